@@ -1,0 +1,66 @@
+// Where the game's files are: the data folder (DataRoot) and, when that folder
+// is read-only, a per-user folder that takes the writes and overlays it for reading.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+class DataPaths {
+ public:
+  DataPaths() = default;
+  explicit DataPaths(fs::path root) { setRoot(std::move(root)); }
+
+  void setRoot(fs::path root);
+  const fs::path& root() const { return root_; }
+
+  // Folder that receives writes when the data folder is not writable.
+  void setUserRoot(fs::path userRoot) { userRoot_ = std::move(userRoot); }
+  const fs::path& userRoot() const { return userRoot_; }
+
+  // An existing file or folder for a relative game path written with either
+  // separator ("/BAZE/ZEM/F521_OST.TXT", "\\BAZE\\TAKT.TXT"), each component
+  // matched without regard to letter case. The user folder is looked in first.
+  // Paths that try to leave the folder ("..") resolve to nothing.
+  std::optional<fs::path> resolve(std::string_view relative) const;
+
+  // Where a file of the game should be written: beside an existing file of that
+  // name (in its letter case) in the data folder when it is writable, otherwise
+  // in the user folder. Folders on the way are created. Empty on a bad path.
+  std::optional<fs::path> writeTarget(std::string_view relative) const;
+
+  bool rootWritable() const;
+
+  // Splits a game path into its components; nullopt for "..".
+  static std::optional<std::vector<std::string>> components(std::string_view relative);
+
+ private:
+  fs::path root_;
+  fs::path userRoot_;
+};
+
+// Resolves one path below base, matching every component without regard to case.
+std::optional<fs::path> resolveCaseInsensitive(const fs::path& base,
+                                               const std::vector<std::string>& parts);
+
+// The data folder for this run: --data, else KEELHAVEN_DATA, else the current
+// folder when it holds a BAZE folder, else the installed folder (when given).
+fs::path chooseDataRoot(const std::optional<std::string>& option, const fs::path& current,
+                        const fs::path& installed);
+
+// The default user folder: $XDG_DATA_HOME/keelhaven or ~/.local/share/keelhaven.
+fs::path defaultUserRoot();
+
+// Writes a whole file through a temporary file in the same folder, renamed over
+// the old file only when complete, so a failed write never loses the old one.
+bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error = nullptr);
+
+// Reads a whole file; nullopt when it cannot be read.
+std::optional<std::string> readWholeFile(const fs::path& path);
+
+}  // namespace game

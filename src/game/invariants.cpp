@@ -1,0 +1,80 @@
+#include "game/invariants.h"
+
+#include "game/game_state.h"
+#include "game/terrain.h"
+#include "game/unit_class.h"
+
+namespace game {
+
+namespace {
+constexpr int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+constexpr int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+
+std::string at(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+}  // namespace
+
+int headingDx(int h) { return kDx[h & 7]; }
+int headingDy(int h) { return kDy[h & 7]; }
+
+std::vector<std::string> checkInvariants(const GameState& gs) {
+  std::vector<std::string> out;
+  auto bad = [&](std::string s) { out.push_back(std::move(s)); };
+
+  if (gs.MapW < kMinMapSide || gs.MapW > kMaxMapSide || gs.MapH < kMinMapSide || gs.MapH > kMaxMapSide)
+    bad("map size " + std::to_string(gs.MapW) + " x " + std::to_string(gs.MapH) + " is outside 18..96");
+  if (gs.BrBROD > 100) bad("BrBROD " + std::to_string(gs.BrBROD) + " is above 100");
+  if (gs.Br_PC_BROD > kMaxComputerUnits) bad("Br PC BROD " + std::to_string(gs.Br_PC_BROD) + " is above 100");
+  if (gs.BrGRUPA > kGroupCount) bad("BrGRUPA " + std::to_string(gs.BrGRUPA) + " is above 20");
+  if (gs.portCount() > kMaxPorts) bad("more than 25 ports");
+  if (gs.NO_ZONA > 22) bad("NO ZONA " + std::to_string(gs.NO_ZONA) + " is above 22");
+  if (gs.AODSTREL.count > kContactSlots) bad("AODSTREL holds more than 20 contacts");
+  if (gs.AGONIC.count > kHuntSlots) bad("AGONIC holds more than 30 units");
+  if (gs.Losses.count > kMaxLosses) bad("Losses holds more than 101 entries");
+  if (gs.LastSeen.count() > kMaxLastSeen) bad("LastSeen holds more than 29 markers");
+  for (int g = 1; g <= kGroupCount; ++g)
+    if (gs.groups[static_cast<std::size_t>(g)].BrBRODOVA_U_GR > 4) bad("group " + std::to_string(g) + " holds more than 4 ships");
+
+  // Every living unit on the map stands on a cell holding its number.
+  for (int n = kFirstUnit; n <= kLastUnit; ++n) {
+    const UnitRecord& u = gs.unit(n);
+    if (!u.ALIVE || u.X == 0) continue;
+    const std::string who = "unit " + std::to_string(n);
+    if (!gs.onMap(u.X, u.Y) || u.Y == 0) {
+      bad(who + " stands outside the map at " + at(u.X, u.Y));
+      continue;
+    }
+    if (gs.cell(u.X, u.Y) != n)
+      bad(who + " stands at " + at(u.X, u.Y) + " but the cell holds " + std::to_string(gs.cell(u.X, u.Y)));
+    if (u.POZADINA >= 60000) bad(who + " keeps a unit number (" + std::to_string(u.POZADINA) + ") as the terrain under it");
+    const bool secondCell = (n > 60100 && n <= 60200) || n > 60300;
+    const int cls = u.TIP;
+    if (!secondCell && !isPlane(cls) && !isPortArtillery(cls) && isLandCode(u.POZADINA))
+      bad(who + " (class " + std::to_string(cls) + ") is a ship standing on land at " + at(u.X, u.Y));
+    if (!secondCell && isTwoCell(cls)) {
+      const int s = n + kSecondCellOffset;
+      const UnitRecord& st = gs.unit(s);
+      const int ex = u.X - headingDx(u.HEADING), ey = u.Y - headingDy(u.HEADING);
+      if (!st.ALIVE || st.X == 0) bad(who + " is a two-cell ship without its second cell");
+      else if (st.X != ex || st.Y != ey)
+        bad(who + " heading " + std::to_string(u.HEADING) + " at " + at(u.X, u.Y) + " has its second cell at " +
+            at(st.X, st.Y) + " instead of " + at(ex, ey));
+      if (st.ALIVE && st.TIP != u.TIP) bad(who + ": second cell has class " + std::to_string(st.TIP));
+    }
+  }
+  // ... and every unit number in the grid names such a unit.
+  for (int x = 1; x <= gs.MapW && x <= kGridSide; ++x)
+    for (int y = 1; y <= gs.MapH && y <= kGridSide; ++y) {
+      std::uint16_t v = gs.cell(x, y);
+      if (v < 60000) continue;
+      if (!GameState::isUnitNumber(v)) {
+        bad("cell " + at(x, y) + " holds " + std::to_string(v) + ", which is no unit number");
+        continue;
+      }
+      const UnitRecord& u = gs.unit(v);
+      if (!u.ALIVE || u.X != x || u.Y != y)
+        bad("cell " + at(x, y) + " holds unit " + std::to_string(v) + ", which is not standing there");
+    }
+  return out;
+}
+
+}  // namespace game

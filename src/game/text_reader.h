@@ -1,0 +1,35 @@
+// Reads the game's text data files the way they are written: whitespace-separated
+// decimal integers (line breaks count as whitespace), the rest of a line skipped
+// after the values it carries.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class TextReader {
+ public:
+  explicit TextReader(std::string text) : text_(std::move(text)) {}
+
+  // The next integer, skipping whitespace and line breaks before it. Fails
+  // (nullopt, and failed() from then on) at the end of the text, on a token
+  // that is not a whole decimal number, or on a value beyond 32 bits.
+  std::optional<std::int64_t> readInt();
+  // Skips the rest of the current line, including its line break.
+  void skipLine();
+  // Reads the rest of the current line without its line break.
+  std::string readLine();
+  bool atEnd() const { return pos_ >= text_.size(); }
+  bool failed() const { return failed_; }
+  // 1-based line of the reading position, for messages.
+  int line() const;
+
+ private:
+  std::string text_;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything out of tree and runs every test (unit, screen and data checks).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/ensure_packages.sh
+jobs="$(nproc 2>/dev/null || echo 2)"
+cmake --preset default
+cmake --build --preset default -j "$jobs"
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+  ctest --preset default -j "$jobs" --output-on-failure "$@"

@@ -1,0 +1,84 @@
+#include "game/data_paths.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+using namespace game;
+
+namespace {
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char tmpl[] = "/tmp/keelhaven-test-XXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, ec);
+    fs::remove_all(path, ec);
+  }
+};
+void touch(const fs::path& p, const std::string& text = "x") {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << text;
+}
+}  // namespace
+
+TEST(DataPaths, ResolvesEitherSeparatorWithoutRegardToCase) {
+  TempDir t;
+  touch(t.path / "BAZE" / "TAKT.TXT");
+  touch(t.path / "BMP" / "MENI" / "GOTOVjapan.JPG");
+  touch(t.path / "BAZE" / "sk1.OBJ");
+  DataPaths p(t.path);
+  EXPECT_EQ(p.resolve("\\BAZE\\TAKT.TXT"), t.path / "BAZE" / "TAKT.TXT");
+  EXPECT_EQ(p.resolve("/baze/takt.txt"), t.path / "BAZE" / "TAKT.TXT");
+  EXPECT_EQ(p.resolve("\\BMP\\MENI\\GOTOVJAPAN.JPG"), t.path / "BMP" / "MENI" / "GOTOVjapan.JPG");
+  EXPECT_EQ(p.resolve("/BAZE/SK1.OBJ"), t.path / "BAZE" / "sk1.OBJ");
+  EXPECT_FALSE(p.resolve("/BAZE/NOPE.TXT"));
+  EXPECT_FALSE(p.resolve("/BAZE/../BAZE/TAKT.TXT")) << "no way out of the data folder";
+}
+
+TEST(DataPaths, WritesGoBesideExistingFilesOrToTheUserFolderWhenReadOnly) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
+  TempDir data, user;
+  touch(data.path / "BAZE" / "sk1.OBJ");
+  DataPaths p(data.path);
+  p.setUserRoot(user.path);
+  EXPECT_EQ(p.writeTarget("/BAZE/SK1.OBJ"), data.path / "BAZE" / "sk1.OBJ");
+  fs::permissions(data.path, fs::perms::owner_read | fs::perms::owner_exec);
+  auto target = p.writeTarget("\\SAVE\\game.sav");
+  ASSERT_TRUE(target);
+  EXPECT_EQ(*target, user.path / "SAVE" / "game.sav");
+  touch(*target);
+  EXPECT_EQ(p.resolve("/save/GAME.SAV"), *target) << "the user folder overlays the data folder";
+}
+
+TEST(DataPaths, AtomicWriteReplacesOnlyWhenComplete) {
+  TempDir t;
+  fs::path f = t.path / "table.obj";
+  ASSERT_TRUE(writeFileAtomic(f, "old"));
+  ASSERT_TRUE(writeFileAtomic(f, "new contents"));
+  EXPECT_EQ(readWholeFile(f), "new contents");
+  std::string error;
+  EXPECT_FALSE(writeFileAtomic(t.path / "missing" / "x.obj", "y", &error));
+  EXPECT_FALSE(error.empty());
+  int files = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(t.path)) ++files;
+  EXPECT_EQ(files, 1) << "no temporary file is left behind";
+}
+
+TEST(DataPaths, ChooseDataRoot) {
+  TempDir cwd, installed;
+  EXPECT_EQ(chooseDataRoot(std::string("/opt/x"), cwd.path, installed.path), "/opt/x");
+  unsetenv("KEELHAVEN_DATA");
+  touch(installed.path / "BAZE" / "TAKT.TXT");
+  EXPECT_EQ(chooseDataRoot(std::nullopt, cwd.path, installed.path), installed.path);
+  touch(cwd.path / "baze" / "TAKT.TXT");
+  EXPECT_EQ(chooseDataRoot(std::nullopt, cwd.path, installed.path), cwd.path);
+  setenv("KEELHAVEN_DATA", "/env/data", 1);
+  EXPECT_EQ(chooseDataRoot(std::nullopt, cwd.path, installed.path), "/env/data");
+  unsetenv("KEELHAVEN_DATA");
+}

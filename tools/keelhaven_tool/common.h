@@ -1,0 +1,21 @@
+// What most keelhaven-tool commands share: a game state on a data folder.
+#pragma once
+#include <memory>
+
+#include "command.h"
+#include "game/game_state.h"
+
+namespace tool {
+
+// A fresh game state as at program start, on the folder named by --data (or
+// KEELHAVEN_DATA, or the current folder).
+std::unique_ptr<game::GameState> openState(const Args& args);
+
+// A Frontend for tools: message boxes go to stderr.
+class ToolFrontend : public game::NullFrontend {
+ public:
+  void showMessageBox(const std::string& text) override;
+};
+ToolFrontend& toolFrontend();
+
+}  // namespace tool
