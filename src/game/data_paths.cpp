@@ -123,6 +123,13 @@ fs::path defaultUserRoot() {
   return {};
 }
 
+fs::path installedDataRoot() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return (exe.parent_path().parent_path() / "share" / "games" / "keelhaven").lexically_normal();
+}
+
 bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;

@@ -56,6 +56,10 @@ fs::path chooseDataRoot(const std::optional<std::string>& option, const fs::path
 // The default user folder: $XDG_DATA_HOME/keelhaven or ~/.local/share/keelhaven.
 fs::path defaultUserRoot();
 
+// The installed data folder: share/games/keelhaven beside the program's bin
+// folder, so an installed game finds its data from any current folder.
+fs::path installedDataRoot();
+
 // Writes a whole file through a temporary file in the same folder, renamed over
 // the old file only when complete, so a failed write never loses the old one.
 bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error = nullptr);

@@ -16,7 +16,8 @@ ToolFrontend& toolFrontend() {
 
 std::unique_ptr<game::GameState> openState(const Args& args) {
   auto gs = std::make_unique<game::GameState>();
-  gs->paths.setRoot(game::chooseDataRoot(args.value("--data"), std::filesystem::current_path(), {}));
+  gs->paths.setRoot(game::chooseDataRoot(args.value("--data"), std::filesystem::current_path(), game::installedDataRoot()));
+  gs->paths.setUserRoot(game::defaultUserRoot());
   gs->DataRoot.set(gs->paths.root().string());
   gs->frontend = &toolFrontend();
   game::FillCatalogue();
