@@ -246,6 +246,7 @@ struct GameState {
   std::uint8_t MissionResult = 0;
   std::uint8_t SetupDone = 0;
   std::uint8_t NamedPlaces = 0;
+  std::uint8_t NewContact = 0;  // set when a scan reveals an enemy unit; stops a group move
   PString<40> DataRoot;  // as stored; the real path lives in `paths`
 
   // The current scenario (the fields ReadScenario copies) and the campaign.
