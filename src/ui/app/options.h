@@ -1,0 +1,26 @@
+// The command line of the game: parsed into plain values before any window exists.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct Options {
+  std::optional<std::string> dataDir;
+  std::optional<unsigned long long> seed;
+  std::optional<bool> fullscreen;  // unset: the saved setting decides
+  std::optional<double> speed;     // factor for the blocking waits
+  bool noSound = false;
+  bool version = false;
+  bool help = false;
+  // Starts a mission directly, skipping the menu screens.
+  std::optional<int> record;
+  std::optional<int> difficulty;  // 1..3
+  std::string error;              // non-empty: the line is bad
+};
+
+Options parseOptions(const std::vector<std::string>& args);
+std::string helpText();
+
+}  // namespace ui

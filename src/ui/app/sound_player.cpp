@@ -1,0 +1,110 @@
+#include "ui/app/sound_player.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace ui {
+
+std::optional<std::string> soundFile(int c) {
+  auto in = [c](int a, int b) { return c >= a && c <= b; };
+  if (in(2, 9) || in(20, 49) || in(90, 99)) return "SIR10.WAV";
+  if (in(10, 19)) return "SIR_SON.WAV";
+  if (in(50, 59)) return "SIR20.WAV";
+  if (in(60, 79)) return "SIR30.WAV";
+  if (in(80, 89)) return "SIR_AV.WAV";
+  if (in(102, 109) || in(120, 130) || in(190, 199)) return "BUM_FRCO.WAV";
+  if (in(110, 119)) return "BUM_SUB.WAV";
+  if (in(140, 149)) return "BUM_DE.WAV";
+  if (in(150, 159)) return "BUM_CR.WAV";
+  if (in(160, 169)) return "BUM_BB.WAV";
+  if (in(170, 189)) return "BUM_AV.WAV";
+  if (in(200, 209)) return "BUM_ART.WAV";
+  if (c == 250) return "POTOP.WAV";
+  if (c == 253 || c == 254) return "1CLICK.wav";
+  return std::nullopt;
+}
+
+int soundPauseMs(int c) {
+  if (c >= 170 && c <= 189) return 500;
+  if (c >= 110 && c <= 119) return 220;
+  return 0;
+}
+
+SoundPlayer::~SoundPlayer() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (triedOpen_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SoundPlayer::openDevice() {
+  if (triedOpen_) return device_ != 0;
+  triedOpen_ = true;
+  // SDL would otherwise install its own signal handlers and grab Ctrl+C.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = 22050;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device_ == 0) return false;
+  freq_ = have.freq;
+  format_ = have.format;
+  channels_ = have.channels;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+const std::vector<unsigned char>* SoundPlayer::loadConverted(const std::string& file) {
+  auto it = cache_.find(file);
+  if (it != cache_.end()) return it->second.empty() ? nullptr : &it->second;
+  std::vector<unsigned char>& out = cache_[file];  // an empty entry marks a bad file
+  if (paths_ == nullptr) return nullptr;
+  auto path = paths_->resolve("\\EFF\\" + file);
+  if (!path) return nullptr;
+  SDL_AudioSpec spec{};
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  if (SDL_LoadWAV(path->string().c_str(), &spec, &buf, &len) == nullptr) return nullptr;
+  SDL_AudioCVT cvt{};
+  int rc = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_, channels_, freq_);
+  if (rc < 0) {
+    SDL_FreeWAV(buf);
+    return nullptr;
+  }
+  std::vector<unsigned char> data(static_cast<std::size_t>(len) * static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+  std::memcpy(data.data(), buf, len);
+  SDL_FreeWAV(buf);
+  if (rc > 0) {
+    cvt.buf = data.data();
+    cvt.len = static_cast<int>(len);
+    if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
+    data.resize(static_cast<std::size_t>(cvt.len_cvt));
+  } else {
+    data.resize(len);
+  }
+  out = std::move(data);
+  return out.empty() ? nullptr : &out;
+}
+
+bool SoundPlayer::play(int number) {
+  if (!enabled_) return false;
+  auto file = soundFile(number);
+  if (!file) return false;
+  if (!openDevice()) return false;
+  const auto* data = loadConverted(*file);
+  if (data == nullptr) return false;
+  SDL_ClearQueuedAudio(device_);
+  SDL_QueueAudio(device_, data->data(), static_cast<Uint32>(data->size()));
+  history_.push_back(*file);
+  return true;
+}
+
+SoundPlayer& soundPlayer() {
+  static SoundPlayer player;
+  return player;
+}
+
+}  // namespace ui

@@ -1,0 +1,96 @@
+#include "ui/app/waits.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+#include <vector>
+
+namespace ui {
+namespace {
+double gSpeed = 1.0;
+bool gQuitting = false;
+std::vector<QEventLoop*> gLoops;
+std::vector<QEventLoop*> gFireLoops;
+}  // namespace
+
+InputSwallower::InputSwallower() {
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
+}
+
+InputSwallower& InputSwallower::instance() {
+  static InputSwallower* s = new InputSwallower();
+  return *s;
+}
+
+bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
+  if (depth_ > 0) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+        ++swallowed_;
+        return true;
+      default:
+        break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void setWaitSpeed(double speed) { gSpeed = speed > 0.0 ? speed : 1.0; }
+double waitSpeed() { return gSpeed; }
+void setQuitting(bool on) { gQuitting = on; }
+bool quitting() { return gQuitting; }
+
+void blockingWait(int milliseconds) {
+  if (gQuitting || QCoreApplication::instance() == nullptr) return;
+  // The 15 ms allowance keeps the game's original tick grain.
+  int scaled = static_cast<int>(std::lround(milliseconds / gSpeed));
+  int remaining = scaled - 15;
+  if (remaining <= 0) return;
+  InputSwallower& sw = InputSwallower::instance();
+  sw.push();
+  QEventLoop loop;
+  gLoops.push_back(&loop);
+  QTimer::singleShot(remaining, Qt::PreciseTimer, &loop, [&loop] { loop.exit(0); });
+  loop.exec();
+  gLoops.pop_back();
+  sw.pop();
+}
+
+NestedLoop::NestedLoop(QObject* watched) : watched_(watched) {}
+
+LoopExit NestedLoop::run() {
+  if (gQuitting || QCoreApplication::instance() == nullptr) return LoopExit::Quit;
+  QEventLoop loop;
+  QPointer<QObject> guard(watched_);
+  QMetaObject::Connection conn;
+  if (watched_ != nullptr)
+    conn = QObject::connect(watched_, &QObject::destroyed, &loop, [&loop] { loop.exit(static_cast<int>(LoopExit::Quit)); });
+  gLoops.push_back(&loop);
+  gFireLoops.push_back(&loop);
+  int code = loop.exec();
+  gFireLoops.pop_back();
+  gLoops.pop_back();
+  if (guard) QObject::disconnect(conn);
+  // QCoreApplication::quit() ends every loop with 0: treat it as quitting.
+  if (code == static_cast<int>(LoopExit::Fired)) return LoopExit::Fired;
+  if (code == static_cast<int>(LoopExit::Ended)) return LoopExit::Ended;
+  gQuitting = gQuitting || code == 0 || code == static_cast<int>(LoopExit::Quit);
+  return LoopExit::Quit;
+}
+
+void NestedLoop::finish(LoopExit code) {
+  if (!gFireLoops.empty()) gFireLoops.back()->exit(static_cast<int>(code));
+}
+
+bool NestedLoop::running() { return !gFireLoops.empty(); }
+
+}  // namespace ui

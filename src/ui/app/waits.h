@@ -1,0 +1,59 @@
+// Blocking pauses that keep the window painted but take no player input, and
+// the guarded nested loop of the fire phase.
+#pragma once
+#include <QObject>
+
+class QEventLoop;
+
+namespace ui {
+
+// While active, swallows presses, double clicks, keys and wheel turns anywhere
+// in the application; releases pass so no button stays stuck down.
+class InputSwallower : public QObject {
+ public:
+  static InputSwallower& instance();
+  void push() { ++depth_; }
+  void pop() {
+    if (depth_ > 0) --depth_;
+  }
+  bool active() const { return depth_ > 0; }
+  int swallowed() const { return swallowed_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  InputSwallower();
+  int depth_ = 0;
+  int swallowed_ = 0;
+};
+
+// Pause factor: a speed of 2 halves every pause. Default 1.
+void setWaitSpeed(double speed);
+double waitSpeed();
+
+// Set when the program is quitting: pauses and loops return at once from then on.
+void setQuitting(bool on);
+bool quitting();
+
+// The game's pause: returns once the elapsed time plus 15 ms reaches the
+// request, so requests of 15 ms or less return at once.
+void blockingWait(int milliseconds);
+
+// Exit codes of the fire phase's nested loop.
+enum class LoopExit { Fired = 1, Ended = 2, Quit = 3 };
+
+// The fire phase's loop: player input is processed until `finish` is called
+// with a code, the watched window is destroyed, or the program quits.
+class NestedLoop {
+ public:
+  explicit NestedLoop(QObject* watched);
+  LoopExit run();
+  static void finish(LoopExit code);  // ends the innermost running fire loop
+  static bool running();
+
+ private:
+  QObject* watched_;
+};
+
+}  // namespace ui

@@ -1,0 +1,186 @@
+#include "ui/game/cell_painter.h"
+
+#include <QPainter>
+
+#include "game/game_state.h"
+#include "game/unit_class.h"
+#include "ui/app/picture_strips.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+namespace {
+
+// The last-seen marker codes 44..76: symbol number and class.
+constexpr LastSeenLook kLastSeen[33] = {
+    {8, 2},   {8, 3},   {8, 6},   {9, 10},  {9, 13},  {9, 16},  {10, 20}, {10, 30}, {10, 40}, {10, 43}, {10, 46},
+    {11, 50}, {11, 53}, {11, 56}, {11, 60}, {11, 63}, {11, 66}, {12, 70}, {12, 73}, {12, 76}, {12, 71}, {12, 72},
+    {12, 78}, {11, 51}, {11, 52}, {10, 23}, {10, 26}, {9, 18},  {11, 68}, {11, 58}, {11, 54}, {10, 48}, {12, 74},
+};
+
+int seaTexture(int x, int y) { return 11 + 3 * ((y + 2) % 3) + ((x + 2) % 3); }
+
+}  // namespace
+
+LastSeenLook lastSeenLook(int H) {
+  if (H < 44 || H > 76) return {};
+  return kLastSeen[H - 44];
+}
+
+CellPainter::CellPainter(const game::GameState& gs, const PictureStrips& strips)
+    : gs_(gs), strips_(strips), cell_(kCell, kCell, QImage::Format_RGB32) {
+  cell_.fill(kRed);
+}
+
+bool CellPainter::strategic() const { return gs_.view.kind == game::ViewKind::Strategic; }
+
+void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
+  const bool str = strategic();
+  QPainter p(&cell_);
+  if (v == 0) {
+    p.drawImage(0, 0, strips_.opaque(StripId::Sea, str ? 5 : seaTexture(x, y)));
+    return;
+  }
+  const int H = v / 100;
+  const int T = (v % 100) / 10;
+  const int U = v % 10;
+  const int k = T % 5;
+  if (U >= 5) return;
+  const bool side24 = gs_.MapW == 24 || gs_.MapH == 24;
+  // Sea under everything, with the radar or sonar range shown over it.
+  if (!str) {
+    p.drawImage(0, 0, strips_.opaque(StripId::Sea, seaTexture(x, y)));
+    if (k == 1 || k == 3) p.drawImage(0, 0, strips_.Strip(StripId::Symbols, 14));
+    else if (k == 2 || k == 4) p.drawImage(0, 0, strips_.Strip(StripId::Symbols, 15));
+  } else {
+    int tile = 5;
+    if (k == 1 || k == 3) tile = side24 ? 6 : 4;
+    else if (k == 2 || k == 4) tile = 3;
+    p.drawImage(0, 0, strips_.opaque(StripId::Sea, tile));
+  }
+  auto antiAir = [&] {
+    if (k != 3 && k != 4) return;
+    int tile = !str ? 0 : (gs_.MapW == 24 ? 1 : 2);
+    p.drawImage(0, 0, strips_.Strip(StripId::AntiAir, tile));
+  };
+  const int q = H / 37;
+  const int r = H % 37;
+  if (H == 0) {
+  } else if (H <= 36) {
+    p.drawImage(0, 0, strips_.Strip(StripId::RegionTextures, H - 1));
+  } else if (H <= 43) {
+    p.drawImage(0, 0, strips_.Strip(StripId::Symbols, H - 37));
+    if (H == 37 || H == 39) p.drawImage(0, 0, strips_.Strip(StripId::SmallFlags, gs_.PlayerNation - 1));
+    if (H == 38 || H == 40) p.drawImage(0, 0, strips_.Strip(StripId::SmallFlags, gs_.EnemyNation - 1));
+  } else if (H <= 76) {
+    LastSeenLook look = lastSeenLook(H);
+    p.drawImage(0, 0, strips_.Strip(StripId::Symbols, look.symbol - 1));
+    p.drawImage(15, 26, strips_.Strip(StripId::MarksPc, game::ClassOf(look.cls).Silhouette));
+  } else if (q >= 10 && q <= 14 && r == 0) {
+    p.drawImage(0, 0, strips_.Strip(StripId::Land, q - 10));
+    antiAir();
+  } else if (q >= 10 && q <= 14) {
+    p.drawImage(0, 0, strips_.Strip(StripId::Land, q - 8));
+    p.drawImage(0, 0, strips_.Strip(StripId::RegionTextures, r - 1));
+  } else if (H >= 555 && H <= 628) {
+    p.drawImage(0, 0, strips_.Strip(StripId::Land, H - 550));
+    antiAir();
+  }
+  // Codes 77..369 are never written by maps or play: sea only.
+  if (T >= 5) p.fillRect(19, 19, 3, 3, kNavy);
+  if (U > 0 && game::GameState::inGrid(x, y)) {
+    const int o = gs_.overlayCell(x, y);
+    for (int c : {o / 100, o % 100}) {
+      if (c == 0) continue;
+      int t = c / 10;
+      int u = c % 10;
+      if (u < 5) continue;  // an invisible half still blocks moves but is not drawn
+      int row = t >= 5 ? t - 5 : t;
+      int corner = u - 4;
+      p.drawImage(0, 0, strips_.Strip(StripId::Hull, row * 4 + corner - 1));
+    }
+    if (T >= 5) p.fillRect(19, 19, 3, 3, kNavy);
+  }
+}
+
+void CellPainter::classMark(QPainter& p, int n, int cls, int h) {
+  int mx = 0, my = 0;
+  if (game::isPlane(cls)) {
+    if (h == 0 || h == 2 || h == 6) mx = 0, my = 29;
+    else if (h == 1 || h == 3 || h == 4) mx = 0, my = 0;
+    else mx = 14, my = 29;
+  } else {
+    if (h == 0 || h == 4) mx = 13, my = 3;
+    else if (h == 1 || h == 5) mx = 28, my = 8;
+    else if (h == 2) mx = 28, my = 30;
+    else if (h == 3 || h == 7) mx = 28, my = 26;
+    else mx = 28, my = 4;
+  }
+  const game::UnitRecord& u = gs_.unit(n);
+  StripId sheet = StripId::MarksPc;
+  if (n <= 60200 && !(n >= 60091 && n <= 60098)) sheet = u.ACTED ? StripId::MarksActed : StripId::Marks;
+  p.drawImage(mx, my, strips_.Strip(sheet, game::ClassOf(cls).Silhouette));
+  if (game::HasSonar(cls)) p.fillRect(mx + 1, my + 10, 6, 2, kYellow);
+}
+
+void CellPainter::armourBar(QPainter& p, int n, int cls) {
+  const bool second = (n >= 60101 && n <= 60199) || n > 60300;
+  const game::UnitRecord& u = gs_.unit(n);
+  const int w = game::isPlane(cls) ? 2 : 3;
+  int a = second ? gs_.unit(n - 100).OKLOP : u.OKLOP;
+  int y = 0;
+  if (second) {
+    if (u.HEADING == 2) y = 1;
+    else if (u.HEADING == 1 || u.HEADING == 3) y = 5;
+    else return;
+  } else if (game::isTwoCell(cls)) {
+    if (u.HEADING >= 1 && u.HEADING <= 3) return;
+    if (u.HEADING == 5 || u.HEADING == 7) y = 3;
+  }
+  const int armour = game::ClassOf(cls).Armor;
+  const int x0 = (42 - armour * (w + 1)) / 2;
+  const QColor colour = game::IsPlayerUnit(n) ? kNavy : kRed;
+  for (int i = 1; i <= a; ++i) p.fillRect(x0 + (i - 1) * (w + 1), y, w, 2, colour);
+}
+
+void CellPainter::drawUnitCell(int n) {
+  if (!game::GameState::isUnitNumber(n)) return;
+  const game::UnitRecord& u = gs_.unit(n);
+  drawTerrainCell(u.POZADINA, u.X, u.Y);
+  if (u.VID != 1) return;
+  int cls = u.TIP;
+  const bool second = (n >= 60101 && n <= 60199) || n > 60300;
+  if (cls == 0 && second) cls = gs_.unit(n - 100).TIP;
+  QPainter p(&cell_);
+  if (n < 60200 && game::isPlane(cls) && u.ISPOD != 0 && game::GameState::isUnitNumber(u.ISPOD)) {
+    const game::UnitRecord& under = gs_.unit(u.ISPOD);
+    if (under.VID == 1) p.drawImage(0, 0, strips_.Strip(StripId::Units, under.BMP * 8 + under.HEADING));
+  }
+  const bool first = (n >= 60001 && n <= 60099) || (n >= 60201 && n <= 60299);
+  if (first && !game::isPortArtillery(cls)) classMark(p, n, cls, u.HEADING);
+  if (!game::isPortArtillery(cls)) {
+    p.drawImage(0, 0, strips_.Strip(n <= 60200 ? StripId::Units : StripId::UnitsPc, u.BMP * 8 + u.HEADING));
+  } else if (cls == 100) {
+    p.drawImage(0, 0, strips_.Strip(StripId::UnitsPc, u.BMP * 8 + 2));
+  } else if (cls == 103) {
+    p.drawImage(0, 0, strips_.Strip(StripId::UnitsPc, u.BMP * 8 + 1));
+  } else if (cls == 106) {
+    p.drawImage(0, 0, strips_.Strip(StripId::UnitsPc, u.BMP * 8));
+  }
+  armourBar(p, n, cls);
+  if (u.SELECTED == 1 || u.SELECTED == 2) {
+    p.fillRect(0, 0, 6, 6, kYellow);
+    p.fillRect(1, 1, 4, 4, kNavy);
+  }
+}
+
+void CellPainter::drawMapValue(std::uint16_t v, int x, int y) {
+  if (v < 59901) {
+    drawTerrainCell(v, x, y);
+  } else if (game::GameState::isUnitNumber(v)) {
+    const game::UnitRecord& u = gs_.unit(v);
+    if (u.VID != 0) drawUnitCell(v);
+    else drawTerrainCell(u.POZADINA, x, y);
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,50 @@
+// Composes one map cell into the 42 x 42 cell picture: the terrain of a cell
+// (sea texture, range overlays, decorations, ports and flags, sector marks,
+// last-seen markers, land, anti-air pattern, reachable square, hull halves) or
+// a unit over its terrain (class mark, picture, armour bar, selection mark).
+#pragma once
+#include <QImage>
+#include <cstdint>
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+class PictureStrips;
+
+constexpr int kCell = 42;
+
+// The symbol and class drawn for a last-seen marker code H (44..76); s is 1-based.
+struct LastSeenLook {
+  int symbol = 0;
+  int cls = 0;
+};
+LastSeenLook lastSeenLook(int H);
+
+class CellPainter {
+ public:
+  CellPainter(const game::GameState& gs, const PictureStrips& strips);
+
+  // Draw terrain cell: the terrain code v of column x, row y.
+  void drawTerrainCell(std::uint16_t v, int x, int y);
+  // Draw unit cell: the cell of unit n, its POZADINA under it.
+  void drawUnitCell(int n);
+  // What a map value shows: a visible unit, else the terrain (hidden units show their POZADINA).
+  void drawMapValue(std::uint16_t v, int x, int y);
+
+  const QImage& picture() const { return cell_; }
+  QImage& picture() { return cell_; }
+
+ private:
+  bool strategic() const;
+  void classMark(class QPainter& p, int n, int cls, int heading);
+  void armourBar(class QPainter& p, int n, int cls);
+
+  const game::GameState& gs_;
+  const PictureStrips& strips_;
+  QImage cell_;
+};
+
+}  // namespace ui

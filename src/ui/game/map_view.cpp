@@ -1,0 +1,176 @@
+#include "ui/game/map_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "game/game_state.h"
+#include "game/unit_class.h"
+#include "ui/app/picture_strips.h"
+#include "ui/game/colours.h"
+#include "ui/game/view_rules.h"
+
+namespace ui {
+
+MapView::MapView(game::GameState& gs, const PictureStrips& strips, QWidget* parent)
+    : QWidget(parent),
+      gs_(gs),
+      strips_(strips),
+      painter_(gs, strips),
+      ekr_(kViewPixels, kViewPixels, QImage::Format_RGB32),
+      viewPicture_(kViewPixels, kViewPixels, QImage::Format_RGB32) {
+  ekr_.fill(kBlack);
+  viewPicture_.fill(kWhite);
+  setFixedSize(kViewPixels, kViewPixels);
+  setCursor(Qt::CrossCursor);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MapView::composeValueAt(int x, int y) {
+  if (!game::GameState::inGrid(x, y)) {
+    painter_.drawTerrainCell(0, x, y);
+    return;
+  }
+  painter_.drawMapValue(gs_.cell(x, y), x, y);
+}
+
+void MapView::putCell(int x, int y) {
+  const int px = (x - gs_.view.ViewOriginX - 1) * kCell;
+  const int py = (y - gs_.view.ViewOriginY - 1) * kCell;
+  if (px <= -kCell || py <= -kCell || px >= kViewPixels || py >= kViewPixels) return;
+  {
+    QPainter p(&ekr_);
+    p.drawImage(px, py, painter_.picture());
+  }
+  update(QRect(px, py, kCell, kCell));
+}
+
+void MapView::paintTacticalView() {
+  {
+    QPainter p(&ekr_);
+    for (int i = 1; i <= 14; ++i) {
+      for (int j = 1; j <= 14; ++j) {
+        composeValueAt(gs_.view.ViewOriginX + i, gs_.view.ViewOriginY + j);
+        p.drawImage((i - 1) * kCell, (j - 1) * kCell, painter_.picture());
+      }
+    }
+  }
+  if (rangeDisplay_ && gs_.GMARKobj != 0) drawRangeCircle(gs_.GMARKobj);
+  update();
+}
+
+void MapView::paintStrategicView() {
+  const int n = strategicCells(gs_.MapW, gs_.MapH);
+  const int s = strategicCellSize(gs_.MapW, gs_.MapH);
+  viewPicture_.fill(kBlue);
+  {
+    QPainter p(&viewPicture_);
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) {
+        const int x = gs_.view.ViewOriginX + i;
+        const int y = gs_.view.ViewOriginY + j;
+        if (!gs_.onMap(x, y)) continue;  // never read past the map
+        composeValueAt(x, y);
+        p.drawImage(QRect((i - 1) * s, (j - 1) * s, s, s), painter_.picture());
+      }
+    }
+  }
+  {
+    QPainter p(&ekr_);
+    p.drawImage(0, 0, viewPicture_);
+  }
+  update();
+}
+
+void MapView::paintView() {
+  if (gs_.view.kind == game::ViewKind::Strategic) paintStrategicView();
+  else paintTacticalView();
+}
+
+void MapView::scrollByOne(int dx, int dy) {
+  const bool circle = rangeDisplay_ && gs_.GMARKobj != 0;
+  {
+    QPainter p(&viewPicture_);
+    // The pixels that stay visible move one cell against the direction.
+    p.drawImage(-dx * kCell, -dy * kCell, ekr_);
+  }
+  if (circle) drawCircleInto(viewPicture_, gs_.GMARKobj, -dx, -dy);
+  gs_.view.ViewOriginX += dx;
+  gs_.view.ViewOriginY += dy;
+  {
+    QPainter p(&viewPicture_);
+    for (int k = 1; k <= 14; ++k) {
+      int i = dx > 0 ? 14 : dx < 0 ? 1 : k;
+      int j = dy > 0 ? 14 : dy < 0 ? 1 : k;
+      composeValueAt(gs_.view.ViewOriginX + i, gs_.view.ViewOriginY + j);
+      p.drawImage((i - 1) * kCell, (j - 1) * kCell, painter_.picture());
+    }
+  }
+  if (circle) drawCircleInto(viewPicture_, gs_.GMARKobj, 0, 0);
+  std::swap(ekr_, viewPicture_);
+  viewPicture_.fill(kWhite);
+  update();
+}
+
+void MapView::drawCircleInto(QImage& img, int n, int shiftX, int shiftY) {
+  if (n < 60001 || n > 60089) return;
+  const game::UnitRecord& u = gs_.unit(n);
+  const float f = game::ClassOf(u.TIP).Ring;
+  if (f == 0.0f) return;
+  const int r = roundEven(42.0 * f);
+  // Coordinates relative to the origin the pixels were drawn for.
+  const int cx = (u.X - gs_.view.ViewOriginX - 1 + shiftX) * kCell;
+  const int cy = (u.Y - gs_.view.ViewOriginY - 1 + shiftY) * kCell;
+  QPainter p(&img);
+  p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+  p.setPen(QPen(kBlack, 0));
+  p.setBrush(Qt::NoBrush);
+  // The box (cx - r, cy - r)..(cx + 42 + r, cy + 42 + r), right and bottom excluded.
+  p.drawEllipse(QRect(cx - r, cy - r, 42 + 2 * r - 1, 42 + 2 * r - 1));
+}
+
+void MapView::drawRangeCircle(int n) {
+  drawCircleInto(ekr_, n, 0, 0);
+  update();
+}
+
+void MapView::xorRect(const QRect& r, const QColor& colour) {
+  {
+    QPainter p(&ekr_);
+    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    p.setPen(QPen(colour, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.normalized().adjusted(0, 0, -1, -1));
+  }
+  update();
+}
+
+void MapView::xorLine(const QPoint& a, const QPoint& b, const QColor& colour) {
+  {
+    QPainter p(&ekr_);
+    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    p.setPen(QPen(colour, 0));
+    p.drawLine(a, b);
+  }
+  update();
+}
+
+void MapView::explosionFrame(int x, int y, int frame) {
+  composeValueAt(x, y);
+  {
+    QPainter p(&painter_.picture());
+    p.drawImage(0, 0, strips_.Strip(StripId::Explosions, frame));
+  }
+  putCell(x, y);
+}
+
+void MapView::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.drawImage(e->rect(), ekr_, e->rect());
+}
+
+void MapView::mousePressEvent(QMouseEvent* e) { Q_EMIT pressed(e->position().toPoint(), e->button()); }
+void MapView::mouseMoveEvent(QMouseEvent* e) { Q_EMIT moved(e->position().toPoint()); }
+void MapView::mouseReleaseEvent(QMouseEvent* e) { Q_EMIT released(e->position().toPoint(), e->button()); }
+
+}  // namespace ui

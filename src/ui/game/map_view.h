@@ -1,0 +1,71 @@
+// The map view EKR: a 588 x 588 box showing 14 x 14 cells of 42 pixels
+// (tactical) or 28 x 28 of 21 (strategic; 20 x 20 of 30 on maps with a side of
+// 24). Cells are composed one by one and put into an off-screen picture that
+// the widget shows, so XOR drawings behave the same everywhere.
+#pragma once
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+#include "ui/game/cell_painter.h"
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+constexpr int kViewPixels = 588;
+
+class MapView : public QWidget {
+  Q_OBJECT
+ public:
+  MapView(game::GameState& gs, const PictureStrips& strips, QWidget* parent = nullptr);
+
+  CellPainter& painter() { return painter_; }
+  // Put cell: the cell picture to the cell's tactical place (clipped by the box).
+  void putCell(int x, int y);
+  void paintTacticalView();
+  void paintStrategicView();
+  // The view the caption shows.
+  void paintView();
+  // One cell of edge scrolling (exactly one of dx, dy is -1 or +1): the pixels
+  // that stay move, only the newly exposed cells are drawn; the origin moves.
+  void scrollByOne(int dx, int dy);
+  // The selected unit's range circle, drawn in XOR: a second call erases it.
+  void drawRangeCircle(int n);
+  void setRangeDisplay(bool on) { rangeDisplay_ = on; }
+  bool rangeDisplay() const { return rangeDisplay_; }
+  // XOR drawings: rubber-band rectangle (black) and the group move's order display.
+  void xorRect(const QRect& r, const QColor& colour);
+  void xorLine(const QPoint& a, const QPoint& b, const QColor& colour);
+  // One explosion frame over cell (x, y) of the tactical view.
+  void explosionFrame(int x, int y, int frame);
+
+  const QImage& image() const { return ekr_; }
+  QImage& image() { return ekr_; }
+
+ Q_SIGNALS:
+  void pressed(QPoint pos, Qt::MouseButton button);
+  void moved(QPoint pos);
+  void released(QPoint pos, Qt::MouseButton button);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(class QMouseEvent* e) override;
+  void mouseMoveEvent(class QMouseEvent* e) override;
+  void mouseReleaseEvent(class QMouseEvent* e) override;
+
+ private:
+  void drawCircleInto(QImage& img, int n, int shiftX, int shiftY);
+  void composeValueAt(int x, int y);
+
+  game::GameState& gs_;
+  const PictureStrips& strips_;
+  CellPainter painter_;
+  QImage ekr_;
+  QImage viewPicture_;
+  bool rangeDisplay_ = false;
+};
+
+}  // namespace ui
