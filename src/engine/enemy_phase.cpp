@@ -1,0 +1,47 @@
+#include "engine/enemy_phase.h"
+
+#include <string>
+
+#include "engine/turn_cycle.h"
+#include "game/game_state.h"
+#include "game/unit_class.h"
+
+namespace engine {
+
+namespace {
+EnemyPhase* installed = nullptr;
+
+StandInEnemyPhase& standIn() {
+  static StandInEnemyPhase instance;
+  return instance;
+}
+}  // namespace
+
+void setEnemyPhase(EnemyPhase* phase) { installed = phase; }
+
+EnemyPhase& enemyPhase() { return installed ? *installed : standIn(); }
+
+void beginEnemyPhase(game::GameState& gs) {
+  Wait(gs, 300);
+  gs.fe().setEnemyPhaseRunning(true);
+  gs.fe().insertMessage("--------------------------End of " + std::to_string(gs.GVREME) + ". turn");
+  gs.AGONIC = game::HuntList{};
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + 100; ++n) gs.unit(n).ACTED = 0;
+}
+
+void reloadEnemyFire(game::GameState& gs) {
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + 100; ++n) {
+    game::UnitRecord& u = gs.unit(n);
+    if (u.X != 0) u.PALJBA = game::ClassOf(u.TIP).Fire;
+  }
+}
+
+void endEnemyPhase(game::GameState& gs) { gs.fe().setEnemyPhaseRunning(false); }
+
+void StandInEnemyPhase::run(game::GameState& gs) {
+  beginEnemyPhase(gs);
+  reloadEnemyFire(gs);
+  endEnemyPhase(gs);
+}
+
+}  // namespace engine

@@ -1,0 +1,344 @@
+#include "engine/turn_cycle.h"
+
+#include <chrono>
+#include <string>
+
+#include "engine/awards.h"
+#include "engine/enemy_phase.h"
+#include "engine/turn_report.h"
+#include "engine/victory.h"
+#include "engine/view.h"
+#include "game/game_state.h"
+#include "game/unit_class.h"
+
+namespace engine {
+
+// From the movement and radar files: the player's shading of a unit's
+// movement range (mode 0) and its removal, a scan (radar 0 only clears the
+// radar shading), and the end-of-phase hiding of discovered enemy units.
+void ReachableArea(game::GameState& gs, int n, int mode);
+void ClearReachableShading(game::GameState& gs, int n);
+void Scan(game::GameState& gs, int n, int radar);
+void ContactsGoDark(game::GameState& gs);
+
+using game::GameState;
+using game::UnitRecord;
+
+namespace {
+
+int lastPlayerUnit(const GameState& gs) { return game::kPlayerBase + gs.BrBROD; }
+
+bool alive(const GameState& gs, int n) { return gs.unit(n).ALIVE != 0; }
+
+// Composes a map cell from the state and puts it into the view.
+void drawMapCell(GameState& gs, int x, int y) {
+  if (!GameState::inGrid(x, y)) return;
+  const std::uint16_t v = gs.cell(x, y);
+  if (GameState::isUnitNumber(v) && gs.unit(v).VID)
+    gs.fe().drawUnitCell(v);
+  else
+    gs.fe().drawTerrainCell(GameState::isUnitNumber(v) ? gs.unit(v).POZADINA : v, x, y);
+  gs.fe().putCell(x, y);
+}
+
+void drawUnit(GameState& gs, int n) {
+  const UnitRecord& u = gs.unit(n);
+  if (u.X == 0) return;
+  gs.fe().drawUnitCell(n);
+  gs.fe().putCell(u.X, u.Y);
+}
+
+// The chosen unit becomes the selected one and shows its range and data.
+void takeSelection(GameState& gs, int n) {
+  gs.GMARKobj = n;
+  UnitRecord& u = gs.unit(n);
+  u.SELECTED = 1;
+  drawUnit(gs, n);
+  UpdateRepairButton(gs, n);
+  gs.fe().showUnitData(n, true);
+  if (!u.ACTED) ReachableArea(gs, n, 0);
+}
+
+// The player unit on cell (x, y) that may act next, or 0.
+int candidateOnCell(const GameState& gs, int x, int y) {
+  if (!GameState::inGrid(x, y) || !inVisibleView(gs.view, x, y)) return 0;
+  int v = gs.cell(x, y);
+  if (v <= game::kPlayerBase || !game::IsPlayerUnit(v)) return 0;
+  if (v > game::kPlayerBase + game::kSecondCellOffset) v -= game::kSecondCellOffset;
+  const UnitRecord& u = gs.unit(v);
+  return u.ALIVE && !u.ACTED ? v : 0;
+}
+
+// Square rings of growing size around (cx, cy): top row, bottom row, then the
+// left and right columns without their corners.
+int ringSearch(const GameState& gs, int cx, int cy) {
+  for (int k = 1; k <= 10; ++k) {
+    for (int row : {cy - k, cy + k})
+      for (int x = cx - k; x <= cx + k; ++x)
+        if (int n = candidateOnCell(gs, x, row)) return n;
+    for (int col : {cx - k, cx + k})
+      for (int y = cy - k + 1; y <= cy + k - 1; ++y)
+        if (int n = candidateOnCell(gs, col, y)) return n;
+  }
+  return 0;
+}
+
+int firstToActWithin(const GameState& gs, int margin) {
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
+    const UnitRecord& u = gs.unit(n);
+    // A plane still waiting to be deployed stands nowhere, not even near the view.
+    if (u.ALIVE && !u.ACTED && u.X != 0 && inWidenedView(gs.view, u.X, u.Y, margin)) return n;
+  }
+  return 0;
+}
+
+int firstToAct(const GameState& gs) {
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n)
+    if (alive(gs, n) && !gs.unit(n).ACTED) return n;
+  return 0;
+}
+
+void banner(GameState& gs, const std::string& text, game::Colour bg, game::Colour fg, int holdMs) {
+  gs.fe().showPhaseBanner(text, bg, fg);
+  Wait(gs, 10);
+  gs.fe().repaintPhaseBanner();
+  if (holdMs > 0) Wait(gs, holdMs);
+}
+
+void hideBanner(GameState& gs) {
+  gs.fe().hidePhaseBanner();
+  Wait(gs, 10);
+  gs.fe().repaintPhaseBanner();
+}
+
+// Planes that flew this turn land again on the cell they took off from. All
+// leave first, then all land, so several can share one take-off cell: each
+// keeps what was under it when it landed.
+void airUnitsReturn(GameState& gs) {
+  auto returning = [&](const UnitRecord& u) {
+    return u.ALIVE && game::isPlane(u.TIP) && u.X != 0 && u.X3 != 0 && (u.X != u.X3 || u.Y != u.Y3);
+  };
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
+    UnitRecord& u = gs.unit(n);
+    if (!returning(u)) continue;
+    gs.fe().moveMinimapDot(n, u.X, u.Y, u.X3, u.Y3);
+    gs.cell(u.X, u.Y) = u.POZADINA;
+    drawMapCell(gs, u.X, u.Y);
+  }
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
+    UnitRecord& u = gs.unit(n);
+    if (!returning(u)) continue;
+    u.POZADINA = gs.cell(u.X3, u.Y3);
+    u.X = u.X3;
+    u.Y = u.Y3;
+    gs.cell(u.X, u.Y) = static_cast<std::uint16_t>(n);
+    drawUnit(gs, n);
+  }
+}
+
+}  // namespace
+
+void StartPlayerTurn(GameState& gs) {
+  if (!gs.fe().isGameWindowActive() || gs.MissionOver) return;
+  gs.GVREME = static_cast<std::uint16_t>(gs.GVREME + 1);
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
+    if (!alive(gs, n)) continue;
+    gs.unit(n).ACTED = 0;
+    drawUnit(gs, n);
+  }
+  gs.fe().repaintUnitsToActStrip();
+  if (int n = firstToAct(gs)) {
+    gs.GMARKobj = n;
+    CentreViewOnUnit(gs, n);
+    takeSelection(gs, n);
+  }
+  ShowReport(gs, kReportTurnStart);
+}
+
+void UnitActed(GameState& gs, int n) {
+  if (game::IsPlayerUnit(n)) MissionCheck(gs);
+  if (gs.MissionOver) {
+    EndOfMission(gs);
+    return;
+  }
+  if (gs.G_MOD_GRUPNI == 0 && n < game::kPlayerBase + 90) SelectNextUnit(gs);
+}
+
+void SelectNextUnit(GameState& gs) {
+  if (!gs.fe().isGameWindowActive()) return;
+  gs.fe().setReadyForOrders(false);
+  int cx = 0, cy = 0;
+  if (GameState::isUnitNumber(gs.GMARKobj)) {
+    UnitRecord& cur = gs.unit(gs.GMARKobj);
+    cx = cur.X;
+    cy = cur.Y;
+    if (cur.ALIVE) {
+      cur.SELECTED = 0;
+      drawUnit(gs, gs.GMARKobj);
+    }
+  }
+
+  int chosen = ringSearch(gs, cx, cy);
+  if (!chosen) chosen = firstToActWithin(gs, 0);
+  for (int m = 1; !chosen && m <= 3; ++m) {
+    chosen = firstToActWithin(gs, m);
+    if (chosen) scrollViewToInclude(gs, gs.unit(chosen).X, gs.unit(chosen).Y);
+  }
+  if (!chosen) {
+    chosen = firstToAct(gs);
+    if (chosen) {
+      Wait(gs, 150);
+      CentreViewOnUnit(gs, chosen);
+    }
+  }
+
+  if (!chosen) {
+    EndPlayerPhase(gs);
+    return;
+  }
+  gs.fe().setReadyForOrders(true);
+  takeSelection(gs, chosen);
+}
+
+void EndPlayerPhase(GameState& gs) {
+  using game::Colour;
+  Wait(gs, 500);
+  banner(gs, "END OF PLAYER PHASE", Colour::Navy, Colour::Yellow, 1000);
+  banner(gs, "CLEARING RADAR RANGES", Colour::Navy, Colour::Aqua, 700);
+  hideBanner(gs);
+
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
+    if (!alive(gs, n)) continue;
+    Scan(gs, n, 0);
+    UnitRecord& u = gs.unit(n);
+    u.PALJBA = game::ClassOf(u.TIP).Fire;
+    u.HITBY = 0;
+    u.HITBYPORT = 0;
+  }
+  airUnitsReturn(gs);
+  ContactsGoDark(gs);
+
+  banner(gs, "START OF ENEMY PHASE", Colour::Red, Colour::Yellow, 1000);
+  banner(gs, "ENEMY PHASE", Colour::Red, Colour::Black, 0);
+  enemyPhase().run(gs);
+  Wait(gs, 400);
+  banner(gs, "END OF ENEMY PHASE", Colour::Red, Colour::Yellow, 900);
+  hideBanner(gs);
+
+  EndOfTurnCheck(gs);
+  if (gs.MissionOver) {
+    EndOfMission(gs);
+    return;
+  }
+  StartPlayerTurn(gs);
+  gs.fe().repaintMinimap();
+  gs.fe().setReadyForOrders(true);
+}
+
+void Deselect(GameState& gs) {
+  gs.fe().setReadyForOrders(false);
+  const int n = gs.GMARKobj;
+  if (!GameState::isUnitNumber(n)) return;
+  ClearReachableShading(gs, n);
+  gs.unit(n).SELECTED = 0;
+  drawUnit(gs, n);
+}
+
+void Select(GameState& gs, int n) {
+  if (!GameState::isUnitNumber(n)) return;
+  takeSelection(gs, n);
+  gs.fe().setReadyForOrders(true);
+}
+
+int RepairAvailability(const GameState& gs, int n) {
+  if (!GameState::isUnitNumber(n)) return 0;
+  const UnitRecord& u = gs.unit(n);
+  // A two-cell ship is served at either of its cells.
+  const bool twoCell = game::isTwoCell(u.TIP) && n + game::kSecondCellOffset <= game::kLastUnit;
+  const UnitRecord* stern = twoCell ? &gs.unit(n + game::kSecondCellOffset) : nullptr;
+  auto besideUnit = [&](int x, int y) {
+    auto beside = [&](const UnitRecord& cell) {
+      if (cell.X == 0) return false;
+      const int dx = x > cell.X ? x - cell.X : cell.X - x;
+      const int dy = y > cell.Y ? y - cell.Y : cell.Y - y;
+      return (dx > dy ? dx : dy) == 1;
+    };
+    return beside(u) || (stern && beside(*stern));
+  };
+  for (int m = game::kFirstUnit; m <= lastPlayerUnit(gs); ++m) {
+    const UnitRecord& aux = gs.unit(m);
+    if (!aux.ALIVE || !game::isAuxiliary(aux.TIP) || aux.X == 0) continue;
+    if (!besideUnit(aux.X, aux.Y)) continue;
+    if (aux.TIP == 90 || aux.TIP == 93) return 2;
+    if (aux.TIP == 96) return 3;
+    return 0;
+  }
+  for (int k = 1; k <= gs.portCount(); ++k) {
+    const game::Port& p = gs.ports[static_cast<std::size_t>(k)];
+    if (p.Owner != game::PlayerSide) continue;
+    if ((u.X == p.X && u.Y == p.Y) || (stern && stern->X == p.X && stern->Y == p.Y)) return 2;
+  }
+  return 0;
+}
+
+bool RepairEnabled(const GameState& gs, int n) {
+  if (!GameState::isUnitNumber(n)) return false;
+  const UnitRecord& u = gs.unit(n);
+  return !u.ACTED && !game::isPlane(u.TIP) && u.OKLOP < game::ClassOf(u.TIP).Armor && RepairAvailability(gs, n) != 0;
+}
+
+void UpdateRepairButton(GameState& gs, int n) { gs.fe().setRepairEnabled(RepairEnabled(gs, n)); }
+
+void Repair(GameState& gs) {
+  if (gs.G_MOD_GRUPNI == 1) return;
+  const int n = gs.GMARKobj;
+  // The button is enabled only when a repair is possible; a stray call does nothing.
+  if (!RepairEnabled(gs, n) || !game::IsPlayerUnit(n)) return;
+  UnitRecord& u = gs.unit(n);
+  const game::UnitClass& cls = game::ClassOf(u.TIP);
+  int amount = RepairAvailability(gs, n);
+  if (amount > cls.Armor - u.OKLOP) amount = cls.Armor - u.OKLOP;
+  u.OKLOP = static_cast<std::uint8_t>(u.OKLOP + amount);
+  gs.fe().insertMessage("           repaired for " + std::to_string(amount) + " armor");
+  std::string name = u.IME.str();
+  const auto b = name.find_first_not_of(' ');
+  name = b == std::string::npos ? std::string() : name.substr(b, name.find_last_not_of(' ') - b + 1);
+  gs.fe().insertMessage(cls.ClassCode.str() + " " + name);
+  gs.fe().showUnitData(n, true);
+  gs.fe().setRepairEnabled(false);
+  ClearReachableShading(gs, n);
+  u.ACTED = 1;
+  gs.fe().repaintUnitsToActStrip();
+  UnitActed(gs, n);
+}
+
+void Wait(GameState& gs, int milliseconds) { gs.fe().wait(milliseconds); }
+
+namespace {
+class SystemTimeOfDay : public TimeOfDayClock {
+ public:
+  std::int64_t millisecondsOfDay() override {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return ms % 86'400'000;
+  }
+};
+}  // namespace
+
+TimeOfDayClock& systemClock() {
+  static SystemTimeOfDay clock;
+  return clock;
+}
+
+void waitOnClock(TimeOfDayClock& clock, int milliseconds, const std::function<void()>& idle) {
+  constexpr std::int64_t kDay = 86'400'000;
+  const std::int64_t start = clock.millisecondsOfDay();
+  for (;;) {
+    // After midnight the time of day starts again at 0; the difference wraps.
+    const std::int64_t elapsed = ((clock.millisecondsOfDay() - start) % kDay + kDay) % kDay;
+    if (elapsed + 15 >= milliseconds) return;
+    if (idle) idle();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// The game turn: the player phase in which every player unit acts once, the
+// automatic choice of the next unit, the end of the player phase with its
+// banners, the enemy phase and the end-of-turn check; repair and the wait.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace game {
+struct GameState;
+}
+
+namespace engine {
+
+// Counts the turn, lets every player unit act again, selects the first one and
+// shows the turn report. Called when the game window is activated for a new
+// mission or after a load, and after each enemy phase.
+void StartPlayerTurn(game::GameState& gs);
+
+// The tail of every unit action (move, STAND, REPAIR): the mission check for a
+// player unit, then the end of the mission or the next unit to act.
+void UnitActed(game::GameState& gs, int n);
+
+// Chooses the next player unit that has not acted (around the last one, in the
+// view, just outside it, anywhere), or ends the player phase when none is left.
+void SelectNextUnit(game::GameState& gs);
+
+// Banners, radar clearing, fire reload, air units home, contacts dark, the
+// enemy phase and the end-of-turn check. Only SelectNextUnit calls it.
+void EndPlayerPhase(game::GameState& gs);
+
+// Selection by the mouse: Deselect drops the selected unit's mark and shading;
+// Select makes n the selected unit and shows it, its range and its repair state.
+void Deselect(game::GameState& gs);
+void Select(game::GameState& gs, int n);
+
+// Repair points on offer for unit n: 3 beside a heavy auxiliary, 2 beside a
+// light auxiliary or an auxiliary ship, or in an own port; 0 otherwise.
+int RepairAvailability(const game::GameState& gs, int n);
+// Whether the REPAIR button is enabled for n.
+bool RepairEnabled(const game::GameState& gs, int n);
+// Sets the REPAIR button for n.
+void UpdateRepairButton(game::GameState& gs, int n);
+// The REPAIR command for the selected unit (ignored while a group is picked).
+void Repair(game::GameState& gs);
+
+// The blocking pause of the rules: the screen's wait, which takes no input.
+void Wait(game::GameState& gs, int milliseconds);
+
+// The time of day in milliseconds (0 .. 86 399 999), so waits can be tested.
+class TimeOfDayClock {
+ public:
+  virtual ~TimeOfDayClock() = default;
+  virtual std::int64_t millisecondsOfDay() = 0;
+};
+// The system clock's time of day.
+TimeOfDayClock& systemClock();
+
+// The wait itself, for the screens that implement Frontend::wait: returns once
+// the elapsed time plus 15 ms reaches the request (so 15 ms or less return at
+// once), calling idle() between readings. Elapsed time runs on past midnight.
+void waitOnClock(TimeOfDayClock& clock, int milliseconds, const std::function<void()>& idle);
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/victory.h"
+
+#include "game/game_state.h"
+
+namespace engine {
+
+using game::GameState;
+
+namespace {
+
+bool alive(const GameState& gs, int n) { return gs.unit(n).ALIVE != 0; }
+
+// No living player unit of the convoy class is left.
+bool convoyGone(const GameState& gs, int cls) {
+  for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
+    if (alive(gs, n) && gs.unit(n).TIP == cls) return false;
+  return true;
+}
+
+bool everyPlayerUnitActed(const GameState& gs) {
+  for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
+    if (alive(gs, n) && !gs.unit(n).ACTED) return false;
+  return true;
+}
+
+bool everyEnemyUnitActed(const GameState& gs) {
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n)
+    if (alive(gs, n) && !gs.unit(n).ACTED) return false;
+  return true;
+}
+
+int ownMajorPorts(const GameState& gs) {
+  int count = 0;
+  for (int k = 1; k <= gs.portCount(); ++k) {
+    const game::Port& p = gs.ports[static_cast<std::size_t>(k)];
+    if (p.Kind == 1 && p.Owner == game::PlayerSide) ++count;
+  }
+  return count;
+}
+
+bool enemyHoldsMajorPort(const GameState& gs) {
+  for (int k = 1; k <= gs.portCount(); ++k) {
+    const game::Port& p = gs.ports[static_cast<std::size_t>(k)];
+    if (p.Kind == 1 && p.Owner == game::ComputerSide) return true;
+  }
+  return false;
+}
+
+// The escort objective ends when the convoy is gone, or in its last turn once
+// every player unit has acted.
+bool escortOver(const GameState& gs) {
+  const game::Objective& o = gs.scenario.Objective1;
+  return convoyGone(gs, o.Class) || (gs.GVREME == o.Turns && everyPlayerUnitActed(gs));
+}
+
+}  // namespace
+
+bool anyPlayerUnitAlive(const GameState& gs) {
+  for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
+    if (alive(gs, n)) return true;
+  return false;
+}
+
+bool anyEnemyUnitAlive(const GameState& gs) {
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n)
+    if (alive(gs, n)) return true;
+  return false;
+}
+
+int enemyLossesOfClass(const GameState& gs, int cls) {
+  int count = 0;
+  for (int i = 1; i <= gs.Losses.count && i <= game::kMaxLosses; ++i) {
+    const game::Loss& l = gs.Losses.entries[static_cast<std::size_t>(i)];
+    if (l.side == game::ComputerSide && l.cls == cls) ++count;
+  }
+  return count;
+}
+
+void LevelByTurn(GameState& gs, int t) {
+  const game::Objective& o = gs.scenario.Objective1;
+  gs.MissionOver = 1;
+  if (t <= o.Minor) gs.MissionResult = game::MinorVictory;
+  if (t <= o.Victory) gs.MissionResult = game::Victory;
+  if (t <= o.Major) gs.MissionResult = game::MajorVictory;
+}
+
+void LevelByCount(GameState& gs, int count) {
+  const game::Objective& o = gs.scenario.Objective1;
+  gs.MissionResult = game::Defeat;
+  if (count >= o.Minor) gs.MissionResult = game::MinorVictory;
+  if (count >= o.Victory) gs.MissionResult = game::Victory;
+  if (count >= o.Major) gs.MissionResult = game::MajorVictory;
+}
+
+void MissionCheck(GameState& gs) {
+  gs.MissionOver = 0;
+  if (gs.MissionResult == game::Aborted) {
+    gs.MissionOver = 1;
+    return;
+  }
+  if (!anyPlayerUnitAlive(gs)) {
+    // A met objective below may still raise the result.
+    gs.MissionOver = 1;
+    gs.MissionResult = game::Defeat;
+  }
+  const game::Objective& o = gs.scenario.Objective1;
+  switch (o.Type) {
+    case 1:
+      if (!enemyHoldsMajorPort(gs)) LevelByTurn(gs, gs.GVREME);
+      break;
+    case 3:
+      if (enemyLossesOfClass(gs, o.Class) >= o.Count) LevelByTurn(gs, gs.GVREME);
+      break;
+    case 4:
+      if (escortOver(gs)) {
+        gs.MissionOver = 1;
+        LevelByCount(gs, o.Escorted);
+      }
+      break;
+    case 5:
+      if (!anyEnemyUnitAlive(gs)) LevelByTurn(gs, gs.GVREME);
+      break;
+    default:
+      break;
+  }
+}
+
+void EndOfTurnCheck(GameState& gs) {
+  gs.MissionOver = 0;
+  if (!anyPlayerUnitAlive(gs)) {
+    gs.MissionOver = 1;
+    gs.MissionResult = game::Defeat;
+    return;
+  }
+  const game::Objective& o = gs.scenario.Objective1;
+  switch (o.Type) {
+    case 1:
+    case 3:
+      // The time for the smallest victory has run out.
+      if (gs.GVREME == o.Minor) {
+        gs.MissionOver = 1;
+        gs.MissionResult = game::Defeat;
+      }
+      break;
+    case 2:
+      if (gs.GVREME == o.Turns && everyEnemyUnitActed(gs)) {
+        gs.MissionOver = 1;
+        LevelByCount(gs, ownMajorPorts(gs));
+      }
+      break;
+    case 4:
+      if (escortOver(gs)) {
+        gs.MissionOver = 1;
+        LevelByCount(gs, o.Escorted);
+      }
+      break;
+    case 5:
+      if (gs.GVREME >= o.Minor) {
+        gs.MissionOver = 1;
+        gs.MissionResult = anyEnemyUnitAlive(gs) ? game::Defeat : game::MinorVictory;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Whether the mission is over and how it went: the check after every player
+// unit's action and the check at the end of each turn, for every objective.
+#pragma once
+
+namespace game {
+struct GameState;
+}
+
+namespace engine {
+
+// The level reached when an objective counted in turns is met in turn t: the
+// earliest deadline met wins. Sets MissionOver.
+void LevelByTurn(game::GameState& gs, int t);
+// The level for a count (ports kept, ships escorted): 0 below Minor.
+void LevelByCount(game::GameState& gs, int count);
+
+// After every player unit action: ends the mission when the objective is met
+// or the player has no unit left. Clears MissionOver first.
+void MissionCheck(game::GameState& gs);
+// After every enemy phase: the deadlines and the rating by count.
+void EndOfTurnCheck(game::GameState& gs);
+
+// Helpers the checks share, also useful to the screens.
+bool anyPlayerUnitAlive(const game::GameState& gs);
+bool anyEnemyUnitAlive(const game::GameState& gs);
+// Enemy units of `cls` destroyed so far.
+int enemyLossesOfClass(const game::GameState& gs, int cls);
+
+}  // namespace engine

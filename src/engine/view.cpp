@@ -1,0 +1,48 @@
+#include "engine/view.h"
+
+#include <algorithm>
+
+#include "game/game_state.h"
+
+namespace engine {
+
+bool inVisibleView(const game::ViewState& v, int x, int y) { return inWidenedView(v, x, y, 0); }
+
+bool inWidenedView(const game::ViewState& v, int x, int y, int margin) {
+  return v.ViewOriginX - margin < x && x <= v.ViewOriginX + v.ViewCells + margin &&
+         v.ViewOriginY - margin < y && y <= v.ViewOriginY + v.ViewCells + margin;
+}
+
+void CentreViewOnUnit(game::GameState& gs, int n) {
+  if (!game::GameState::isUnitNumber(n)) return;
+  if (!gs.fe().isGameWindowActive() || gs.MissionOver) return;
+  const game::UnitRecord& u = gs.unit(n);
+  game::ViewState& v = gs.view;
+  // The last visible row and column count as the edge: a unit there is centred too.
+  if (v.ViewOriginX < u.X && u.X < v.ViewOriginX + v.ViewCells && v.ViewOriginY < u.Y &&
+      u.Y < v.ViewOriginY + v.ViewCells)
+    return;
+  gs.fe().drawViewFrame();  // XOR: takes the frame off at the old place
+  int ox = std::max(0, u.X - v.ViewCells / 2);
+  int oy = std::max(0, u.Y - v.ViewCells / 2);
+  if (ox + v.ViewCells > gs.MapW) ox = gs.MapW - v.ViewCells;
+  if (oy + v.ViewCells > gs.MapH) oy = gs.MapH - v.ViewCells;
+  // A map narrower than the view (the whole-map view) keeps its origin at 0.
+  v.ViewOriginX = std::max(0, ox);
+  v.ViewOriginY = std::max(0, oy);
+  gs.fe().repaintView();
+  gs.fe().drawViewFrame();
+}
+
+void scrollViewToInclude(game::GameState& gs, int x, int y) {
+  game::ViewState& v = gs.view;
+  gs.fe().drawViewFrame();
+  if (x <= v.ViewOriginX) v.ViewOriginX = x - 1;
+  if (x > v.ViewOriginX + v.ViewCells) v.ViewOriginX = x - v.ViewCells;
+  if (y <= v.ViewOriginY) v.ViewOriginY = y - 1;
+  if (y > v.ViewOriginY + v.ViewCells) v.ViewOriginY = y - v.ViewCells;
+  gs.fe().repaintView();
+  gs.fe().drawViewFrame();
+}
+
+}  // namespace engine
