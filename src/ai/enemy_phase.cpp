@@ -1,0 +1,128 @@
+#include "ai/enemy_phase.h"
+
+#include "ai/groups.h"
+#include "ai/tables.h"
+#include "engine/enemy_phase.h"
+#include "game/game_state.h"
+#include "game/unit_class.h"
+
+namespace ai {
+
+namespace {
+
+using game::GameState;
+
+void copyTargetToDestination(game::UnitRecord& u) {
+  u.X2 = u.X3;
+  u.Y2 = u.Y3;
+}
+
+}  // namespace
+
+void runEnemyUnit(GameState& gs, int u, const UnitActionFn& act) {
+  // Hunts first, over the slots listed when this unit's turn began; a slot
+  // emptied by a kill is passed over.
+  const int listed = std::min<int>(gs.AGONIC.count, game::kHuntSlots);
+  for (int slot = 1; slot <= listed; ++slot) {
+    const int t = gs.AGONIC.units[static_cast<std::size_t>(slot)];
+    if (t != 0) Hunt(gs, t, act);
+  }
+  game::UnitRecord& unit = gs.unit(u);
+  if (unit.ACTED) return;
+
+  if (game::isPlane(unit.TIP)) {
+    if (AirDestination(gs, u)) perform(gs, act, u);
+    else unit.ACTED = 1;  // nowhere to strike: it sits this turn out
+    return;
+  }
+
+  const int g = unit.GRUPA;
+  if (unit.STANJE < 10 && ZoneChangeTest(gs, u)) {
+    ChangeZone(gs, u);
+    SendGroupToZone(gs, g);
+  }
+
+  if (unit.AICOUNT > 4 && unit.STANJE != game::SeekSector && unit.STANJE != game::ToPort && unit.STANJE != game::Hold) {
+    AssignSector(gs, g);
+    if (unit.STANJE == game::Hold) {
+      // No sector free: the group goes on patrolling the one it has.
+      if (game::Group* grp = groupAt(gs, g))
+        for (std::uint16_t n : grp->BRODOVI)
+          if (GameState::isUnitNumber(n)) {
+            gs.unit(n).STANJE = game::Patrol;
+            gs.unit(n).AICOUNT = 0;
+          }
+    } else {
+      SendGroupToLanes(gs, g);
+    }
+  }
+
+  switch (unit.STANJE) {
+    case game::ToLane:
+      copyTargetToDestination(unit);
+      perform(gs, act, u);
+      LaneReachedTest(gs, u);
+      break;
+    case game::Patrol:
+      PatrolStep(gs, u);
+      copyTargetToDestination(unit);
+      perform(gs, act, u);
+      break;
+    case game::ToZone:
+      copyTargetToDestination(unit);
+      perform(gs, act, u);
+      ArrivalInZone(gs, u);
+      break;
+    case game::SeekSector:
+      AssignSector(gs, g);
+      if (unit.STANJE != game::Hold) {
+        SendGroupToLanes(gs, g);
+        copyTargetToDestination(unit);
+      }
+      perform(gs, act, u);
+      break;
+    case game::ToPort: {
+      const int p = portOfZone(gs, unit.ZONA);
+      if (p != 0) {
+        unit.X3 = gs.ports[static_cast<std::size_t>(p)].X;
+        unit.Y3 = gs.ports[static_cast<std::size_t>(p)].Y;
+        copyTargetToDestination(unit);
+      } else {
+        // A zone without a port gives nothing to steer for: stay and scan.
+        unit.X2 = 0;
+        unit.Y2 = 0;
+      }
+      perform(gs, act, u);
+      break;
+    }
+    default:
+      break;  // waiting in its entry zone, or left holding: no action
+  }
+}
+
+void EnemyPhase(GameState& gs, const UnitActionFn& act) {
+  engine::beginEnemyPhase(gs);
+  const int last = lastEnemyUnit(gs);
+  for (int u = firstEnemyUnit(); u <= last; ++u) {
+    const game::UnitRecord& unit = gs.unit(u);
+    if (unit.ALIVE && !unit.ACTED && game::isPortArtillery(unit.TIP)) perform(gs, act, u);
+  }
+  for (int u = firstEnemyUnit(); u <= last; ++u) {
+    const game::UnitRecord& unit = gs.unit(u);
+    if (unit.ALIVE && !unit.ACTED && unit.STANJE == game::Hold) perform(gs, act, u);
+  }
+  for (int u = firstEnemyUnit(); u <= last; ++u) {
+    const game::UnitRecord& unit = gs.unit(u);
+    if (unit.ALIVE && !unit.ACTED) runEnemyUnit(gs, u, act);
+  }
+  PortAttack(gs);
+  PortAttack(gs);
+  engine::reloadEnemyFire(gs);
+  for (int g = 1; g <= lastGroup(gs); ++g) {
+    ++gs.groups[static_cast<std::size_t>(g)].T;
+    ++gs.groups[static_cast<std::size_t>(g)].T_U_ZONI;
+  }
+  engine::endEnemyPhase(gs);
+}
+
+}  // namespace ai
