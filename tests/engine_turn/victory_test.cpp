@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include "engine/victory.h"
+#include "turn_fixture.h"
+
+namespace {
+
+using turn_test::Mission;
+
+struct ObjectiveMission : Mission {
+  ObjectiveMission(int type, int major, int victory, int minor) {
+    game::Objective& o = gs.scenario.Objective1;
+    o.Type = static_cast<std::uint8_t>(type);
+    o.Major = static_cast<std::uint8_t>(major);
+    o.Victory = static_cast<std::uint8_t>(victory);
+    o.Minor = static_cast<std::uint8_t>(minor);
+    place(60001, 43, 5, 5);
+    place(60201, 43, 15, 15);
+  }
+};
+
+struct TurnCase {
+  int turn;
+  bool over;
+  int result;
+};
+
+// Conquer all enemy major ports with 10 / 14 / 20: the turn of the last
+// capture decides the level.
+class ConquerPorts : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(ConquerPorts, LastCaptureRatesByTurn) {
+  ObjectiveMission m(1, 10, 14, 20);
+  m.addPort(3, 3, 1, 1);  // an own major port does not count
+  const int enemyPort = m.addPort(20, 20, 2, 1);
+  m.gs.GVREME = static_cast<std::uint16_t>(GetParam().turn);
+  engine::MissionCheck(m.gs);
+  EXPECT_FALSE(m.gs.MissionOver) << "an enemy major port is left";
+
+  m.gs.ports[static_cast<std::size_t>(enemyPort)].Owner = 1;
+  engine::MissionCheck(m.gs);
+  EXPECT_EQ(m.gs.MissionOver, GetParam().over);
+  EXPECT_EQ(m.gs.MissionResult, GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ConquerPorts,
+                         ::testing::Values(TurnCase{9, true, 3}, TurnCase{10, true, 3}, TurnCase{12, true, 2},
+                                           TurnCase{20, true, 1}));
+
+TEST(Victory, ConquestTooLateIsDefeatAtTheEndOfTurnMinor) {
+  ObjectiveMission m(1, 10, 14, 20);
+  m.addPort(20, 20, 2, 1);
+  m.gs.MissionResult = 2;
+  m.gs.GVREME = 19;
+  engine::EndOfTurnCheck(m.gs);
+  EXPECT_FALSE(m.gs.MissionOver);
+  m.gs.GVREME = 20;
+  engine::EndOfTurnCheck(m.gs);
+  EXPECT_TRUE(m.gs.MissionOver);
+  EXPECT_EQ(m.gs.MissionResult, game::Defeat);
+}
+
+struct PortsCase {
+  int ownMajorPorts;
+  int result;
+};
+class DefendPorts : public ::testing::TestWithParam<PortsCase> {};
+
+TEST_P(DefendPorts, RatedByOwnMajorPortsAtTheLastTurn) {
+  ObjectiveMission m(2, 5, 4, 3);
+  m.gs.scenario.Objective1.Turns = 22;
+  for (int i = 0; i < 5; ++i) m.addPort(2 + 3 * i, 2, i < GetParam().ownMajorPorts ? 1 : 2, 1);
+  m.addPort(20, 2, 1, 2);  // a plain port is no major port
+  m.gs.unit(60201).ACTED = 1;
+  m.gs.GVREME = 21;
+  engine::EndOfTurnCheck(m.gs);
+  EXPECT_FALSE(m.gs.MissionOver);
+  m.gs.GVREME = 22;
+  engine::EndOfTurnCheck(m.gs);
+  EXPECT_TRUE(m.gs.MissionOver);
+  EXPECT_EQ(m.gs.MissionResult, GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, DefendPorts,
+                         ::testing::Values(PortsCase{5, 3}, PortsCase{4, 2}, PortsCase{3, 1}, PortsCase{2, 0}));
+
+TEST(Victory, DefendPortsWaitsForEveryEnemyUnitToHaveActed) {
+  ObjectiveMission m(2, 5, 4, 3);
+  m.gs.scenario.Objective1.Turns = 22;
+  m.addPort(2, 2, 1, 1);
+  m.gs.GVREME = 22;
+  m.gs.unit(60201).ACTED = 0;  // left waiting by the opponent
+  engine::EndOfTurnCheck(m.gs);
+  EXPECT_FALSE(m.gs.MissionOver);
+  // A dead unit that did not act does not hold the mission up.
+  m.place(60202, 20, 10, 10);
+  m.kill(60202);
+  m.gs.unit(60201).ACTED = 1;
+  engine::EndOfTurnCheck(m.gs);
+  EXPECT_TRUE(m.gs.MissionOver);
+  // The mission check never rates this objective.
+  m.gs.MissionResult = 0;
+  engine::MissionCheck(m.gs);
+  EXPECT_FALSE(m.gs.MissionOver);
+}
+
+TEST(Victory, EliminateCountsEnemyLossesOfTheClass) {
+  ObjectiveMission m(3, 14, 18, 24);
+  m.gs.scenario.Objective1.Class = 73;
+  m.gs.scenario.Objective1.Count = 4;
+  m.gs.GVREME = 15;
+  for (int i = 0; i < 3; ++i) m.addLoss(73, 2);
+  m.addLoss(73, 1);  // the player's own carrier does not count
+  m.addLoss(70, 2);  // nor another class
+  engine::MissionCheck(m.gs);
+  EXPECT_FALSE(m.gs.MissionOver);
+  m.addLoss(73, 2);
+  engine::MissionCheck(m.gs);
+  EXPECT_TRUE(m.gs.MissionOver);
+  EXPECT_EQ(m.gs.MissionResult, game::Victory);
+
+  ObjectiveMission late(3, 14, 18, 24);
+  late.gs.GVREME = 24;
+  late.gs.scenario.Objective1.Class = 73;
+  late.gs.scenario.Objective1.Count = 4;
+  engine::EndOfTurnCheck(late.gs);
+  EXPECT_TRUE(late.gs.MissionOver);
+  EXPECT_EQ(late.gs.MissionResult, game::Defeat);
+}
+
+struct EscortCase {
+  int escorted;
+  int result;
+};
+class Escort : public ::testing::TestWithParam<EscortCase> {};
+
+// The last convoy ship sunk in the enemy phase: the end-of-turn check rates
+// the ships that arrived.
+TEST_P(Escort, LastConvoyShipSunkRatesByEscorted) {
+  ObjectiveMission m(4, 10, 8, 6);
+  game::Objective& o = m.gs.scenario.Objective1;
+  o.Class = 3;
+  o.Turns = 26;
+  o.Escorted = static_cast<std::uint8_t>(GetParam().escorted);
+  m.place(60002, 3, 8, 8);
+  m.gs.GVREME = 12;
+  engine::EndOfTurnCheck(m.gs);
+  EXPECT_FALSE(m.gs.MissionOver);
+  m.kill(60002);
+  engine::EndOfTurnCheck(m.gs);
+  EXPECT_TRUE(m.gs.MissionOver);
+  EXPECT_EQ(m.gs.MissionResult, GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Escort,
+                         ::testing::Values(EscortCase{7, 1}, EscortCase{5, 0}, EscortCase{8, 2}, EscortCase{10, 3}));
+
+TEST(Victory, EscortRatesAtOnceWhenTheLastConvoyShipArrives) {
+  ObjectiveMission m(4, 10, 8, 6);
+  game::Objective& o = m.gs.scenario.Objective1;
+  o.Class = 3;
+  o.Turns = 26;
+  o.Escorted = 8;  // the arrival took the ship off the map
+  m.gs.GVREME = 9;
+  engine::MissionCheck(m.gs);
+  EXPECT_TRUE(m.gs.MissionOver);
+  EXPECT_EQ(m.gs.MissionResult, game::Victory);
+}
+
+TEST(Victory, EscortInTheLastTurnRatesOnceEveryPlayerUnitActed) {
+  ObjectiveMission m(4, 10, 8, 6);
+  game::Objective& o = m.gs.scenario.Objective1;
+  o.Class = 3;
+  o.Turns = 26;
+  o.Escorted = 6;
+  m.place(60002, 3, 8, 8);
+  m.gs.GVREME = 26;
+  m.gs.unit(60002).ACTED = 1;
+  engine::MissionCheck(m.gs);
+  EXPECT_FALSE(m.gs.MissionOver) << "unit 60001 still has to act";
+  m.gs.unit(60001).ACTED = 1;
+  engine::MissionCheck(m.gs);
+  EXPECT_TRUE(m.gs.MissionOver);
+  EXPECT_EQ(m.gs.MissionResult, game::MinorVictory);
+}
+
+TEST(Victory, DestroyAllCountsPortArtilleryToo) {
+  ObjectiveMission m(5, 2, 40, 50);
+  m.place(60202, 100, 20, 20);
+  m.kill(60201);
+  m.gs.GVREME = 35;
+  engine::MissionCheck(m.gs);
+  EXPECT_FALSE(m.gs.MissionOver) << "port artillery still stands";
+  m.kill(60202);
+  engine::MissionCheck(m.gs);
+  EXPECT_TRUE(m.gs.MissionOver);
+  EXPECT_EQ(m.gs.MissionResult, game::Victory);
+}
+
+TEST(Victory, DestroyAllAtItsLastTurn) {
+  ObjectiveMission m(5, 2, 40, 50);
+  m.gs.GVREME = 50;
+  engine::EndOfTurnCheck(m.gs);
+  EXPECT_TRUE(m.gs.MissionOver);
+  EXPECT_EQ(m.gs.MissionResult, game::Defeat);
+  m.kill(60201);
+  m.gs.GVREME = 51;
+  engine::EndOfTurnCheck(m.gs);
+  EXPECT_EQ(m.gs.MissionResult, game::MinorVictory);
+}
+
+TEST(Victory, NoPlayerUnitLeftIsDefeatUnlessTheObjectiveIsMetToo) {
+  ObjectiveMission lost(1, 10, 14, 20);
+  lost.addPort(20, 20, 2, 1);
+  lost.gs.MissionResult = 2;
+  lost.kill(60001);
+  engine::MissionCheck(lost.gs);
+  EXPECT_TRUE(lost.gs.MissionOver);
+  EXPECT_EQ(lost.gs.MissionResult, game::Defeat);
+
+  ObjectiveMission both(5, 2, 40, 50);
+  both.gs.GVREME = 30;
+  both.kill(60001);
+  both.kill(60201);
+  engine::MissionCheck(both.gs);
+  EXPECT_TRUE(both.gs.MissionOver);
+  EXPECT_EQ(both.gs.MissionResult, game::Victory);
+
+  ObjectiveMission endTurn(6, 0, 0, 0);
+  endTurn.kill(60001);
+  engine::EndOfTurnCheck(endTurn.gs);
+  EXPECT_TRUE(endTurn.gs.MissionOver);
+  EXPECT_EQ(endTurn.gs.MissionResult, game::Defeat);
+}
+
+TEST(Victory, TransporterHuntAndNoObjectiveNeverEndByTime) {
+  for (int type : {0, 6}) {
+    ObjectiveMission m(type, 0, 0, 0);
+    m.gs.scenario.Objective1.Turns = 10;
+    m.gs.GVREME = 10;
+    m.kill(60201);
+    engine::MissionCheck(m.gs);
+    EXPECT_FALSE(m.gs.MissionOver);
+    engine::EndOfTurnCheck(m.gs);
+    EXPECT_FALSE(m.gs.MissionOver);
+  }
+}
+
+TEST(Victory, AbortedMissionStaysOver) {
+  ObjectiveMission m(1, 10, 14, 20);
+  m.gs.MissionResult = game::Aborted;
+  engine::MissionCheck(m.gs);
+  EXPECT_TRUE(m.gs.MissionOver);
+  EXPECT_EQ(m.gs.MissionResult, game::Aborted);
+}
+
+}  // namespace
