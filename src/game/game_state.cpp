@@ -66,9 +66,10 @@ bool IsPlayerUnit(int n) { return (n > 60000 && n < 60090) || (n > 60100 && n < 
 std::uint16_t TerrainAt(const GameState& gs, int x, int y) {
   if (!GameState::inGrid(x, y)) return 0;
   std::uint16_t v = gs.cell(x, y);
-  if (v >= 60000) {
+  // Through every unit of a stack (planes on a carrier) down to the terrain.
+  for (int i = 0; i < kUnitCount && v >= 60000; ++i) {
     if (!GameState::isUnitNumber(v)) return 0;
-    return gs.unit(v).POZADINA;
+    v = gs.unit(v).POZADINA;
   }
   return v;
 }

@@ -11,6 +11,90 @@ constexpr int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 constexpr int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 
 std::string at(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+// Whether unit n is in the stack of units on (x, y): planes landed on a
+// carrier's cell keep the unit they cover in their POZADINA.
+bool standsIn(const GameState& gs, int n, int x, int y) {
+  int v = gs.cell(x, y);
+  for (int i = 0; i < kUnitCount && GameState::isUnitNumber(v); ++i) {
+    if (v == n) return true;
+    v = gs.unit(v).POZADINA;
+  }
+  return false;
+}
+
+// The terrain code at the bottom of a cell's stack.
+std::uint16_t groundAt(const GameState& gs, int x, int y) {
+  std::uint16_t v = gs.cell(x, y);
+  for (int i = 0; i < kUnitCount && GameState::isUnitNumber(v); ++i) v = gs.unit(v).POZADINA;
+  return v;
+}
+
+// The two cells beside a diagonal two-cell ship (offsets from its bow) and
+// the corner of each that its hull half fills.
+struct FlankCell {
+  int dx, dy, corner;
+};
+bool flanks(int heading, FlankCell& a, FlankCell& b) {
+  switch (heading) {
+    case 1: a = {-1, 0, 2}; b = {0, -1, 4}; return true;
+    case 3: a = {0, -1, 3}; b = {1, 0, 1}; return true;
+    case 5: a = {0, 1, 2}; b = {1, 0, 4}; return true;
+    case 7: a = {-1, 0, 3}; b = {0, 1, 1}; return true;
+    default: return false;
+  }
+}
+int cornerOf(int entry) {
+  const int u = entry % 10;
+  return u < 5 ? u : u - 4;
+}
+
+// The hull-half count in each terrain code agrees with the overlay layer, and
+// every half belongs to a living diagonal two-cell ship lying across it.
+void checkHullHalves(const GameState& gs, std::vector<std::string>& out) {
+  std::vector<std::uint8_t> expected(static_cast<std::size_t>(kGridSide * kGridSide), 0);  // corner bits
+  auto ships = [&](int first, int last) {
+    for (int n = first; n <= last; ++n) {
+      const UnitRecord& u = gs.unit(n);
+      FlankCell f[2];
+      if (!u.ALIVE || u.X == 0 || !isTwoCell(u.TIP) || !flanks(u.HEADING, f[0], f[1])) continue;
+      for (const FlankCell& c : f) {
+        const int x = u.X + c.dx, y = u.Y + c.dy;
+        if (!gs.onMap(x, y)) continue;
+        expected[GameState::cellIndex(x, y)] |= static_cast<std::uint8_t>(1u << c.corner);
+      }
+    }
+  };
+  ships(kFirstUnit, kPlayerBase + kSecondCellOffset - 1);
+  ships(kComputerBase + 1, kComputerBase + kSecondCellOffset);
+  for (int x = 1; x <= kGridSide; ++x)
+    for (int y = 1; y <= kGridSide; ++y) {
+      const std::uint16_t o = gs.overlayCell(x, y);
+      const bool onMap = gs.onMap(x, y);
+      if (!onMap) {
+        if (o != 0) out.push_back("overlay cell " + at(x, y) + " outside the map holds " + std::to_string(o));
+        continue;
+      }
+      const int entries[2] = {o / 100, o % 100};
+      int count = 0;
+      std::uint8_t found = 0;
+      for (int e : entries) {
+        if (e == 0) continue;
+        ++count;
+        found |= static_cast<std::uint8_t>(1u << cornerOf(e));
+        if (!(expected[GameState::cellIndex(x, y)] & (1u << cornerOf(e))))
+          out.push_back("cell " + at(x, y) + " holds a hull half in corner " + std::to_string(cornerOf(e)) +
+                        " that no diagonal ship lies across");
+      }
+      const std::uint8_t missing = static_cast<std::uint8_t>(expected[GameState::cellIndex(x, y)] & ~found);
+      if (missing)
+        out.push_back("cell " + at(x, y) + " lacks the hull half of a diagonal ship lying across it");
+      const int u = groundAt(gs, x, y) % 10;
+      if (u != count)
+        out.push_back("cell " + at(x, y) + " counts " + std::to_string(u) + " hull halves but the overlay holds " +
+                      std::to_string(count));
+    }
+}
 }  // namespace
 
 int headingDx(int h) { return kDx[h & 7]; }
@@ -43,12 +127,17 @@ std::vector<std::string> checkInvariants(const GameState& gs) {
       bad(who + " stands outside the map at " + at(u.X, u.Y));
       continue;
     }
-    if (gs.cell(u.X, u.Y) != n)
+    if (!standsIn(gs, n, u.X, u.Y))
       bad(who + " stands at " + at(u.X, u.Y) + " but the cell holds " + std::to_string(gs.cell(u.X, u.Y)));
-    if (u.POZADINA >= 60000) bad(who + " keeps a unit number (" + std::to_string(u.POZADINA) + ") as the terrain under it");
+    if (u.POZADINA >= 60000) {
+      // Only a unit on the same cell may lie under another (a plane on its carrier).
+      const bool stacked = GameState::isUnitNumber(u.POZADINA) && gs.unit(u.POZADINA).ALIVE &&
+                           gs.unit(u.POZADINA).X == u.X && gs.unit(u.POZADINA).Y == u.Y;
+      if (!stacked) bad(who + " keeps a unit number (" + std::to_string(u.POZADINA) + ") as the terrain under it");
+    }
     const bool secondCell = (n > 60100 && n <= 60200) || n > 60300;
     const int cls = u.TIP;
-    if (!secondCell && !isPlane(cls) && !isPortArtillery(cls) && isLandCode(u.POZADINA))
+    if (!secondCell && !isPlane(cls) && !isPortArtillery(cls) && isLandCode(groundAt(gs, u.X, u.Y)))
       bad(who + " (class " + std::to_string(cls) + ") is a ship standing on land at " + at(u.X, u.Y));
     if (!secondCell && isTwoCell(cls)) {
       const int s = n + kSecondCellOffset;
@@ -74,6 +163,7 @@ std::vector<std::string> checkInvariants(const GameState& gs) {
       if (!u.ALIVE || u.X != x || u.Y != y)
         bad("cell " + at(x, y) + " holds unit " + std::to_string(v) + ", which is not standing there");
     }
+  checkHullHalves(gs, out);
   return out;
 }
 

@@ -1,0 +1,266 @@
+#include "engine/combat.h"
+
+#include "engine/awards.h"
+#include "engine/movement.h"
+#include "engine/radar.h"
+#include "engine/turn_cycle.h"
+#include "engine/view.h"
+#include "engine/visibility.h"
+#include "game/game_state.h"
+#include "game/terrain.h"
+#include "game/unit_class.h"
+
+namespace engine {
+
+using game::GameState;
+
+namespace {
+bool contactExists(const GameState& gs, int c) {
+  const game::UnitRecord& u = gs.unit(c);
+  return u.TIP != 0 && u.X != 0;
+}
+
+bool onMajorPort(const GameState& gs, int n) {
+  const game::UnitRecord& u = gs.unit(n);
+  if (u.X == 0) return false;
+  const int p = game::DecodeCell(gs, u.X, u.Y).portSymbol;
+  return p == 1 || p == 2;
+}
+
+void playerFirePhase(GameState& gs, int n) {
+  const game::ContactList& list = gs.AODSTREL;
+  for (int i = 1; i <= list.count; ++i) RevealContact(gs, list.units[static_cast<std::size_t>(i)]);
+  for (;;) {
+    gs.G_MOD_IGRE = 2;
+    gs.fe().setHQEnabled(false);
+    gs.fe().runFireInput();
+    if (gs.G_MOD_IGRE == 2) {
+      // No shot can come (no window to click in): leave the fire phase.
+      gs.G_MOD_IGRE = 1;
+      gs.fe().setHQEnabled(true);
+      return;
+    }
+    if (gs.unit(n).PALJBA == 0) return;
+    bool any = false;
+    for (int i = 1; i <= list.count; ++i) any = any || contactExists(gs, list.units[static_cast<std::size_t>(i)]);
+    if (!any) return;
+  }
+}
+
+void addToHuntList(GameState& gs, int c) {
+  game::HuntList& h = gs.AGONIC;
+  for (int i = 1; i <= game::kHuntSlots; ++i)
+    if (h.units[static_cast<std::size_t>(i)] == c) return;
+  for (int i = 1; i <= game::kHuntSlots; ++i)
+    if (h.units[static_cast<std::size_t>(i)] == 0) {
+      h.units[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(c);
+      ++h.count;
+      return;
+    }
+}
+
+void enemyFirePhase(GameState& gs, int n) {
+  const std::vector<int> order = enemyTargetOrder(gs);
+  bool outOfFire = false;
+  for (int c : order) {
+    bool first = true;
+    while (gs.unit(c).ALIVE && gs.unit(c).X != 0) {
+      if (gs.unit(n).PALJBA == 0) {
+        outOfFire = true;
+        break;
+      }
+      Shot(gs, n, c);
+      if (first) ReportAttack(gs, c, n);
+      first = false;
+    }
+    if (outOfFire) break;
+  }
+  for (int c : order)
+    if (gs.unit(c).X != 0) addToHuntList(gs, c);
+}
+}  // namespace
+
+std::vector<int> enemyTargetOrder(const GameState& gs) {
+  const game::ContactList& list = gs.AODSTREL;
+  std::vector<int> left(list.units.begin() + 1, list.units.begin() + 1 + list.count);
+  std::vector<int> order;
+  const game::Objective& o1 = gs.scenario.Objective1;
+  const game::Objective& o2 = gs.scenario.Objective2;
+  const bool escort = o1.Port != 0 || o2.Port != 0;
+  const bool ports = gs.portCount() > 0;
+  while (!left.empty()) {
+    int best = 0;
+    std::size_t pick = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+      const int c = left[i];
+      const int cls = gs.unit(c).TIP;
+      if (cls > best) best = cls, pick = i;
+      if (escort && (cls == o1.Class || cls == o2.Class)) best = 200, pick = i;
+      if (ports && (onMajorPort(gs, c) || (game::isTwoCell(cls) && onMajorPort(gs, c + game::kSecondCellOffset))))
+        best = 200, pick = i;
+    }
+    order.push_back(left[pick]);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  return order;
+}
+
+void FirePhase(GameState& gs, int n) {
+  if (isEnemySide(n))
+    enemyFirePhase(gs, n);
+  else
+    playerFirePhase(gs, n);
+}
+
+bool CanFire(const GameState& gs, int s, int t) {
+  if (!GameState::isUnitNumber(s) || !GameState::isUnitNumber(t)) return false;
+  const game::UnitRecord& shooter = gs.unit(s);
+  const game::UnitRecord& target = gs.unit(t);
+  if (!canDetect(shooter.TIP, target.TIP)) return false;
+  return inPattern(gs, s, shooter.X, shooter.Y, target.X, target.Y);
+}
+
+int pauseAfterShot(int cls, bool destroyed) {
+  if (destroyed) return 1560;
+  if (cls >= 10 && cls <= 19) return 1080;
+  if (cls >= 20 && cls <= 39) return 322;
+  if (cls >= 40 && cls <= 49) return 466;
+  if (cls >= 50 && cls <= 59) return 416;
+  if (cls >= 60 && cls <= 69) return 484;
+  if (cls >= 70 && cls <= 89) return 1000;
+  if (cls >= 100 && cls <= 109) return 420;
+  return 0;
+}
+
+void Shot(GameState& gs, int s, int t) {
+  t = shipOf(t);
+  game::UnitRecord& target = gs.unit(t);
+  game::UnitRecord& shooter = gs.unit(s);
+  const bool twoCell = game::isTwoCell(target.TIP);
+  CentreViewOnUnit(gs, t);
+
+  if (target.OKLOP > 0) --target.OKLOP;
+  const bool kill = target.OKLOP == 0;
+  gs.fe().playSound(kill ? 250 : 100 + shooter.TIP);
+
+  const int firstFrame = kill ? 4 : 0;
+  const game::UnitRecord& stern = gs.unit(t + game::kSecondCellOffset);
+  for (int f = firstFrame; f < firstFrame + 5; ++f) {
+    gs.fe().drawExplosionFrame(target.X, target.Y, f);
+    if (twoCell) gs.fe().drawExplosionFrame(stern.X, stern.Y, f);
+    Wait(gs, 60);
+  }
+  redrawCell(gs, target.X, target.Y);
+  if (twoCell) redrawCell(gs, stern.X, stern.Y);
+
+  if (shooter.PALJBA > 0) --shooter.PALJBA;
+  target.AICOUNT = 100;
+
+  const int cls = shooter.TIP;
+  int air = target.HITBY / 100, gun = (target.HITBY / 10) % 10, torpedo = target.HITBY % 10;
+  if (cls >= 70 && cls <= 89) air = 1;
+  if (cls >= 20 && cls <= 69) gun = 2;
+  if (cls >= 10 && cls <= 19) torpedo = 3;
+  target.HITBY = static_cast<std::uint8_t>(air * 100 + gun * 10 + torpedo);
+  if (isPlayerSide(t) && game::isPortArtillery(cls)) target.HITBYPORT = 4;
+
+  if (kill) Destroy(gs, t);
+
+  if (isPlayerSide(s)) {
+    if (gs.G_MOD_GRUPNI == 0) {
+      gs.fe().refreshValueRow(s, 1);
+      if (!kill) gs.fe().refreshValueRow(t, 2);
+    } else {
+      gs.fe().showUnitData(s, true);
+      if (!kill) gs.fe().showUnitData(t, true);
+    }
+  }
+  if (isPlayerSide(t)) Wait(gs, pauseAfterShot(cls, kill));
+}
+
+void Destroy(GameState& gs, int t) {
+  game::UnitRecord& u = gs.unit(t);
+  const int cls = u.TIP;
+  const bool player = isPlayerSide(t);
+  Award(gs, player ? kAwardLoss : kAwardKill, cls);
+  if (player)
+    gs.fe().insertMessage(unitLine(gs, t) + "     " + (game::isPlane(cls) ? "destroyed" : "sank") + " at " +
+                          std::to_string(u.X) + "-" + std::to_string(u.Y));
+  gs.fe().showUnitData(t, false);
+  const bool twoCell = game::isTwoCell(cls);
+  if (twoCell && isDiagonal(u.HEADING)) RemoveHullHalves(gs, t);
+
+  if (player) {
+    game::HuntList& h = gs.AGONIC;
+    for (int i = 1; i <= game::kHuntSlots; ++i)
+      if (h.units[static_cast<std::size_t>(i)] == t) {
+        h.units[static_cast<std::size_t>(i)] = 0;
+        if (h.count > 0) --h.count;
+      }
+  }
+
+  auto takeOff = [&](int n) {
+    game::UnitRecord& r = gs.unit(n);
+    const int x = r.X, y = r.Y;
+    r.VID = 0;
+    liftUnit(gs, n);
+    redrawCell(gs, x, y);
+    r.X = 0;
+    r.Y = 0;
+    r.ALIVE = 0;
+    return std::pair<int, int>(x, y);
+  };
+  const auto [x, y] = takeOff(t);
+
+  if (!player && !game::isPortArtillery(cls) && u.GRUPA >= 1 && u.GRUPA <= game::kGroupCount) {
+    game::Group& g = gs.groups[u.GRUPA];
+    if (g.BrBRODOVA_U_GR > 0 && --g.BrBRODOVA_U_GR == 0) {
+      g.SEKTOR_GRUPE = 0;
+      g.ZONA_GRUPE = 0;
+      g.TIP_SEKTORA_GRUPE = 'H';
+      g.BRODOVI.fill(0);
+      g.T = 0;
+      g.T_U_ZONI = 0;
+    }
+  }
+  gs.fe().paintMinimapCell(x, y, 0, 0);
+
+  if (twoCell) {
+    const auto [sx, sy] = takeOff(t + game::kSecondCellOffset);
+    gs.fe().paintMinimapCell(sx, sy, 0, 0);
+  }
+
+  if (!game::isPortArtillery(cls) && gs.Losses.count < game::kMaxLosses) {
+    const std::uint8_t k = ++gs.Losses.count;
+    gs.Losses.entries[k] = {static_cast<std::uint8_t>(cls), static_cast<std::uint8_t>(player ? 1 : 2)};
+  }
+  if (player) gs.fe().repaintUnitsToActStrip();
+}
+
+void ReportAttack(GameState& gs, int t, int s) {
+  const game::UnitRecord& u = gs.unit(t);
+  const int cls = gs.unit(s).TIP;
+  std::string word;
+  if (cls >= 10 && cls <= 19 && u.HITBY % 10 != 0) word = " torpedo ";
+  if (cls >= 20 && cls <= 69 && (u.HITBY / 10) % 10 != 0) word = " artillery ";
+  if (cls >= 70 && cls <= 89 && u.HITBY / 100 != 0) word = " air ";
+  if (cls >= 100 && cls <= 109 && u.HITBYPORT != 0) word = " port artillery ";
+  // The list takes lines at the top: the attack line first puts it second.
+  gs.fe().insertMessage("          -under" + word + "attack");
+  gs.fe().insertMessage(unitLine(gs, t));
+}
+
+bool FireOrderAt(GameState& gs, int x, int y) {
+  if (!gs.onMap(x, y) || gs.G_MOD_IGRE != 2) return false;
+  const int t = gs.cell(x, y);
+  const bool enemy = t > 60200 && GameState::isUnitNumber(t);
+  const bool reserved = t >= 60091 && t <= 60099;
+  if (!enemy && !reserved) return false;
+  if (gs.unit(t).VID != 1 || !CanFire(gs, gs.GMARKobj, t)) return false;
+  Shot(gs, gs.GMARKobj, t);
+  gs.G_MOD_IGRE = 1;
+  gs.fe().setHQEnabled(true);
+  return true;
+}
+
+}  // namespace engine

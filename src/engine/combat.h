@@ -1,0 +1,42 @@
+// Shots and their consequences: the player's fire phase (aimed by clicks),
+// the enemy's automatic fire in its order of priority, the shot itself, the
+// destruction of a unit and the attack reports.
+#pragma once
+#include <vector>
+
+namespace game {
+struct GameState;
+}
+
+namespace engine {
+
+// After a scan that found contacts: the player picks targets one click per
+// shot; an enemy unit fires at its contacts by priority.
+void FirePhase(game::GameState& gs, int shooter);
+
+// The order in which an enemy unit fires at its contacts (objective convoy
+// classes and ships on major ports first, then the highest class).
+std::vector<int> enemyTargetOrder(const game::GameState& gs);
+
+// Whether the player's shooter s may fire at the clicked cell's unit t (a
+// second cell is tested on its own cell).
+bool CanFire(const game::GameState& gs, int s, int t);
+
+// One shot of s at t (a second cell counts for its ship).
+void Shot(game::GameState& gs, int s, int t);
+
+// Removes a unit whose armour reached 0.
+void Destroy(game::GameState& gs, int t);
+
+// The right click on the map while a unit waits to fire: fires at the cell's
+// unit when it is a visible enemy the selected unit can hit. True when a shot
+// was fired (the order mode is then back to 1).
+bool FireOrderAt(game::GameState& gs, int x, int y);
+
+// The message lines for an attack on player unit t by enemy unit s.
+void ReportAttack(game::GameState& gs, int t, int s);
+
+// The pause after a shot at a player unit, by the shooter's class.
+int pauseAfterShot(int shooterClass, bool destroyed);
+
+}  // namespace engine

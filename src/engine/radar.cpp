@@ -1,0 +1,93 @@
+#include "engine/radar.h"
+
+#include <cstdlib>
+
+#include "engine/combat.h"
+#include "engine/movement.h"
+#include "game/game_state.h"
+#include "game/terrain.h"
+#include "game/unit_class.h"
+
+namespace engine {
+
+using game::GameState;
+
+bool canDetect(int s, int v) {
+  if (game::isSubmarine(v) && !game::HasSonar(s)) return false;
+  if (game::isPlane(v) && !game::IsAirSearch(s) && s != 72 && s != 82) return false;
+  if (game::isPortArtillery(v) && game::isSubmarine(s)) return false;
+  return true;
+}
+
+void ContactFilter(GameState& gs, int v, ContactSide side, int scanner) {
+  if (!GameState::isUnitNumber(v)) return;
+  if (!canDetect(gs.unit(scanner).TIP, gs.unit(v).TIP)) return;
+  const int base = side == ContactSide::Player ? game::kPlayerBase : game::kComputerBase;
+  if (v > base + game::kSecondCellOffset) v -= game::kSecondCellOffset;
+  game::ContactList& list = gs.AODSTREL;
+  for (int i = 1; i <= list.count; ++i)
+    if (list.units[static_cast<std::size_t>(i)] == v) return;
+  if (list.count >= game::kContactSlots) return;  // a full list drops the rest
+  list.units[static_cast<std::size_t>(++list.count)] = static_cast<std::uint16_t>(v);
+}
+
+void raiseRadarDigit(GameState& gs, int x, int y, int scanner) {
+  std::uint16_t& code = terrainSlot(gs, x, y);
+  const game::CellCode c = game::decodeValue(code);
+  const int cls = gs.unit(scanner).TIP;
+  const bool sonar = game::HasSonar(cls);
+  const int o = c.T % 5;
+  int d = o;
+  switch (o) {
+    case 0:
+    case 1: d = sonar ? 2 : 1; break;
+    case 2: d = 2; break;
+    case 3: d = sonar ? 4 : 3; break;
+    default: d = 4; break;
+  }
+  if (c.land && game::IsAirSearch(cls)) d = (o == 2 || o == 4) ? 4 : 3;
+  code = static_cast<std::uint16_t>(c.K * 100 + d * 10 + c.U);
+  redrawCell(gs, x, y);
+}
+
+bool inPattern(const GameState& gs, int n, int cx, int cy, int x, int y) {
+  const int dx = x - cx, dy = y - cy;
+  if (std::abs(dx) > 3 || std::abs(dy) > 3) return false;
+  return gs.onMap(x, y) && game::RadarMask(gs.unit(n).RANGE, dx, dy);
+}
+
+void Scan(GameState& gs, int n, int radar) {
+  gs.G_MOD_IGRE = 1;
+  gs.NewContact = 0;
+  game::UnitRecord& u = gs.unit(n);
+  if (!u.ALIVE) return;
+  gs.AODSTREL.count = 0;
+  const bool enemy = isEnemySide(n);
+  int cx = u.X, cy = u.Y;
+  if (enemy && game::isPlane(u.TIP)) cx = u.X3, cy = u.Y3;
+  for (int dy = -3; dy <= 3; ++dy)
+    for (int dx = -3; dx <= 3; ++dx) {
+      const int x = cx + dx, y = cy + dy;
+      if (!inPattern(gs, n, cx, cy, x, y)) continue;
+      const int v = gs.cell(x, y);
+      if (enemy) {
+        if (v > 60000 && v < 60200) ContactFilter(gs, v, ContactSide::Player, n);
+      } else if (radar == 1) {
+        if (v > 60200 || (v > 60090 && v < 60100)) ContactFilter(gs, v, ContactSide::Enemy, n);
+        raiseRadarDigit(gs, x, y, n);
+      } else {
+        std::uint16_t& code = terrainSlot(gs, x, y);
+        const game::CellCode c = game::decodeValue(code);
+        code = static_cast<std::uint16_t>(c.K * 100 + c.U);
+        redrawCell(gs, x, y);
+      }
+    }
+  if (radar != 1) return;
+  if (!enemy) {
+    gs.fe().drawRangeCircle(n);
+    gs.fe().setRangeDisplay(true);
+  }
+  if (gs.AODSTREL.count > 0) FirePhase(gs, n);
+}
+
+}  // namespace engine

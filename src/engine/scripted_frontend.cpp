@@ -1,0 +1,59 @@
+#include "engine/scripted_frontend.h"
+
+#include "engine/combat.h"
+#include "game/game_state.h"
+#include "game/unit_class.h"
+
+namespace engine {
+
+std::vector<ScriptedFrontend::Call> ScriptedFrontend::named(const std::string& name) const {
+  std::vector<Call> out;
+  for (const Call& c : calls)
+    if (c.name == name) out.push_back(c);
+  return out;
+}
+
+int ScriptedFrontend::count(const std::string& name) const {
+  int n = 0;
+  for (const Call& c : calls) n += c.name == name;
+  return n;
+}
+
+long ScriptedFrontend::totalWait() const {
+  long total = 0;
+  for (const Call& c : calls)
+    if (c.name == "wait") total += c.args.at(0);
+  return total;
+}
+
+void ScriptedFrontend::insertMessage(const std::string& line) {
+  record("insertMessage", {}, line);
+  messages.insert(messages.begin(), line);
+}
+
+void ScriptedFrontend::clearMessages() {
+  record("clearMessages", {});
+  messages.clear();
+}
+
+void ScriptedFrontend::runFireInput() {
+  record("runFireInput", {gs_.GMARKobj});
+  while (!fireClicks.empty()) {
+    const auto [x, y] = fireClicks.front();
+    fireClicks.pop_front();
+    if (FireOrderAt(gs_, x, y)) return;
+  }
+  if (!autoFire) return;
+  const game::ContactList& list = gs_.AODSTREL;
+  for (int i = 1; i <= list.count; ++i) {
+    const int c = list.units[static_cast<std::size_t>(i)];
+    const game::UnitRecord& u = gs_.unit(c);
+    if (u.X != 0 && FireOrderAt(gs_, u.X, u.Y)) return;
+    if (game::isTwoCell(u.TIP)) {
+      const game::UnitRecord& s = gs_.unit(c + game::kSecondCellOffset);
+      if (s.X != 0 && FireOrderAt(gs_, s.X, s.Y)) return;
+    }
+  }
+}
+
+}  // namespace engine
