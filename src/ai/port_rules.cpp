@@ -83,9 +83,8 @@ bool CaptureTest(GameState& gs, int u, int o) {
 
 void TakePort(GameState& gs, int k) {
   game::Port& port = gs.ports[static_cast<std::size_t>(k)];
-  const int v = gs.cell(port.X, port.Y);
-  // Normally the taker stands on the port; otherwise the code is the cell's own.
-  std::uint16_t& code = GameState::isUnitNumber(v) ? gs.unit(v).POZADINA : gs.cell(port.X, port.Y);
+  // The port's code lies under the unit (or units) standing on it.
+  std::uint16_t& code = engine::terrainSlot(gs, port.X, port.Y);
   int c = code;
   int report = 0;
   if (port.Owner == game::PlayerSide) {
