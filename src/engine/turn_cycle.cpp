@@ -5,21 +5,17 @@
 
 #include "engine/awards.h"
 #include "engine/enemy_phase.h"
+#include "engine/movement.h"
+#include "engine/radar.h"
+#include "engine/reachable.h"
 #include "engine/turn_report.h"
 #include "engine/victory.h"
 #include "engine/view.h"
+#include "engine/visibility.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 
 namespace engine {
-
-// From the movement and radar files: the player's shading of a unit's
-// movement range (mode 0) and its removal, a scan (radar 0 only clears the
-// radar shading), and the end-of-phase hiding of discovered enemy units.
-void ReachableArea(game::GameState& gs, int n, int mode);
-void ClearReachableShading(game::GameState& gs, int n);
-void Scan(game::GameState& gs, int n, int radar);
-void ContactsGoDark(game::GameState& gs);
 
 using game::GameState;
 using game::UnitRecord;
@@ -29,17 +25,6 @@ namespace {
 int lastPlayerUnit(const GameState& gs) { return game::kPlayerBase + gs.BrBROD; }
 
 bool alive(const GameState& gs, int n) { return gs.unit(n).ALIVE != 0; }
-
-// Composes a map cell from the state and puts it into the view.
-void drawMapCell(GameState& gs, int x, int y) {
-  if (!GameState::inGrid(x, y)) return;
-  const std::uint16_t v = gs.cell(x, y);
-  if (GameState::isUnitNumber(v) && gs.unit(v).VID)
-    gs.fe().drawUnitCell(v);
-  else
-    gs.fe().drawTerrainCell(GameState::isUnitNumber(v) ? gs.unit(v).POZADINA : v, x, y);
-  gs.fe().putCell(x, y);
-}
 
 void drawUnit(GameState& gs, int n) {
   const UnitRecord& u = gs.unit(n);
@@ -122,8 +107,8 @@ void airUnitsReturn(GameState& gs) {
     UnitRecord& u = gs.unit(n);
     if (!returning(u)) continue;
     gs.fe().moveMinimapDot(n, u.X, u.Y, u.X3, u.Y3);
-    gs.cell(u.X, u.Y) = u.POZADINA;
-    drawMapCell(gs, u.X, u.Y);
+    liftUnit(gs, n);
+    redrawCell(gs, u.X, u.Y);
   }
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
     UnitRecord& u = gs.unit(n);
