@@ -10,6 +10,7 @@
 #include "engine/unit_action.h"
 #include "game/game_state.h"
 #include "game/invariants.h"
+#include "game/terrain.h"
 #include "game/unit_class.h"
 
 namespace testing_world {

@@ -1,0 +1,310 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/combat.h"
+#include "engine/radar.h"
+#include "world.h"
+
+using testing::ElementsAre;
+using testing_world::World;
+
+namespace {
+
+constexpr int P1 = 60001, P2 = 60002, P3 = 60003, E1 = 60201, E2 = 60202;
+
+std::vector<int> args(const World& w, const std::string& name, std::size_t i = 0) {
+  std::vector<int> out;
+  for (const auto& c : w.fe.named(name)) out.push_back(c.args.at(i));
+  return out;
+}
+
+TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
+  World w;
+  w.put(E1, 2, 11, 10);  // light transporter, armour 3, price 25
+  w.put(P1, 43, 10, 10);
+  w.put(P2, 20, 12, 10);  // corvette: the plus pattern reaches (11, 10)
+  const auto pp = w.gs.PARE_JA;
+  w.act(P1, 10, 10);
+  EXPECT_EQ(w.gs.unit(E1).OKLOP, 1);
+  EXPECT_EQ(w.gs.unit(E1).VID, 1);
+  EXPECT_EQ(w.gs.unit(E1).HITBY, 20);
+  EXPECT_EQ(w.gs.unit(E1).AICOUNT, 100);
+  EXPECT_EQ(w.gs.unit(P1).PALJBA, 0);
+  EXPECT_THAT(args(w, "playSound"), ElementsAre(143, 143));
+  EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(0, 1, 2, 3, 4, 0, 1, 2, 3, 4));
+  EXPECT_EQ(w.fe.count("runFireInput"), 2);
+  EXPECT_EQ(w.fe.messages.at(0), "New contact: TL TL201");
+
+  w.fe.clear();
+  w.act(P2, 12, 10);
+  EXPECT_EQ(w.gs.unit(E1).ALIVE, 0);
+  EXPECT_EQ(w.gs.unit(E1).X, 0);
+  EXPECT_EQ(w.at(11, 10), 20) << "the sea comes back with the sonar range on it";
+  EXPECT_THAT(args(w, "playSound"), ElementsAre(250));
+  EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(4, 5, 6, 7, 8));
+  EXPECT_EQ(w.gs.unit(P2).PALJBA, 1) << "no contact left, the last fire point is kept";
+  EXPECT_EQ(w.fe.count("runFireInput"), 1);
+  ASSERT_EQ(w.gs.Losses.count, 1);
+  EXPECT_EQ(w.gs.Losses.entries[1].cls, 2);
+  EXPECT_EQ(w.gs.Losses.entries[1].side, 2);
+  EXPECT_EQ(w.gs.PARE_JA, pp + 4) << "25 x 0.14 = 3.5, rounded to even";
+  EXPECT_TRUE(w.fe.messages.empty()) << "an enemy's loss gets no line";
+  EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
+}
+
+TEST(Combat, EnemyWithFourFirePointsSinksTwoArmourTwoContacts) {
+  World w;
+  w.put(E1, 56, 10, 10);  // heavy cruiser, fire 4, diamond pattern
+  w.put(P1, 43, 12, 10);
+  w.put(P2, 43, 10, 12);
+  w.gs.unit(P1).OKLOP = 2;
+  w.gs.unit(P2).OKLOP = 2;
+  w.act(E1, 10, 10);
+  EXPECT_EQ(w.gs.unit(P1).ALIVE, 0);
+  EXPECT_EQ(w.gs.unit(P2).ALIVE, 0);
+  EXPECT_EQ(w.gs.unit(E1).PALJBA, 0);
+  EXPECT_EQ(w.gs.AGONIC.count, 0);
+  ASSERT_EQ(w.gs.Losses.count, 2);
+  EXPECT_EQ(w.gs.Losses.entries[1].side, 1);
+  // Artillery pauses: 484 after the first hit of each, 1560 after each sinking.
+  EXPECT_THAT(args(w, "wait"), testing::IsSupersetOf({416, 1560}));
+}
+
+TEST(Combat, EnemyWithFourFirePointsLeavesArmourSixOnTwoAndHuntsIt) {
+  World w;
+  w.put(E1, 56, 10, 10);
+  w.put(P1, 50, 11, 10, 4);  // light cruiser, armour 6, stern at (12, 10)
+  w.act(E1, 10, 10);
+  EXPECT_EQ(w.gs.unit(P1).OKLOP, 2);
+  EXPECT_EQ(w.gs.unit(P1).HITBY, 20);
+  EXPECT_EQ(w.gs.AGONIC.count, 1);
+  EXPECT_EQ(w.gs.AGONIC.units[1], P1);
+  // Hunted once only, even when shot at again.
+  w.gs.unit(E1).PALJBA = 1;
+  w.gs.unit(E1).ACTED = 0;
+  w.act(E1, 10, 10);
+  EXPECT_EQ(w.gs.AGONIC.count, 1);
+}
+
+struct PriorityCase {
+  std::string what;
+  int objectiveClass, objectivePort;
+  bool majorPort;
+  std::vector<int> order;  // expected firing order
+};
+
+class PriorityTest : public testing::TestWithParam<PriorityCase> {};
+
+TEST_P(PriorityTest, EnemyFiresInPriorityOrder) {
+  World w;
+  const PriorityCase c = GetParam();
+  w.put(E1, 63, 10, 10);  // battleship: pattern 3
+  w.put(P1, 43, 11, 10);  // destroyer
+  w.put(P2, 3, 9, 10);    // transporter
+  w.put(P3, 43, 10, 12);  // destroyer
+  w.gs.scenario.Objective1.Class = static_cast<std::uint8_t>(c.objectiveClass);
+  w.gs.scenario.Objective1.Port = static_cast<std::uint8_t>(c.objectivePort);
+  if (c.majorPort) {
+    w.gs.setPortCount(1);
+    w.gs.ports[1] = {10, 12, 1, 1, 0, 1, 1};
+    w.gs.unit(P3).POZADINA = game::kPlayerMajorPort;
+  }
+  w.gs.AODSTREL.count = 3;
+  w.gs.AODSTREL.units[1] = P1;
+  w.gs.AODSTREL.units[2] = P2;
+  w.gs.AODSTREL.units[3] = P3;
+  EXPECT_EQ(engine::enemyTargetOrder(w.gs), c.order) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, PriorityTest,
+    testing::Values(PriorityCase{"highest class first, ties to the earlier", 0, 0, false, {P1, P3, P2}},
+                    PriorityCase{"escort class first", 3, 1, false, {P2, P1, P3}},
+                    PriorityCase{"class without a port objective counts as plain", 3, 0, false, {P1, P3, P2}},
+                    PriorityCase{"a ship on a major port first", 0, 0, true, {P3, P1, P2}},
+                    PriorityCase{"of two at 200 the later one first", 3, 1, true, {P3, P2, P1}}));
+
+TEST(Combat, EscortClassIsShotBeforeTheDestroyer) {
+  World w;
+  w.gs.scenario.Objective1.Type = 4;
+  w.gs.scenario.Objective1.Class = 3;
+  w.gs.scenario.Objective1.Port = 1;
+  w.put(E1, 43, 10, 10);  // destroyer, fire 2
+  w.put(P1, 43, 11, 10);
+  w.put(P2, 3, 10, 11);
+  w.act(E1, 10, 10);
+  EXPECT_EQ(w.gs.unit(P2).OKLOP, 2);
+  EXPECT_EQ(w.gs.unit(P1).OKLOP, 5);
+  // Every contact still afloat is hunted, in firing order.
+  EXPECT_EQ(w.gs.AGONIC.count, 2);
+  EXPECT_EQ(w.gs.AGONIC.units[1], P2);
+  EXPECT_EQ(w.gs.AGONIC.units[2], P1);
+}
+
+TEST(Combat, DestroyedPortArtilleryIsNoLoss) {
+  World w;
+  w.put(E1, 100, 11, 10);  // light port artillery, armour 3
+  w.put(P1, 63, 10, 10);   // battleship, fire 4
+  const auto pp = w.gs.PARE_JA;
+  w.act(P1, 10, 10);
+  EXPECT_EQ(w.gs.unit(E1).ALIVE, 0);
+  EXPECT_EQ(w.gs.Losses.count, 0);
+  EXPECT_EQ(w.gs.PARE_JA, pp + 4) << "the kill is still paid";
+}
+
+TEST(Combat, TorpedoAttackReportLines) {
+  World w;
+  w.put(E1, 13, 10, 10);  // submarine, fire 3
+  w.put(P1, 43, 11, 10);
+  w.gs.unit(P1).IME.set("  Swift ");
+  w.act(E1, 10, 10);
+  EXPECT_EQ(w.gs.unit(P1).OKLOP, 2);
+  EXPECT_EQ(w.gs.unit(P1).HITBY, 3);
+  EXPECT_THAT(w.fe.messages, ElementsAre("DE Swift", "          -under torpedo attack"));
+  EXPECT_THAT(args(w, "wait"), ElementsAre(60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080));
+}
+
+TEST(Combat, FirstShotSinksThePlayerUnit) {
+  World w;
+  w.put(E1, 13, 10, 10);
+  w.put(P1, 43, 11, 10);
+  w.gs.unit(P1).IME.set("Swift");
+  w.gs.unit(P1).OKLOP = 1;
+  w.act(E1, 10, 10);
+  EXPECT_THAT(w.fe.messages,
+              ElementsAre("DE Swift", "          -under torpedo attack", "DE Swift     sank at 11-10"));
+  EXPECT_EQ(w.gs.unit(E1).PALJBA, 2) << "no contact left";
+  EXPECT_EQ(w.fe.count("repaintUnitsToActStrip"), 1);
+}
+
+TEST(Combat, PortArtilleryReportsItsOwnWord) {
+  World w;
+  w.put(E1, 103, 10, 10);  // port artillery, fire 3
+  w.put(P1, 80, 11, 10);   // a fighter it cannot see
+  w.put(P2, 43, 10, 11);
+  w.gs.unit(P2).IME.set("Swift");
+  w.act(E1, 10, 10);
+  EXPECT_THAT(w.fe.messages, ElementsAre("DE Swift", "          -under port artillery attack"));
+  EXPECT_EQ(w.gs.unit(P2).HITBYPORT, 4);
+  EXPECT_EQ(w.gs.unit(P2).HITBY, 0);
+  EXPECT_EQ(w.gs.unit(P2).OKLOP, 2);
+  EXPECT_EQ(w.gs.unit(P1).OKLOP, 5);
+  EXPECT_THAT(args(w, "wait"), testing::Contains(420));
+}
+
+TEST(Combat, EnemyAirStrikeDestroysAPlaneWithoutMoving) {
+  World w;
+  w.put(P1, 80, 5, 5);
+  w.gs.unit(P1).OKLOP = 1;
+  w.gs.unit(P1).IME.set("Hawk");
+  w.put(E1, 81, 15, 15);  // long-range fighter, air search
+  w.gs.unit(E1).VID = 1;
+  w.gs.unit(E1).X3 = 5;
+  w.gs.unit(E1).Y3 = 6;
+  w.act(E1, 9, 9);
+  EXPECT_EQ(w.gs.unit(E1).X, 15) << "the strike does not move the plane";
+  EXPECT_EQ(w.gs.unit(E1).X2, 9) << "and keeps its order";
+  EXPECT_EQ(w.gs.unit(E1).VID, 1);
+  EXPECT_EQ(w.gs.unit(P1).ALIVE, 0);
+  EXPECT_THAT(w.fe.messages, ElementsAre("FT Hawk", "          -under air attack", "FT Hawk     destroyed at 5-5"));
+  const auto waits = args(w, "wait");
+  ASSERT_GE(waits.size(), 2u);
+  EXPECT_EQ(waits[0], 200);
+  EXPECT_EQ(waits[1], 900);
+  EXPECT_EQ(waits.back(), 1560);
+}
+
+TEST(Combat, SubmarineCannotFireAtPortArtillery) {
+  World w;
+  w.put(P1, 13, 10, 10);
+  w.put(E1, 100, 11, 10);
+  w.put(E2, 43, 10, 11);
+  w.gs.unit(E1).VID = 1;
+  w.gs.unit(E2).VID = 1;
+  EXPECT_FALSE(engine::CanFire(w.gs, P1, E1));
+  EXPECT_TRUE(engine::CanFire(w.gs, P1, E2));
+  w.gs.GMARKobj = P1;
+  w.gs.G_MOD_IGRE = 2;
+  EXPECT_FALSE(engine::FireOrderAt(w.gs, 11, 10));
+  EXPECT_EQ(w.gs.G_MOD_IGRE, 2);
+  EXPECT_TRUE(engine::FireOrderAt(w.gs, 10, 11));
+  EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
+  EXPECT_EQ(w.gs.unit(E2).OKLOP, 4);
+  EXPECT_EQ(w.gs.unit(E2).HITBY, 3);
+}
+
+TEST(Combat, RightClickNeedsAVisibleTargetInReachAndTheFireMode) {
+  World w;
+  w.put(P1, 43, 10, 10);
+  w.put(E1, 43, 11, 10);
+  w.put(E2, 43, 13, 10);
+  w.gs.unit(E2).VID = 1;
+  w.gs.GMARKobj = P1;
+  w.gs.G_MOD_IGRE = 1;
+  w.gs.unit(E1).VID = 1;
+  EXPECT_FALSE(engine::FireOrderAt(w.gs, 11, 10)) << "no unit waits to fire";
+  w.gs.G_MOD_IGRE = 2;
+  EXPECT_FALSE(engine::FireOrderAt(w.gs, 13, 10)) << "outside the pattern";
+  w.gs.unit(E1).VID = 0;
+  EXPECT_FALSE(engine::FireOrderAt(w.gs, 11, 10)) << "hidden";
+  EXPECT_FALSE(engine::FireOrderAt(w.gs, 12, 10)) << "empty sea";
+}
+
+TEST(Combat, ShotAtTheSecondCellHitsTheShipAndTheSinkingClearsItsHalves) {
+  World w;
+  w.put(P1, 63, 10, 11);
+  w.put(E1, 50, 13, 13, 1);  // cruiser: bow (13, 13), stern (12, 12)
+  w.gs.unit(E1).GRUPA = 3;
+  w.gs.groups[3].BrBRODOVA_U_GR = 1;
+  w.gs.groups[3].BRODOVI[0] = E1;
+  w.gs.groups[3].ZONA_GRUPE = 7;
+  w.gs.unit(E1).OKLOP = 1;
+  w.gs.unit(E1).VID = 1;
+  w.gs.unit(E1 + 100).VID = 1;
+  engine::PlaceHullHalves(w.gs, E1);
+  w.gs.GMARKobj = P1;
+  w.gs.G_MOD_IGRE = 2;
+  EXPECT_FALSE(engine::CanFire(w.gs, P1, E1)) << "the bow lies outside the battleship's pattern";
+  ASSERT_TRUE(engine::FireOrderAt(w.gs, 12, 12));
+  EXPECT_EQ(w.gs.unit(E1).ALIVE, 0);
+  EXPECT_EQ(w.gs.unit(E1 + 100).ALIVE, 0);
+  EXPECT_EQ(w.at(12, 12), 0);
+  EXPECT_EQ(w.at(13, 13), 0);
+  EXPECT_EQ(w.gs.overlayCell(12, 13), 0);
+  EXPECT_EQ(w.gs.overlayCell(13, 12), 0);
+  EXPECT_EQ(w.terrain(12, 13), 0);
+  EXPECT_EQ(w.gs.groups[3].BrBRODOVA_U_GR, 0);
+  EXPECT_EQ(w.gs.groups[3].TIP_SEKTORA_GRUPE, 'H');
+  EXPECT_EQ(w.gs.groups[3].ZONA_GRUPE, 0);
+  EXPECT_EQ(w.gs.groups[3].BRODOVI[0], 0);
+  EXPECT_THAT(args(w, "drawExplosionFrame", 0), ElementsAre(13, 12, 13, 12, 13, 12, 13, 12, 13, 12));
+  EXPECT_THAT(game::checkInvariants(w.gs), testing::IsEmpty());
+}
+
+TEST(Combat, FirePhaseEndsWhenNoShotCanCome) {
+  World w;
+  w.put(P1, 43, 10, 10);
+  w.put(E1, 43, 11, 10);
+  w.fe.autoFire = false;
+  w.act(P1, 10, 10);
+  EXPECT_EQ(w.fe.count("runFireInput"), 1);
+  EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
+  EXPECT_EQ(w.gs.unit(E1).OKLOP, 5);
+  EXPECT_THAT(args(w, "setHQEnabled"), ElementsAre(0, 1));
+}
+
+TEST(Combat, ScriptedClicksChooseTheTargets) {
+  World w;
+  w.put(P1, 63, 10, 10);  // fire 4
+  w.put(E1, 43, 11, 10);
+  w.put(E2, 43, 9, 10);
+  w.fe.fireClicks = {{9, 10}, {5, 5}, {9, 10}, {11, 10}};
+  w.act(P1, 10, 10);
+  // The click on empty sea fired nothing and the next click was taken; the
+  // fourth shot, without clicks left, goes to the first contact listed.
+  EXPECT_EQ(w.gs.unit(E2).OKLOP, 2);
+  EXPECT_EQ(w.gs.unit(E1).OKLOP, 4);
+  EXPECT_EQ(w.fe.count("runFireInput"), 4);
+}
+
+}  // namespace
