@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/rank.h"
 #include "engine/turn_report.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
@@ -162,6 +163,118 @@ NextScreen Continue(GameState& gs) {
     ShowReport(gs, kReportNextMission);
   }
   return gs.IDX_SCEN != 0 ? NextScreen::Briefing : NextScreen::MainMenu;
+}
+
+namespace {
+
+struct TallySlot {
+  const char* code;
+  int cls;
+  int alsoCls;  // the auxiliaries count with the transporters
+};
+
+// The four (or three) slots of each row of the losses summary.
+const std::array<std::vector<TallySlot>, 13>& tallySlots() {
+  static const std::array<std::vector<TallySlot>, 13> rows = {{
+      {},
+      {{"AF", 78, 0}, {"AH", 76, 0}, {"AC", 73, 0}, {"AV", 74, 0}},
+      {{"AL", 70, 0}, {"AA", 72, 0}, {"AE", 71, 0}},
+      {{"BH", 66, 0}, {"BB", 63, 0}, {"BC", 60, 0}, {"BF", 68, 0}},
+      {},
+      {{"CH", 56, 0}, {"CR", 53, 0}, {"CL", 50, 0}, {"CF", 58, 0}},
+      {{"CA", 52, 0}, {"CE", 51, 0}, {"CS", 54, 0}},
+      {{"DH", 46, 0}, {"DE", 43, 0}, {"DL", 40, 0}, {"DF", 48, 0}},
+      {{"FR", 30, 0}, {"CO", 20, 0}, {"PB", 23, 0}, {"TB", 26, 0}},
+      {{"SF", 18, 0}, {"SH", 16, 0}, {"SU", 13, 0}, {"SL", 10, 0}},
+      {{"BS", 88, 0}, {"BO", 86, 0}, {"NV", 83, 0}, {"NL", 84, 0}},
+      {{"NA", 82, 0}, {"FT", 80, 0}, {"FL", 81, 0}, {"BH", 87, 0}},
+      {{"TH", 6, 96}, {"TR", 3, 93}, {"TL", 2, 90}},
+  }};
+  return rows;
+}
+
+// The row of the summary a lost class is pictured in; 0 for none.
+int pictureRow(int cls) {
+  if (cls >= 70 && cls <= 79) return 1;
+  if (cls >= 60 && cls <= 69) return 3;
+  if (cls >= 50 && cls <= 59) return 5;
+  if (cls >= 40 && cls <= 49) return 7;
+  if (cls >= 20 && cls <= 30) return 8;
+  if (cls >= 10 && cls <= 19) return 9;
+  if (cls >= 80 && cls <= 89) return 10;
+  if ((cls >= 2 && cls <= 9) || (cls >= 90 && cls <= 99)) return 12;
+  return 0;
+}
+
+const char* resultName(int result) {
+  switch (result) {
+    case game::Defeat: return "DEFEAT";
+    case game::MinorVictory: return "MINOR VICTORY";
+    case game::Victory: return "VICTORY";
+    case game::MajorVictory: return "MAJOR VICTORY";
+    case game::Aborted: return "MISSION ABORTED";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+LossBlock lossBlock(const GameState& gs, int side) {
+  LossBlock block;
+  std::array<int, 151> count{};
+  for (int i = 1; i <= gs.Losses.count && i <= game::kMaxLosses; ++i) {
+    const game::Loss& l = gs.Losses.entries[static_cast<std::size_t>(i)];
+    if (l.side != side || l.cls > 150) continue;
+    ++count[l.cls];
+    if (int row = pictureRow(l.cls)) block.pictures[static_cast<std::size_t>(row)].push_back(l.cls);
+  }
+  const auto& rows = tallySlots();
+  for (std::size_t r = 1; r < rows.size(); ++r)
+    for (const TallySlot& slot : rows[r])
+      block.tallies[r].push_back({slot.code, count[static_cast<std::size_t>(slot.cls)] +
+                                                 (slot.alsoCls ? count[static_cast<std::size_t>(slot.alsoCls)] : 0)});
+  return block;
+}
+
+EndScreenContents endOfMissionContents(GameState& gs) {
+  EndScreenContents c;
+  const int result = gs.MissionResult;
+  const int nation = gs.PlayerNation;
+  const bool aborted = result == game::Aborted;
+  const bool won = result >= game::MinorVictory && result <= game::MajorVictory;
+  c.resultText = resultName(result);
+  c.showResult = !aborted;
+  c.showLosses = !aborted;
+  c.showMissionScore = !aborted;
+  c.flagNation = nation;
+
+  if (nation == 1 || nation == 4) c.scoreColour = game::Colour::Yellow;
+  else if (nation == 2 || nation == 3) c.scoreColour = game::Colour::Navy;
+  if (result == game::Defeat) c.scoreColour = game::Colour::Navy;
+
+  if (gs.TIP_IGRE != game::Campaign) {
+    c.rankLine = "RANK: " + RankTitle(gs, nation, MissionRankNumber(gs));
+    c.missionScoreLine = "SCORE: " + std::to_string(gs.SCORE);
+  } else {
+    if (gs.campaign.CampaignOver) c.rankLine = "FINAL RANK: " + RankTitle(gs, nation, CampaignRankNumber(gs));
+    c.missionScoreLine = "MISSION SCORE: " + std::to_string(gs.SCORE);
+    c.campaignScoreLine = "CURRENT CAMPAIGN SCORE: " + std::to_string(gs.campaign.CampaignScore);
+    c.showCampaignScore = !aborted;
+  }
+
+  static const char* const victoryPictures[] = {"", "\\BMP\\MENI\\POBusa.BMP", "\\BMP\\MENI\\POBnem.BMP",
+                                                "\\BMP\\MENI\\POBeng.BMP", "\\BMP\\MENI\\POBjap.BMP"};
+  static const char* const abortedPictures[] = {"", "\\BMP\\MENI\\GOTOVUSA.jpg", "\\BMP\\MENI\\GOTOVSCHAR.jpg",
+                                                "\\BMP\\MENI\\GOTOVENG.jpg", "\\BMP\\MENI\\GOTOVJAPAN.jpg"};
+  const bool knownNation = nation >= 1 && nation <= 4;
+  if (won && knownNation) c.background = victoryPictures[nation];
+  else if (result == game::Defeat) c.background = "\\BMP\\MENI\\PORAZ.BMP";
+  else if (aborted && knownNation) c.background = abortedPictures[nation];
+
+  if (won) c.medal = (game::MajorVictory - result) + ((nation == 2 || nation == 4) ? 3 : 0);
+  c.lost = lossBlock(gs, game::PlayerSide);
+  c.destroyed = lossBlock(gs, game::ComputerSide);
+  return c;
 }
 
 }  // namespace engine

@@ -2,7 +2,12 @@
 // the mission's maximum score, the campaign record, the end of a mission and
 // the way out of the end-of-mission screen.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/frontend.h"
 
 namespace game {
 struct GameState;
@@ -54,5 +59,46 @@ enum class NextScreen { MainMenu, Briefing };
 // mission (announced by the turn report of code 55) or the campaign's end.
 // Reading the catalogue may throw game::DataFileError.
 NextScreen Continue(game::GameState& gs);
+
+// What the end-of-mission screen shows, as plain data for the window.
+struct LossTally {
+  std::string code;  // the class code shown, e.g. "SL"
+  int count = 0;
+};
+struct LossBlock {
+  // Rows 1..12 (index 0 unused): the tallies of each row, up to four slots.
+  std::array<std::vector<LossTally>, 13> tallies{};
+  // Rows 1..12: the classes lost in that row's category, in the order lost;
+  // each is drawn as its map picture, a two-cell ship with its second half.
+  std::array<std::vector<int>, 13> pictures{};
+};
+struct EndScreenContents {
+  std::string resultText;      // lbTEXT
+  bool showResult = true;      // lbTEXT and lbRANK, not after an aborted mission
+  std::string rankLine;        // lbRANK
+  std::string missionScoreLine;  // lbmisSCORE
+  bool showMissionScore = true;  // not after an aborted mission
+  std::string campaignScoreLine;  // LBcamSCORE, empty outside a campaign
+  bool showCampaignScore = false;
+  game::Colour scoreColour = game::Colour::Black;
+  std::string background;      // picture path below the data folder
+  int flagNation = 0;
+  int medal = -1;              // 0..5 in the medal sheet, -1 none
+  bool showLosses = true;
+  LossBlock lost;              // the player's units lost
+  LossBlock destroyed;         // the enemy units destroyed
+};
+
+// Everything the end-of-mission screen shows when it opens: result, rank
+// title (read from the rank file), score lines and their colour, pictures,
+// medal and the two blocks of the losses summary.
+EndScreenContents endOfMissionContents(game::GameState& gs);
+
+// The tallies and pictures of one side's losses (1 the player's, 2 the enemy's).
+LossBlock lossBlock(const game::GameState& gs, int side);
+
+// A hall-of-fame name is at most 15 characters; a longer one is refused with this message.
+inline constexpr const char* kNameTooLong = "Maximum 15 characters";
+inline bool acceptableName(const std::string& name) { return name.size() <= 15; }
 
 }  // namespace engine
