@@ -1,0 +1,169 @@
+// The program: options, the display and its scale, the data folder and the
+// game state, the pictures, the one window and its first screen.
+#include <QApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "game/data_paths.h"
+#include "game/game_state.h"
+#include "game/scenario.h"
+#include "game/unit_class.h"
+#include "setup/scenario_selection.h"
+#include "ui/app/app_info.h"
+#include "ui/app/fonts.h"
+#include "ui/app/options.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/scaling.h"
+#include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
+#include "ui/app/sound_player.h"
+#include "ui/app/waits.h"
+#include "ui/game/game_actions.h"
+#include "ui/game/game_window.h"
+
+namespace {
+
+bool gStartingUp = true;
+QtMessageHandler gPreviousHandler = nullptr;
+
+// While the display is being opened Qt's complaints are ours to word: one line, no abort.
+void startupMessages(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+  if (gStartingUp) {
+    if (type == QtFatalMsg) {
+      std::fprintf(stderr, "keelhaven: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+      std::fflush(stderr);
+      std::_Exit(1);
+    }
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtInfoMsg || type == QtDebugMsg) return;
+  }
+  if (gPreviousHandler) gPreviousHandler(type, ctx, msg);
+  else std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ui::Options opt = ui::parseOptions(args);
+  if (!opt.error.empty()) {
+    std::cerr << "keelhaven: " << opt.error << "\n" << ui::helpText();
+    return 2;
+  }
+  if (opt.help) {
+    std::cout << ui::helpText();
+    return 0;
+  }
+  if (opt.version) {
+    std::cout << "Keelhaven: Stormwake Edition " << ui::kVersionText << "\n";
+    return 0;
+  }
+
+  gPreviousHandler = qInstallMessageHandler(startupMessages);
+  ui::AppSettings settings = ui::loadSettings();
+  if (opt.fullscreen) settings.fullscreen = *opt.fullscreen;
+  if (opt.speed) settings.speed = *opt.speed;
+  if (opt.noSound) settings.sound = false;
+
+  // The scale is fixed before the real application starts, so text and
+  // pictures are drawn at the screen's own resolution.
+  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+    double factor = 1.0;
+    {
+      int probeArgc = 1;
+      QGuiApplication probe(probeArgc, argv);
+      if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QSize size = s->size();
+        factor = ui::chooseScaleFactor(size.width(), size.height(), settings.pixelExact);
+      }
+    }
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
+  }
+  QApplication app(argc, argv);
+  gStartingUp = false;
+  QApplication::setApplicationName("keelhaven");
+  QApplication::setOrganizationName("keelhaven");
+  ui::installFontSubstitutes();
+  ui::InputSwallower::instance();
+  ui::setWaitSpeed(settings.speed);
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ui::setQuitting(true); });
+
+  auto gs = std::make_unique<game::GameState>();
+  gs->paths.setRoot(game::chooseDataRoot(opt.dataDir, std::filesystem::current_path(), game::installedDataRoot()));
+  gs->paths.setUserRoot(game::defaultUserRoot());
+  game::FillCatalogue();
+  game::ResetMission(*gs);
+  game::ResetGame(*gs);
+  gs->rng.seed(opt.seed ? *opt.seed : static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()));
+
+  ui::soundPlayer().setEnabled(settings.sound);
+  ui::soundPlayer().setPaths(&gs->paths);
+
+  try {
+    ui::pictureStrips().LoadStrips(gs->paths);
+  } catch (const ui::PictureError& e) {
+    QMessageBox::critical(nullptr, "Keelhaven", QString("Cannot load the picture file\n%1").arg(QString::fromStdString(e.path())));
+    std::cerr << "keelhaven: " << e.what() << "\n";
+    return 1;
+  }
+
+  ui::ScreenHost host;
+  ui::screenFlow().setHost(&host);
+  auto* gameWindow = new ui::GameWindow(*gs, ui::pictureStrips(), ui::engineActions(), host.stage());
+  gameWindow->hide();
+  ui::screenFlow().addScreen("game", gameWindow);
+
+  bool gameOverShown = false;
+  QObject::connect(gameWindow, &ui::GameWindow::gameOverByClose, [&] {
+    gameOverShown = true;
+    QApplication::quit();
+  });
+  host.closeGuard = [&] {
+    // Closing the window in the middle of a mission ends the game, as Alt+F4 does.
+    if (!gameOverShown && host.currentScreen() == gameWindow && gs->GVREME > 0 && !gs->MissionOver) {
+      QMessageBox::information(&host, "Keelhaven", "GAME OVER. NEXT TIME USE EXIT BUTTON");
+      gs->MissionOver = 1;
+      gameOverShown = true;
+    }
+    ui::setQuitting(true);
+    QApplication::quit();
+    return true;
+  };
+
+  host.setFullScreenMode(settings.fullscreen);
+
+  auto startRecord = [&](int record, int difficulty) {
+    try {
+      setup::startMission(*gs, record, difficulty);
+    } catch (const std::exception& e) {
+      QMessageBox::critical(&host, "Keelhaven", QString("Cannot start scenario %1:\n%2").arg(record).arg(e.what()));
+      QApplication::exit(1);
+      return;
+    }
+    ui::screenFlow().show("game");
+    gameWindow->activateForMission();
+  };
+
+  QTimer::singleShot(0, [&] {
+    if (opt.record) {
+      startRecord(*opt.record, opt.difficulty.value_or(game::CAPTAIN));
+    } else if (ui::screenFlow().onStart) {
+      ui::screenFlow().onStart(*gs);
+    } else if (!ui::screenFlow().show("menu")) {
+      // Until the menu screens exist the first scenario starts at once.
+      startRecord(1, opt.difficulty.value_or(game::CAPTAIN));
+    }
+  });
+
+  int rc = app.exec();
+  settings.fullscreen = host.fullScreenMode();
+  ui::saveSettings(settings);
+  return rc;
+}

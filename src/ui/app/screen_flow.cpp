@@ -1,0 +1,93 @@
+#include "ui/app/screen_flow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace ui {
+
+ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+  setWindowTitle("Keelhaven: Stormwake Edition");
+  stage_ = new QWidget(this);
+  stage_->setFixedSize(800, 600);
+  resize(800, 600);
+}
+
+void ScreenHost::setScreen(QWidget* screen) {
+  if (screen == nullptr) return;
+  if (screen->parentWidget() != stage_) screen->setParent(stage_);
+  for (QObject* o : stage_->children()) {
+    if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && w != screen && !w->isWindow()) w->hide();
+  }
+  screen->move(0, 0);
+  screen->show();
+  screen->raise();
+  screen->setFocus();
+  current_ = screen;
+}
+
+void ScreenHost::setFullScreenMode(bool on) {
+  fullscreen_ = on;
+  if (on) {
+    // A bare X server may ignore the full-screen request: size it ourselves too.
+    if (QScreen* s = QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen()) setGeometry(s->geometry());
+    showFullScreen();
+  } else {
+    showNormal();
+    resize(800, 600);
+  }
+}
+
+void ScreenHost::resizeEvent(QResizeEvent*) {
+  stage_->move((width() - 800) / 2, (height() - 600) / 2);
+}
+
+void ScreenHost::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F11) {
+    setFullScreenMode(!fullscreen_);
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void ScreenHost::closeEvent(QCloseEvent* e) {
+  if (closeGuard && !closeGuard()) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+}
+
+void ScreenFlow::addScreen(const std::string& name, QWidget* screen) { screens_[name] = screen; }
+
+QWidget* ScreenFlow::screen(const std::string& name) const {
+  auto it = screens_.find(name);
+  return it == screens_.end() ? nullptr : it->second;
+}
+
+bool ScreenFlow::show(const std::string& name) {
+  QWidget* w = screen(name);
+  if (w == nullptr || host_ == nullptr) return false;
+  host_->setScreen(w);
+  return true;
+}
+
+void ScreenFlow::missionOver(game::GameState& gs) {
+  if (onMissionOver) {
+    onMissionOver(gs);
+    return;
+  }
+  if (!show("menu")) QApplication::quit();
+}
+
+ScreenFlow& screenFlow() {
+  static ScreenFlow flow;
+  return flow;
+}
+
+}  // namespace ui

@@ -1,0 +1,65 @@
+// The program's one window and the order of its screens. Every screen is an
+// 800 x 600 widget shown on the stage, which the host letterboxes in black on
+// a screen of any size. Later screens plug in by name and through the hooks.
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+class ScreenHost : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ScreenHost(QWidget* parent = nullptr);
+  // The 800 x 600 area every screen is laid out in.
+  QWidget* stage() { return stage_; }
+  // Shows one screen on the stage and hides the others.
+  void setScreen(QWidget* screen);
+  QWidget* currentScreen() const { return current_; }
+  void setFullScreenMode(bool on);
+  bool fullScreenMode() const { return fullscreen_; }
+  // Asked before the window closes; returning false keeps it open.
+  std::function<bool()> closeGuard;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+  void keyPressEvent(class QKeyEvent* e) override;
+  void closeEvent(class QCloseEvent* e) override;
+
+ private:
+  QWidget* stage_;
+  QWidget* current_ = nullptr;
+  bool fullscreen_ = true;
+};
+
+class ScreenFlow {
+ public:
+  void setHost(ScreenHost* host) { host_ = host; }
+  ScreenHost* host() const { return host_; }
+  // Screens by name ("menu", "game", "briefing", "purchase", "hq" ...).
+  void addScreen(const std::string& name, QWidget* screen);
+  QWidget* screen(const std::string& name) const;
+  // Shows the named screen; false when none has that name.
+  bool show(const std::string& name);
+
+  // Hooks the later screens set. The mission ended: the end-of-mission screen
+  // follows (default: the menu, or quit when there is none).
+  std::function<void(game::GameState&)> onMissionOver;
+  // The program starts (default: the menu when one is registered).
+  std::function<void(game::GameState&)> onStart;
+  void missionOver(game::GameState& gs);
+
+ private:
+  ScreenHost* host_ = nullptr;
+  std::map<std::string, QWidget*> screens_;
+};
+
+ScreenFlow& screenFlow();
+
+}  // namespace ui

@@ -1,0 +1,407 @@
+#include "ui/game/game_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "game/game_state.h"
+#include "game/unit_class.h"
+#include "ui/app/fonts.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/sound_player.h"
+#include "ui/app/waits.h"
+#include "ui/game/colours.h"
+#include "ui/game/map_view.h"
+#include "ui/game/minimap.h"
+#include "ui/game/qt_frontend.h"
+#include "ui/game/side_panels.h"
+#include "ui/game/turn_report.h"
+#include "ui/game/view_rules.h"
+
+namespace ui {
+namespace {
+
+// The 4-pixel strips along the window's edges that scroll the view.
+class EdgeStrip : public QWidget {
+ public:
+  EdgeStrip(GameWindow* w, int direction) : QWidget(w), window_(w), direction_(direction) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void mouseMoveEvent(QMouseEvent*) override { window_->startEdgeScroll(direction_); }
+  void enterEvent(QEnterEvent*) override { window_->startEdgeScroll(direction_); }
+
+ private:
+  GameWindow* window_;
+  int direction_;
+};
+
+QPalette solid(const QColor& c) {
+  QPalette p;
+  p.setColor(QPalette::Window, c);
+  p.setColor(QPalette::Base, c);
+  p.setColor(QPalette::Button, kSilver);
+  return p;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameActions actions, QWidget* parent)
+    : QWidget(parent), gs_(gs), strips_(strips), actions_(std::move(actions)) {
+  setFixedSize(800, 600);
+  setAutoFillBackground(true);
+  setPalette(solid(kGrey));
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+
+  EKR_ = new MapView(gs_, strips_, this);
+  EKR_->move(1, 1);
+  connect(EKR_, &MapView::pressed, this, &GameWindow::EKRMouseDown);
+  connect(EKR_, &MapView::moved, this, &GameWindow::EKRMouseMove);
+  connect(EKR_, &MapView::released, this, &GameWindow::EKRMouseUp);
+
+  SMPBox_ = new Minimap(gs_, this);
+  SMPBox_->setGeometry(592, 3, 192, 192);
+  connect(SMPBox_, &Minimap::clicked, this, &GameWindow::SMPBoxMouseDown);
+
+  ISPIS_ = new UnitPanel(gs_, strips_, this);
+  ISPIS_->move(590, 200);
+  PBAVION_ = new AirPanel(gs_, strips_, this);
+  PBAVION_->move(590, 208);
+  PBAVION_->hide();
+  connect(PBAVION_, &AirPanel::pressed, this, &GameWindow::PBAVIONMouseDown);
+
+  Panel1_ = new QWidget(this);
+  Panel1_->setGeometry(590, 466, 207, 131);
+  Panel1_->setAutoFillBackground(true);
+  Panel1_->setPalette(solid(kSilver));
+  Panel1_->setFont(gameFont("Arial", 12, true));
+  IMAGEpaneL_ = new QLabel(Panel1_);
+  IMAGEpaneL_->setGeometry(0, 131 - 39, 200, 39);
+  btHQ_ = new QPushButton("HQ", Panel1_);
+  btHQ_->setGeometry(158, 4, 44, 17);
+  btHQ_->setToolTip("HQ Window");
+  btHQ_->setFont(gameFont("Arial", 8, true));
+  connect(btHQ_, &QPushButton::clicked, this, &GameWindow::btHQClick);
+  sbtSTR_ = new QToolButton(Panel1_);
+  sbtSTR_->setText("STR");
+  sbtSTR_->setGeometry(116, 4, 39, 17);
+  sbtSTR_->setFont(gameFont("Courier New", 9, true));
+  sbtSTR_->setToolTip("Switch to Strategic/Tactical view");
+  connect(sbtSTR_, &QToolButton::clicked, this, &GameWindow::sbtSTRClick);
+  LBinfo_ = new QListWidget(Panel1_);
+  LBinfo_->setGeometry(1, 23, 200, 74);
+  LBinfo_->setFont(gameFont("Small Fonts", 7, true));
+  LBinfo_->setStyleSheet("QListWidget { background: rgb(128,128,128); color: rgb(255,255,0); border: 0; }"
+                         "QListWidget::item { height: 11px; padding: 0; margin: 0; }");
+  LBinfo_->setFocusPolicy(Qt::NoFocus);
+  LBinfo_->setSelectionMode(QAbstractItemView::NoSelection);
+  LBinfo_->setUniformItemSizes(true);
+  LBinfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  LBinfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  LBpare_ = new QLabel("PP: 0", Panel1_);
+  LBpare_->setGeometry(51, 96, 95, 20);
+  LBpare_->setFont(gameFont("Arial", 10, true));
+  LBpare_->setStyleSheet("color: rgb(255,0,0);");
+  LBpare_->setToolTip("Production Points");
+  lbT_ = new QLabel("1.turn", Panel1_);
+  lbT_->setGeometry(2, 96, 48, 20);
+  lbT_->setFont(gameFont("Arial", 8, true));
+  lbX_ = new QLabel("", Panel1_);
+  lbX_->setGeometry(149 - 24, 96, 24, 20);
+  lbX_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbX_->setFont(gameFont("Arial", 8, true));
+  lbX_->setToolTip("Current cursor X coordinate");
+  lbY_ = new QLabel("", Panel1_);
+  lbY_->setGeometry(178 - 24 + 4, 96, 24, 20);
+  lbY_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbY_->setFont(gameFont("Arial", 8, true));
+  lbY_->setToolTip("Current cursor Y coordinate");
+  lbENDTURNPORUKA_ = new QLabel(Panel1_);
+  lbENDTURNPORUKA_->setGeometry(1, 40, 200, 22);
+  lbENDTURNPORUKA_->setAlignment(Qt::AlignCenter);
+  lbENDTURNPORUKA_->setFont(gameFont("Arial", 10, true));
+  lbENDTURNPORUKA_->setAutoFillBackground(true);
+  lbENDTURNPORUKA_->hide();
+
+  btSTAND_ = new QPushButton("STAND", this);
+  btSTAND_->setGeometry(592, 470, 44, 17);
+  btSTAND_->setToolTip("Unit stands and turns on radar");
+  btSTAND_->setFont(gameFont("Arial", 7, true));
+  connect(btSTAND_, &QPushButton::clicked, this, &GameWindow::btSTANDClick);
+  BtREPAIR_ = new QPushButton("REPAIR", this);
+  BtREPAIR_->setGeometry(639, 470, 50, 17);
+  BtREPAIR_->setToolTip("Repair unit");
+  BtREPAIR_->setFont(gameFont("Arial", 7, true));
+  BtREPAIR_->setEnabled(false);
+  connect(BtREPAIR_, &QPushButton::clicked, this, &GameWindow::BtREPAIRClick);
+
+  Plevi_ = new EdgeStrip(this, 1);
+  Plevi_->setGeometry(0, 0, 4, 590);
+  Pgore_ = new EdgeStrip(this, 3);
+  Pgore_->setGeometry(4, 0, 792, 4);
+  Pdole_ = new EdgeStrip(this, 4);
+  Pdole_->setGeometry(4, 596, 792, 4);
+  Pdesni_ = new EdgeStrip(this, 2);
+  Pdesni_->setGeometry(796, 0, 4, 600);
+
+  // Any other control's pointer movement stops edge scrolling.
+  for (QWidget* w : std::initializer_list<QWidget*>{SMPBox_, Panel1_, PBAVION_, LBinfo_, LBinfo_->viewport(), btHQ_,
+                                                    sbtSTR_, btSTAND_, BtREPAIR_, ISPIS_}) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+
+  report_ = new TurnReport(gs_, strips_, this);
+  frontend_ = new QtFrontend(gs_, *this);
+
+  T1SKROL_.setInterval(30);
+  connect(&T1SKROL_, &QTimer::timeout, this, &GameWindow::T1SKROLTimer);
+  T2MOVE_.setInterval(300);
+  T2MOVE_.start();
+  Tblink_.setInterval(300);
+  connect(&Tblink_, &QTimer::timeout, this, &GameWindow::TblinkTimer);
+  Tblink_.start();
+  TMavion_.setInterval(10);
+  connect(&TMavion_, &QTimer::timeout, this, &GameWindow::TMavionTimer);
+  TMavion_.start();
+}
+
+GameWindow::~GameWindow() {
+  if (gs_.frontend == frontend_) gs_.frontend = &game::nullFrontend();
+  delete frontend_;
+}
+
+bool GameWindow::isGameWindowActive() const {
+  if (!isVisible() || quitting()) return false;
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal == nullptr;
+}
+
+void GameWindow::activateForMission() {
+  hideBanner();
+  show();
+  raise();
+  setFocus();
+  ISPIS_->makePictures();
+  try {
+    QImage pic = loadPicture(gs_.paths, "\\BMP\\MENI\\MALIbrod.BMP");
+    IMAGEpaneL_->setPixmap(QPixmap::fromImage(pic.copy(0, 0, 200, 39)));
+  } catch (const PictureError&) {
+  }
+  if (gs_.GVREME != 0 && !firstRepaint_) {
+    repaintAll();
+    return;
+  }
+  gs_.frontend = frontend_;
+  groupList_.clear();
+  if (actions_.prepareZones) actions_.prepareZones(gs_);
+  enemyPhaseRunning_ = false;
+  gs_.GMARKobj = 0;
+  gs_.G_MOD_IGRE = 1;
+  gs_.G_MOD_GRUPNI = 0;
+  setHQEnabled(true);
+  readyForOrders_ = true;
+  gs_.view.kind = game::ViewKind::Tactical;
+  try {
+    pictureStrips().LoadRegionTextures(gs_.paths, gs_.scenario.Region);
+  } catch (const PictureError& e) {
+    QMessageBox::warning(this, "Keelhaven", QString::fromStdString(e.what()));
+  }
+  SMPBox_->sizeForMap();
+  update();
+  // The picture is drawn before the first turn's report comes up.
+  repaintAll();
+  if (actions_.startPlayerTurn) actions_.startPlayerTurn(gs_);
+  sbtSTR_->setText("STR");
+  sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
+  setStandEnabled(true);
+  clearMessages();
+  repaintAll();
+}
+
+void GameWindow::repaintAll() {
+  SMPBox_->repaintMinimap();
+  repaintUnitsStrip();
+  if (airDeployMode_) {
+    if (!PBAVION_->isVisible()) {
+      setHQEnabled(false);
+      PBAVION_->show();
+      PBAVION_->raise();
+      ISPIS_->hide();
+      planesToPlace_ = PBAVION_->open();
+    } else {
+      PBAVION_->redraw();
+    }
+  } else {
+    if (gs_.G_MOD_GRUPNI != 0 && !groupList_.empty()) ISPIS_->showGroupList(groupList_);
+    else if (game::GameState::isUnitNumber(gs_.GMARKobj)) ISPIS_->showUnitData(gs_.GMARKobj, true);
+    dragActive_ = false;
+  }
+  EKR_->paintView();
+  if (firstRepaint_) {
+    auto place = [&](int first, int count) {
+      for (int n = first; n < first + count; ++n) {
+        const game::UnitRecord& u = gs_.unit(n);
+        if ((u.HEADING == 1 || u.HEADING == 3 || u.HEADING == 5 || u.HEADING == 7) && game::isTwoCell(u.TIP) &&
+            u.ALIVE && actions_.placeHullHalves)
+          actions_.placeHullHalves(gs_, n);
+      }
+    };
+    place(60001, gs_.BrBROD);
+    place(60201, gs_.Br_PC_BROD);
+    firstRepaint_ = false;
+  }
+  setProductionPointsText("PP: " + QString::number(gs_.PARE_JA));
+}
+
+void GameWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kGrey);
+  p.fillRect(QRect(QPoint(591, 3), QPoint(793, 202)), kNavy);
+  // The units-to-act strip: a box per living unit, silver ones for those that acted.
+  p.fillRect(QRect(QPoint(0, 592), QPoint(594, 597)), kGrey);
+  int a = 0;
+  std::vector<int> alive;
+  for (int n = 60001; n <= 60000 + gs_.BrBROD; ++n)
+    if (gs_.unit(n).ALIVE) alive.push_back(n);
+  for (std::size_t i = 0; i < alive.size(); ++i) {
+    a = static_cast<int>(i) + 1;
+    QRect r(QPoint(9 + 12 * (a - 1), 592), QPoint(12 * a + 5, 597));
+    p.fillRect(r, kYellow);
+    p.fillRect(r.adjusted(1, 1, -1, -1), kNavy);
+  }
+  a = 0;
+  for (int n : alive) {
+    if (!gs_.unit(n).ACTED) continue;
+    ++a;
+    QRect r(QPoint(9 + 12 * (a - 1), 592), QPoint(12 * a + 5, 597));
+    p.fillRect(r, kNavy);
+    p.fillRect(r.adjusted(1, 1, -1, -1), kSilver);
+  }
+}
+
+void GameWindow::repaintUnitsStrip() { update(QRect(0, 590, 600, 10)); }
+
+void GameWindow::insertMessage(const QString& line) { LBinfo_->insertItem(0, line); }
+void GameWindow::clearMessages() { LBinfo_->clear(); }
+QStringList GameWindow::messages() const {
+  QStringList out;
+  for (int i = 0; i < LBinfo_->count(); ++i) out << LBinfo_->item(i)->text();
+  return out;
+}
+
+void GameWindow::showBanner(const QString& text, const QColor& background, const QColor& colour) {
+  lbENDTURNPORUKA_->setText(text);
+  lbENDTURNPORUKA_->setStyleSheet(QString("background: %1; color: %2;").arg(background.name(), colour.name()));
+  lbENDTURNPORUKA_->show();
+  lbENDTURNPORUKA_->raise();
+}
+void GameWindow::hideBanner() { lbENDTURNPORUKA_->hide(); }
+void GameWindow::repaintBanner() { lbENDTURNPORUKA_->repaint(); }
+
+void GameWindow::setRepairEnabled(bool on) { BtREPAIR_->setEnabled(on); }
+void GameWindow::setHQEnabled(bool on) { btHQ_->setEnabled(on); }
+void GameWindow::setStandEnabled(bool on) { btSTAND_->setEnabled(on); }
+void GameWindow::setProductionPointsText(const QString& text) { LBpare_->setText(text); }
+bool GameWindow::standEnabled() const { return btSTAND_->isEnabled(); }
+bool GameWindow::repairEnabled() const { return BtREPAIR_->isEnabled(); }
+bool GameWindow::hqEnabled() const { return btHQ_->isEnabled(); }
+bool GameWindow::strEnabled() const { return sbtSTR_->isEnabled(); }
+QString GameWindow::viewCaption() const { return sbtSTR_->text(); }
+
+QString GameWindow::labelText(const char* name) const {
+  const QString n(name);
+  if (n == "lbT") return lbT_->text();
+  if (n == "lbX") return lbX_->text();
+  if (n == "lbY") return lbY_->text();
+  if (n == "LBpare") return LBpare_->text();
+  if (n == "lbENDTURNPORUKA") return lbENDTURNPORUKA_->isVisible() ? lbENDTURNPORUKA_->text() : QString();
+  return {};
+}
+
+void GameWindow::clearHoveredUnit() {
+  if (hoveredUnit_ != 0) ISPIS_->showUnitData(hoveredUnit_, false);
+  hoveredUnit_ = 0;
+}
+
+void GameWindow::showGroupList() { ISPIS_->showGroupList(groupList_); }
+
+void GameWindow::runFireInput() {
+  while (gs_.G_MOD_IGRE == 2 && !gs_.MissionOver && !quitting()) {
+    NestedLoop loop(this);
+    LoopExit code = loop.run();
+    if (code == LoopExit::Quit) return;
+  }
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched != Pdesni_) T1SKROL_.stop();
+  return QWidget::eventFilter(watched, event);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::AltModifier) {
+    QMessageBox::information(this, "Keelhaven", "GAME OVER. NEXT TIME USE EXIT BUTTON");
+    gs_.MissionOver = 1;
+    Q_EMIT gameOverByClose();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+// --- Timers.
+
+void GameWindow::TblinkTimer() {
+  if (!readyForOrders_ || enemyPhaseRunning_ || gs_.G_MOD_GRUPNI != 0) return;
+  const int n = gs_.GMARKobj;
+  if (!game::IsPlayerUnit(n) || !gs_.unit(n).ALIVE) return;
+  if (!isGameWindowActive() || gs_.view.kind != game::ViewKind::Tactical) return;
+  game::UnitRecord& u = gs_.unit(n);
+  blinkOff_ = !blinkOff_;
+  if (blinkOff_) {
+    u.SELECTED = 0;
+    EKR_->painter().drawUnitCell(n);
+    u.SELECTED = 1;
+  } else {
+    EKR_->painter().drawUnitCell(n);
+  }
+  EKR_->putCell(u.X, u.Y);
+}
+
+void GameWindow::TMavionTimer() {
+  if (!airDeployMode_ || !isGameWindowActive()) return;
+  TMavion_.stop();
+  frontend_->showTurnReport(52);
+}
+
+void GameWindow::startAirDeployment() {
+  airDeployMode_ = true;
+  pickedPlane_ = 0;
+  TMavion_.start();
+  if (isVisible()) repaintAll();
+}
+
+void GameWindow::endAirDeployment() {
+  airDeployMode_ = false;
+  setHQEnabled(true);
+  PBAVION_->hide();
+  ISPIS_->show();
+  frontend_->showTurnReport(51);
+  for (int n = 60001; n <= std::min(60100, 60000 + gs_.BrBROD + gs_.BrAVION); ++n) {
+    game::UnitRecord& u = gs_.unit(n);
+    if (game::isPlane(u.TIP)) {
+      u.Y2 = 0;
+      u.HULL = 0;
+    }
+  }
+}
+
+}  // namespace ui

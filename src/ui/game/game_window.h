@@ -1,0 +1,171 @@
+// The main game window Form1: the map view, edge strips, minimap, unit panel,
+// air deployment panel, Panel1 with its buttons, labels and message list, the
+// units-to-act strip, the four timers, the mouse orders and the commands.
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "ui/game/game_actions.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+class MapView;
+class Minimap;
+class UnitPanel;
+class AirPanel;
+class TurnReport;
+class PictureStrips;
+class QtFrontend;
+
+class GameWindow : public QWidget {
+  Q_OBJECT
+ public:
+  GameWindow(game::GameState& gs, const PictureStrips& strips, GameActions actions, QWidget* parent = nullptr);
+  ~GameWindow() override;
+
+  // --- What the rules reach through the Frontend.
+  MapView& view() { return *EKR_; }
+  Minimap& minimap() { return *SMPBox_; }
+  UnitPanel& unitPanel() { return *ISPIS_; }
+  AirPanel& airPanel() { return *PBAVION_; }
+  TurnReport& turnReport() { return *report_; }
+  QtFrontend& frontend() { return *frontend_; }
+  const GameActions& actions() const { return actions_; }
+  GameActions& actions() { return actions_; }
+
+  // Every activation: banner hidden, panel pictures; for a new mission or a
+  // loaded game also the mission's set-up and the first turn.
+  void activateForMission();
+  // The window's repaint in its order: minimap and strip, panel, view, the
+  // hull halves after a load, the PP label.
+  void repaintAll();
+  void setFirstRepaint(bool on) { firstRepaint_ = on; }
+  bool isGameWindowActive() const;
+
+  void insertMessage(const QString& line);
+  void clearMessages();
+  QStringList messages() const;
+  void showBanner(const QString& text, const QColor& background, const QColor& colour);
+  void hideBanner();
+  void repaintBanner();
+  void setRepairEnabled(bool on);
+  void setHQEnabled(bool on);
+  void setStandEnabled(bool on);
+  void setProductionPointsText(const QString& text);
+  void repaintUnitsStrip();
+  void setReadyForOrders(bool on) { readyForOrders_ = on; }
+  bool readyForOrders() const { return readyForOrders_; }
+  void setEnemyPhaseRunning(bool on) { enemyPhaseRunning_ = on; }
+  void clearHoveredUnit();
+  void showGroupList();
+  // The fire phase's loop: returns after a shot, at the mission's end or on quit.
+  void runFireInput();
+
+  // --- Air deployment (set by the purchase screen when planes were bought).
+  void startAirDeployment();
+  bool airDeployMode() const { return airDeployMode_; }
+  int pickedPlane() const { return pickedPlane_; }
+
+  // --- Mouse orders (the map handlers call these with pixel positions in EKR).
+  void EKRMouseDown(QPoint pos, Qt::MouseButton button);
+  void EKRMouseMove(QPoint pos);
+  void EKRMouseUp(QPoint pos, Qt::MouseButton button);
+  void PBAVIONMouseDown(QPoint pos);
+  void SMPBoxMouseDown(QPoint pos);
+  void startEdgeScroll(int direction);
+  void stopEdgeScroll() { T1SKROL_.stop(); }
+  void T1SKROLTimer();
+  void TblinkTimer();
+  void groupMove(int dx0, int dy0);
+  const std::vector<int>& groupList() const { return groupList_; }
+  int hoveredUnit() const { return hoveredUnit_; }
+
+  // --- Commands.
+  void btHQClick();
+  void sbtSTRClick();
+  void btSTANDClick();
+  void BtREPAIRClick();
+  QString viewCaption() const;
+  bool standEnabled() const;
+  bool repairEnabled() const;
+  bool hqEnabled() const;
+  bool strEnabled() const;
+  QString labelText(const char* name) const;
+
+ Q_SIGNALS:
+  // The player ended the program from the window (Alt+F4 or the window manager).
+  void gameOverByClose();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(class QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, class QEvent* event) override;
+
+ private:
+  void endDrag(QPoint pos);
+  void clearGroup();
+  void endAirDeployment();
+  void placePlane(int col, int row);
+  void TMavionTimer();
+
+  game::GameState& gs_;
+  const PictureStrips& strips_;
+  GameActions actions_;
+  QtFrontend* frontend_ = nullptr;
+
+  MapView* EKR_ = nullptr;
+  QWidget* Plevi_ = nullptr;
+  QWidget* Pgore_ = nullptr;
+  QWidget* Pdole_ = nullptr;
+  QWidget* Pdesni_ = nullptr;
+  Minimap* SMPBox_ = nullptr;
+  UnitPanel* ISPIS_ = nullptr;
+  AirPanel* PBAVION_ = nullptr;
+  QWidget* Panel1_ = nullptr;
+  QLabel* IMAGEpaneL_ = nullptr;
+  QPushButton* btHQ_ = nullptr;
+  QToolButton* sbtSTR_ = nullptr;
+  QListWidget* LBinfo_ = nullptr;
+  QLabel* LBpare_ = nullptr;
+  QLabel* lbT_ = nullptr;
+  QLabel* lbX_ = nullptr;
+  QLabel* lbY_ = nullptr;
+  QLabel* lbENDTURNPORUKA_ = nullptr;
+  QPushButton* btSTAND_ = nullptr;
+  QPushButton* BtREPAIR_ = nullptr;
+  TurnReport* report_ = nullptr;
+
+  QTimer T1SKROL_;
+  QTimer T2MOVE_;
+  QTimer Tblink_;
+  QTimer TMavion_;
+
+  std::vector<int> groupList_;
+  bool dragActive_ = false;
+  QPoint dragStart_;
+  QPoint dragEnd_;
+  bool airDeployMode_ = false;
+  int pickedPlane_ = 0;
+  int planesToPlace_ = 0;
+  int hoveredUnit_ = 0;
+  int scrollDirection_ = 0;
+  bool readyForOrders_ = false;
+  bool enemyPhaseRunning_ = false;
+  bool blinkOff_ = false;
+  bool firstRepaint_ = false;
+  bool closingForGameOver_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+// The minimap SMPBox: the whole map at 2, 3 or 4 pixels a cell, ports with
+// halos on the small scales, unit dots, and the XOR frame of the visible part.
+#pragma once
+#include <QImage>
+#include <QWidget>
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+class Minimap : public QWidget {
+  Q_OBJECT
+ public:
+  Minimap(game::GameState& gs, QWidget* parent = nullptr);
+
+  // Size minimap: cell size and place for the current map, centred in the 200 x 200 square.
+  void sizeForMap();
+  int cellSize() const { return m_; }
+  int leftOffset() const { return left_; }
+  int topOffset() const { return top_; }
+  void repaintMinimap();
+  void paintCell(int x, int y, int dotX, int dotY);
+  void viewFrame();
+  void setFogOfWar(bool on) { fog_ = on; }
+  bool fogOfWar() const { return fog_; }
+  const QImage& image() const { return img_; }
+
+ Q_SIGNALS:
+  void clicked(QPoint pos);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(class QMouseEvent* e) override;
+
+ private:
+  void fillCell(int x, int y, const QColor& fill, const QColor& outline);
+
+  game::GameState& gs_;
+  QImage img_;
+  int m_ = 0;
+  int left_ = 0;
+  int top_ = 0;
+  bool fog_ = true;
+};
+
+}  // namespace ui

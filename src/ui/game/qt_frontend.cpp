@@ -1,0 +1,86 @@
+#include "ui/game/qt_frontend.h"
+
+#include <QMessageBox>
+
+#include "game/game_state.h"
+#include "ui/app/screen_flow.h"
+#include "ui/app/sound_player.h"
+#include "ui/app/waits.h"
+#include "ui/game/colours.h"
+#include "ui/game/game_window.h"
+#include "ui/game/map_view.h"
+#include "ui/game/minimap.h"
+#include "ui/game/side_panels.h"
+#include "ui/game/turn_report.h"
+
+namespace ui {
+
+void QtFrontend::showMessageBox(const std::string& text) {
+  if (quitting()) return;
+  if (TurnReport::autoClose()) return;  // screen tests answer every box at once
+  QMessageBox::information(&w_, "Keelhaven", QString::fromStdString(text));
+}
+
+void QtFrontend::drawTerrainCell(std::uint16_t v, int x, int y) { w_.view().painter().drawTerrainCell(v, x, y); }
+void QtFrontend::drawUnitCell(int unit) { w_.view().painter().drawUnitCell(unit); }
+void QtFrontend::putCell(int x, int y) { w_.view().putCell(x, y); }
+void QtFrontend::repaintView() { w_.view().paintView(); }
+void QtFrontend::drawRangeCircle(int unit) {
+  if (gs_.view.kind == game::ViewKind::Tactical) w_.view().drawRangeCircle(unit);
+}
+void QtFrontend::setRangeDisplay(bool on) { w_.view().setRangeDisplay(on); }
+void QtFrontend::drawExplosionFrame(int x, int y, int frame) { w_.view().explosionFrame(x, y, frame); }
+void QtFrontend::repaintMinimap() { w_.minimap().repaintMinimap(); }
+void QtFrontend::paintMinimapCell(int x, int y, int dx, int dy) { w_.minimap().paintCell(x, y, dx, dy); }
+void QtFrontend::moveMinimapDot(int, int fromX, int fromY, int toX, int toY) {
+  w_.minimap().paintCell(fromX, fromY, 0, 0);
+  w_.minimap().paintCell(0, 0, toX, toY);
+}
+void QtFrontend::drawViewFrame() { w_.minimap().viewFrame(); }
+void QtFrontend::showUnitData(int unit, bool show) {
+  if (w_.airDeployMode()) return;
+  w_.unitPanel().showUnitData(unit, show);
+  if (!show && unit > 60200 && gs_.G_MOD_GRUPNI != 0 && gs_.G_MOD_IGRE != 2) w_.showGroupList();
+}
+void QtFrontend::refreshValueRow(int unit, int row) { w_.unitPanel().refreshValueRow(unit, row); }
+void QtFrontend::showGroupList() { w_.showGroupList(); }
+void QtFrontend::repaintUnitsToActStrip() { w_.repaintUnitsStrip(); }
+void QtFrontend::clearHoveredUnit() { w_.clearHoveredUnit(); }
+void QtFrontend::setReadyForOrders(bool on) { w_.setReadyForOrders(on); }
+void QtFrontend::setEnemyPhaseRunning(bool on) { w_.setEnemyPhaseRunning(on); }
+void QtFrontend::setProductionPointsText(const std::string& text) {
+  w_.setProductionPointsText(QString::fromStdString(text));
+}
+void QtFrontend::insertMessage(const std::string& line) { w_.insertMessage(QString::fromStdString(line)); }
+void QtFrontend::clearMessages() { w_.clearMessages(); }
+void QtFrontend::showPhaseBanner(const std::string& text, game::Colour bg, game::Colour fg) {
+  w_.showBanner(QString::fromStdString(text), toQColor(bg), toQColor(fg));
+}
+void QtFrontend::hidePhaseBanner() { w_.hideBanner(); }
+void QtFrontend::repaintPhaseBanner() { w_.repaintBanner(); }
+void QtFrontend::setRepairEnabled(bool on) { w_.setRepairEnabled(on); }
+void QtFrontend::setHQEnabled(bool on) { w_.setHQEnabled(on); }
+void QtFrontend::setStandEnabled(bool on) { w_.setStandEnabled(on); }
+
+void QtFrontend::playSound(int number) {
+  if (number == 251 || number == 252) return;
+  soundPlayer().play(number);
+  // Hits by planes and torpedoes keep the next message back until they are heard.
+  if (int pause = soundPauseMs(number); pause > 0) wait(pause);
+}
+
+void QtFrontend::wait(int milliseconds) { blockingWait(milliseconds); }
+
+void QtFrontend::setTurnReportCaption(const std::string& caption) { w_.turnReport().setCaption(caption); }
+
+void QtFrontend::showTurnReport(int code) {
+  if (quitting()) return;
+  w_.turnReport().showReport(code);
+  if (w_.isVisible()) w_.view().paintView();
+}
+
+void QtFrontend::showEndOfMissionScreen() { screenFlow().missionOver(gs_); }
+bool QtFrontend::isGameWindowActive() { return w_.isGameWindowActive(); }
+void QtFrontend::runFireInput() { w_.runFireInput(); }
+
+}  // namespace ui

@@ -1,0 +1,103 @@
+#include "ui/game/turn_report.h"
+
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include "game/game_state.h"
+#include "game/saved_game.h"
+#include "ui/app/fonts.h"
+#include "ui/app/picture_strips.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+namespace {
+// Where the five lines sit in the 346 x 240 window.
+constexpr int kLineY[5] = {18, 62, 100, 136, 172};
+}  // namespace
+
+TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gs_(gs), strips_(strips) {
+  setFixedSize(346, 240);
+  setModal(true);
+  setToolTip("CLICK TO CONTINUE");
+  save_ = new QPushButton("SAVE GAME", this);
+  save_->setToolTip("SAVE THE CURRENT GAME");
+  save_->setGeometry(123, 208, 100, 24);
+  save_->setFont(gameFont("Arial", 8, true));
+  save_->hide();
+  connect(save_, &QPushButton::clicked, this, &TurnReport::save);
+}
+
+bool& TurnReport::autoClose() {
+  static bool on = false;
+  return on;
+}
+
+void TurnReport::showReport(int code) {
+  lastCode_ = code;
+  contents_ = engine::turnReportContents(gs_, code, caption_, web_);
+  if (!contents_.show) return;
+  try {
+    background_ = loadPicture(gs_.paths, contents_.background);
+  } catch (const PictureError&) {
+    background_ = QImage(346, 240, QImage::Format_RGB32);
+    background_.fill(kSilver);
+  }
+  save_->setVisible(contents_.saveButton);
+  if (parentWidget() != nullptr) {
+    QWidget* top = parentWidget()->window();
+    QPoint centre = top->mapToGlobal(top->rect().center());
+    move(centre - QPoint(width() / 2, height() / 2));
+  }
+  if (autoClose()) QTimer::singleShot(0, this, &QDialog::accept);
+  exec();
+}
+
+void TurnReport::save() {
+  auto ask = [this](const std::string& proposed) -> std::optional<std::string> {
+    bool ok = false;
+    QString name = QInputDialog::getText(this, "SAVE GAME", "Save the game as:", QLineEdit::Normal,
+                                         QString::fromStdString(proposed), &ok);
+    if (!ok) return std::nullopt;
+    return name.toStdString();
+  };
+  game::SaveLoadResult r = game::SaveGameFromTurnReport(gs_, ask);
+  if (!r.ok && !r.message.empty()) QMessageBox::warning(this, "SAVE GAME", QString::fromStdString(r.message));
+  save_->hide();
+  accept();
+}
+
+void TurnReport::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(rect(), background_);
+  const int fx = 346 - 52 - 10, fy = 10;
+  p.drawImage(fx, fy, strips_.Strip(StripId::Flags, contents_.flagNation - 1));
+  if (contents_.overlayFlagNation != 0) p.drawImage(fx, fy, strips_.Strip(StripId::Flags, contents_.overlayFlagNation - 1));
+  for (int i = 0; i < 5; ++i) {
+    const engine::ReportLine& l = contents_.lines[static_cast<std::size_t>(i)];
+    if (l.text.empty()) continue;
+    p.setFont(gameFont("Arial", i == 0 ? 14 : 11, i == 0 || l.bold));
+    p.setPen(toQColor(l.colour));
+    p.drawText(QRect(10, kLineY[i], 326, 30), Qt::AlignHCenter | Qt::AlignVCenter, QString::fromStdString(l.text));
+  }
+}
+
+void TurnReport::mousePressEvent(QMouseEvent* e) {
+  // The about notice's second line opens the maker's page instead of closing.
+  if (contents_.line2OpensWebPage && QRect(10, kLineY[1], 326, 30).contains(e->position().toPoint())) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(web_)));
+    return;
+  }
+  accept();
+}
+
+void TurnReport::keyPressEvent(QKeyEvent*) { accept(); }
+
+}  // namespace ui

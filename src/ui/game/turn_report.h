@@ -1,0 +1,52 @@
+// The turn report window: a small borderless modal box of 346 x 240 in the
+// middle of the screen with five lines, a flag and a background picture, used
+// for the start of each turn and for short notices, each with its report code.
+// Any click or key closes it; the start-of-turn report can save the game.
+#pragma once
+#include <QDialog>
+#include <QImage>
+#include <string>
+
+#include "engine/turn_report.h"
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+class PictureStrips;
+
+class TurnReport : public QDialog {
+  Q_OBJECT
+ public:
+  TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget* parent = nullptr);
+  void setCaption(const std::string& caption) { caption_ = caption; }
+  // The maker's address, shown by the about notice.
+  void setWebAddress(const std::string& address) { web_ = address; }
+  // Shows the report modally; returns when the player closed it.
+  void showReport(int code);
+  // Closes each report as soon as it opens (screen tests, autoplay).
+  static bool& autoClose();
+  int lastCode() const { return lastCode_; }
+  const engine::TurnReportContents& contents() const { return contents_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(class QMouseEvent*) override;
+  void keyPressEvent(class QKeyEvent*) override;
+
+ private:
+  void save();
+
+  game::GameState& gs_;
+  const PictureStrips& strips_;
+  std::string caption_;
+  std::string web_;
+  engine::TurnReportContents contents_;
+  QImage background_;
+  class QPushButton* save_ = nullptr;
+  int lastCode_ = 0;
+};
+
+}  // namespace ui
