@@ -41,7 +41,8 @@ void takeSelection(GameState& gs, int n) {
   drawUnit(gs, n);
   UpdateRepairButton(gs, n);
   gs.fe().showUnitData(n, true);
-  if (!u.ACTED) ReachableArea(gs, n, 0);
+  // A plane still in the deployment panel stands nowhere and has no range to shade.
+  if (!u.ACTED && u.X != 0) ReachableArea(gs, n, 0);
 }
 
 // The player unit on cell (x, y) that may act next, or 0.
@@ -194,8 +195,8 @@ void EndPlayerPhase(GameState& gs) {
 
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
     if (!alive(gs, n)) continue;
-    Scan(gs, n, 0);
     UnitRecord& u = gs.unit(n);
+    if (u.X != 0) Scan(gs, n, 0);
     u.PALJBA = game::ClassOf(u.TIP).Fire;
     u.HITBY = 0;
     u.HITBYPORT = 0;
@@ -285,10 +286,7 @@ void Repair(GameState& gs) {
   if (amount > cls.Armor - u.OKLOP) amount = cls.Armor - u.OKLOP;
   u.OKLOP = static_cast<std::uint8_t>(u.OKLOP + amount);
   gs.fe().insertMessage("           repaired for " + std::to_string(amount) + " armor");
-  std::string name = u.IME.str();
-  const auto b = name.find_first_not_of(' ');
-  name = b == std::string::npos ? std::string() : name.substr(b, name.find_last_not_of(' ') - b + 1);
-  gs.fe().insertMessage(cls.ClassCode.str() + " " + name);
+  gs.fe().insertMessage(unitLine(gs, n));
   gs.fe().showUnitData(n, true);
   gs.fe().setRepairEnabled(false);
   ClearReachableShading(gs, n);

@@ -373,6 +373,34 @@ TEST(TurnCycle, StandOfTheLastUnitRunsThroughTheWholeTurn) {
   expectConsistent(m.gs);
 }
 
+int radarCells(const game::GameState& gs) {
+  int n = 0;
+  for (int x = 1; x <= gs.MapW; ++x)
+    for (int y = 1; y <= gs.MapH; ++y) n += (game::TerrainAt(gs, x, y) % 100 / 10) % 5 != 0;
+  return n;
+}
+
+TEST(TurnCycle, RadarRangesAreClearedAtTheEndOfThePlayerPhase) {
+  Cycle m;
+  m.place(60001, 73, 10, 10, 0);  // a carrier scans the 37-cell pattern
+  m.place(60002, 43, 20, 20);
+  m.place(60201, 20, 22, 3);
+  m.gs.GMARKobj = 60001;
+  m.gs.unit(60001).X2 = 10;
+  m.gs.unit(60001).Y2 = 10;
+  engine::UnitAction(m.gs, 60001);
+  EXPECT_EQ(radarCells(m.gs), 37);
+  EXPECT_EQ(m.gs.GMARKobj, 60002);
+  expectConsistent(m.gs);
+  m.gs.unit(60002).X2 = 20;
+  m.gs.unit(60002).Y2 = 20;
+  engine::UnitAction(m.gs, 60002);
+  EXPECT_TRUE(m.fe.saw("banner CLEARING RADAR RANGES navy aqua"));
+  EXPECT_EQ(m.gs.GVREME, 4);
+  EXPECT_EQ(radarCells(m.gs), 0);
+  expectConsistent(m.gs);
+}
+
 TEST(TurnCycle, UnitActedHandsOverWhenTheMissionIsOver) {
   Cycle m;
   m.gs.scenario.Objective1 = game::Objective{5, 2, 40, 50, 0, 0, 0, 0, 0, 0, 0};
