@@ -10,6 +10,7 @@
 
 #include "game/game_state.h"
 #include "game/map_file.h"
+#include "game/scenario.h"
 #include "game/unit_class.h"
 
 namespace game {
@@ -119,6 +120,15 @@ class SilentFrontend : public NullFrontend {};
 bool cellValue(std::uint16_t v) { return v < 60000 || GameState::isUnitNumber(v); }
 
 std::string num(long v) { return std::to_string(v); }
+
+bool readScenarioFromCatalogue(GameState& gs, int record) {
+  try {
+    ReadScenario(gs, record);
+    return true;
+  } catch (const DataFileError&) {
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -298,8 +308,8 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   s.Br_PC_BROD = h[54];
   s.BrGRUPA = h[22];
 
-  if (!hooks.readScenario) return refuse("no scenario catalogue reader is available");
-  if (!hooks.readScenario(s, s.BR_SCEN)) return refuse("its scenario " + num(s.BR_SCEN) + " is not in the scenario catalogue");
+  const bool scenarioRead = hooks.readScenario ? hooks.readScenario(s, s.BR_SCEN) : readScenarioFromCatalogue(s, s.BR_SCEN);
+  if (!scenarioRead) return refuse("its scenario " + num(s.BR_SCEN) + " is not in the scenario catalogue");
   PrepareMapLayers(s);
   MapLoad map = LoadMap(s, s.BB_MAPE);
   if (!map.ok) return refuse("its map " + num(s.BB_MAPE) + " cannot be read (" + map.problem + ")");

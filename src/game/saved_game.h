@@ -35,7 +35,9 @@ struct SaveLoadHooks {
   std::function<bool(GameState&, int)> readScenario;
   // Loads the region pictures for gs.scenario.Region; may be empty.
   std::function<void(GameState&)> regionPictures;
-  // Rebuilds the computer's group rosters from the units; may be empty.
+  // Rebuilds the opponent from the loaded units: its sectors and lanes, then
+  // its group rosters from the units' GRUPA (ai::PrepareZones, then
+  // ai::RebuildGroupRosters); may be empty.
   std::function<void(GameState&)> rebuildRosters;
 };
 

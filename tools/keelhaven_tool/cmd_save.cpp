@@ -1,0 +1,97 @@
+// keelhaven-tool save: sets a mission up, plays turns in which every player
+// unit stands, and saves the game as the turn report's SAVE GAME button does
+// at the start of the next turn.
+#include <chrono>
+#include <iostream>
+
+#include "ai/install.h"
+#include "common.h"
+#include "engine/scripted_frontend.h"
+#include "engine/turn_cycle.h"
+#include "engine/unit_action.h"
+#include "game/saved_game.h"
+#include "game/scenario.h"
+#include "setup/scenario_selection.h"
+
+namespace {
+
+int runSave(const tool::Args& args) {
+  auto record = args.number("--record");
+  auto out = args.value("--out");
+  const long difficulty = args.number("--difficulty", 2);
+  const long turns = args.number("--turns", 0);
+  if (!record || !out || difficulty < 1 || difficulty > 3 || turns < 0 || turns > 200) {
+    std::cerr << "keelhaven-tool save: --record N and --out FILE are required; --difficulty is 1, 2 or 3; "
+                 "--turns 0..200\n";
+    return tool::kExitUsage;
+  }
+  auto gs = tool::openState(args);
+  const auto seed = args.value("--seed")
+                        ? static_cast<std::uint64_t>(args.number("--seed", 0))
+                        : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  gs->rng.seed(seed);
+  try {
+    setup::startMission(*gs, static_cast<int>(*record), static_cast<int>(difficulty));
+  } catch (const game::DataFileError& e) {
+    std::cerr << "keelhaven-tool save: " << e.what() << "\n";
+    return 3;
+  }
+
+  ai::install();
+  engine::ScriptedFrontend screen(*gs);
+  gs->frontend = &screen;
+  gs->MissionOver = 0;
+  engine::StartPlayerTurn(*gs);
+  const int lastTurn = gs->GVREME + static_cast<int>(turns);
+  // Every unit stands; a bound keeps a rule that never ends the phase from hanging the tool.
+  for (long steps = 0; !gs->MissionOver && gs->GVREME < lastTurn; ++steps) {
+    if (steps > 100000) {
+      std::cerr << "keelhaven-tool save: the player phase of turn " << gs->GVREME << " does not end\n";
+      return 4;
+    }
+    screen.clear();
+    const int n = gs->GMARKobj;
+    if (!game::GameState::isUnitNumber(n) || !gs->unit(n).ALIVE || gs->unit(n).ACTED || gs->unit(n).X == 0) {
+      // A plane waiting to be deployed has no cell to stand on: it is passed over.
+      if (game::GameState::isUnitNumber(n) && gs->unit(n).X == 0) gs->unit(n).ACTED = 1;
+      engine::SelectNextUnit(*gs);
+      continue;
+    }
+    game::UnitRecord& u = gs->unit(n);
+    u.X2 = u.X;
+    u.Y2 = u.Y;
+    engine::UnitAction(*gs, n);
+  }
+  gs->frontend = &tool::toolFrontend();
+  ai::uninstall();
+  if (gs->MissionOver) {
+    std::cerr << "keelhaven-tool save: the mission ended in turn " << gs->GVREME << "; nothing saved\n";
+    return 3;
+  }
+
+  gs->GVREME = static_cast<std::uint16_t>(gs->GVREME - 1);
+  game::SaveLoadResult r = game::writeSavedGameFile(*gs, *out);
+  gs->GVREME = static_cast<std::uint16_t>(gs->GVREME + 1);
+  if (!r.ok) {
+    std::cerr << "keelhaven-tool save: " << r.message << "\n";
+    return 3;
+  }
+  tool::printJson({{"file", *out},
+                   {"record", *record},
+                   {"seed", seed},
+                   {"turn", gs->GVREME},
+                   {"storedTurn", gs->GVREME - 1},
+                   {"proposedName", [&] {
+                      gs->GVREME = static_cast<std::uint16_t>(gs->GVREME - 1);
+                      std::string name = game::proposedSaveName(*gs);
+                      gs->GVREME = static_cast<std::uint16_t>(gs->GVREME + 1);
+                      return name;
+                    }()}});
+  return 0;
+}
+
+tool::Registrar saveCommand{{"save",
+                             "save --data DIR --record N [--difficulty D] [--seed S] [--turns T] --out FILE", runSave,
+                             ""}};
+
+}  // namespace
