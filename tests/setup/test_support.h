@@ -29,6 +29,27 @@ class TempData {
   fs::path root_;
 };
 
+// Map file text built item by item, for maps made to show one rule.
+class MapText {
+ public:
+  MapText(int width, int height) : width_(width), height_(height) {}
+  // Port codes: 1 player major, 2 computer major, 3 player port, 4 computer port.
+  MapText& port(int code, int x, int y);
+  MapText& land(int x, int y);
+  // A straight line of land between two cells on one row or one column.
+  MapText& landLine(int x1, int y1, int x2, int y2);
+  MapText& zone(int number, int size, int x0, int y0, int entryKey = 1, int portIndex = 0);
+  std::string text() const;
+
+ private:
+  int width_, height_;
+  std::vector<std::string> items_;
+  std::vector<std::string> zones_;
+};
+
+// Prepares the layers and reads the map text into the state; fails the test on a bad map.
+void loadMap(game::GameState& gs, const MapText& map);
+
 // A state as at program start on the setup test folder.
 game::GameState fixtureState();
 fs::path fixtureRoot();
