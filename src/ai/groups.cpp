@@ -236,6 +236,8 @@ void ArrivalInZone(GameState& gs, int u) {
     if (unit.STANJE != game::Hold) unit.STANJE = game::SeekSector;
     return;
   }
+  // A unit that took a port on this move is its guard now and stays one.
+  if (unit.STANJE == game::Hold) return;
   if (std::abs(unit.X - unit.X3) <= 3 && std::abs(unit.Y - unit.Y3) <= 3) {
     unit.STANJE = game::SeekSector;
     const int p = portOfZone(gs, unit.ZONA);

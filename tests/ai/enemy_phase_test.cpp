@@ -6,6 +6,7 @@
 #include "ai/zones.h"
 #include "engine/scripted_frontend.h"
 #include "engine/unit_action.h"
+#include "game/terrain.h"
 #include "world.h"
 
 using namespace game;
@@ -178,4 +179,31 @@ TEST(EnemyPhaseDriver, ShipsPatrolThroughTheEnginesUnitAction) {
   for (std::size_t i = 1; i < track.size(); ++i) moves += track[i] != track[i - 1];
   EXPECT_GE(moves, 10);
   EXPECT_GE(w.unit(60201).AICOUNT + w.unit(60202).AICOUNT, 1);
+}
+
+TEST(EnemyPhaseDriver, AShipSentToAPlayerPortTakesItAndGuardsIt) {
+  MapSpec m;
+  m.port(1, 20, 20).zone("5 12 1 1 6 0 0 0 0 0 0").zone("6 6 18 18 5 0 0 0 0 0 1");
+  World w(m, 1);
+  engine::ScriptedFrontend fe(w.gs);
+  w.gs.frontend = &fe;
+  ai::install();
+  ai::PrepareZones(w.gs);
+  w.gs.GVREME = 6;
+  w.group(1, {w.put(60201, 43, 17, 20, 0), w.put(60202, 43, 15, 16, 0)}, 6);
+  w.unit(60201).STANJE = ToPort;
+  w.unit(60202).STANJE = ToPort;
+  w.put(60001, 43, 2, 28, 0);
+  std::vector<std::string> problems;
+  ai::runEnemyUnit(w.gs, 60201, CheckedAction{&problems});
+  ai::uninstall();
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(w.unit(60201).X, 20);
+  EXPECT_EQ(w.unit(60201).Y, 20);
+  EXPECT_EQ(w.gs.ports[1].Owner, ComputerSide);
+  EXPECT_EQ(w.unit(60201).POZADINA, kComputerMajorPort);
+  EXPECT_EQ(w.unit(60201).STANJE, Hold);
+  EXPECT_EQ(w.unit(60202).STANJE, SeekSector);
+  ASSERT_EQ(fe.count("showTurnReport"), 1);
+  EXPECT_EQ(fe.named("showTurnReport")[0].args[0], 131);
 }

@@ -423,3 +423,16 @@ TEST(ArrivalInZone, WithOneOpenZoneAnyDistanceCounts) {
   ai::ArrivalInZone(w.gs, 60201);
   EXPECT_EQ(w.unit(60201).STANJE, SeekSector);
 }
+
+TEST(ArrivalInZone, AGuardMadeOnTheWayStaysOnGuard) {
+  MapSpec m;
+  m.port(1, 20, 20).zone("5 12 1 1 0 0 0 0 0 0 0").zone("6 6 18 18 0 0 0 0 0 0 1");
+  World w(m, 1);
+  w.put(60201, 43, 20, 20, 0, 1);
+  w.unit(60201).X3 = 21;
+  w.unit(60201).Y3 = 21;
+  w.unit(60201).ZONA = 6;
+  w.unit(60201).STANJE = Hold;  // Guard port ran during the move
+  ai::ArrivalInZone(w.gs, 60201);
+  EXPECT_EQ(w.unit(60201).STANJE, Hold);
+}
