@@ -524,6 +524,12 @@ std::optional<fs::path> saveFileFor(const DataPaths& paths, std::string_view con
   return target;
 }
 
+std::optional<fs::path> saveFolder(const DataPaths& paths) {
+  auto probe = paths.writeTarget("/SAVE/x.sav");
+  if (!probe) return std::nullopt;
+  return probe->parent_path();
+}
+
 SaveLoadResult SaveGame(const GameState& gs, std::string_view confirmedName) {
   std::string problem;
   auto file = saveFileFor(gs.paths, confirmedName, &problem);

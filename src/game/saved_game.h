@@ -70,6 +70,10 @@ std::string proposedSaveName(const GameState& gs);
 std::optional<fs::path> saveFileFor(const DataPaths& paths, std::string_view confirmedName,
                                     std::string* problem = nullptr);
 
+// The SAVE folder new saved games go to (the data folder's, or the user
+// folder's when the data folder is read-only); where both dialogs start.
+std::optional<fs::path> saveFolder(const DataPaths& paths);
+
 // Saves gs under a confirmed name in the SAVE folder.
 SaveLoadResult SaveGame(const GameState& gs, std::string_view confirmedName);
 

@@ -421,6 +421,11 @@ TEST(SavedGame, ConfirmedNamesStayInTheSaveFolder) {
   DataPaths paths(folder.path());
   EXPECT_EQ(saveFileFor(paths, "Cm_UK_CORAL SEA T11"), folder.path() / "SAVE" / "cm_uk_coral sea t11.sav");
   EXPECT_EQ(saveFileFor(paths, "old.sav"), folder.path() / "SAVE" / "old.sav.sav");
+  EXPECT_EQ(saveFolder(paths), folder.path() / "SAVE");
+  // An existing file of that name in other letters is the one replaced.
+  fs::create_directories(folder.path() / "SAVE");
+  std::ofstream(folder.path() / "SAVE" / "MIDWAY T3.SAV") << "old";
+  EXPECT_EQ(saveFileFor(paths, "Midway T3"), folder.path() / "SAVE" / "MIDWAY T3.SAV");
   for (const char* bad : {"", "..", "../escape", "a/b", "a\\b", "up..", "tab\there"}) {
     std::string problem;
     EXPECT_FALSE(saveFileFor(paths, bad, &problem)) << bad;
