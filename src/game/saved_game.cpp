@@ -227,6 +227,10 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   auto refuse = [](const std::string& why) {
     return SaveLoadResult{false, "This saved game is damaged and cannot be loaded: " + why + "."};
   };
+  // The file may be sound while the data folder lacks what it names.
+  auto missing = [](const std::string& why) {
+    return SaveLoadResult{false, "This saved game cannot be loaded: " + why + "."};
+  };
 
   // 1. The shape of the file.
   if (bytes.size() % kSaveRecordSize != 0)
@@ -309,10 +313,10 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   s.BrGRUPA = h[22];
 
   const bool scenarioRead = hooks.readScenario ? hooks.readScenario(s, s.BR_SCEN) : readScenarioFromCatalogue(s, s.BR_SCEN);
-  if (!scenarioRead) return refuse("its scenario " + num(s.BR_SCEN) + " is not in the scenario catalogue");
+  if (!scenarioRead) return missing("its scenario " + num(s.BR_SCEN) + " is not in the scenario catalogue");
   PrepareMapLayers(s);
   MapLoad map = LoadMap(s, s.BB_MAPE);
-  if (!map.ok) return refuse("its map " + num(s.BB_MAPE) + " cannot be read (" + map.problem + ")");
+  if (!map.ok) return missing("its map " + num(s.BB_MAPE) + " cannot be read (" + map.problem + ")");
 
   // 5. What needs the map: positions on it, ports of it, terrain values.
   auto onMap = [&](int x, int y) { return x >= 1 && y >= 1 && x <= s.MapW && y <= s.MapH; };

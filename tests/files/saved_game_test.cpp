@@ -580,7 +580,7 @@ TEST(SavedGame, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
     c.damage(bad);
     SaveLoadResult r = decodeSavedGame(*gs, bad, w.hooks);
     EXPECT_FALSE(r.ok) << c.what;
-    EXPECT_NE(r.message.find("damaged"), std::string::npos) << c.what << ": " << r.message;
+    EXPECT_NE(r.message.find("cannot be loaded"), std::string::npos) << c.what << ": " << r.message;
     EXPECT_TRUE(Snapshot(*gs) == before) << c.what;
   }
   EXPECT_EQ(w.pictures, pictures);
