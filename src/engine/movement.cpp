@@ -144,7 +144,7 @@ void RemoveHullHalves(GameState& gs, int n) {
     }
     o = static_cast<std::uint16_t>(c1 * 100 + c2);
     // The count follows what was really taken out, so it never wraps into T.
-    b = static_cast<std::uint16_t>(b - cleared);
+    if (b % 10 >= cleared) b = static_cast<std::uint16_t>(b - cleared);
     redrawCell(gs, x, y);
   }
 }

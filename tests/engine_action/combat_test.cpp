@@ -66,7 +66,7 @@ TEST(Combat, EnemyWithFourFirePointsSinksTwoArmourTwoContacts) {
   EXPECT_EQ(w.gs.AGONIC.count, 0);
   ASSERT_EQ(w.gs.Losses.count, 2);
   EXPECT_EQ(w.gs.Losses.entries[1].side, 1);
-  // Artillery pauses: 484 after the first hit of each, 1560 after each sinking.
+  // A cruiser's pause after a hit, 1560 after each sinking.
   EXPECT_THAT(args(w, "wait"), testing::IsSupersetOf({416, 1560}));
 }
 
