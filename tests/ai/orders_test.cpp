@@ -5,6 +5,7 @@
 #include "ai/enemy_phase.h"
 #include "ai/groups.h"
 #include "ai/orders.h"
+#include "ai/tables.h"
 #include "ai/zones.h"
 #include "world.h"
 
@@ -347,5 +348,67 @@ TEST(PortAttack, FourPortsOneCandidateMakesAtMostTwoDraws) {
     Random before = w.gs.rng;
     ai::PortAttack(w.gs);
     EXPECT_EQ(drawsBetween(before, w.gs.rng), 2) << seed;
+  }
+}
+
+TEST(ChooseGroupForZone, MoreThanTenContendersAreAllWeighed) {
+  MapSpec m;
+  m.width = m.height = 60;
+  m.zone("5 12 1 1 6 0 0 0 0 0 0").zone("6 12 30 30 5 0 0 0 0 0 0");
+  World w(m);
+  for (int g = 1; g <= 12; ++g) w.group(g, {w.put(60200 + g, 43, 2 * g, 1, 0)}, 5);
+  w.moveTo(60212, 20, 25);  // the twelfth is the nearest: 11 from (30, 30)
+  EXPECT_EQ(ai::ChooseGroupForZone(w.gs, 6), 12);
+}
+
+TEST(AssignLanes, AGapInTheSlotsIsSkipped) {
+  MapSpec m;
+  m.zone("5 12 1 1 0 0 0 0 0 0 0");
+  World w(m);
+  w.group(1, {w.put(60201, 43, 3, 3, 0), w.put(60202, 43, 6, 6, 0)}, 5);
+  w.grp(1).BRODOVI[2] = w.grp(1).BRODOVI[1];
+  w.grp(1).BRODOVI[1] = 0;
+  ai::AssignLanes(w.gs, 1);
+  EXPECT_EQ(w.unit(60201).SINA, 1);
+  EXPECT_EQ(w.unit(60202).SINA, 2);  // the second ship of two
+}
+
+TEST(EnemyPhaseDriver, OpponentFieldsOutOfRangeDoNoHarm) {
+  // A saved game may carry any byte in the opponent's fields.
+  MapSpec m;
+  m.zone("5 12 1 1 0 0 0 0 0 0 0");
+  World w(m);
+  ai::PrepareZones(w.gs);
+  Random pick(11);
+  for (int round = 0; round < 200; ++round) {
+    const int n = w.put(60201, 43, 10, 10, 0);
+    UnitRecord& u = w.unit(n);
+    const std::uint8_t states[] = {0, 1, 2, 10, 11, 12, 20, 99};
+    u.STANJE = states[pick.below(8)];
+    u.GRUPA = static_cast<std::uint8_t>(pick.below(256));
+    u.ZONA = static_cast<std::uint8_t>(pick.below(256));
+    u.SEKTOR = static_cast<std::uint8_t>(pick.below(256));
+    u.SINA = static_cast<std::uint8_t>(pick.below(256));
+    u.AICOUNT = static_cast<std::uint8_t>(pick.below(256));
+    u.X3 = static_cast<std::uint8_t>(pick.below(256));
+    u.Y3 = static_cast<std::uint8_t>(pick.below(256));
+    if (Group* g = ai::groupAt(w.gs, u.GRUPA)) {
+      g->BRODOVI = {static_cast<std::uint16_t>(n), 0, 0, 0};
+      g->BrBRODOVA_U_GR = static_cast<std::uint8_t>(pick.below(5));
+      g->ZONA_GRUPE = static_cast<std::uint8_t>(pick.below(256));
+      g->SEKTOR_GRUPE = static_cast<std::uint8_t>(pick.below(256));
+      w.gs.BrGRUPA = 20;
+    }
+    StandInAction act;
+    ai::runEnemyUnit(w.gs, n, std::ref(act));
+    ai::PortAttack(w.gs);
+    const auto problems = w.problems();
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    w.gs.cell(u.X, u.Y) = u.POZADINA;
+    u = UnitRecord{};
+    for (int g = 1; g <= 20; ++g) {
+      w.grp(g) = Group{};
+      w.grp(g).GRUPA_BR = static_cast<std::uint8_t>(g);
+    }
   }
 }
