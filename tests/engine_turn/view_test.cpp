@@ -26,7 +26,9 @@ TEST_P(Centre, KeepsTheUnitInsideTheView) {
   EXPECT_EQ(m.gs.view.ViewOriginX, c.wantX);
   EXPECT_EQ(m.gs.view.ViewOriginY, c.wantY);
   EXPECT_EQ(m.fe.saw("repaintView"), c.moved);
-  if (c.moved) EXPECT_EQ(m.fe.count("viewFrame"), 2) << "the frame is taken off and drawn again";
+  if (c.moved) {
+    EXPECT_EQ(m.fe.count("viewFrame"), 2) << "the frame is taken off and drawn again";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
