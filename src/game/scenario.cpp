@@ -192,6 +192,11 @@ std::string objectiveUnitWord(int type) {
   }
 }
 
+std::string objectiveTimeText(const Objective& o) {
+  const bool byTurns = o.Type == 2 || o.Type == 4 || o.Type == 6;
+  return std::to_string(byTurns ? o.Turns : o.Victory) + " TURNS";
+}
+
 std::string restrictionHeading(int restriction) {
   switch (restriction) {
     case 0:

@@ -80,6 +80,10 @@ std::string objectiveText(const Objective& o, int region);
 // " ESCORTED SHIPS", or empty.
 std::string objectiveUnitWord(int objectiveType);
 
+// The selection screen's time: Turns for types 2, 4 and 6, else the Victory
+// threshold, then " TURNS".
+std::string objectiveTimeText(const Objective& o);
+
 // The restriction's heading ("None" for 0) and consequence (empty for 0).
 std::string restrictionHeading(int restriction);
 std::string restrictionConsequence(int restriction);

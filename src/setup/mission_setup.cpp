@@ -118,7 +118,7 @@ void fillSetupGroupRosters(GameState& gs) {
   const int entry = entryZoneOf(gs, gs.EnemyNation);
   for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n) {
     const game::UnitRecord& u = gs.unit(n);
-    if (!u.ALIVE || game::isPortArtillery(u.TIP) || u.GRUPA < 1 || u.GRUPA > game::kGroupCount) continue;
+    if (game::isPortArtillery(u.TIP) || u.GRUPA < 1 || u.GRUPA > game::kGroupCount) continue;
     game::Group& g = gs.groups[u.GRUPA];
     if (g.BrBRODOVA_U_GR >= 4) continue;  // the creation keeps groups to four
     g.BRODOVI[g.BrBRODOVA_U_GR] = static_cast<std::uint16_t>(n);
@@ -403,6 +403,7 @@ void baseSide(GameState& gs, int firstNumber, int count, int side, SetupReport& 
     const int p = choices[static_cast<std::size_t>(gs.rng.below(static_cast<int>(choices.size())))];
     const game::Port& port = gs.ports[static_cast<std::size_t>(p)];
     const Cell c = FindLandNear(gs, port.X, port.Y, 3);
+    if (c.x == 0) continue;  // cannot happen: the port was chosen for its free land
     u.ZONA = static_cast<std::uint8_t>(p);
     putOnCell(gs, n, c.x, c.y, 6);
   }

@@ -228,6 +228,14 @@ TEST(ObjectiveText, WordsEveryType) {
   }
 }
 
+TEST(ObjectiveText, TimeIsTurnsOrTheVictoryThreshold) {
+  EXPECT_EQ(game::objectiveTimeText({2, 5, 4, 3, 0, 0, 0, 0, 0, 0, 22}), "22 TURNS");
+  EXPECT_EQ(game::objectiveTimeText({4, 10, 8, 6, 0, 3, 10, 3, 0, 0, 26}), "26 TURNS");
+  EXPECT_EQ(game::objectiveTimeText({6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}), "30 TURNS");
+  EXPECT_EQ(game::objectiveTimeText({3, 14, 18, 24, 0, 73, 4, 0, 0, 0, 0}), "18 TURNS");
+  EXPECT_EQ(game::objectiveTimeText({1, 3, 5, 7, 0, 0, 0, 0, 0, 0, 9}), "5 TURNS");
+}
+
 TEST(RestrictionText, HeadingsConsequencesAndFreeHunt) {
   EXPECT_EQ(game::restrictionHeading(0), "None");
   EXPECT_EQ(game::restrictionConsequence(0), "");
