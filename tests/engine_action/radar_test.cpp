@@ -89,7 +89,7 @@ class DigitTest : public testing::TestWithParam<DigitCase> {};
 TEST_P(DigitTest, RadarDigitRises) {
   World w;
   const DigitCase c = GetParam();
-  w.put(P1, c.scanner, 1, 1);
+  w.put(P1, c.scanner, 3, 1);
   const int base = c.land ? 37000 : 500;
   w.gs.cell(5, 5) = static_cast<std::uint16_t>(base + c.oldDigit * 10 + 2);  // two hull halves kept
   engine::raiseRadarDigit(w.gs, 5, 5, P1);
