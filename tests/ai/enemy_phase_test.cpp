@@ -10,14 +10,14 @@
 #include "world.h"
 
 using namespace game;
-using aitest::MapSpec;
+using aitest::TinyMap;
 using aitest::StandInAction;
 using aitest::World;
 
 namespace {
 
-MapSpec openSea() {
-  MapSpec m;
+TinyMap openSea() {
+  TinyMap m;
   m.zone("2 0 1 20 5 0 0 0 0 2 0").zone("5 12 1 1 6 2 0 0 0 0 0").zone("6 12 13 1 5 0 0 0 0 0 0");
   return m;
 }
@@ -93,7 +93,7 @@ TEST(EnemyPhaseDriver, AfterALoadGroupsStartFromTheEntryZone) {
 }
 
 TEST(EnemyPhaseDriver, PhaseOrderAndBookkeeping) {
-  MapSpec m = openSea();
+  TinyMap m = openSea();
   m.port(4, 25, 25).land(26, 25);
   World w(m);
   engine::ScriptedFrontend fe(w.gs);
@@ -153,7 +153,7 @@ struct CheckedAction {
 }  // namespace
 
 TEST(EnemyPhaseDriver, ShipsPatrolThroughTheEnginesUnitAction) {
-  MapSpec m;
+  TinyMap m;
   m.width = m.height = 30;
   m.landRow(20, 5, 12).zone("5 18 1 1 0 0 0 0 0 0 0");
   World w(m);
@@ -182,7 +182,7 @@ TEST(EnemyPhaseDriver, ShipsPatrolThroughTheEnginesUnitAction) {
 }
 
 TEST(EnemyPhaseDriver, AShipSentToAPlayerPortTakesItAndGuardsIt) {
-  MapSpec m;
+  TinyMap m;
   m.port(1, 20, 20).zone("5 12 1 1 6 0 0 0 0 0 0").zone("6 6 18 18 5 0 0 0 0 0 1");
   World w(m, 1);
   engine::ScriptedFrontend fe(w.gs);

@@ -10,7 +10,7 @@
 #include "world.h"
 
 using namespace game;
-using aitest::MapSpec;
+using aitest::TinyMap;
 using aitest::StandInAction;
 using aitest::World;
 
@@ -53,7 +53,7 @@ TEST(LaneReachedTest, OneOffCountsTwoOffDoesNot) {
       {'V', -2, 0, false}, {'K', 2, 2, true}, {'K', 3, 0, false}, {'K', 0, -3, false},
   };
   for (const Case& c : cases) {
-    MapSpec m;
+    TinyMap m;
     m.zone("5 12 1 1 0 0 0 0 0 0 0");
     World w(m);
     setLane(w, 5, 1, c.type, 1, 2, 2, 10, 10);
@@ -75,7 +75,7 @@ TEST(PatrolStep, TurnsTwoCellsBeforeTheEndWithoutAPortOneWithIt) {
     bool flips;
   };
   for (Case c : {Case{false, 7, true}, Case{false, 8, false}, Case{true, 6, true}, Case{true, 7, false}}) {
-    MapSpec m;
+    TinyMap m;
     if (c.port) m.port(3, 20, 20).zone("5 16 1 1 0 0 0 0 0 0 1");
     else m.zone("5 16 1 1 0 0 0 0 0 0 0");
     World w(m);
@@ -96,7 +96,7 @@ TEST(PatrolStep, TurnsTwoCellsBeforeTheEndWithoutAPortOneWithIt) {
 TEST(PatrolStep, NearClampsAtZero) {
   // End 0 at row 2: rows 0 to 5 are near it.
   for (auto [y, near] : {std::pair{5, true}, std::pair{6, false}, std::pair{1, true}}) {
-    MapSpec m;
+    TinyMap m;
     m.zone("5 16 1 1 0 0 0 0 0 0 0");
     World w(m);
     setLane(w, 5, 1, 'H', 1, 5, 2, 15, 2);
@@ -110,7 +110,7 @@ TEST(PatrolStep, NearClampsAtZero) {
 }
 
 TEST(PatrolStep, ShortLaneFlipsTwiceAndEndsAtEndZero) {
-  MapSpec m;
+  TinyMap m;
   m.zone("5 16 1 1 0 0 0 0 0 0 0");
   World w(m);
   setLane(w, 5, 1, 'V', 1, 8, 5, 8, 8);
@@ -125,7 +125,7 @@ TEST(PatrolStep, ShortLaneFlipsTwiceAndEndsAtEndZero) {
 }
 
 TEST(AirDestination, SpeedEightStrikesEightOrFourAwayAlongAxesAndDiagonals) {
-  MapSpec m;
+  TinyMap m;
   m.width = m.height = 40;
   World w(m);
   w.put(60201, 86, 20, 20, 6);
@@ -148,7 +148,7 @@ TEST(AirDestination, SpeedEightStrikesEightOrFourAwayAlongAxesAndDiagonals) {
 }
 
 TEST(AirDestination, RejectsCellsOffTheMapAndOnLand) {
-  MapSpec m;
+  TinyMap m;
   m.land(11, 3);
   World w(m);
   w.put(60201, 86, 3, 3, 6);
@@ -163,7 +163,7 @@ TEST(AirDestination, RejectsCellsOffTheMapAndOnLand) {
 
 TEST(AirDestination, BoxedInAirUnitDoesNotStrike) {
   // Every cell at 8 or 4 along the axes and diagonals is land or off the map.
-  MapSpec m;
+  TinyMap m;
   m.land(11, 3).land(7, 3).land(3, 11).land(3, 7).land(11, 11).land(7, 7);
   World w(m);
   w.put(60201, 86, 3, 3, 6, 1);
@@ -179,7 +179,7 @@ TEST(AirDestination, BoxedInAirUnitDoesNotStrike) {
 }
 
 TEST(Reach, SpeedThreeRangeTwo) {
-  MapSpec m;
+  TinyMap m;
   World w(m);
   w.put(60201, 53, 10, 10, 0);  // speed 3, range 2
   ASSERT_EQ(w.unit(60201).SPEED, 3);
@@ -191,7 +191,7 @@ TEST(Reach, SpeedThreeRangeTwo) {
 }
 
 TEST(ApproachCell, CarrierTakesTheOrthogonalNeighbourFirst) {
-  MapSpec m;
+  TinyMap m;
   World w(m);
   w.put(60201, 73, 10, 10, 2);  // carrier, speed 3, stern at (10, 9)
   w.put(60001, 43, 10, 14, 0);
@@ -208,7 +208,7 @@ TEST(ApproachCell, CarrierTakesTheOrthogonalNeighbourFirst) {
 }
 
 TEST(ApproachCell, ShipsAvoidLandAirUnitsDoNot) {
-  MapSpec m;
+  TinyMap m;
   m.land(10, 13);
   World w(m);
   w.put(60201, 43, 10, 11, 0);
@@ -230,7 +230,7 @@ TEST(StandOffRings, ByClass) {
 }
 
 TEST(Hunt, AirUnitsFirstThenShipsEachScanRestarting) {
-  MapSpec m;
+  TinyMap m;
   World w(m);
   w.put(60001, 43, 15, 15, 0);
   w.put(60201, 43, 12, 15, 0);   // a ship, in reach
@@ -251,7 +251,7 @@ TEST(Hunt, AirUnitsFirstThenShipsEachScanRestarting) {
 }
 
 TEST(Hunt, StopsWhenTheTargetIsDestroyed) {
-  MapSpec m;
+  TinyMap m;
   World w(m);
   w.put(60001, 43, 15, 15, 0);
   w.put(60201, 43, 12, 15, 0);
@@ -269,7 +269,7 @@ TEST(Hunt, StopsWhenTheTargetIsDestroyed) {
 }
 
 TEST(ChooseGroupForZone, NearestContenderUnderTwentyFour) {
-  MapSpec m;
+  TinyMap m;
   m.width = m.height = 60;
   m.port(3, 45, 45)
       .zone("5 12 1 1 8 0 0 0 0 0 0")
@@ -294,8 +294,8 @@ TEST(ChooseGroupForZone, NearestContenderUnderTwentyFour) {
 namespace {
 
 // A player major port in the port zone 6, group 1 waiting in zone 5 next to it.
-MapSpec portAttackMap() {
-  MapSpec m;
+TinyMap portAttackMap() {
+  TinyMap m;
   m.port(1, 22, 22).zone("5 12 1 1 6 0 0 0 0 0 0").zone("6 6 20 20 5 0 0 0 0 0 1");
   return m;
 }
@@ -338,7 +338,7 @@ TEST(PortAttack, NothingWithoutACandidate) {
 }
 
 TEST(PortAttack, FourPortsOneCandidateMakesAtMostTwoDraws) {
-  MapSpec m;
+  TinyMap m;
   m.port(1, 22, 22).port(2, 5, 25).port(2, 25, 5).port(4, 28, 28).zone("5 6 20 20 0 0 0 0 0 0 1");
   for (int seed = 1; seed <= 10; ++seed) {
     World w(m, 1);
@@ -352,7 +352,7 @@ TEST(PortAttack, FourPortsOneCandidateMakesAtMostTwoDraws) {
 }
 
 TEST(ChooseGroupForZone, MoreThanTenContendersAreAllWeighed) {
-  MapSpec m;
+  TinyMap m;
   m.width = m.height = 60;
   m.zone("5 12 1 1 6 0 0 0 0 0 0").zone("6 12 30 30 5 0 0 0 0 0 0");
   World w(m);
@@ -362,7 +362,7 @@ TEST(ChooseGroupForZone, MoreThanTenContendersAreAllWeighed) {
 }
 
 TEST(AssignLanes, AGapInTheSlotsIsSkipped) {
-  MapSpec m;
+  TinyMap m;
   m.zone("5 12 1 1 0 0 0 0 0 0 0");
   World w(m);
   w.group(1, {w.put(60201, 43, 3, 3, 0), w.put(60202, 43, 6, 6, 0)}, 5);
@@ -375,7 +375,7 @@ TEST(AssignLanes, AGapInTheSlotsIsSkipped) {
 
 TEST(EnemyPhaseDriver, OpponentFieldsOutOfRangeDoNoHarm) {
   // A saved game may carry any byte in the opponent's fields.
-  MapSpec m;
+  TinyMap m;
   m.zone("5 12 1 1 0 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);

@@ -7,7 +7,7 @@
 #include "world.h"
 
 using namespace game;
-using aitest::MapSpec;
+using aitest::TinyMap;
 using aitest::World;
 
 namespace {
@@ -24,7 +24,7 @@ int countType(const Zone& z, char type) {
 }  // namespace
 
 TEST(PrepareZones, SmallZonesHaveNoStraightSectors) {
-  MapSpec m;
+  TinyMap m;
   m.zone("5 5 2 2 0 0 0 0 0 0 0").zone("6 5 10 10 0 0 0 0 0 0 1");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -34,7 +34,7 @@ TEST(PrepareZones, SmallZonesHaveNoStraightSectors) {
 }
 
 TEST(PrepareZones, PortZoneOfSixHasOneStripEachWay) {
-  MapSpec m;
+  TinyMap m;
   m.port(3, 12, 12).zone("5 6 10 10 0 0 0 0 0 0 1");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -53,7 +53,7 @@ TEST(PrepareZones, PortZoneOfSixHasOneStripEachWay) {
 }
 
 TEST(PrepareZones, ZoneWithoutPortGetsSixDiagonalsPulledOffLand) {
-  MapSpec m;
+  TinyMap m;
   m.land(1, 1).land(2, 2).land(12, 12).zone("5 12 1 1 0 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -86,7 +86,7 @@ TEST(PrepareZones, ZoneWithoutPortGetsSixDiagonalsPulledOffLand) {
 }
 
 TEST(PrepareZones, LaneOfOnlyLandKeepsItsOldEnds) {
-  MapSpec m;
+  TinyMap m;
   m.landRow(1, 1, 12).zone("5 12 1 1 0 0 0 0 0 0 0");
   World w(m);
   Lane& lane = w.zone(5).Sectors[1].lanes[1];
@@ -108,7 +108,7 @@ TEST(PrepareZones, LaneTypesAtSizeTwelve) {
     int capacity;
   };
   for (Case c : {Case{4, 1, 2}, Case{5, 2, 3}, Case{8, 2, 3}, Case{9, 3, 3}, Case{12, 3, 3}}) {
-    MapSpec m;
+    TinyMap m;
     if (c.length < 12) m.landRow(1, 1, 12 - c.length);
     m.zone("5 12 1 1 0 0 0 0 0 0 0");
     World w(m);
@@ -122,7 +122,7 @@ TEST(PrepareZones, LaneTypesAtSizeTwelve) {
 }
 
 TEST(PrepareZones, SectorsNeverOverflowTheZoneRecord) {
-  MapSpec m;
+  TinyMap m;
   m.width = m.height = 96;
   m.zone("5 96 1 1 0 0 0 0 0 0 0");
   World w(m);
@@ -131,7 +131,7 @@ TEST(PrepareZones, SectorsNeverOverflowTheZoneRecord) {
 }
 
 TEST(RebuildGroupRosters, FillsSlotsAndPutsGroupsIntoTheEntryZone) {
-  MapSpec m;
+  TinyMap m;
   m.zone(kEnemyEntry).zone("5 12 10 10 0 0 0 0 0 0 0");
   World w(m);
   w.put(60201, 43, 20, 20, 0, 1);
@@ -152,7 +152,7 @@ TEST(RebuildGroupRosters, FillsSlotsAndPutsGroupsIntoTheEntryZone) {
 }
 
 TEST(RebuildGroupRosters, AFifthShipStaysOutAndHolds) {
-  MapSpec m;
+  TinyMap m;
   m.zone(kEnemyEntry);
   World w(m);
   for (int i = 0; i < 5; ++i) w.put(60201 + i, 43, 5 + 2 * i, 20, 0, 1);
@@ -178,7 +178,7 @@ TEST(AssignLanes, WeightsOfHeavyAndLightShips) {
       {{43, 43, 43, 43}, {1, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    MapSpec m;
+    TinyMap m;
     m.zone("5 12 1 1 0 0 0 0 0 0 0");
     World w(m);
     std::vector<int> ships;
@@ -191,7 +191,7 @@ TEST(AssignLanes, WeightsOfHeavyAndLightShips) {
 }
 
 TEST(AssignSector, MayDrawTheSectorItJustLeft) {
-  MapSpec m;
+  TinyMap m;
   m.zone("5 12 1 1 0 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -219,7 +219,7 @@ TEST(AssignSector, MayDrawTheSectorItJustLeft) {
 
 TEST(AssignSector, OwnSectorDoesNotCountAsFree) {
   // Nothing else fits: the group holds (and the driver lets it patrol on).
-  MapSpec m;
+  TinyMap m;
   m.zone("5 12 1 1 0 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -236,7 +236,7 @@ TEST(AssignSector, OwnSectorDoesNotCountAsFree) {
 }
 
 TEST(AssignSector, NoFreeSectorMakesTheGroupHold) {
-  MapSpec m;
+  TinyMap m;
   m.zone("5 12 1 1 0 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -250,7 +250,7 @@ TEST(AssignSector, NoFreeSectorMakesTheGroupHold) {
 }
 
 TEST(AssignSector, GroupWithoutZoneWorksInItsFirstShipsZone) {
-  MapSpec m;
+  TinyMap m;
   m.zone("5 12 1 1 0 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -264,7 +264,7 @@ TEST(AssignSector, GroupWithoutZoneWorksInItsFirstShipsZone) {
 }
 
 TEST(SendGroupToLanes, TargetIsTheFartherEnd) {
-  MapSpec m;
+  TinyMap m;
   m.zone("5 12 1 1 0 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -286,7 +286,7 @@ TEST(SendGroupToLanes, TargetIsTheFartherEnd) {
 }
 
 TEST(ZoneChangeTest, PortZoneIsNeverLeftOnItsOwn) {
-  MapSpec m;
+  TinyMap m;
   m.port(3, 3, 3).zone("5 12 1 1 6 0 0 0 0 0 1").zone("6 12 13 1 5 0 0 0 0 0 0").zone("7 12 1 13 5 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -299,7 +299,7 @@ TEST(ZoneChangeTest, PortZoneIsNeverLeftOnItsOwn) {
 }
 
 TEST(ZoneChangeTest, TurnOneDrawsOnceWithTwoPortlessZones) {
-  MapSpec m;
+  TinyMap m;
   m.zone("5 12 1 1 6 0 0 0 0 0 0").zone("6 12 13 1 5 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -315,7 +315,7 @@ TEST(ZoneChangeTest, TurnOneDrawsOnceWithTwoPortlessZones) {
 }
 
 TEST(ZoneChangeTest, NoDrawWithASinglePortlessZone) {
-  MapSpec m;
+  TinyMap m;
   m.port(3, 15, 3).zone("5 12 1 1 6 0 0 0 0 0 0").zone("6 12 13 1 5 0 0 0 0 0 1");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -327,7 +327,7 @@ TEST(ZoneChangeTest, NoDrawWithASinglePortlessZone) {
 }
 
 TEST(ZoneChangeTest, EntryZoneGroupLeavesWhenALinkedZoneHasRoom) {
-  MapSpec m;
+  TinyMap m;
   m.zone("2 0 1 20 5 0 0 0 0 2 0").zone("5 12 1 1 2 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -340,7 +340,7 @@ TEST(ZoneChangeTest, EntryZoneGroupLeavesWhenALinkedZoneHasRoom) {
 }
 
 TEST(ChangeZone, NeverChoosesAPortZoneOfSizeSix) {
-  MapSpec m;
+  TinyMap m;
   m.port(3, 15, 3).zone("5 12 1 1 7 6 0 0 0 0 0").zone("6 6 13 1 5 0 0 0 0 0 1").zone("7 12 1 13 5 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -358,7 +358,7 @@ TEST(ChangeZone, NeverChoosesAPortZoneOfSizeSix) {
 
 TEST(ChangeZone, PicksAmongTheFirstSlotsOnlySoAPortZoneFirstBlocksIt) {
   // One usable link, so only the first slot is drawn, and it is the port zone.
-  MapSpec m;
+  TinyMap m;
   m.port(3, 15, 3).zone("5 12 1 1 6 7 0 0 0 0 0").zone("6 6 13 1 5 0 0 0 0 0 1").zone("7 12 1 13 5 0 0 0 0 0 0");
   World w(m);
   ai::PrepareZones(w.gs);
@@ -371,7 +371,7 @@ TEST(ChangeZone, PicksAmongTheFirstSlotsOnlySoAPortZoneFirstBlocksIt) {
 }
 
 TEST(SendGroupToZone, LivingShipsHeadForTheCentre) {
-  MapSpec m;
+  TinyMap m;
   m.zone("5 12 1 1 0 0 0 0 0 0 0").zone("6 13 13 1 0 0 0 0 0 0 0");
   World w(m);
   w.group(1, {w.put(60201, 43, 5, 5, 0), w.put(60202, 43, 8, 8, 0)}, 6);
@@ -387,7 +387,7 @@ TEST(SendGroupToZone, LivingShipsHeadForTheCentre) {
 }
 
 TEST(ArrivalInZone, WithinThreeOfTheCentre) {
-  MapSpec m;
+  TinyMap m;
   m.port(1, 20, 20).zone("5 12 1 1 0 0 0 0 0 0 0").zone("6 12 13 13 0 0 0 0 0 0 1");
   World w(m, 1);
   w.put(60201, 43, 10, 10, 0, 1);
@@ -413,7 +413,7 @@ TEST(ArrivalInZone, WithinThreeOfTheCentre) {
 
 TEST(ArrivalInZone, WithOneOpenZoneAnyDistanceCounts) {
   // The port zone of size 6 does not count.
-  MapSpec m;
+  TinyMap m;
   m.port(3, 20, 20).zone("5 12 1 1 0 0 0 0 0 0 0").zone("6 6 18 18 0 0 0 0 0 0 1");
   World w(m);
   w.put(60201, 43, 25, 25, 0, 1);
@@ -425,7 +425,7 @@ TEST(ArrivalInZone, WithOneOpenZoneAnyDistanceCounts) {
 }
 
 TEST(ArrivalInZone, AGuardMadeOnTheWayStaysOnGuard) {
-  MapSpec m;
+  TinyMap m;
   m.port(1, 20, 20).zone("5 12 1 1 0 0 0 0 0 0 0").zone("6 6 18 18 0 0 0 0 0 0 1");
   World w(m, 1);
   w.put(60201, 43, 20, 20, 0, 1);

@@ -7,14 +7,14 @@
 #include "world.h"
 
 using namespace game;
-using aitest::MapSpec;
+using aitest::TinyMap;
 using aitest::World;
 
 namespace {
 
 struct PortWorld : World {
   engine::ScriptedFrontend fe{gs};
-  PortWorld(const MapSpec& m, int objectiveType) : World(m, objectiveType) { gs.frontend = &fe; }
+  PortWorld(const TinyMap& m, int objectiveType) : World(m, objectiveType) { gs.frontend = &fe; }
   std::vector<int> reports() const {
     std::vector<int> codes;
     for (const auto& c : fe.named("showTurnReport")) codes.push_back(c.args[0]);
@@ -24,8 +24,8 @@ struct PortWorld : World {
 
 // Port 1: a computer major port at (10, 10) in the port zone 6; port 2 a
 // player major port at (20, 20) in zone 7.
-MapSpec twoPorts() {
-  MapSpec m;
+TinyMap twoPorts() {
+  TinyMap m;
   m.port(2, 10, 10).port(1, 20, 20).zone("5 12 1 1 6 7 0 0 0 0 0").zone("6 6 8 8 5 0 0 0 0 0 1").zone(
       "7 6 18 18 5 0 0 0 0 0 2");
   return m;
@@ -83,7 +83,7 @@ TEST(TakePort, ASecondCapturePaysNothing) {
 }
 
 TEST(TakePort, PlainPortAwardAndScore) {
-  MapSpec m;
+  TinyMap m;
   m.port(4, 10, 10);
   PortWorld w(m, 0);
   w.put(60001, 43, 10, 10, 0);
@@ -140,7 +140,7 @@ TEST(EarlyGuardTest, AShipOnItsZonesMajorPortGuardsIt) {
 }
 
 TEST(AirBaseTest, FreeLandWithinThreeCellsOfAnOwnPort) {
-  MapSpec m;
+  TinyMap m;
   m.port(3, 10, 10).land(13, 13).land(14, 10).land(10, 14).land(7, 8).land(12, 11);
   PortWorld w(m, 0);
   EXPECT_TRUE(ai::AirBaseTest(w.gs, 13, 13, PlayerSide));
@@ -163,7 +163,7 @@ TEST(AirBaseTest, FreeLandWithinThreeCellsOfAnOwnPort) {
 }
 
 TEST(ConvoyArrival, OnlyTheObjectivesClassArrives) {
-  MapSpec m;
+  TinyMap m;
   m.port(3, 10, 10);
   PortWorld w(m, 4);
   w.gs.scenario.Objective1.Class = 3;
@@ -187,7 +187,7 @@ TEST(ConvoyArrival, OnlyTheObjectivesClassArrives) {
 }
 
 TEST(ConvoyArrival, DiagonalTwoCellShipLeavesNoHullHalvesBehind) {
-  MapSpec m;
+  TinyMap m;
   m.port(3, 10, 10);
   PortWorld w(m, 4);
   w.gs.scenario.Objective1.Class = 53;

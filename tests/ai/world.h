@@ -14,32 +14,32 @@
 
 namespace aitest {
 
-struct MapSpec {
+struct TinyMap {
   int width = 30;
   int height = 30;
   std::vector<std::string> items;  // "flag code column row"
   std::vector<std::string> zones;  // "number size x0 y0 l1 l2 l3 l4 l5 key port", ascending
-  MapSpec& land(int x, int y) {
+  TinyMap& land(int x, int y) {
     items.push_back("1 8 " + std::to_string(x) + " " + std::to_string(y));
     return *this;
   }
   // A row of land from x0 to x1 (two line end points).
-  MapSpec& landRow(int y, int x0, int x1) {
+  TinyMap& landRow(int y, int x0, int x1) {
     items.push_back("1 60 " + std::to_string(x0) + " " + std::to_string(y));
     items.push_back("1 60 " + std::to_string(x1) + " " + std::to_string(y));
     return *this;
   }
-  MapSpec& landColumn(int x, int y0, int y1) {
+  TinyMap& landColumn(int x, int y0, int y1) {
     items.push_back("1 60 " + std::to_string(x) + " " + std::to_string(y0));
     items.push_back("1 60 " + std::to_string(x) + " " + std::to_string(y1));
     return *this;
   }
   // code 1 player major port, 2 computer major port, 3 player port, 4 computer port
-  MapSpec& port(int code, int x, int y) {
+  TinyMap& port(int code, int x, int y) {
     items.push_back("1 " + std::to_string(code) + " " + std::to_string(x) + " " + std::to_string(y));
     return *this;
   }
-  MapSpec& zone(const std::string& line) {
+  TinyMap& zone(const std::string& line) {
     zones.push_back(line);
     return *this;
   }
@@ -57,16 +57,16 @@ struct World {
   std::unique_ptr<game::GameState> state = std::make_unique<game::GameState>();
   game::GameState& gs = *state;
 
-  explicit World(const MapSpec& spec, int objectiveType = 0) {
+  explicit World(const TinyMap& map, int objectiveType = 0) {
     game::FillCatalogue();
     game::ResetMission(gs);
     gs.PlayerNation = game::UnitedStates;
     gs.EnemyNation = game::Germany;
     gs.scenario.Objective1.Type = static_cast<std::uint8_t>(objectiveType);
-    gs.MapW = spec.width;
-    gs.MapH = spec.height;
+    gs.MapW = map.width;
+    gs.MapH = map.height;
     game::PrepareMapLayers(gs);
-    auto load = game::LoadMapText(gs, spec.text());
+    auto load = game::LoadMapText(gs, map.text());
     if (!load.ok) throw std::runtime_error(load.problem);
   }
 
