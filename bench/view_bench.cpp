@@ -1,0 +1,123 @@
+// How fast the map view composes and puts its cells: the whole tactical view
+// (196 cells), the whole strategic view (784 cells) and one edge-scroll step.
+// Runs on the built pictures when they are there, else on the synthetic folder.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "game/game_state.h"
+#include "game/unit_class.h"
+#include "synthetic_data.h"
+#include "ui/app/picture_strips.h"
+#include "ui/game/map_view.h"
+
+namespace {
+
+struct World {
+  World() {
+    game::FillCatalogue();
+    gs = std::make_unique<game::GameState>();
+    std::filesystem::path root = KEELHAVEN_DATA_DIR;
+    if (!std::filesystem::exists(root / "BMP" / "MR_OBJ.BMP")) {
+      testdata::writeSyntheticData(dir.path().toStdString());
+      root = dir.path().toStdString();
+    }
+    gs->paths.setRoot(root);
+    game::ResetMission(*gs);
+    gs->MapW = gs->MapH = 96;
+    gs->PlayerNation = 1;
+    gs->EnemyNation = 2;
+    strips.LoadStrips(gs->paths);
+    strips.LoadRegionTextures(gs->paths, 1);
+    // A busy map: land with decorations, ports, shading, radar ranges, ships.
+    for (int x = 1; x <= 96; ++x)
+      for (int y = 1; y <= 96; ++y) {
+        int v = 0;
+        if ((x * 7 + y * 3) % 5 == 0) v = 37000 + 100 * (x % 5);
+        else if ((x + y) % 4 == 0) v = 100 * (1 + x % 30) + 10;
+        else if ((x * y) % 7 == 0) v = 60;
+        gs->cell(x, y) = static_cast<std::uint16_t>(v);
+      }
+    int n = 60001;
+    for (int x = 2; x <= 95 && n <= 60089; x += 3)
+      for (int y = 2; y <= 95 && n <= 60089; y += 11) place(n++, 43, x, y);
+    n = 60201;
+    for (int x = 3; x <= 95 && n <= 60299; x += 4)
+      for (int y = 5; y <= 95 && n <= 60299; y += 13) place(n++, 80, x, y);
+    view = std::make_unique<ui::MapView>(*gs, strips);
+  }
+  void place(int n, int cls, int x, int y) {
+    game::UnitRecord& u = gs->unit(n);
+    u.TIP = static_cast<std::uint8_t>(cls);
+    u.BMP = game::ClassOf(cls).Picture;
+    u.OKLOP = game::ClassOf(cls).Armor;
+    u.X = static_cast<std::uint8_t>(x);
+    u.Y = static_cast<std::uint8_t>(y);
+    u.HEADING = static_cast<std::uint8_t>((x + y) % 8);
+    u.VID = 1;
+    u.ALIVE = 1;
+    u.POZADINA = gs->cell(x, y);
+    gs->cell(x, y) = static_cast<std::uint16_t>(n);
+  }
+  QTemporaryDir dir;
+  std::unique_ptr<game::GameState> gs;
+  ui::PictureStrips strips;
+  std::unique_ptr<ui::MapView> view;
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void TacticalView(benchmark::State& state) {
+  World& w = world();
+  w.gs->view.kind = game::ViewKind::Tactical;
+  w.gs->view.ViewOriginX = w.gs->view.ViewOriginY = 20;
+  for (auto _ : state) {
+    w.view->paintTacticalView();
+    benchmark::DoNotOptimize(w.view->image().constBits());
+  }
+}
+BENCHMARK(TacticalView)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void StrategicView(benchmark::State& state) {
+  World& w = world();
+  w.gs->view.kind = game::ViewKind::Strategic;
+  w.gs->view.ViewOriginX = w.gs->view.ViewOriginY = 20;
+  for (auto _ : state) {
+    w.view->paintStrategicView();
+    benchmark::DoNotOptimize(w.view->image().constBits());
+  }
+  w.gs->view.kind = game::ViewKind::Tactical;
+}
+BENCHMARK(StrategicView)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ScrollStep(benchmark::State& state) {
+  World& w = world();
+  w.gs->view.kind = game::ViewKind::Tactical;
+  w.gs->view.ViewOriginX = w.gs->view.ViewOriginY = 20;
+  w.view->paintTacticalView();
+  int dir = 1;
+  for (auto _ : state) {
+    if (w.gs->view.ViewOriginX >= 80) dir = -1;
+    if (w.gs->view.ViewOriginX <= 1) dir = 1;
+    w.view->scrollByOne(dir, 0);
+    benchmark::DoNotOptimize(w.view->image().constBits());
+  }
+}
+BENCHMARK(ScrollStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
