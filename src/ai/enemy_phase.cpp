@@ -1,5 +1,7 @@
 #include "ai/enemy_phase.h"
 
+#include <algorithm>
+
 #include "ai/groups.h"
 #include "ai/tables.h"
 #include "engine/enemy_phase.h"

@@ -1,5 +1,6 @@
 #include "ai/groups.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ai/tables.h"

@@ -1,5 +1,6 @@
 #include "ai/orders.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
