@@ -1,0 +1,570 @@
+#!/usr/bin/env python3
+"""Map generator: rasterises the sea charts of charts.py into map files
+"F<n>_OST.TXT" (size, ports, land, place markers, AI zones).
+
+Developer tool, standard library only; its output is committed, so players
+can edit the maps by hand afterwards.  Usage:
+    tools/mapgen/mapgen.py [--out data/BAZE/ZEM] [MAPNUMBER ...]
+"""
+import argparse
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import charts  # noqa: E402
+
+SEA, LAND = 0, 1
+NATIONS = {1: "USA", 2: "GERMANY", 3: "BRITAIN", 4: "JAPAN"}
+
+
+class Map:
+    def __init__(self, spec):
+        self.spec = spec
+        self.W, self.H = spec["size"]
+        self.grid = [[SEA] * (self.W + 2) for _ in range(self.H + 2)]  # [y][x], 1-based
+        self.ports = []      # dicts: x, y, code, name, faction, major
+        self.markers = []    # (code, x, y)
+        self.entries = {}    # nation -> (x0, y0, d)
+        self.zones = []      # dicts: number, size, x0, y0, links, key, port
+        self.berths = []
+
+    def inside(self, x, y):
+        return 1 <= x <= self.W and 1 <= y <= self.H
+
+    def land(self, x, y):
+        return self.inside(x, y) and self.grid[y][x] == LAND
+
+    def sea(self, x, y):
+        return self.inside(x, y) and self.grid[y][x] == SEA
+
+
+# ---------------------------------------------------------------- geography
+
+def cell_of(spec, lon, lat):
+    lon0, lon1, lat0 = spec["lon0"], spec["lon1"], spec["lat0"]
+    dlon = (lon1 - lon0) / spec["size"][0]
+    dlat = spec.get("dlat") or dlon * math.cos(math.radians(lat0 - dlon * spec["size"][1] / 2))
+    x = int((lon - lon0) / dlon) + 1
+    y = int((lat0 - lat) / dlat) + 1
+    return x, y, dlon, dlat
+
+
+def point_in_poly(px, py, poly):
+    inside = False
+    n = len(poly)
+    j = n - 1
+    for i in range(n):
+        xi, yi = poly[i]
+        xj, yj = poly[j]
+        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi + 1e-12) + xi:
+            inside = not inside
+        j = i
+    return inside
+
+
+def raster_chart(m):
+    spec = m.spec
+    dlon = dlat = 1.0
+    if spec["kind"] == "chart":
+        _, _, dlon, dlat = cell_of(spec, spec["lon0"], spec["lat0"])
+    for shape in spec.get("land", []):
+        kind = shape[0]
+        if kind == "poly":
+            pts = shape[1]
+            for y in range(1, m.H + 1):
+                lat = spec["lat0"] - (y - 0.5) * dlat
+                for x in range(1, m.W + 1):
+                    lon = spec["lon0"] + (x - 0.5) * dlon
+                    if point_in_poly(lon, lat, pts):
+                        m.grid[y][x] = LAND
+        elif kind == "dot":  # a small island: n x n cells around the point
+            _, lon, lat, n = shape
+            cx, cy, _, _ = cell_of(spec, lon, lat)
+            for dy in range(n):
+                for dx in range(n):
+                    x, y = cx + dx - (n - 1) // 2, cy + dy - (n - 1) // 2
+                    if m.inside(x, y):
+                        m.grid[y][x] = LAND
+        elif kind == "ellipse":  # cell coordinates
+            _, cx, cy, rx, ry = shape
+            for y in range(1, m.H + 1):
+                for x in range(1, m.W + 1):
+                    if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0:
+                        m.grid[y][x] = LAND
+        elif kind == "poly_cells":
+            for y in range(1, m.H + 1):
+                for x in range(1, m.W + 1):
+                    if point_in_poly(x, y, shape[1]):
+                        m.grid[y][x] = LAND
+    for shape in spec.get("land", []):
+        if shape[0] == "sea":
+            _, lon, lat, w, h = shape
+            cx, cy = (cell_of(spec, lon, lat)[:2]) if spec["kind"] == "chart" else (lon, lat)
+            for dy in range(h):
+                for dx in range(w):
+                    x, y = cx + dx, cy + dy
+                    if m.inside(x, y):
+                        m.grid[y][x] = SEA
+
+
+def raster_noise(m):
+    """Fictional archipelagos: smooth value noise, a fixed seed per map."""
+    spec = m.spec
+    rnd = random.Random(spec["seed"])
+    scale = spec.get("scale", 12)
+    gw, gh = m.W // scale + 3, m.H // scale + 3
+    coarse = [[rnd.random() for _ in range(gw)] for _ in range(gh)]
+    fine_s = max(3, scale // 3)
+    fw, fh = m.W // fine_s + 3, m.H // fine_s + 3
+    fine = [[rnd.random() for _ in range(fw)] for _ in range(fh)]
+
+    def sample(g, s, x, y):
+        gx, gy = x / s, y / s
+        ix, iy = int(gx), int(gy)
+        fx, fy = gx - ix, gy - iy
+        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+        a = g[iy][ix] * (1 - fx) + g[iy][ix + 1] * fx
+        b = g[iy + 1][ix] * (1 - fx) + g[iy + 1][ix + 1] * fx
+        return a * (1 - fy) + b * fy
+
+    values = {}
+    for y in range(1, m.H + 1):
+        for x in range(1, m.W + 1):
+            v = 0.7 * sample(coarse, scale, x, y) + 0.3 * sample(fine, fine_s, x, y)
+            # keep the chart's edges open water, where the fleets come in
+            edge = min(x - 1, y - 1, m.W - x, m.H - y)
+            if edge < 4:
+                v -= (4 - edge) * 0.08
+            values[(x, y)] = v
+    ordered = sorted(values.values())
+    cut = ordered[int(len(ordered) * (1 - spec.get("land_share", 0.22)))]
+    for (x, y), v in values.items():
+        if v > cut:
+            m.grid[y][x] = LAND
+    for shape in spec.get("land", []):
+        if shape[0] == "sea":
+            _, x0, y0, w, h = shape
+            for y in range(y0, y0 + h):
+                for x in range(x0, x0 + w):
+                    if m.inside(x, y):
+                        m.grid[y][x] = SEA
+
+
+def sea_components(m):
+    comp = {}
+    sizes = []
+    for y in range(1, m.H + 1):
+        for x in range(1, m.W + 1):
+            if m.grid[y][x] != SEA or (x, y) in comp:
+                continue
+            cid = len(sizes)
+            stack = [(x, y)]
+            comp[(x, y)] = cid
+            n = 0
+            while stack:
+                cx, cy = stack.pop()
+                n += 1
+                for nx, ny in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
+                    if m.sea(nx, ny) and (nx, ny) not in comp:
+                        comp[(nx, ny)] = cid
+                        stack.append((nx, ny))
+            sizes.append(n)
+    return comp, sizes
+
+
+def fill_lakes(m):
+    comp, sizes = sea_components(m)
+    if not sizes:
+        return
+    main = max(range(len(sizes)), key=lambda i: sizes[i])
+    for (x, y), c in comp.items():
+        if c != main:
+            m.grid[y][x] = LAND
+    m.main_sea = {p for p, c in comp.items() if c == main}
+
+
+def land_near(m, x, y, r=3):
+    n = 0
+    for dy in range(-r, r + 1):
+        for dx in range(-r, r + 1):
+            if m.land(x + dx, y + dy):
+                n += 1
+    return n
+
+
+# -------------------------------------------------------------------- ports
+
+def place_ports(m):
+    spec = m.spec
+    taken = set()
+    allied_side = spec["allied_side"]
+    for p in spec["ports"]:
+        name, where, faction, major = p
+        if spec["kind"] == "chart":
+            tx, ty, _, _ = cell_of(spec, where[0], where[1])
+        elif spec["kind"] == "noise":
+            tx, ty = int(where[0] * m.W), int(where[1] * m.H)
+        else:
+            tx, ty = where
+        best = None
+        reach = 24 if spec["kind"] == "noise" else 9
+        for r in range(0, reach):
+            for dy in range(-r, r + 1):
+                for dx in range(-r, r + 1):
+                    if max(abs(dx), abs(dy)) != r:
+                        continue
+                    x, y = tx + dx, ty + dy
+                    if (x, y) not in m.main_sea or (x, y) in taken:
+                        continue
+                    if x < 2 or y < 2 or x > m.W - 1 or y > m.H - 1:
+                        continue
+                    if not any(m.land(x + a, y + b) for a, b in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                        continue
+                    if any(abs(q["x"] - x) <= 2 and abs(q["y"] - y) <= 2 for q in m.ports):
+                        continue
+                    ln = land_near(m, x, y)
+                    if ln < spec.get("min_land", 10 if spec["kind"] != "cells" else 5):
+                        continue
+                    score = r * 10 - min(ln, 24)
+                    if best is None or score < best[0]:
+                        best = (score, x, y)
+            if best is not None and r >= 2:
+                break
+        if best is None:
+            best = fallback_port(m, tx, ty, taken, reach)
+        if best is None:
+            raise SystemExit(f"map {spec['number']}: no coastal cell for port {name or where}")
+        _, x, y = best
+        thicken(m, x, y)
+        side = allied_side if faction == "A" else 3 - allied_side
+        code = (1 if side == 1 else 2) if major else (3 if side == 1 else 4)
+        m.ports.append({"x": x, "y": y, "code": code, "name": name, "faction": faction, "major": major})
+        taken.add((x, y))
+
+
+def fallback_port(m, tx, ty, taken, reach):
+    """Small islands: the coastal cell with the most land near it."""
+    best = None
+    for dy in range(-reach, reach + 1):
+        for dx in range(-reach, reach + 1):
+            x, y = tx + dx, ty + dy
+            if (x, y) not in m.main_sea or (x, y) in taken or x < 2 or y < 2 or x > m.W - 1 or y > m.H - 1:
+                continue
+            if not any(m.land(x + a, y + b) for a, b in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                continue
+            if any(abs(q["x"] - x) <= 2 and abs(q["y"] - y) <= 2 for q in m.ports):
+                continue
+            score = abs(dx) + abs(dy) - 3 * land_near(m, x, y)
+            if best is None or score < best[0]:
+                best = (score, x, y)
+    return best
+
+
+def thicken(m, px, py, want=9):
+    """Grows a small island beside a port, so planes and batteries find land."""
+    ring = sorted(((abs(dx) + abs(dy), px + dx, py + dy) for dy in range(-3, 4) for dx in range(-3, 4)
+                   if max(abs(dx), abs(dy)) >= 2))
+    for _, x, y in ring:
+        if land_near(m, px, py) >= want:
+            break
+        if not m.sea(x, y) or x < 2 or y < 2 or x > m.W - 1 or y > m.H - 1:
+            continue
+        if any((q["x"], q["y"]) == (x, y) for q in m.ports):
+            continue
+        if any(m.land(x + a, y + b) for a, b in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+            m.grid[y][x] = LAND
+            m.main_sea.discard((x, y))
+
+
+def place_markers(m):
+    named = m.spec.get("named_ports", 0)
+    used = {(p["x"], p["y"]) for p in m.ports}
+    for i in range(named):
+        p = m.ports[i]
+        got = 0
+        for r in (2, 3, 1, 4):
+            for dy in range(-r, r + 1):
+                for dx in range(-r, r + 1):
+                    if got == 2 or max(abs(dx), abs(dy)) != r:
+                        continue
+                    x, y = p["x"] + dx, p["y"] + dy
+                    if (x, y) in m.main_sea and (x, y) not in used and not near_entry(m, x, y):
+                        m.markers.append((101 + (2 * i + got) % 20, x, y))
+                        used.add((x, y))
+                        got += 1
+        if got < 2:
+            raise SystemExit(f"map {m.spec['number']}: no room for the place markers of port {i + 1}")
+
+
+# ------------------------------------------------------------- entry zones
+
+def entry_cells(x0, y0, d):
+    cols = range(x0, x0 + 10) if d == 0 else range(x0 - 4, x0 + 6)
+    return [(x, y) for y in range(y0, y0 + 6) for x in cols]
+
+
+def near_entry(m, x, y):
+    for (x0, y0, d) in m.entries.values():
+        if (x, y) in entry_cells(x0, y0, d):
+            return True
+    return False
+
+
+def place_entries(m):
+    ports = {(p["x"], p["y"]) for p in m.ports}
+    busy = set()
+    for nation, (fx, fy, d) in sorted(m.spec["entries"].items(), key=lambda kv: (kv[0] + 1) % 2 * 0 + (kv[0] > 2)):
+        partner = {1: 3, 3: 1, 2: 4, 4: 2}[nation]
+        if m.spec.get("share_entries") and partner in m.entries:
+            m.entries[nation] = m.entries[partner]
+            continue
+        tx = int(fx * m.W) if fx <= 1 else int(fx)
+        ty = int(fy * m.H) if fy <= 1 else int(fy)
+        best = None
+        for r in range(0, max(m.W, m.H)):
+            for dy in range(-r, r + 1):
+                for dx in range(-r, r + 1):
+                    if max(abs(dx), abs(dy)) != r:
+                        continue
+                    x0, y0 = tx + dx, ty + dy
+                    cells = entry_cells(x0, y0, d)
+                    ok = all(m.inside(x, y) and x < m.W and (x, y) in m.main_sea and (x, y) not in ports
+                             and (x, y) not in busy for x, y in cells)
+                    if ok:
+                        best = (x0, y0)
+                        break
+                if best:
+                    break
+            if best:
+                break
+        if not best:
+            raise SystemExit(f"map {m.spec['number']}: no sea for the entry zone of nation {nation}")
+        m.entries[nation] = (best[0], best[1], d)
+        busy.update(entry_cells(best[0], best[1], d))
+
+
+# ------------------------------------------------------------------- zones
+
+def sea_share(m, x0, y0, s):
+    n = 0
+    for y in range(y0, y0 + s):
+        for x in range(x0, x0 + s):
+            if (x, y) in m.main_sea:
+                n += 1
+    return n / (s * s)
+
+
+def centre_ok(m, x0, y0, s):
+    cx, cy = x0 + s // 2, y0 + s // 2
+    n = 0
+    for dy in range(-3, 4):
+        for dx in range(-3, 4):
+            if (cx + dx, cy + dy) in m.main_sea:
+                n += 1
+    return n >= 20
+
+
+def build_zones(m):
+    spec = m.spec
+    s = spec.get("zone_size") or (24 if min(m.W, m.H) >= 72 else 21 if min(m.W, m.H) >= 60 else
+                                  16 if min(m.W, m.H) >= 40 else 12 if min(m.W, m.H) >= 24 else 9)
+    nx = max(1, math.ceil(m.W / s))
+    ny = max(1, math.ceil(m.H / s))
+    grid = {}
+    for j in range(ny):
+        for i in range(nx):
+            bx = 1 + (round(i * (m.W - s) / (nx - 1)) if nx > 1 else 0)
+            by = 1 + (round(j * (m.H - s) / (ny - 1)) if ny > 1 else 0)
+            best = None
+            for oy in range(-(s // 4), s // 4 + 1):
+                for ox in range(-(s // 4), s // 4 + 1):
+                    x0, y0 = bx + ox, by + oy
+                    if x0 < 1 or y0 < 1 or x0 + s - 1 > m.W or y0 + s - 1 > m.H:
+                        continue
+                    if not centre_ok(m, x0, y0, s):
+                        continue
+                    sh = sea_share(m, x0, y0, s) - 0.01 * (abs(ox) + abs(oy))
+                    if best is None or sh > best[0]:
+                        best = (sh, x0, y0)
+            if best and best[0] >= 0.2:
+                grid[(i, j)] = (best[1], best[2])
+    number = 5
+    zone_of = {}
+    for key in sorted(grid, key=lambda k: (k[1], k[0])):
+        x0, y0 = grid[key]
+        z = {"number": number, "size": s, "x0": x0, "y0": y0, "links": [], "key": 0, "port": 0, "cell": key}
+        m.zones.append(z)
+        zone_of[key] = z
+        number += 1
+    for z in m.zones:
+        i, j = z["cell"]
+        for di, dj in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            n = zone_of.get((i + di, j + dj))
+            if n:
+                z["links"].append(n["number"])
+        if len(z["links"]) < 2:
+            for di, dj in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+                n = zone_of.get((i + di, j + dj))
+                if n and len(z["links"]) < 3:
+                    z["links"].append(n["number"])
+
+    def containing(x, y):
+        best = None
+        for z in m.zones:
+            if z["size"] == 6:
+                continue
+            cx, cy = z["x0"] + z["size"] / 2, z["y0"] + z["size"] / 2
+            d = (cx - x) ** 2 + (cy - y) ** 2
+            if best is None or d < best[0]:
+                best = (d, z)
+        return best[1]
+
+    # port zones: major ports first, then the others in file order, while zones last
+    order = sorted(range(len(m.ports)), key=lambda i: (0 if m.ports[i]["code"] in (1, 2) else 1, i))
+    for idx in order:
+        if number > 26:
+            break
+        p = m.ports[idx]
+        best = None
+        for y0 in range(p["y"] - 5, p["y"] + 1):
+            for x0 in range(p["x"] - 5, p["x"] + 1):
+                if x0 < 1 or y0 < 1 or x0 + 5 > m.W or y0 + 5 > m.H:
+                    continue
+                rows_ok = all(any((x, y0 + r) in m.main_sea for x in range(x0 + 1, x0 + 6)) for r in (1, 4))
+                if not rows_ok:
+                    continue
+                sh = sea_share(m, x0, y0, 6)
+                if best is None or sh > best[0]:
+                    best = (sh, x0, y0)
+        if not best:
+            continue
+        home = containing(p["x"], p["y"])
+        candidates = [home] + [z for z in m.zones if z["number"] in home["links"]]
+        linked = None
+        for c in candidates:
+            if len(c["links"]) < 5:
+                linked = c
+                break
+        if not linked:
+            continue
+        z = {"number": number, "size": 6, "x0": best[1], "y0": best[2], "links": [linked["number"]], "key": 0,
+             "port": idx + 1}
+        linked["links"].append(number)
+        m.zones.append(z)
+        number += 1
+
+    entry_zones = []
+    for nation in (1, 2, 3, 4):
+        x0, y0, d = m.entries[nation]
+        cx = x0 + 5 if d == 0 else x0
+        home = containing(cx, y0 + 3)
+        links = [home["number"]] + [l for l in home["links"] if l != home["number"]
+                                    and next(z for z in m.zones if z["number"] == l)["size"] != 6][:2]
+        entry_zones.append({"number": nation, "size": d, "x0": x0, "y0": y0, "links": links, "key": nation, "port": 0})
+    m.zones = entry_zones + m.zones
+
+
+def find_berths(m, port_index, count):
+    p = m.ports[port_index - 1]
+    cells = sorted(((abs(x - p["x"]) + abs(y - p["y"]), x, y) for (x, y) in m.main_sea),
+                   key=lambda t: t[0])
+    used = {(q["x"], q["y"]) for q in m.ports}
+    out = []
+    for _, x, y in cells:
+        need = [(x, y), (x + 1, y), (x + 2, y)]
+        if all(c in m.main_sea and c not in used for c in need) and not near_entry(m, x, y):
+            if any(abs(y - b[1]) < 1 and abs(x - b[0]) < 4 for b in out):
+                continue
+            out.append((x, y))
+            for c in need + [(x - 1, y)]:
+                used.add(c)
+            if len(out) == count:
+                break
+    return out
+
+
+# ------------------------------------------------------------------ output
+
+def build(number):
+    spec = charts.MAPS[number]
+    m = Map(spec)
+    if spec.get("kind") in ("chart", "cells"):
+        raster_chart(m)
+    else:
+        raster_noise(m)
+    fill_lakes(m)
+    place_ports(m)
+    fill_lakes(m)
+    for p in m.ports:
+        if (p["x"], p["y"]) not in m.main_sea:
+            raise SystemExit(f"map {spec['number']}: port at {p['x']},{p['y']} is cut off from the sea")
+    place_entries(m)
+    place_markers(m)
+    build_zones(m)
+    return m
+
+
+def runs_of(m):
+    for y in range(1, m.H + 1):
+        x = 1
+        while x <= m.W:
+            if m.grid[y][x] == LAND:
+                start = x
+                while x + 1 <= m.W and m.grid[y][x + 1] == LAND:
+                    x += 1
+                yield start, x, y
+            x += 1
+
+
+def write(m, folder):
+    spec = m.spec
+    lines = [f"{m.W} {m.H}   map {spec['number']}: {spec['title']}"]
+    for i, p in enumerate(m.ports, 1):
+        label = (p["name"] or f"port{i}")[:10]
+        lines.append(f"1 {p['code']} {p['x']} {p['y']} {label}")
+    for code, x, y in m.markers:
+        lines.append(f"1 {code} {x} {y} place")
+    for a, b, y in runs_of(m):
+        if a == b:
+            lines.append(f"1 8 {a} {y} land")
+        else:
+            lines.append(f"1 60 {a} {y} land")
+            lines.append(f"1 60 {b} {y} land")
+    lines.append("0 0 0 0 end of items")
+    lines.append("4 entry zones: number, direction (0 east, 4 west), X0, Y0, five links, nation, 0")
+    lines.append(f"{len(m.zones) - 4} map zones: number, size, X0, Y0, five links, 0, port index (size 6)")
+    lines.append(f"{len(m.ports)} ports")
+    for z in m.zones:
+        links = (z["links"] + [0] * 5)[:5]
+        lines.append(f"{z['number']} {z['size']} {z['x0']} {z['y0']} {' '.join(map(str, links))} {z['key']} {z['port']}")
+    lines.append("0")
+    path = os.path.join(folder, f"F{spec['number']}_OST.TXT")
+    with open(path, "w", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    return path
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap.add_argument("--out", default=os.path.join(here, "..", "..", "data", "BAZE", "ZEM"))
+    ap.add_argument("maps", nargs="*", type=int)
+    a = ap.parse_args()
+    os.makedirs(a.out, exist_ok=True)
+    failed = 0
+    for n in a.maps or sorted(charts.MAPS):
+        try:
+            m = build(n)
+        except SystemExit as e:
+            print(e, file=sys.stderr)
+            failed += 1
+            continue
+        path = write(m, a.out)
+        print(f"{path}: {m.W}x{m.H}, {len(m.ports)} ports, {len(m.zones) - 4} zones")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
