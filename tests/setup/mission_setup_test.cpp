@@ -622,3 +622,32 @@ TEST(SetupMission, RunsOnceAndNotOverPlacedUnits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SetupMission, MissingFilesAreDataErrorsAndAMissingBlockLeavesTheSideEmpty) {
+  test::TempData data;
+  game::ScenarioRecord r;
+  r.Number = 1;
+  r.Key = 50;
+  r.GameType = 2;
+  r.PlayerNation = 1;
+  r.EnemyNation = 4;
+  r.MapNumber = 10;
+  data.writeCatalogue({r});
+  data.writeFile("BAZE/ZEM/F10_OST.TXT", *game::readWholeFile(test::fixtureRoot() / "BAZE" / "ZEM" / "F10_OST.TXT"));
+  GameState gs = data.state();
+  EXPECT_THROW(setup::startMission(gs, 1, 2), game::DataFileError);  // no forces file
+  std::string zeros;
+  for (int i = 0; i < 76; ++i) zeros += " 0";
+  data.writeFile("BAZE/TAKT.TXT", "50\n0 43 2 0 0\n" + zeros + "\n");
+  GameState gs2 = data.state();
+  setup::SetupReport report = setup::startMission(gs2, 1, 2);
+  EXPECT_EQ(gs2.BrBROD, 2);
+  EXPECT_EQ(gs2.Br_PC_BROD, 0);
+  EXPECT_EQ(gs2.BrGRUPA, 0);
+  EXPECT_EQ(report.notes.size(), 1u);  // no block 51
+  EXPECT_THROW(setup::startMission(gs2, 2, 2), game::DataFileError);  // no such record
+}
+
+}  // namespace
