@@ -30,6 +30,9 @@ struct SyntheticWorld {
     u.TIP = static_cast<std::uint8_t>(cls);
     u.BMP = game::ClassOf(cls).Picture;
     u.OKLOP = game::ClassOf(cls).Armor;
+    u.SPEED = game::ClassOf(cls).Speed;
+    u.RANGE = game::ClassOf(cls).Range;
+    u.PALJBA = game::ClassOf(cls).Fire;
     u.X = static_cast<std::uint8_t>(x);
     u.Y = static_cast<std::uint8_t>(y);
     u.HEADING = static_cast<std::uint8_t>(heading);

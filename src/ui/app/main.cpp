@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  ui::installOpponent();
   ui::ScreenHost host;
   ui::screenFlow().setHost(&host);
   auto* gameWindow = new ui::GameWindow(*gs, ui::pictureStrips(), ui::engineActions(), host.stage());

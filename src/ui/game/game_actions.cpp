@@ -39,7 +39,6 @@ void installOpponent() {
 }
 
 GameActions engineActions() {
-  installOpponent();
   GameActions a;
   a.startPlayerTurn = engine::StartPlayerTurn;
   a.selectNextUnit = engine::SelectNextUnit;

@@ -32,9 +32,9 @@ struct GameActions {
   std::function<void(game::GameState&)> endOfMission;
 };
 
-// Bound to the rules engine and the opponent (which it installs into the engine).
+// Bound to the rules engine and the opponent's shared rules.
 GameActions engineActions();
-// Installs the computer opponent's phase and the port and convoy rules.
+// Installs the computer opponent's phase and the port and convoy rules into the engine (once at start).
 void installOpponent();
 
 }  // namespace ui

@@ -1,0 +1,139 @@
+#include "ui/auxiliary/screen_parts.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+#include "game/data_paths.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/sound_player.h"
+
+namespace ui {
+
+QFont pixelFont(const QString& family, int pixels, bool bold) {
+  QFont f(family);
+  f.setPixelSize(std::max(1, pixels));
+  f.setBold(bold);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+void setLabelColour(QLabel* label, const QColor& colour) {
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  label->setPalette(pal);
+}
+
+QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, const QFont& font, const QColor& colour, int w,
+                 int h, Qt::Alignment align) {
+  auto* l = new QLabel(text, parent);
+  l->setFont(font);
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  l->setAutoFillBackground(false);
+  l->setAlignment(align);
+  setLabelColour(l, colour);
+  l->move(x, y);
+  if (w > 0 && h > 0) {
+    l->setFixedSize(w, h);
+  } else {
+    l->setProperty("autoSized", true);
+    l->adjustSize();
+  }
+  return l;
+}
+
+void setLabelText(QLabel* label, const QString& text) {
+  label->setText(text);
+  if (label->property("autoSized").toBool()) label->adjustSize();
+}
+
+void setButtonLook(QPushButton* b, const QFont& font, const QColor& colour) {
+  b->setFont(font);
+  QPalette pal = b->palette();
+  pal.setColor(QPalette::ButtonText, colour);
+  b->setPalette(pal);
+  if (b->property("flat").toBool()) {
+    b->setStyleSheet(QString("QPushButton { color: %1; background: rgba(0,0,0,70); border: 1px solid rgba(255,255,255,90); }"
+                             "QPushButton:hover { border: 1px solid %1; background: rgba(0,0,0,120); }"
+                             "QPushButton:disabled { color: rgba(160,160,160,200); }")
+                         .arg(colour.name()));
+  }
+}
+
+QPushButton* addFlatButton(QWidget* parent, const QString& caption, int x, int y, int w, int h, const QFont& font,
+                           const QColor& colour) {
+  auto* b = new QPushButton(caption, parent);
+  b->setProperty("flat", true);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setGeometry(x, y, w, h);
+  setButtonLook(b, font, colour);
+  return b;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& caption, int x, int y, int w, int h, const QFont& font,
+                       const QColor& colour) {
+  auto* b = new QPushButton(caption, parent);
+  b->setGeometry(x, y, w, h);
+  setButtonLook(b, font, colour);
+  return b;
+}
+
+QImage tryPicture(const game::DataPaths& paths, std::string_view relative) {
+  try {
+    return loadPicture(paths, relative);
+  } catch (const PictureError&) {
+    return {};
+  }
+}
+
+void drawTransparent(QPainter& p, const QImage& picture, int x, int y) {
+  if (picture.isNull()) return;
+  p.drawImage(x, y, maskTile(picture));
+}
+
+void drawTransparent(QPainter& p, const QImage& picture, const QRect& into) {
+  if (picture.isNull()) return;
+  p.drawImage(into, maskTile(picture));
+}
+
+std::vector<QImage> medalPictures(const game::DataPaths& paths) {
+  std::vector<QImage> out;
+  QImage sheet = tryPicture(paths, "\\BMP\\MR_MED.BMP");
+  if (sheet.isNull()) return out;
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 3; ++col) out.push_back(maskTile(sheet.copy(col * 71, row * 101, 70, 100)));
+  return out;
+}
+
+void drawMedal(QPainter& p, const std::vector<QImage>& medals, int index, const QRect& into) {
+  p.fillRect(into, Qt::white);
+  if (index >= 0 && index < static_cast<int>(medals.size())) p.drawImage(into, medals[static_cast<std::size_t>(index)]);
+}
+
+void clickSound() { soundPlayer().play(253); }
+
+std::function<void(const QString&)>& messageHook() {
+  static std::function<void(const QString&)> hook;
+  return hook;
+}
+
+void flowMessage(QWidget* parent, const QString& text, const QString& title) {
+  if (messageHook()) {
+    messageHook()(text);
+    return;
+  }
+  QMessageBox::information(parent, title, text);
+}
+
+std::function<bool(const QString&)>& questionHook() {
+  static std::function<bool(const QString&)> hook;
+  return hook;
+}
+
+bool flowQuestion(QWidget* parent, const QString& text) {
+  if (questionHook()) return questionHook()(text);
+  return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+}  // namespace ui

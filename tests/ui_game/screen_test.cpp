@@ -1,0 +1,252 @@
+// The game window clicked through as a player would: selection, a move, a fire
+// order, a group drag, the strategic switch, minimap jumps and edge scrolling,
+// on a hand-made mission over the synthetic data folder and the real rules.
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "ui/app/waits.h"
+#include "ui/game/colours.h"
+#include "ui/game/game_actions.h"
+#include "ui/game/game_window.h"
+#include "ui/game/map_view.h"
+#include "ui/game/minimap.h"
+#include "ui/game/turn_report.h"
+
+namespace {
+using namespace testdata;
+
+class Screen : public ::testing::Test {
+ protected:
+  Screen() {
+    ui::setWaitSpeed(1000.0);  // pauses take no time here
+    ui::TurnReport::autoClose() = true;
+    game::GameState& gs = *w.gs;
+    gs.scenario.Region = 1;
+    w.place(60001, 43, 5, 5, 2);
+    w.place(60002, 43, 5, 8, 2);
+    w.place(60003, 43, 6, 9, 2);
+    gs.BrBROD = 3;
+    w.place(60201, 43, 9, 5, 6).VID = 0;
+    gs.Br_PC_BROD = 1;
+    ui::GameActions actions = ui::engineActions();
+    actions.prepareZones = nullptr;  // the hand-made map has no opponent zones
+    window = std::make_unique<ui::GameWindow>(gs, w.strips, actions);
+    window->show();
+    window->activateForMission();
+  }
+  ~Screen() override {
+    ui::TurnReport::autoClose() = false;
+    ui::setWaitSpeed(1.0);
+  }
+  QPoint cellCentre(int x, int y) const {
+    return QPoint((x - w.gs->view.ViewOriginX - 1) * 42 + 21, (y - w.gs->view.ViewOriginY - 1) * 42 + 21);
+  }
+  void click(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseClick(&window->view(), b, {}, cellCentre(x, y));
+  }
+  QImage cellPixels(int x, int y) {
+    return window->view().image().copy((x - w.gs->view.ViewOriginX - 1) * 42, (y - w.gs->view.ViewOriginY - 1) * 42,
+                                       42, 42);
+  }
+  game::UnitRecord& unit(int n) { return w.gs->unit(n); }
+
+  SyntheticWorld w;
+  std::unique_ptr<ui::GameWindow> window;
+};
+
+TEST_F(Screen, ActivationStartsTheFirstTurnWithTheFirstUnitSelected) {
+  EXPECT_EQ(w.gs->GVREME, 1);
+  EXPECT_EQ(w.gs->GMARKobj, 60001);
+  EXPECT_EQ(unit(60001).SELECTED, 1);
+  EXPECT_EQ(window->turnReport().lastCode(), 1);
+  EXPECT_EQ(window->viewCaption(), "STR");
+  EXPECT_TRUE(window->strEnabled());
+  EXPECT_EQ(window->labelText("LBpare"), "PP: 0");
+  // The selection mark is in the view at the unit's cell.
+  EXPECT_EQ(cellPixels(5, 5).pixelColor(0, 0), ui::kYellow);
+}
+
+TEST_F(Screen, LeftClickSelectsAndRightClickMoves) {
+  click(5, 8);
+  EXPECT_EQ(w.gs->GMARKobj, 60002);
+  EXPECT_EQ(unit(60001).SELECTED, 0);
+  EXPECT_EQ(unit(60002).SELECTED, 1);
+  EXPECT_GE((game::TerrainAt(*w.gs, 7, 9) % 100) / 10, 5) << "the reachable cells are shaded";
+  click(7, 9, Qt::RightButton);
+  EXPECT_EQ(unit(60002).X, 7);
+  EXPECT_EQ(unit(60002).Y, 9);
+  EXPECT_EQ(unit(60002).ACTED, 1);
+  EXPECT_EQ(w.gs->cell(7, 9), 60002);
+  EXPECT_NE(w.gs->cell(5, 8), 60002);
+  // Its shading is gone and the nearest unit still to act is selected.
+  EXPECT_LT((game::TerrainAt(*w.gs, 2, 5) % 100) / 10, 5);
+  EXPECT_EQ(w.gs->GMARKobj, 60003);
+  // The unit is drawn at its new place: its picture band is there.
+  EXPECT_EQ(decode(cellPixels(7, 9).pixel(bandOf(kUnits).x0 + 1, kProbeY)).code, kUnits);
+}
+
+TEST_F(Screen, ClicksInTheStrategicViewGiveNoOrders) {
+  QTest::mouseClick(window->findChild<QToolButton*>(), Qt::LeftButton);
+  EXPECT_EQ(window->viewCaption(), "TAC");
+  const int before = w.gs->GMARKobj;
+  QTest::mouseClick(&window->view(), Qt::LeftButton, {}, QPoint(4 * 21 + 10, 7 * 21 + 10));
+  EXPECT_EQ(w.gs->GMARKobj, before);
+}
+
+TEST_F(Screen, FireOrderShootsTheRevealedEnemy) {
+  // Move next to the hidden enemy: the scan reveals it and the fire phase waits for clicks.
+  int shotsTried = 0;
+  QTimer shooter;
+  shooter.setInterval(20);
+  QObject::connect(&shooter, &QTimer::timeout, [&] {
+    if (w.gs->G_MOD_IGRE != 2) return;
+    ++shotsTried;
+    EXPECT_FALSE(window->hqEnabled()) << "HQ is closed while a unit waits to fire";
+    click(9, 5, Qt::RightButton);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { ui::NestedLoop::finish(ui::LoopExit::Ended); });
+  shooter.start();
+  guard.start(5000);
+  click(8, 5, Qt::RightButton);
+  shooter.stop();
+  EXPECT_EQ(unit(60001).X, 8);
+  EXPECT_EQ(unit(60201).VID, 1) << "the scan revealed the enemy";
+  EXPECT_EQ(shotsTried, game::ClassOf(43).Fire);
+  EXPECT_EQ(unit(60201).OKLOP, game::ClassOf(43).Armor - game::ClassOf(43).Fire);
+  EXPECT_EQ(unit(60001).PALJBA, 0);
+  EXPECT_EQ(w.gs->G_MOD_IGRE, 1);
+  EXPECT_TRUE(window->hqEnabled());
+}
+
+TEST_F(Screen, RightClickOnAVisibleEnemyOutsideAFirePhaseDoesNothing) {
+  unit(60201).VID = 1;
+  click(9, 5, Qt::RightButton);
+  EXPECT_EQ(unit(60201).OKLOP, game::ClassOf(43).Armor);
+  EXPECT_EQ(unit(60001).ACTED, 0);
+}
+
+TEST_F(Screen, DragPicksAGroupAndTheGroupMoves) {
+  QTest::mousePress(&window->view(), Qt::LeftButton, {}, cellCentre(4, 7));
+  EXPECT_EQ(w.gs->GMARKobj == 60001 ? unit(60001).SELECTED : 0, 0);
+  QTest::mouseMove(&window->view(), cellCentre(5, 8));
+  QTest::mouseMove(&window->view(), cellCentre(7, 10));
+  QTest::mouseRelease(&window->view(), Qt::LeftButton, {}, cellCentre(7, 10));
+  ASSERT_EQ(window->groupList(), (std::vector<int>{60002, 60003}));
+  EXPECT_EQ(w.gs->G_MOD_GRUPNI, 1);
+  EXPECT_EQ(unit(60002).SELECTED, 1);
+  EXPECT_EQ(unit(60003).SELECTED, 1);
+  // The rubber band was erased: the view equals a fresh repaint.
+  QImage shown = window->view().image().copy();
+  window->view().paintTacticalView();
+  EXPECT_EQ(shown, window->view().image());
+  // Ordered to (6, 10): the group keeps its shape around the destination
+  // (centre (5, 8), so 60002 goes to (6, 10) and 60003 to (7, 11)).
+  click(6, 10, Qt::RightButton);
+  EXPECT_EQ(w.gs->G_MOD_GRUPNI, 0);
+  EXPECT_TRUE(window->groupList().empty());
+  EXPECT_EQ(unit(60002).ACTED, 1);
+  EXPECT_EQ(unit(60003).ACTED, 1);
+  EXPECT_EQ(unit(60002).X, 6);
+  EXPECT_EQ(unit(60002).Y, 10);
+  EXPECT_EQ(unit(60003).X, 7);
+  EXPECT_EQ(unit(60003).Y, 11);
+  // The order display was erased again.
+  shown = window->view().image().copy();
+  window->view().paintTacticalView();
+  EXPECT_EQ(shown, window->view().image());
+}
+
+TEST_F(Screen, ADragOverNothingSelectsTheNextUnit) {
+  click(1, 14);  // press and release on an empty cell
+  EXPECT_TRUE(window->groupList().empty());
+  EXPECT_EQ(w.gs->G_MOD_GRUPNI, 0);
+  // The ring search around the last selected unit finds the nearest other one.
+  EXPECT_EQ(w.gs->GMARKobj, 60002);
+  EXPECT_EQ(unit(60001).SELECTED, 0);
+  EXPECT_EQ(unit(60002).SELECTED, 1);
+}
+
+TEST_F(Screen, StrategicSwitchAndBack) {
+  w.gs->view.ViewOriginX = 20;
+  w.gs->view.ViewOriginY = 3;
+  auto* str = window->findChild<QToolButton*>();
+  QTest::mouseClick(str, Qt::LeftButton);
+  EXPECT_EQ(window->viewCaption(), "TAC");
+  EXPECT_EQ(w.gs->view.kind, game::ViewKind::Strategic);
+  EXPECT_EQ(w.gs->view.ViewOriginX, 12);  // 20 - 7 = 13, past 40 - 28 = 12
+  EXPECT_EQ(w.gs->view.ViewOriginY, 0);
+  EXPECT_FALSE(window->standEnabled());
+  QImage shown = window->view().image().copy();
+  window->view().paintStrategicView();
+  EXPECT_EQ(shown, window->view().image());
+  QTest::mouseClick(str, Qt::LeftButton);
+  EXPECT_EQ(window->viewCaption(), "STR");
+  EXPECT_EQ(w.gs->view.ViewOriginX, 19);
+  EXPECT_EQ(w.gs->view.ViewOriginY, 7);
+  EXPECT_TRUE(window->standEnabled());
+}
+
+TEST_F(Screen, StandActsOnceThenOnlyClicks) {
+  auto buttons = window->findChildren<QPushButton*>();
+  QPushButton* stand = nullptr;
+  for (auto* b : buttons)
+    if (b->text() == "STAND") stand = b;
+  ASSERT_NE(stand, nullptr);
+  QTest::mouseClick(stand, Qt::LeftButton);
+  EXPECT_EQ(unit(60001).ACTED, 1);
+  EXPECT_EQ(unit(60001).X, 5);
+  w.gs->GMARKobj = 60001;
+  const int before = w.gs->GVREME;
+  QTest::mouseClick(stand, Qt::LeftButton);
+  EXPECT_EQ(w.gs->GVREME, before);
+}
+
+TEST_F(Screen, MinimapJumpAndPointerLabels) {
+  ui::Minimap& mm = window->minimap();
+  EXPECT_EQ(mm.cellSize(), 4);  // a 40 x 40 map
+  EXPECT_EQ(mm.geometry(), QRect(592 + 20, 3 + 20, 160, 160));
+  QTest::mouseClick(&mm, Qt::LeftButton, {}, QPoint(159, 159));
+  EXPECT_EQ(w.gs->view.ViewOriginX, 26);
+  EXPECT_EQ(w.gs->view.ViewOriginY, 26);
+  QTest::mouseClick(&mm, Qt::LeftButton, {}, QPoint(1, 1));  // (0, 0) would mean the centre to QTest
+  EXPECT_EQ(w.gs->view.ViewOriginX, 0);
+  QTest::mouseMove(&window->view(), QPoint(43, 85));
+  EXPECT_EQ(window->labelText("lbX"), "2");
+  EXPECT_EQ(window->labelText("lbY"), "3");
+  EXPECT_EQ(window->labelText("lbT"), "1. turn");
+}
+
+TEST_F(Screen, EdgeScrollingMovesTheViewCellByCell) {
+  window->startEdgeScroll(2);
+  window->T1SKROLTimer();
+  window->T1SKROLTimer();
+  EXPECT_EQ(w.gs->view.ViewOriginX, 2);
+  window->startEdgeScroll(1);
+  window->T1SKROLTimer();
+  EXPECT_EQ(w.gs->view.ViewOriginX, 1);
+  window->startEdgeScroll(3);  // already at the top: nothing to do
+  window->T1SKROLTimer();
+  EXPECT_EQ(w.gs->view.ViewOriginY, 0);
+}
+
+TEST_F(Screen, HoveringAVisibleEnemyShowsItBelow) {
+  unit(60201).VID = 1;
+  QTest::mouseMove(&window->view(), cellCentre(9, 5));
+  EXPECT_EQ(window->hoveredUnit(), 60201);
+  QTest::mouseMove(&window->view(), cellCentre(12, 5));
+  EXPECT_EQ(window->hoveredUnit(), 0);
+}
+
+TEST_F(Screen, MessagesGoInAtTheTop) {
+  window->insertMessage("first");
+  window->insertMessage("second");
+  EXPECT_EQ(window->messages().mid(0, 2), (QStringList{"second", "first"}));
+}
+
+}  // namespace
