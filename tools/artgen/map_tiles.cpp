@@ -256,11 +256,6 @@ QImage lastSeenTile(int kind) {
     break;
   }
   p.drawPath(s);
-  p.setPen(QPen(QColor(255, 230, 200), 1.4));
-  QFont f("DejaVu Sans");
-  f.setPixelSize(9);
-  f.setBold(true);
-  p.setFont(f);
   p.end();
   return toKeyed(img, 120);
 }
@@ -269,10 +264,13 @@ QImage overlayTile(bool sonar) {
   QImage img = newSheet(42, 42);
   for (int y = 0; y < 42; ++y)
     for (int x = 0; x < 42; ++x) {
-      if (!sonar && x % 2 == 0 && y % 2 == 0)
-        img.setPixel(x, y, qRgb(140, 226, 168));
-      if (sonar && (x + y) % 3 == 0)
-        img.setPixel(x, y, qRgb(236, 208, 104));
+      // Sparse patterns that repeat every 42 pixels, so the sea shows through
+      // and neighbouring covered cells join: radar a grid of dots, sonar
+      // diagonal lines.
+      if (!sonar && x % 3 == 1 && y % 3 == 1)
+        img.setPixel(x, y, qRgb(150, 236, 178));
+      if (sonar && (x + y) % 6 == 0)
+        img.setPixel(x, y, qRgb(240, 212, 110));
     }
   return img;
 }

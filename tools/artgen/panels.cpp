@@ -169,10 +169,6 @@ QImage markTile(int index, int style) {
         if (it->second[gy * 4 + gx] == '#')
           t.setPixel(x0 + k * 5 + gx, 1 + gy, ink);
   }
-  if (plane)
-    // Planes get a small wing line under their letters.
-    for (int x = 3; x < 11; ++x)
-      t.setPixel(x + (style == 2 ? 1 : 0), 8, ink);
   return t;
 }
 

@@ -93,6 +93,7 @@ void skyAndSea(QPainter &p, const Scene &s, const Palette &c, Rng &rng) {
     p.drawEllipse(sc, r, r);
   }
   // Clouds: soft clusters of ellipses.
+  p.setPen(Qt::NoPen);
   const int clouds = s.mood == Storm ? 26 : (s.mood == Fog ? 6 : 12);
   for (int i = 0; i < clouds; ++i) {
     const double cx = rng.range(-0.1, 1.1) * s.w, cy = rng.range(0.05, 0.7) * hy;
@@ -172,7 +173,7 @@ void shipOnSea(QPainter &p, const Scene &s, const Palette &c, const ShipPlace &s
   p.drawEllipse(QPointF(x - 10 * sp.scale, y + 0.5 * sp.scale), 60 * sp.scale, 1.6 * sp.scale);
   p.save();
   p.translate(x - 50 * sp.scale, y);
-  if (s.sinking && &sp == &s.ships.front())
+  if (s.sinking && &sp == &s.ships.back())
     p.rotate(-9);
   const QColor body = mix(c.ship, c.skyHorizon, std::max(0.0, 0.35 - sp.scale * 0.08));
   drawSideView(p, sp.icon, sp.scale, body, mix(c.shipDetail, c.skyHorizon, std::max(0.0, 0.3 - sp.scale * 0.07)));
@@ -183,7 +184,7 @@ void shipOnSea(QPainter &p, const Scene &s, const Palette &c, const ShipPlace &s
     drawFlag(p, sp.nation, QRectF(fx, fy, 7 * sp.scale, 4.4 * sp.scale));
   }
   p.restore();
-  if (s.smoke || (s.sinking && &sp == &s.ships.front())) {
+  if (s.smoke || (s.sinking && &sp == &s.ships.back())) {
     Rng r(uint64_t(sp.icon) * 31 + uint64_t(x));
     for (int i = 0; i < 14; ++i) {
       QColor sm(40, 40, 44, 120);
@@ -197,7 +198,7 @@ void shipOnSea(QPainter &p, const Scene &s, const Palette &c, const ShipPlace &s
 void planes(QPainter &p, const Scene &s, const Palette &c, Rng &rng) {
   for (int i = 0; i < s.planes; ++i) {
     const double x = s.w * (0.15 + 0.7 * rng.uniform()), y = s.h * s.horizon * (0.15 + 0.45 * rng.uniform());
-    const double sc = rng.range(0.5, 1.1) * s.h / 600.0;
+    const double sc = rng.range(0.5, 1.1) * std::max(s.h, 420) / 600.0;
     p.save();
     p.translate(x, y);
     p.scale(sc, sc);
@@ -318,6 +319,7 @@ QImage chart(int w, int h, uint32_t seed) {
   Rng rng(seed);
   QPen course(QColor(40, 60, 120), 1.6, Qt::DashLine);
   p.setPen(course);
+  p.setBrush(Qt::NoBrush);
   QPainterPath cp;
   cp.moveTo(w * 0.1, h * 0.8);
   cp.cubicTo(w * 0.3, h * 0.5, w * 0.45, h * 0.6, w * 0.6, h * 0.3);
@@ -690,8 +692,10 @@ void genScreens(Output &out) {
   out.bmp("BMP/MENI/maska.BMP", opaque(steelPanel(205, 285, QColor(120, 140, 166), 31)));
   out.bmp("BMP/MENI/maska2.BMP", opaque(steelPanel(205, 156, QColor(160, 120, 100), 32)));
   {
-    Scene s{346, 240, Night, 0.78, 701, {{11, 0.7, 0.7, 0}}, 9};
-    out.jpg("BMP/MENI/AVIO.JPG", paintScene(s));
+    Scene s{346, 240, Dusk, 0.8, 701, {{10, 0.7, 0.8, 0}}, 7};
+    QImage img = paintScene(s);
+    darkenRect(img, QRect(0, 0, 346, 240), 0.45, 0.3, true);
+    out.jpg("BMP/MENI/AVIO.JPG", img);
   }
   {
     QImage lost = portScene(346, 240, true, 702);

@@ -207,11 +207,12 @@ private:
     neutralMidships(hull, 16, 11);
     block(-9.5, 9.5, 5.2, kSuperDark, 1.6);
     block(-7, 7, 3.8, kSuper, 1.4);
-    funnel(-2.5, 5.6, 4.6);
+    // Symmetric fore and aft: a ship and its reverse share the corner tiles.
+    funnel(0, 5.6, 4.6);
     p_.setPen(QPen(kOutline, 0.8));
     p_.setBrush(QColor(176, 178, 174));
-    p_.drawEllipse(QPointF(4.5, 0), 2.6, 2.6);
-    p_.drawEllipse(QPointF(-8.0, 0), 1.8, 1.8);
+    p_.drawEllipse(QPointF(5.6, 0), 2.2, 2.2);
+    p_.drawEllipse(QPointF(-5.6, 0), 2.2, 2.2);
     for (double x : {-6.0, 0.0, 6.0}) {
       smallGun(x, -6.4, 1, kSuperDark);
       smallGun(x, 6.4, 1, kSuperDark);
@@ -686,9 +687,9 @@ QPointF shipCentre(int h) {
 
 QPointF planeCentre(int h) {
   switch (h) {
-  case 0: case 2: case 6: return {23.5, 19};
-  case 1: case 3: case 4: return {23.5, 23};
-  default: return {21, 18.5};
+  case 0: case 2: case 6: return {25, 17.5};
+  case 1: case 3: case 4: return {25, 24.5};
+  default: return {21, 16.5};
   }
 }
 
