@@ -332,8 +332,15 @@ public:
     f.lineTo(x + len * 0.04, y + len * 0.02);
     f.cubicTo(x + len * 0.4, y + len * 0.07, x + len * 0.9, y + len * 0.08, x + len, y);
     p_.drawPath(f);
+    // The near wing, seen edge-on from slightly above.
     p_.setBrush(detail_);
-    p_.drawRect(QRectF(x + len * 0.42, y - len * 0.015, len * 0.22, len * 0.05));
+    QPainterPath wing;
+    wing.moveTo(x + len * 0.62, y - len * 0.01);
+    wing.lineTo(x + len * 0.4, y + len * 0.1);
+    wing.lineTo(x + len * 0.3, y + len * 0.1);
+    wing.lineTo(x + len * 0.42, y - len * 0.01);
+    wing.closeSubpath();
+    p_.drawPath(wing);
     p_.setBrush(QColor(60, 80, 100));
     p_.drawEllipse(QPointF(x + len * 0.72, y - len * 0.07), len * 0.07, len * 0.04);
     for (int i = 0; i < engines; ++i)

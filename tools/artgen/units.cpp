@@ -328,7 +328,7 @@ void Draw::ship(Kind k) {
       turret(20, r, 1, 2, 5);
       turret(13.2, r, 1, 2, 5);
       turret(-16.5, r, -1, 2, 5);
-      sideMark(29, 5.5, 2.3);
+      sideMark(29, 5.5, 2.8);
       sideMark(-26, 6.5, 2.3);
     } else if (k == Kind::HeavyBattleship) {
       turret(22, r, 1, n, 5.5);
@@ -337,7 +337,7 @@ void Draw::ship(Kind k) {
       for (double x : {-26.0, -13.0})
         for (double y : {-5.8, 5.8})
           smallGun(x, y, -1, c.turret);
-      sideMark(31, 5.0, 2.3);
+      sideMark(31, 5.0, 2.7);
       sideMark(-30, 5.5, 2.0);
     } else {
       turret(21.5, r, 1, n, 5);
@@ -349,7 +349,7 @@ void Draw::ship(Kind k) {
           smallGun(-30.5, y, -1, c.turret);
           smallGun(28.5, y, 1, c.turret);
         }
-      sideMark(30.5, 5.0, 2.2);
+      sideMark(30.5, 5.0, 2.7);
       sideMark(-31.5, 5.0, 2.0);
     }
     break;
@@ -373,12 +373,12 @@ void Draw::ship(Kind k) {
       p_.drawLine(QPointF(-29, 0), QPointF(-25, 0));
       p_.setPen(QPen(kGun, 1.0));
       p_.drawLine(QPointF(-12.5, -4), QPointF(-17, 4));
-      sideMark(27, 4.5, 2.0);
+      sideMark(27, 4.5, 2.4);
     } else {
       turret(-13, r, -1, 2, 4);
       if (k != Kind::Cruiser)
         turret(-19, r, -1, 2, 4);
-      sideMark(27.5, 4.5, 2.0);
+      sideMark(27.5, 4.5, 2.4);
       sideMark(-28, 4.6, 1.8);
     }
     break;
@@ -416,7 +416,7 @@ void Draw::ship(Kind k) {
       p_.setPen(QPen(kGun, 1.1));
       p_.drawLine(QPointF(-9.5, -1.5), QPointF(-7.5, 1.5));
     }
-    sideMark(fleet ? 15.8 : 14.8, B * 0.36, 1.8);
+    sideMark(fleet ? 15.8 : 14.8, B * 0.36, 2.1);
     break;
   }
   case Kind::Corvette: {
@@ -766,6 +766,10 @@ TwoCell twoCell(Kind k, Side side, int h) {
     ox -= 3.5;
   p.translate(ox, oy);
   p.rotate(45.0 * h);
+  // Lying diagonally the two cells are longer from corner to corner, so the
+  // hull is drawn a little longer; its beam, and so the corner tiles, stay.
+  if (h % 2 == 1)
+    p.scale(1.18, 1.0);
   Draw(p, side).unit(k);
   p.end();
   TwoCell t;
