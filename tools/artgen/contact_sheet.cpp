@@ -235,6 +235,45 @@ QImage seaSection(const Sheets &s) {
   return img;
 }
 
+// A small chart assembled from the land tiles over the sea, to check that
+// coasts meet: an island of edges and corners with a bay, capes and islets.
+QImage landSection(const Sheets &s, const std::vector<QImage> &land, const std::vector<QImage> &bum) {
+  // -1 open sea; other values are land tile numbers (map item code - 8).
+  static const int chart[7][10] = {
+      {-1, -1, -1, 25, -1, -1, -1, -1, 29, -1},
+      {-1, 13, 9, 0, 9, 14, -1, -1, -1, -1},
+      {-1, 8, 5, 1, 3, 16, 9, 14, -1, 47},
+      {-1, 8, 17, 7, 18, 0, 6, 10, -1, -1},
+      {24, 0, 10, -1, 8, 39, 4, 10, -1, 30},
+      {-1, 12, 7, 7, 19, 20, 7, 11, -1, -1},
+      {-1, -1, -1, -1, -1, -1, 23, -1, 48, -1},
+  };
+  QImage img(10 * 42 + 12, 7 * 42 + 30, QImage::Format_ARGB32);
+  img.fill(QColor(40, 44, 52));
+  QPainter p(&img);
+  QFont f("DejaVu Sans");
+  f.setPixelSize(12);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(250, 220, 120));
+  p.drawText(6, 16, "land tiles assembled over the sea (coasts meet at edge middles)");
+  for (int r = 0; r < 7; ++r)
+    for (int c = 0; c < 10; ++c) {
+      const int x = 6 + 42 * c, y = 24 + 42 * r;
+      p.drawImage(x, y, seaCell(s, c + 1, r + 1));
+      if (chart[r][c] >= 0 && size_t(chart[r][c]) < land.size())
+        p.drawImage(x, y, land[size_t(chart[r][c])]);
+    }
+  // Two port symbols on the coast and an explosion frame, as the game layers them.
+  if (s.sim.size() > 3) {
+    p.drawImage(6 + 42 * 8, 24 + 42 * 3, s.sim[0]);
+    p.drawImage(6 + 42 * 3, 24 + 42 * 4, s.sim[3]);
+  }
+  if (bum.size() > 2)
+    p.drawImage(6 + 42 * 0, 24 + 42 * 6, bum[2]);
+  return img;
+}
+
 QImage thumbs(const QString &root, const QStringList &files, int maxW, int maxH, const QString &title) {
   const int cw = maxW + 10, ch = maxH + 34, perRow = 4;
   const int rows = (int(files.size()) + perRow - 1) / perRow;
@@ -313,6 +352,8 @@ bool writeContactSheet(const QString &root, const QString &png, const QString &p
       add(pl ? "zoom_one_cell_player" : "zoom_one_cell_computer", b.scaled(b.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
   }
+  if (units)
+    add("land_chart", landSection(s, tiles42("BMP/MR_ZEM.BMP", 5, 10, true).tiles, tiles42("BMP/MR_BUM.BMP", 5, 3, true).tiles));
   add("MR_POZ", stripSection({"BMP/MR_POZ.BMP", s.sea}, 20, 1));
   add("MR_SIM", stripSection({"BMP/MR_SIM.BMP", s.sim}, 16, 1));
   add("MR_COSAK", stripSection({"BMP/MR_COSAK.BMP (row = hull, column = corner - 1)", s.cosak}, 4, 2));
