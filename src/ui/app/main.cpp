@@ -28,6 +28,10 @@
 #include "ui/app/waits.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
+#if __has_include("ui/menu/flow_screens.h")
+#include "ui/menu/flow_screens.h"
+#define KEELHAVEN_FLOW_SCREENS 1
+#endif
 
 namespace {
 
@@ -120,6 +124,9 @@ int main(int argc, char** argv) {
   auto* gameWindow = new ui::GameWindow(*gs, ui::pictureStrips(), ui::engineActions(), host.stage());
   gameWindow->hide();
   ui::screenFlow().addScreen("game", gameWindow);
+#ifdef KEELHAVEN_FLOW_SCREENS
+  ui::registerFlowScreens(*gs, gameWindow);
+#endif
 
   bool gameOverShown = false;
   QObject::connect(gameWindow, &ui::GameWindow::gameOverByClose, [&] {

@@ -1,0 +1,226 @@
+#include "ui/auxiliary/end_of_mission.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+#include "engine/awards.h"
+#include "game/game_state.h"
+#include "game/scenario.h"
+#include "game/score_table.h"
+#include "game/unit_class.h"
+#include "ui/app/fonts.h"
+#include "ui/app/picture_strips.h"
+#include "ui/auxiliary/screen_parts.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+
+bool scoreQualifies(const game::GameState& gs) {
+  if (gs.MissionResult < game::MinorVictory || gs.MissionResult > game::MajorVictory) return false;
+  try {
+    if (gs.TIP_IGRE == game::Campaign)
+      return gs.campaign.CampaignOver && game::QualifyingPlace(gs, gs.campaign.CampaignScore) > 0;
+    return game::QualifyingPlace(gs, gs.SCORE) > 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+namespace {
+QLabel* named(QLabel* l, const char* name) {
+  l->setObjectName(name);
+  return l;
+}
+}  // namespace
+
+EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setFixedSize(800, 600);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kBlack);
+  setPalette(pal);
+
+  named(addLabel(this, "", 20, 60, gameFont("Arial", 24, true), kYellow, 330, 36, Qt::AlignHCenter | Qt::AlignVCenter),
+        "lbTEXT");
+  const QFont lines = gameFont("Arial", 14, true);
+  named(addLabel(this, "", 440, 40, lines, kYellow, 355, 24), "lbRANK");
+  named(addLabel(this, "", 440, 70, lines, kYellow, 355, 24), "lbmisSCORE");
+  named(addLabel(this, "", 440, 100, lines, kYellow, 355, 24), "LBcamSCORE");
+
+  const QFont bf = gameFont("Arial", 14, true);
+  SBtOK_ = addButton(this, "OK", 690, 200, 100, 33, bf);
+  connect(SBtOK_, &QPushButton::clicked, this, [this] { SBtOKClick(); });
+  SBttOK2_ = addButton(this, "OK", 690, 200, 100, 33, bf);
+  connect(SBttOK2_, &QPushButton::clicked, this, [this] { SBttOK2Click(); });
+  SBttOK2_->hide();
+
+  SHenter_ = new QWidget(this);
+  SHenter_->setGeometry(200, 150, 400, 100);
+  SHenter_->setAutoFillBackground(true);
+  QPalette sp = SHenter_->palette();
+  sp.setColor(QPalette::Window, kNavy);
+  SHenter_->setPalette(sp);
+  auto* enter = named(addLabel(SHenter_, "Enter your name:", 20, 14, gameFont("Arial", 12, true), kYellow), "LBenter");
+  (void)enter;
+  edIME_ = new QLineEdit(SHenter_);
+  edIME_->setGeometry(20, 44, 360, 30);
+  edIME_->setFont(gameFont("Arial", 14, true));
+  connect(edIME_, &QLineEdit::returnPressed, this, [this] { edIMEEnter(edIME_->text()); });
+  SHenter_->hide();
+}
+
+QLabel* EndOfMissionScreen::label(const char* control) const { return findChild<QLabel*>(control); }
+QString EndOfMissionScreen::text(const char* control) const {
+  QLabel* l = label(control);
+  return l ? l->text() : QString();
+}
+bool EndOfMissionScreen::shown(const char* control) const {
+  const std::string_view c(control);
+  if (c == "SBtOK") return !SBtOK_->isHidden();
+  if (c == "SBttOK2") return !SBttOK2_->isHidden();
+  if (c == "edIME") return !SHenter_->isHidden();
+  QLabel* l = label(control);
+  return l && !l->isHidden() && (l->parentWidget() == this || !l->parentWidget()->isHidden());
+}
+QColor EndOfMissionScreen::colour(const char* control) const {
+  QLabel* l = label(control);
+  return l ? l->palette().color(QPalette::WindowText) : QColor();
+}
+
+void EndOfMissionScreen::open() {
+  contents_ = engine::endOfMissionContents(gs_);
+  nameEntered_ = false;
+  medals_ = medalPictures(gs_.paths);
+  background_ = tryPicture(gs_.paths, contents_.background);
+  QLabel* text = label("lbTEXT");
+  QLabel* rank = label("lbRANK");
+  QLabel* mis = label("lbmisSCORE");
+  QLabel* cam = label("LBcamSCORE");
+  rank->hide();
+  mis->hide();
+  cam->hide();
+  text->setText(QString::fromStdString(contents_.resultText));
+  text->setVisible(true);
+  const QColor c = toQColor(contents_.scoreColour);
+  if (contents_.showResult) {
+    rank->setText(QString::fromStdString(contents_.rankLine));
+    rank->show();
+  }
+  if (contents_.showMissionScore) {
+    mis->setText(QString::fromStdString(contents_.missionScoreLine));
+    mis->show();
+  }
+  if (contents_.showCampaignScore) {
+    cam->setText(QString::fromStdString(contents_.campaignScoreLine));
+    cam->show();
+  }
+  for (QLabel* l : {rank, mis, cam}) setLabelColour(l, c);
+  setLabelColour(text, c);
+  SBtOK_->show();
+  SBttOK2_->hide();
+  SHenter_->hide();
+  update();
+}
+
+void EndOfMissionScreen::SBtOKClick() {
+  clickSound();
+  if (scoreQualifies(gs_)) {
+    SBtOK_->hide();
+    edIME_->clear();
+    SHenter_->show();
+    SHenter_->raise();
+    edIME_->setFocus();
+    return;
+  }
+  runContinue();
+}
+
+void EndOfMissionScreen::edIMEEnter(const QString& name) {
+  const std::string typed = name.toLatin1().toStdString();
+  if (!engine::acceptableName(typed) || name.size() > 15) {
+    flowMessage(this, engine::kNameTooLong);
+    return;
+  }
+  SHenter_->hide();
+  for (const char* n : {"lbRANK", "lbmisSCORE", "LBcamSCORE", "lbTEXT"}) label(n)->hide();
+  SBttOK2_->show();
+  nameEntered_ = true;
+  update();
+  const int table = gs_.TIP_IGRE;
+  const int rank = table == game::Campaign ? engine::CampaignRankNumber(gs_) : engine::MissionRankNumber(gs_);
+  std::string error;
+  if (game::EnterScore(gs_, table, typed, rank, &error) < 0)
+    flowMessage(this, QString("The score table could not be written:\n%1").arg(QString::fromStdString(error)));
+  if (showHallOfFame) showHallOfFame(table, [this] { update(); });
+}
+
+void EndOfMissionScreen::SBttOK2Click() {
+  clickSound();
+  SBttOK2_->hide();
+  runContinue();
+}
+
+void EndOfMissionScreen::runContinue() {
+  engine::NextScreen next = engine::NextScreen::MainMenu;
+  try {
+    next = engine::Continue(gs_);
+  } catch (const std::exception& e) {
+    flowMessage(this, QString::fromStdString(e.what()));
+  }
+  label("lbTEXT")->show();
+  SBtOK_->show();
+  if (onContinue) onContinue(next == engine::NextScreen::Briefing);
+}
+
+void EndOfMissionScreen::paintLosses(QPainter& p, const engine::LossBlock& block, int base, const QColor& tally) {
+  const PictureStrips& strips = pictureStrips();
+  p.fillRect(QRect(QPoint(base, 310), QPoint(base + 100, 571)), kBlack);
+  p.setFont(gameFont("Arial", 8, true));
+  for (int r = 1; r <= 12; ++r) {
+    const int y = lossRowY(r);
+    int n = 0;
+    for (int cls : block.pictures[static_cast<std::size_t>(r)]) {
+      const int pic = game::ClassOf(cls).Picture;
+      const int x = base + 79 + 21 * n;
+      p.drawImage(QRect(x, y, 21, 21), strips.Strip(StripId::Units, pic * 8 + 6));
+      if (game::isTwoCell(cls)) p.drawImage(QRect(x, y + 21, 21, 21), strips.Strip(StripId::Units, pic * 8 + 14));
+      ++n;
+    }
+    int slot = 1;
+    p.setPen(tally);
+    for (const engine::LossTally& t : block.tallies[static_cast<std::size_t>(r)]) {
+      const QString s = QString("%1:%2").arg(QString::fromStdString(t.code)).arg(t.count);
+      p.drawText(base + 25 * (slot - 1), y + p.fontMetrics().ascent(), s);
+      ++slot;
+    }
+  }
+}
+
+void EndOfMissionScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kBlack);
+  if (!background_.isNull()) p.drawImage(3, 3, background_);
+  if (nameEntered_) return;
+  if (contents_.flagNation >= 1 && contents_.flagNation <= 4)
+    p.drawImage(370, 5, pictureStrips().Strip(StripId::Flags, contents_.flagNation - 1));
+  if (contents_.showLosses) {
+    p.setPen(QPen(kRed, 1));
+    for (int r = 1; r <= 12; ++r)
+      if (lossRowRuled(r)) p.drawLine(2, lossRowY(r) - 1, 797, lossRowY(r) - 1);
+    paintLosses(p, contents_.lost, 1, kAqua);
+    paintLosses(p, contents_.destroyed, 400, kRed);
+    p.setPen(QPen(kRed, 1));
+    p.drawLine(2, 573, 797, 573);
+    p.setPen(kYellow);
+    p.setFont(gameFont("Arial", static_cast<int>(std::lround(9 * fontScale())), true));
+    p.drawText(101, 575 + p.fontMetrics().ascent(), "LOST UNITS");
+    p.drawText(500, 575 + p.fontMetrics().ascent(), "DESTROYED ENEMY UNITS");
+  }
+  if (contents_.medal >= 0 && contents_.medal < static_cast<int>(medals_.size()))
+    p.drawImage(362, 190, medals_[static_cast<std::size_t>(contents_.medal)]);
+}
+
+}  // namespace ui

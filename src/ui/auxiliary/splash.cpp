@@ -1,0 +1,114 @@
+#include "ui/auxiliary/splash.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+
+#include "game/game_state.h"
+#include "ui/app/app_info.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/waits.h"
+#include "ui/auxiliary/screen_parts.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+
+double fontScaleForPpi(double ppi) {
+  if (ppi > 96 && ppi <= 120) return 96.0 / ppi;
+  return 1.0;
+}
+
+namespace {
+constexpr int kSteps = 18;
+}
+
+F0_KARA::F0_KARA(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setFixedSize(800, 600);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kBlack);
+  setPalette(pal);
+
+  LBverzija_ = addLabel(this, "", 21, 7, pixelFont("Arial", 15, true), kRed);
+  addLabel(this, "Keelhaven", 559, 20, pixelFont("Courier New", 31, true), kRed);
+  addLabel(this, "Stormwake", 529, 48, pixelFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, "E  D  I  T  I  O  N", 596, 83, pixelFont("Courier New", 11, true), kRed);
+  lBLOAD_ = addLabel(this, "LOADING...", 358, 514, pixelFont("Courier New", 13, true), kYellow);
+  lBLOAD_->hide();
+  ProgressBar1_ = new QProgressBar(this);
+  ProgressBar1_->setGeometry(248, 530, 281, 17);
+  ProgressBar1_->setTextVisible(false);
+  ProgressBar1_->hide();
+  addLabel(this, "BEST PERFORMANCE WITH RESOLUTION 800x600  ", 263, 552, pixelFont("Arial", 11), kYellow);
+
+  Timer1_.setInterval(100);
+  connect(&Timer1_, &QTimer::timeout, this, &F0_KARA::Timer1Timer);
+}
+
+int F0_KARA::progress() const { return ProgressBar1_->value(); }
+
+void F0_KARA::start(std::function<void()> done) {
+  done_ = std::move(done);
+  Timer1_.stop();
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  fontScale_ = fontScaleForPpi(s ? s->logicalDotsPerInch() : 96.0);
+  setLabelText(LBverzija_, kVersionText);
+  // The canvas is presented scaled on any display, so there is no mode to
+  // check or change here and nothing to switch back at exit.
+  blockingWait(350);
+  raise();
+  blockingWait(350);
+  started_ = true;
+  painted_ = true;
+  update();
+  ProgressBar1_->setRange(1, kSteps);
+  ProgressBar1_->setValue(1);
+  enabled_ = true;
+  Timer1_.start();
+}
+
+void F0_KARA::Timer1Timer() {
+  if (!enabled_ || !isVisible()) return;
+  enabled_ = false;
+  Timer1_.stop();
+  lBLOAD_->show();
+  ProgressBar1_->show();
+  auto step = [this](int done, int total) {
+    ProgressBar1_->setValue(1 + (kSteps - 1) * done / std::max(1, total));
+    ProgressBar1_->repaint();
+  };
+  if (!pictureStrips().loaded()) {
+    try {
+      pictureStrips().LoadStrips(gs_.paths, step);
+    } catch (const PictureError& e) {
+      flowMessage(this, QString("Cannot load the picture file\n%1").arg(QString::fromStdString(e.path())));
+    }
+  } else {
+    // Loaded before the window opened: the bar still shows the sheets go by.
+    for (int i = 1; i <= kSteps; ++i) {
+      step(i, kSteps);
+      blockingWait(40);
+    }
+  }
+  ProgressBar1_->setValue(kSteps);
+  blockingWait(2500);
+  if (done_) done_();
+}
+
+void F0_KARA::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kBlack);
+  p.fillRect(8, 10, 12, 12, kYellow);
+  if (!painted_) return;
+  QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\sareni.JPG");
+  if (!back.isNull()) p.drawImage(0, 0, back);
+  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP"), 596, 97);
+  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\LOGO.BMP"), 623, 227);
+  p.fillRect(8, 10, 12, 12, kYellow);
+  p.setPen(QPen(kRed, 1));
+  p.drawLine(527, 52, 527 + 268, 52);
+}
+
+}  // namespace ui

@@ -1,0 +1,49 @@
+// The splash window F0_KARA: version and title, then "LOADING..." with a
+// progress bar while the picture strips load, and it closes itself. The game
+// presents its 800 x 600 canvas scaled, so it never switches the display mode.
+#pragma once
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+// 1.0, or 96 / ppi on large-font displays of 97 to 120 pixels per inch.
+double fontScaleForPpi(double ppi);
+
+class F0_KARA : public QWidget {
+  Q_OBJECT
+ public:
+  explicit F0_KARA(game::GameState& gs, QWidget* parent = nullptr);
+  // Runs the splash once; `done` follows when it has closed.
+  void start(std::function<void()> done);
+  bool started() const { return started_; }
+  double fontScale() const { return fontScale_; }
+  int progress() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  void Timer1Timer();
+
+  game::GameState& gs_;
+  QTimer Timer1_;
+  QLabel* LBverzija_ = nullptr;
+  QLabel* lBLOAD_ = nullptr;
+  QProgressBar* ProgressBar1_ = nullptr;
+  std::function<void()> done_;
+  double fontScale_ = 1.0;
+  bool started_ = false;
+  bool painted_ = false;
+  bool enabled_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,178 @@
+#include "ui/menu/flow_screens.h"
+
+#include <QApplication>
+
+#include "game/game_state.h"
+#include "game/saved_game.h"
+#include "game/settings_file.h"
+#include "game/unit_class.h"
+#include "ui/app/screen_flow.h"
+#include "ui/auxiliary/end_of_mission.h"
+#include "ui/auxiliary/picture_window.h"
+#include "ui/auxiliary/screen_parts.h"
+#include "ui/auxiliary/splash.h"
+#include "ui/auxiliary/text_window.h"
+#include "ui/game/game_window.h"
+#include "ui/game/turn_report.h"
+#include "ui/menu/hall_of_fame.h"
+#include "ui/menu/load_dialog.h"
+#include "ui/menu/main_menu.h"
+#include "ui/setup/briefing.h"
+#include "ui/setup/scenario_selection_screen.h"
+
+namespace ui {
+
+namespace {
+
+FlowScreens& flow() {
+  static FlowScreens f;
+  return f;
+}
+
+template <typename T>
+T* make(game::GameState& gs, const char* name) {
+  ScreenHost* host = screenFlow().host();
+  auto* w = new T(gs, host ? host->stage() : nullptr);
+  w->hide();
+  screenFlow().addScreen(name, w);
+  return w;
+}
+
+void loadGame(game::GameState& gs) {
+  FlowScreens& f = flow();
+  game::FillCatalogue();
+  const auto file = chooseSavedGame(f.menu, gs.paths);
+  if (!file) return;
+  const game::SaveLoadResult r = game::loadSavedGameFile(gs, *file, menuLoadHooks());
+  if (!r.ok) {
+    flowMessage(f.menu, QString::fromStdString(r.message));
+    return;
+  }
+  gs.MissionOver = 0;
+  if (f.game) f.game->setFirstRepaint(true);
+  f.briefing->setLoadedGame(true);
+  screenFlow().show("briefing");
+}
+
+void about(game::GameState& gs) {
+  FlowScreens& f = flow();
+  if (!f.game) return;
+  TurnReport& r = f.game->turnReport();
+  r.setCaption(aboutCaption());
+  r.setWebAddress(game::ReadSettings(gs.paths).get(game::kMakerSite));
+  r.showReport(53);
+}
+
+}  // namespace
+
+void showMenu(game::GameState&) {
+  FlowScreens& f = flow();
+  if (!f.splashShown) {
+    f.splashShown = true;
+    screenFlow().show("splash");
+    f.splash->start([] { screenFlow().show("menu"); });
+    return;
+  }
+  screenFlow().show("menu");
+}
+
+void enterGame(game::GameState&) {
+  FlowScreens& f = flow();
+  if (!f.game) return;
+  screenFlow().show("game");
+  f.game->activateForMission();
+}
+
+FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow) {
+  FlowScreens& f = flow();
+  f = FlowScreens{};
+  f.game = gameWindow;
+  f.splash = make<F0_KARA>(gs, "splash");
+  f.menu = make<F2_MENI>(gs, "menu");
+  f.text = make<F130_TEKST>(gs, "text");
+  f.selection = make<F04_SIDE>(gs, "selection");
+  f.briefing = make<F08_UVOD>(gs, "briefing");
+  f.picture = make<F_JPG>(gs, "picture");
+  f.endOfMission = make<EndOfMissionScreen>(gs, "endmission");
+  f.hallOfFame = make<F88_SKOR>(gs, "halloffame");
+  game::GameState* g = &gs;
+
+  f.menu->startMode = [g](int mode) {
+    FlowScreens& f = flow();
+    f.selection->prepareForMode(mode);
+    g->MissionOver = 0;
+    g->TIP_IGRE = static_cast<std::uint8_t>(mode);
+    if (mode != game::Campaign) g->BR_SCEN = 1;
+    f.text->open(0);
+    screenFlow().show("text");
+  };
+  f.menu->loadGame = [g] { loadGame(*g); };
+  f.menu->hallOfFame = [] {
+    flow().hallOfFame->open(1, [] { screenFlow().show("menu"); });
+    screenFlow().show("halloffame");
+  };
+  f.menu->about = [g] { about(*g); };
+  f.menu->exitGame = [] {
+    if (ScreenHost* host = screenFlow().host()) host->close();
+    else QApplication::quit();
+  };
+
+  f.text->onOk = [](int mode) {
+    FlowScreens& f = flow();
+    if (mode == 0) {
+      f.selection->buildList();
+      screenFlow().show("selection");
+      f.selection->open();
+    } else {
+      screenFlow().show("briefing");
+    }
+  };
+  f.selection->onClose = [g](bool start) {
+    FlowScreens& f = flow();
+    if (!start) {
+      screenFlow().show("menu");
+    } else if (g->TIP_IGRE == game::Campaign) {
+      f.text->open(1);
+      screenFlow().show("text");
+    } else {
+      screenFlow().show("briefing");
+    }
+  };
+  f.briefing->onOk = [g](F08_UVOD::Next next) {
+    FlowScreens& f = flow();
+    switch (next) {
+      case F08_UVOD::Next::Picture:
+        screenFlow().show("picture");
+        f.picture->open();
+        break;
+      case F08_UVOD::Next::Game:
+        enterGame(*g);
+        break;
+      case F08_UVOD::Next::Back:
+        // Opened from the game (the headquarters): the game goes on as it was.
+        screenFlow().show("game");
+        if (f.game) f.game->repaintAll();
+        break;
+    }
+  };
+  f.briefing->onSetupFailed = [] { screenFlow().show("menu"); };
+  f.picture->onClose = [g] { enterGame(*g); };
+  f.endOfMission->showHallOfFame = [](int table, std::function<void()> back) {
+    flow().hallOfFame->open(table, [back] {
+      screenFlow().show("endmission");
+      if (back) back();
+    });
+    screenFlow().show("halloffame");
+  };
+  f.endOfMission->onContinue = [](bool briefing) { screenFlow().show(briefing ? "briefing" : "menu"); };
+
+  screenFlow().onStart = [](game::GameState& gs) { showMenu(gs); };
+  screenFlow().onMissionOver = [](game::GameState&) {
+    FlowScreens& f = flow();
+    screenFlow().show("endmission");
+    f.endOfMission->open();
+  };
+  return f;
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+// The screens around a mission and the order they follow one another in:
+// splash -> menu -> difficulty -> selection -> [campaign: introduction] ->
+// briefing -> mission picture -> game -> end of mission -> next campaign
+// mission's briefing or the menu; LOAD GAME -> briefing -> game.
+#pragma once
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+class GameWindow;
+class F0_KARA;
+class F2_MENI;
+class F130_TEKST;
+class F04_SIDE;
+class F08_UVOD;
+class F_JPG;
+class EndOfMissionScreen;
+class F88_SKOR;
+
+struct FlowScreens {
+  F0_KARA* splash = nullptr;
+  F2_MENI* menu = nullptr;
+  F130_TEKST* text = nullptr;
+  F04_SIDE* selection = nullptr;
+  F08_UVOD* briefing = nullptr;
+  F_JPG* picture = nullptr;
+  EndOfMissionScreen* endOfMission = nullptr;
+  F88_SKOR* hallOfFame = nullptr;
+  GameWindow* game = nullptr;
+  bool splashShown = false;
+};
+
+// Creates the screens on the host's stage, registers them with the screen
+// flow ("splash", "menu", "text", "selection", "briefing", "picture",
+// "endmission", "halloffame") and sets the flow's start and mission-over hooks.
+FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow);
+
+// The flow's own steps, for the screens and tests.
+void showMenu(game::GameState& gs);
+void enterGame(game::GameState& gs);
+
+}  // namespace ui

@@ -1,0 +1,167 @@
+#include "ui/menu/hall_of_fame.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+#include "engine/rank.h"
+#include "game/game_state.h"
+#include "ui/app/fonts.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/screen_flow.h"
+#include "ui/auxiliary/screen_parts.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+
+std::string scoreTableName(int table) {
+  return table == 1 ? "DEATH MATCH" : table == 2 ? "MISSION" : table == 3 ? "CAMPAIGN" : "";
+}
+
+std::string clearTableQuestion(int table) {
+  const char* name = table == 1 ? "Death Match" : table == 2 ? "Mission" : "Campaign";
+  return std::string("Are you sure you want to delete ") + name + " Score Table?";
+}
+
+std::vector<HallOfFameLine> hallOfFameLines(const game::ScoreTable& table,
+                                            const std::function<std::string(int, int)>& rankTitle) {
+  std::vector<HallOfFameLine> out;
+  for (int k = 0; k < game::kScoreEntries; ++k) {
+    const game::ScoreRecord& r = table[static_cast<std::size_t>(k)];
+    if (r.empty()) continue;
+    HallOfFameLine l;
+    l.place = k + 1;
+    l.y = 68 + 34 * l.place;
+    l.name = r.name.str();
+    l.title = r.title.str();
+    l.score = std::to_string(r.score);
+    l.rankTitle = rankTitle ? rankTitle(r.nation, r.rank) : std::string();
+    l.smallRank = l.rankTitle.size() > 15;
+    l.nation = r.nation;
+    // Nations 2 and 4 wear the second row of the medal sheet.
+    const int offset = (r.nation == 2 || r.nation == 4) ? 3 : 0;
+    for (int i = 0; i < r.majorVictories; ++i) l.medals.push_back(0 + offset);
+    for (int i = 0; i < r.victories; ++i) l.medals.push_back(1 + offset);
+    for (int i = 0; i < r.minorVictories; ++i) l.medals.push_back(2 + offset);
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
+F88_SKOR::F88_SKOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setFixedSize(800, 600);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kBlack);
+  setPalette(pal);
+  addLabel(this, "HALL OF FAME", 90, 4, gameFont("Arial", 18, true), kYellow);
+  lbIME_ = addLabel(this, "", 90, 34, gameFont("Arial", 14, true), kYellow);
+  lbIME_->setObjectName("lbIME");
+  const QFont bf = gameFont("Arial", 9, true);
+  auto* dm = addFlatButton(this, "DEATH MATCH", 330, 4, 110, 26, bf, kYellow);
+  dm->setToolTip("DEATH-MATCH SCORE TABLE");
+  auto* mis = addFlatButton(this, "MISSION", 444, 4, 110, 26, bf, kYellow);
+  mis->setToolTip("MISSION SCORE TABLE");
+  auto* cam = addFlatButton(this, "CAMPAIGN", 558, 4, 110, 26, bf, kYellow);
+  cam->setToolTip("CAMPAIGN SCORE TABLE");
+  btCLEAN_ = addFlatButton(this, "CLEAR TABLE", 330, 34, 110, 26, bf, kRed);
+  btSUBMIT_ = addFlatButton(this, "SUBMIT YOUR SCORE TO THE WEB", 444, 34, 224, 26, bf, kYellow);
+  auto* ok = addButton(this, "OK", 690, 4, 100, 56, gameFont("Arial", 16, true));
+  connect(dm, &QPushButton::clicked, this, [this] { btDMClick(); });
+  connect(mis, &QPushButton::clicked, this, [this] { ctMISClick(); });
+  connect(cam, &QPushButton::clicked, this, [this] { btCAMClick(); });
+  connect(btCLEAN_, &QPushButton::clicked, this, [this] { btCLEANClick(); });
+  connect(btSUBMIT_, &QPushButton::clicked, this, [this] { btSUBMITClick(); });
+  connect(ok, &QPushButton::clicked, this, [this] { btOKClick(); });
+}
+
+QString F88_SKOR::tableName() const { return lbIME_->text(); }
+
+void F88_SKOR::open(int table, std::function<void()> onClose) {
+  onClose_ = std::move(onClose);
+  table_ = table;
+  medals_ = medalPictures(gs_.paths);
+  btCLEAN_->show();
+  btSUBMIT_->setEnabled(screenFlow().screen("submit") != nullptr);
+  // Without a nation the picture is drawn at random, once per opening so a repaint keeps it.
+  background_ = gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4 ? gs_.PlayerNation : 1 + static_cast<int>(gs_.rng.below(4));
+  reload();
+}
+
+void F88_SKOR::reload() {
+  setLabelText(lbIME_, QString::fromStdString(scoreTableName(table_)));
+  const game::ScoreTable t = game::LoadScoreTable(gs_.paths, table_);
+  lines_ = hallOfFameLines(t, [this](int nation, int rank) { return engine::RankTitle(gs_, nation, rank); });
+  update();
+}
+
+void F88_SKOR::choose(int table) {
+  clickSound();
+  table_ = table;
+  reload();
+}
+
+void F88_SKOR::btCLEANClick() {
+  if (!flowQuestion(this, QString::fromStdString(clearTableQuestion(table_)))) return;
+  std::string error;
+  if (!game::ClearScoreTable(gs_.paths, table_, &error))
+    flowMessage(this, QString("The score table could not be written:\n%1").arg(QString::fromStdString(error)));
+  reload();
+}
+
+void F88_SKOR::btOKClick() {
+  clickSound();
+  if (onClose_) onClose_();
+}
+
+void F88_SKOR::btSUBMITClick() { screenFlow().show("submit"); }
+
+void F88_SKOR::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kBlack);
+  static const char* pictures[] = {"\\BMP\\MENI\\GOTOVUSA.jpg", "\\BMP\\MENI\\GOTOVSCHAR.jpg", "\\BMP\\MENI\\GOTOVENG.jpg",
+                                   "\\BMP\\MENI\\GOTOVJAPAN.jpg"};
+  QImage back = tryPicture(gs_.paths, pictures[background_ - 1]);
+  if (!back.isNull()) p.drawImage(2, 4, back);
+  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP"), QRect(QPoint(10, 5), QPoint(78, 54)));
+  for (int g = 0; g <= 15; ++g) p.fillRect(QRect(QPoint(2, 66 + 34 * g), QPoint(798, 83 + 34 * g)), kSilver);
+
+  const int s9 = static_cast<int>(std::lround(9 * fontScale()));
+  const int s10 = static_cast<int>(std::lround(10 * fontScale()));
+  auto text = [&](int x, int y, const QString& s) { p.drawText(x, y + p.fontMetrics().ascent(), s); };
+  p.setFont(gameFont("Arial", s9, true));
+  p.setPen(kRed);
+  text(22, 66, "NAME");
+  text(150, 66, "MISSION");
+  text(283, 66, "MEDAILS");
+  text(625, 66, "SCORE");
+  text(683, 66, "RANK");
+  p.setFont(gameFont("Times New Roman", s10));
+  for (int k = 1; k <= 15; ++k) text(3, 68 + 34 * k, QString::number(k));
+
+  const PictureStrips& strips = pictureStrips();
+  for (const HallOfFameLine& l : lines_) {
+    const int y = l.y;
+    p.setFont(gameFont("Arial", s10));
+    p.setPen(kNavy);
+    text(17, y, QString::fromLatin1(l.name.c_str()));
+    p.setPen(kBlack);
+    text(150, y, QString::fromLatin1(l.title.c_str()));
+    p.setFont(gameFont("Arial", s10, true));
+    p.setPen(kRed);
+    text(635, y, QString::fromStdString(l.score));
+    p.setFont(gameFont("Arial", l.smallRank ? s9 : s10, true));
+    p.setPen(kBlack);
+    text(680, y, QString::fromLatin1(l.rankTitle.c_str()));
+    if (l.nation >= 1 && l.nation <= 4)
+      p.drawImage(QRect(QPoint(120, y - 3), QPoint(146, y + 14)), strips.Strip(StripId::Flags, l.nation - 1));
+    int m = 0;
+    for (int medal : l.medals) {
+      ++m;
+      drawMedal(p, medals_, medal, QRect(QPoint(260 + 24 * m, y - 7), QPoint(282 + 24 * m, y + 24)));
+    }
+  }
+}
+
+}  // namespace ui

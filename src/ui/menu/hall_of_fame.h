@@ -1,0 +1,78 @@
+// The hall of fame F88_SKOR: one of the three score tables at a time, with
+// places, names, missions, flags, medals, scores and rank titles; CLEAR TABLE
+// and the way to the score submission.
+#pragma once
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/score_table.h"
+
+class QLabel;
+class QPushButton;
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+// The table's name: "DEATH MATCH", "MISSION" or "CAMPAIGN".
+std::string scoreTableName(int table);
+// The confirmation CLEAR TABLE asks.
+std::string clearTableQuestion(int table);
+
+// One line of the table as drawn.
+struct HallOfFameLine {
+  int place = 0;  // 1..15
+  int y = 0;      // 68 + 34 place, the line of its place number
+  std::string name, title, score, rankTitle;
+  bool smallRank = false;  // titles longer than 15 characters are drawn smaller
+  int nation = 0;
+  std::vector<int> medals;  // medal pictures in drawing order
+};
+// The lines of the table's non-empty records. `rankTitle` gives the title of
+// (nation, rank number).
+std::vector<HallOfFameLine> hallOfFameLines(const game::ScoreTable& table,
+                                            const std::function<std::string(int, int)>& rankTitle);
+
+class F88_SKOR : public QWidget {
+  Q_OBJECT
+ public:
+  explicit F88_SKOR(game::GameState& gs, QWidget* parent = nullptr);
+  // Opens on a table; `onClose` follows OK.
+  void open(int table, std::function<void()> onClose);
+  int table() const { return table_; }
+
+  void btDMClick() { choose(1); }
+  void ctMISClick() { choose(2); }
+  void btCAMClick() { choose(3); }
+  void btCLEANClick();
+  void btOKClick();
+  void btSUBMITClick();
+
+  QString tableName() const;
+  // The lines painted last.
+  const std::vector<HallOfFameLine>& lines() const { return lines_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  void choose(int table);
+  void reload();
+
+  game::GameState& gs_;
+  int table_ = 1;
+  int background_ = 0;
+  std::function<void()> onClose_;
+  QLabel* lbIME_ = nullptr;
+  QPushButton* btCLEAN_ = nullptr;
+  QPushButton* btSUBMIT_ = nullptr;
+  std::vector<QImage> medals_;
+  std::vector<HallOfFameLine> lines_;
+};
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+// LOAD GAME: the open dialog on the SAVE folder and the load with the steps
+// of the higher layers (region pictures, the opponent's rosters).
+#pragma once
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "game/saved_game.h"
+
+class QWidget;
+
+namespace ui {
+
+inline constexpr const char* kLoadDialogTitle = "Ironkeel  load game";
+
+// The saved game the player picks; nullopt when the dialog is cancelled.
+std::optional<std::filesystem::path> chooseSavedGame(QWidget* parent, const game::DataPaths& paths);
+// Replaces the dialog (tests).
+std::function<std::optional<std::filesystem::path>()>& loadChooserHook();
+
+// The hooks a load from the menu runs.
+game::SaveLoadHooks menuLoadHooks();
+
+}  // namespace ui

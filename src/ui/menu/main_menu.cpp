@@ -1,0 +1,134 @@
+#include "ui/menu/main_menu.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QUrl>
+
+#include "game/game_state.h"
+#include "ui/app/app_info.h"
+#include "ui/app/screen_flow.h"
+#include "ui/auxiliary/screen_parts.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+
+std::string aboutCaption() { return std::string("KH:STORMWAKE ") + kVersionText + ".0." + "1"; }
+
+std::function<void(const QString&)>& F2_MENI::helpOpener() {
+  static std::function<void(const QString&)> opener;
+  return opener;
+}
+
+F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setFixedSize(800, 600);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kSilver);
+  setPalette(pal);
+  setFont(pixelFont("Times New Roman", 19, true));
+
+  struct Def {
+    const char* name;
+    int x, y;
+    const char* caption;
+    bool red;
+    void (F2_MENI::*click)();
+  };
+  static const Def defs[] = {
+      {"BTsSCEN", 2, 49, "NEW MISSION", true, &F2_MENI::BTsSCENClick},
+      {"SBtCAMP", 2, 106, "NEW CAMPAIGN", false, &F2_MENI::SBtCAMPClick},
+      {"SBtDEATH", 1, 164, "DEATH MATCH", false, &F2_MENI::SBtDEATHClick},
+      {"SBtLOAD", 2, 216, "LOAD GAME", false, &F2_MENI::SBtLOADClick},
+      {"sbtTUTOR", 2, 327, "TUTORIAL", false, &F2_MENI::sbtTUTORClick},
+      {"SBtHELP", 2, 381, "HELP", false, &F2_MENI::SBtHELPClick},
+      {"sbSKOR", 2, 434, "HALL OF FAME", false, &F2_MENI::sbSKORClick},
+      {"SBtABOUT", 3, 486, "ABOUT", false, &F2_MENI::SBtABOUTClick},
+      {"SBtEXIT", 4, 541, "EXIT GAME", true, &F2_MENI::SBtEXITClick},
+  };
+  const QFont bf = pixelFont("Arial", 15, true);
+  for (const Def& d : defs) {
+    QPushButton* b = addFlatButton(this, d.caption, d.x, d.y, 170, 33, bf, d.red ? kRed : kYellow);
+    b->setObjectName(d.name);
+    auto click = d.click;
+    connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
+  }
+  QLabel* v = addLabel(this, kVersionText, 34, 7, pixelFont("Arial", 15, true), kRed);
+  v->setObjectName("lbVERZIJA");
+  addLabel(this, "Keelhaven", 560, 20, pixelFont("Courier New", 31, true), kNavy);
+  addLabel(this, "Stormwake", 530, 48, pixelFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, "E  D  I  T  I  O  N", 597, 90, pixelFont("Courier New", 11, true), kRed);
+}
+
+QPushButton* F2_MENI::button(const char* name) const { return findChild<QPushButton*>(name); }
+
+void F2_MENI::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) activate();
+}
+
+void F2_MENI::activate() {
+  button("SBtCAMP")->setEnabled(true);
+  button("sbtTUTOR")->setEnabled(screenFlow().screen("tutorial") != nullptr);
+}
+
+void F2_MENI::mode(int gameMode) {
+  clickSound();
+  if (startMode) startMode(gameMode);
+}
+
+void F2_MENI::BTsSCENClick() { mode(game::SingleMission); }
+void F2_MENI::SBtCAMPClick() { mode(game::Campaign); }
+void F2_MENI::SBtDEATHClick() { mode(game::DeathMatch); }
+
+void F2_MENI::SBtLOADClick() {
+  clickSound();
+  if (loadGame) loadGame();
+}
+
+void F2_MENI::sbtTUTORClick() {
+  clickSound();
+  screenFlow().show("tutorial");
+}
+
+void F2_MENI::SBtHELPClick() {
+  clickSound();
+  // The page is opened by the desktop's handler for its type; nothing is checked or reported.
+  std::filesystem::path file = gs_.paths.root() / "help" / "help.htm";
+  if (auto found = gs_.paths.resolve(kHelpPage)) file = *found;
+  const QString path = QString::fromStdString(file.string());
+  if (helpOpener()) {
+    helpOpener()(path);
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void F2_MENI::sbSKORClick() {
+  clickSound();
+  if (hallOfFame) hallOfFame();
+}
+
+void F2_MENI::SBtABOUTClick() {
+  clickSound();
+  if (about) about();
+}
+
+void F2_MENI::SBtEXITClick() {
+  clickSound();
+  // The display was never switched, so there is nothing to restore.
+  if (exitGame) exitGame();
+}
+
+void F2_MENI::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kSilver);
+  QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\uvod.bmp");
+  if (!back.isNull()) p.drawImage(0, 0, back);
+  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP"), 600, 99);
+  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\LOGO.BMP"), 630, 227);
+}
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+// The main menu F2_MENI: the three game modes, LOAD GAME, TUTORIAL, HELP,
+// HALL OF FAME, ABOUT and EXIT GAME, over its picture.
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+// The about notice's caption: "KH:STORMWAKE " + the version + ".0." + the build.
+std::string aboutCaption();
+// The help page below the data folder.
+inline constexpr const char* kHelpPage = "\\help\\help.htm";
+
+class F2_MENI : public QWidget {
+  Q_OBJECT
+ public:
+  explicit F2_MENI(game::GameState& gs, QWidget* parent = nullptr);
+
+  // What the buttons lead to, wired by the flow.
+  std::function<void(int gameMode)> startMode;  // 1 death match, 2 mission, 3 campaign
+  std::function<void()> loadGame;
+  std::function<void()> hallOfFame;
+  std::function<void()> about;
+  std::function<void()> exitGame;
+  // Replaces opening the help page (tests): gets the file's path.
+  static std::function<void(const QString&)>& helpOpener();
+
+  void BTsSCENClick();
+  void SBtCAMPClick();
+  void SBtDEATHClick();
+  void SBtLOADClick();
+  void sbtTUTORClick();
+  void SBtHELPClick();
+  void sbSKORClick();
+  void SBtABOUTClick();
+  void SBtEXITClick();
+  // Every activation: TUTORIAL only once its screen exists.
+  void activate();
+  QPushButton* button(const char* name) const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void showEvent(class QShowEvent*) override;
+
+ private:
+  void mode(int gameMode);
+  game::GameState& gs_;
+};
+
+}  // namespace ui

@@ -1,0 +1,331 @@
+#include "ui/setup/briefing.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "game/game_state.h"
+#include "game/scenario.h"
+#include "setup/mission_setup.h"
+#include "ui/app/fonts.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/screen_flow.h"
+#include "ui/auxiliary/screen_parts.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+
+BriefingTexts briefingTexts(const game::GameState& gs) {
+  const game::ScenarioRecord& s = gs.scenario;
+  BriefingTexts t;
+  t.title = s.Title.str();
+  t.objective1 = game::objectiveText(s.Objective1, s.Region);
+  t.objective2 = game::objectiveText(s.Objective2, s.Region);
+  if (t.objective2.empty()) {
+    t.objective1Caption = "OBJECTIVE: ";
+  } else {
+    t.objective1Caption = "OBJECTIVE 1: ";
+    t.objective2Caption = "OBJECTIVE 2: ";
+  }
+  const std::string unit = game::objectiveUnitWord(s.Objective1.Type);
+  t.thresholds = {std::to_string(s.Objective1.Major) + unit, std::to_string(s.Objective1.Victory) + unit,
+                  std::to_string(s.Objective1.Minor) + unit};
+  t.thresholdColour = gs.PlayerNation == 4 ? game::Colour::Yellow : game::Colour::Red;
+  t.turn = (gs.GVREME == 0 ? std::string("1") : std::to_string(gs.GVREME)) + ". TURN";
+  const game::RestrictionLines r = game::briefingRestriction(s.Restriction, t.title);
+  t.restriction1 = r.heading;
+  t.restriction2 = r.consequence;
+  t.productionPoints = std::to_string(gs.PARE_JA) + " PP";
+  t.level = game::difficultyName(gs.DifficultyLevel);
+  t.showCampaignScore = gs.TIP_IGRE == game::Campaign;
+  if (t.showCampaignScore) t.campaignScore = "Current Campaign Score: " + std::to_string(gs.campaign.CampaignScore);
+  return t;
+}
+
+std::string campaignNameLine(const game::GameState& gs) {
+  if (gs.TIP_IGRE == game::DeathMatch) return "DEATH MATCH";
+  if (gs.TIP_IGRE == game::Campaign) return gs.campaign.CampaignName.str();
+  return {};
+}
+
+std::array<int, 16> campaignMedalSlots(const game::GameState& gs) {
+  std::array<int, 16> slots{};
+  slots.fill(-1);
+  for (int k = 1; k <= 15; ++k) {
+    const int r = gs.campaign.CampaignResults[static_cast<std::size_t>(k)].result;
+    if (r >= 1 && r <= 3) slots[static_cast<std::size_t>(k)] = 3 - r;
+  }
+  return slots;
+}
+
+QRect campaignMedalRect(int k) {
+  const int i = (k - 1) % 5 + 1;
+  const int j = (k - 1) / 5 + 1;
+  return QRect(37 + 24 * (i - 1), 160 + 33 * (j - 1), 22, 31);
+}
+
+namespace {
+
+QLabel* named(QLabel* l, const char* name, const char* hint = nullptr) {
+  l->setObjectName(name);
+  if (hint) l->setToolTip(hint);
+  return l;
+}
+
+// " close help ": a label that acts as a button.
+class ClickLabel : public QLabel {
+ public:
+  ClickLabel(const QString& text, QWidget* parent, std::function<void()> click) : QLabel(text, parent), click_(std::move(click)) {
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override {
+    if (click_) click_();
+  }
+
+ private:
+  std::function<void()> click_;
+};
+
+}  // namespace
+
+bool& F08_UVOD::HelpPanel() {
+  static bool on = true;
+  return on;
+}
+
+F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setFixedSize(800, 600);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kGrey);
+  setPalette(pal);
+
+  const QFont cap = gameFont("Arial", 13, true);
+  const QFont val = gameFont("Arial", 13, true);
+  QFont goal = gameFont("Arial", 15, true);
+  goal.setUnderline(true);
+  QFont under = val;
+  under.setUnderline(true);
+
+  named(addLabel(this, "MISSION:", 276, 14, cap, kBlack), "LBtxSCEN", "NAME OF THE CURRENT MISSION");
+  named(addLabel(this, "", 275, 28, gameFont("Arial", 16, true), kRed), "LbIMEsc", "NAME OF THE CURRENT MISSION");
+  named(addLabel(this, "", 21, 13, gameFont("Arial", 19, true), kRed, 137, 22), "LbIMEkamp", "NAME OF THE CURRENT CAMPAIGN");
+  auto* flag = named(addLabel(this, "", 21, 40, cap, kBlack, 52, 33), "IMzastava", "PLAYER SIDE");
+  flag->setScaledContents(true);
+  named(addLabel(this, "", 276, 65, cap, kBlack), "LBtextOBJ1", "MISSION GOAL ");
+  named(addLabel(this, "", 275, 81, goal, kRed), "lbCILJ1", "MISSION GOAL ");
+  named(addLabel(this, "", 317, 91, cap, kBlack), "LBtextOBJ2");
+  named(addLabel(this, "", 316, 107, under, kRed), "lbCILJ2");
+  const char* vc = "VICTORY CONDITIONS FOR CURRENT MISSION";
+  named(addLabel(this, "MAJOR VICTORY", 525, 16, cap, kBlack), "Label1", vc);
+  named(addLabel(this, "", 644, 16, val, kRed), "lbT1", vc);
+  named(addLabel(this, "VICTORY", 526, 39, cap, kBlack), "Label2", vc);
+  named(addLabel(this, "", 645, 39, val, kRed), "lbT2", vc);
+  named(addLabel(this, "MINOR VICTORY", 526, 61, cap, kBlack), "Label3", vc);
+  named(addLabel(this, "", 645, 61, val, kRed), "lbT3", vc);
+  const char* rh = "RESTRICTION FOR PURCHASING NEW UNITS";
+  named(addLabel(this, "RESTRICTION:", 276, 123, cap, kBlack), "lbTXrest", rh);
+  named(addLabel(this, "", 277, 138, under, kRed), "lbREST1", rh);
+  named(addLabel(this, "", 277, 151, under, kRed), "lbREST2", rh);
+  named(addLabel(this, "PRODUCTION POINTS:", 276, 176, cap, kBlack), "Label20", "NUMBER OF PRODUCTION POINTS");
+  named(addLabel(this, "", 424, 176, val, kRed), "lbPP", "NUMBER OF PRODUCTION POINTS");
+  named(addLabel(this, "LEVEL:", 276, 235, cap, kBlack), "LBLEVtext", "Level");
+  named(addLabel(this, "", 331, 235, val, kRed), "lbLEV", "Level");
+  named(addLabel(this, "", 21, 124, cap, kBlack), "lbKSC", "SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN");
+  named(addLabel(this, "", 21, 141, val, kRed), "LBvreme");
+
+  const QFont bf = gameFont("Arial", 16, true);
+  SBTproduct_ = addFlatButton(this, "PURCHASE", 680, 436, 105, 39, bf, kRed);
+  SBTproduct_->setToolTip("PURCHASE NEW UNITS");
+  sbtTUTOR_ = addFlatButton(this, "TUTORIAL", 680, 492, 105, 38, bf, kRed);
+  SBTok_ = addButton(this, "OK", 680, 546, 105, 33, bf, kRed);
+  SBTok_->setToolTip("TO THE GAME WINDOW");
+  connect(SBTproduct_, &QPushButton::clicked, this, [this] { SBTproductClick(); });
+  connect(sbtTUTOR_, &QPushButton::clicked, this, [this] { sbtTUTORClick(); });
+  connect(SBTok_, &QPushButton::clicked, this, [this] { SBTokClick(); });
+
+  pnHELP_ = new QWidget(this);
+  pnHELP_->setObjectName("pnHELP");
+  pnHELP_->setGeometry(2, 407, 255, 189);
+  pnHELP_->setAutoFillBackground(true);
+  QPalette hp = pnHELP_->palette();
+  hp.setColor(QPalette::Window, kSilver);
+  pnHELP_->setPalette(hp);
+  const QFont hf = gameFont("Arial", 8, true);
+  auto onColour = [&](const QString& text, int x, int y, const QColor& back) {
+    QLabel* l = addLabel(pnHELP_, text, x, y, hf, kYellow);
+    l->setAttribute(Qt::WA_TranslucentBackground, false);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, back);
+    l->setPalette(p);
+    return l;
+  };
+  auto plain = [&](const QString& text, int x, int y) { return addLabel(pnHELP_, text, x, y, hf, kYellow); };
+  QLabel* qh = onColour(" QUICK HELP ", 0, 2, kGreen);
+  qh->move(255 - qh->width() - 2, 2);
+  onColour(" MOVE UNIT ", 4, 16, kRed);
+  onColour(" LEFTCLICK ", 8, 32, kBlue);
+  plain("to select unit", 90, 32);
+  onColour(" RIGHTCLICK ", 8, 47, kBlue);
+  plain("to select destination", 90, 47);
+  onColour(" FIRE ", 4, 66, kRed);
+  onColour(" RIGHTCLICK ", 8, 82, kBlue);
+  plain("to select target and fire", 90, 82);
+  onColour(" GROUP MOVE ", 4, 101, kRed);
+  onColour(" DRAG (LEFTCLICK)", 8, 117, kBlue);
+  plain("to select area (rectangle)", 118, 117);
+  plain("( All units in area are ready for move )", 8, 133);
+  onColour(" RIGHTCLICK ", 8, 149, kBlue);
+  plain("to select destination", 90, 149);
+  auto* close = new ClickLabel(" close help ", pnHELP_, [this] { closeHelpClick(); });
+  close->setObjectName("closeHelp");
+  close->setFont(hf);
+  close->setAutoFillBackground(true);
+  QPalette cp = close->palette();
+  cp.setColor(QPalette::Window, kNavy);
+  cp.setColor(QPalette::WindowText, kYellow);
+  close->setPalette(cp);
+  close->adjustSize();
+  close->move(255 - close->width() - 2, 189 - close->height() - 2);
+}
+
+QLabel* F08_UVOD::label(const char* control) const { return findChild<QLabel*>(control); }
+QString F08_UVOD::text(const char* control) const {
+  QLabel* l = label(control);
+  return l ? l->text() : QString();
+}
+bool F08_UVOD::shown(const char* control) const {
+  const std::string_view c(control);
+  if (c == "SBTproduct") return !SBTproduct_->isHidden();
+  if (c == "pnHELP") return !pnHELP_->isHidden();
+  QLabel* l = label(control);
+  return l && !l->isHidden();
+}
+QColor F08_UVOD::colour(const char* control) const {
+  QLabel* l = label(control);
+  return l ? l->palette().color(QPalette::WindowText) : QColor();
+}
+
+void F08_UVOD::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) activate();
+}
+
+void F08_UVOD::activate() {
+  loading_ = true;
+  repaint();
+  gs_.MissionOver = 0;
+  gs_.fe().setHQEnabled(true);
+  const std::string camp = campaignNameLine(gs_);
+  label("LbIMEkamp")->setVisible(gs_.TIP_IGRE != game::SingleMission);
+  label("LbIMEkamp")->setText(QString::fromStdString(camp));
+  const bool canPurchase = screenFlow().screen("purchase") != nullptr;
+  const bool canTutor = screenFlow().screen("tutorial") != nullptr;
+  sbtTUTOR_->setEnabled(canTutor);
+  if (loadedGame_) {
+    SBTproduct_->hide();
+    fillTexts();
+  } else {
+    SBTproduct_->show();
+    SBTproduct_->setEnabled(canPurchase);
+    if (gs_.GVREME != 0) {
+      fillTexts();
+    } else if (gs_.SetupDone == 0) {
+      if (beforeSetup) beforeSetup();
+      try {
+        setup::SetupMission(gs_);
+      } catch (const std::exception& e) {
+        loading_ = false;
+        flowMessage(this, QString("Cannot set up the mission:\n%1").arg(e.what()));
+        if (onSetupFailed) onSetupFailed();
+        return;
+      }
+      fillTexts();
+    }
+  }
+  pnHELP_->setVisible(HelpPanel());
+  medals_ = medalPictures(gs_.paths);
+  if (gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4)
+    label("IMzastava")->setPixmap(QPixmap::fromImage(pictureStrips().Strip(StripId::Flags, gs_.PlayerNation - 1)));
+  loading_ = false;
+  update();
+}
+
+void F08_UVOD::fillTexts() {
+  const BriefingTexts t = briefingTexts(gs_);
+  auto set = [this](const char* name, const std::string& s) { setLabelText(label(name), QString::fromStdString(s)); };
+  set("LbIMEsc", t.title);
+  set("LBtextOBJ1", t.objective1Caption);
+  set("LBtextOBJ2", t.objective2Caption);
+  set("lbCILJ1", t.objective1);
+  set("lbCILJ2", t.objective2);
+  set("lbT1", t.thresholds[0]);
+  set("lbT2", t.thresholds[1]);
+  set("lbT3", t.thresholds[2]);
+  for (const char* n : {"lbT1", "lbT2", "lbT3"}) setLabelColour(label(n), toQColor(t.thresholdColour));
+  set("LBvreme", t.turn);
+  set("lbREST1", t.restriction1);
+  set("lbREST2", t.restriction2);
+  set("lbPP", t.productionPoints);
+  set("lbLEV", t.level);
+  set("lbKSC", t.campaignScore);
+  label("lbKSC")->setVisible(t.showCampaignScore);
+}
+
+void F08_UVOD::SBTokClick() {
+  clickSound();
+  Next next = Next::Back;
+  if (gs_.GVREME == 0) {
+    next = Next::Picture;
+  } else if (loadedGame_) {
+    loadedGame_ = false;
+    next = Next::Game;
+  }
+  if (onOk) onOk(next);
+}
+
+void F08_UVOD::SBTproductClick() {
+  clickSound();
+  screenFlow().show("purchase");
+}
+
+void F08_UVOD::sbtTUTORClick() {
+  clickSound();
+  screenFlow().show("tutorial");
+}
+
+void F08_UVOD::closeHelpClick() {
+  clickSound();
+  pnHELP_->hide();
+  HelpPanel() = false;
+}
+
+void F08_UVOD::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kGrey);
+  if (loading_) {
+    p.setFont(gameFont("Arial", 15, true));
+    p.setPen(kYellow);
+    p.drawText(350, 290 + p.fontMetrics().ascent(), "L O A D I N G");
+    return;
+  }
+  static const char* pictures[] = {"\\BMP\\MENI\\GOTOVUSA.JPG", "\\BMP\\MENI\\GOTOVSCHAR.JPG", "\\BMP\\MENI\\GOTOVENG.JPG",
+                                   "\\BMP\\MENI\\GOTOVJAPAN.JPG"};
+  if (gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4) {
+    QImage back = tryPicture(gs_.paths, pictures[gs_.PlayerNation - 1]);
+    if (!back.isNull()) p.drawImage(2, 4, back);
+  }
+  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP"), QRect(QPoint(16, 80), QPoint(78, 125)));
+  if (gs_.TIP_IGRE == game::Campaign) {
+    const std::array<int, 16> slots = campaignMedalSlots(gs_);
+    for (int k = 1; k <= 15; ++k)
+      if (slots[static_cast<std::size_t>(k)] >= 0) drawMedal(p, medals_, slots[static_cast<std::size_t>(k)], campaignMedalRect(k));
+  }
+}
+
+}  // namespace ui

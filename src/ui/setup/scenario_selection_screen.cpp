@@ -1,0 +1,262 @@
+#include "ui/setup/scenario_selection_screen.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "game/game_state.h"
+#include "game/terrain.h"
+#include "setup/scenario_selection.h"
+#include "ui/app/fonts.h"
+#include "ui/app/picture_strips.h"
+#include "ui/auxiliary/screen_parts.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+
+std::vector<game::ScenarioListRow> selectionRows(std::vector<game::ScenarioListRow> rows) {
+  if (rows.size() > kMaxListRows) rows.resize(kMaxListRows);
+  for (auto& r : rows)
+    if (r.Title.size() > 19) r.Title.resize(19);
+  return rows;
+}
+
+int previewCellSize(int w) {
+  if (w >= 66) return 3;
+  if (w >= 61) return 4;
+  return 5;
+}
+
+QImage mapPreview(const game::GameState& gs) {
+  QImage img(300, 300, QImage::Format_RGB32);
+  img.fill(kBlack);
+  QPainter p(&img);
+  const int s = previewCellSize(gs.MapW);
+  const int x0 = (300 - gs.MapW * s) / 2;
+  const int y0 = (300 - gs.MapH * s) / 2;
+  p.fillRect(x0, y0, gs.MapW * s, gs.MapH * s, kBlue);
+  for (int x = 1; x <= gs.MapW; ++x) {
+    for (int y = 1; y <= gs.MapH; ++y) {
+      const std::uint16_t v = game::TerrainAt(gs, x, y);
+      if (v == 0) continue;
+      const QRect r(x0 + (x - 1) * s, y0 + (y - 1) * s, s, s);
+      const int k = v / 100;
+      if (k == 37 || k == 39 || k == 38 || k == 40) {
+        p.fillRect(r, (k == 37 || k == 39) ? kNavy : kRed);
+        p.setPen(kYellow);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+      } else if (game::isLandCode(v)) {
+        p.fillRect(r, kGreen);
+      }
+    }
+  }
+  p.setPen(kYellow);
+  p.setFont(gameFont("Arial", scaledSize(11)));
+  const QString size = QString("%1x%2").arg(gs.MapW).arg(gs.MapH);
+  const QRect textBox = p.fontMetrics().boundingRect(size).translated(240, 280 + p.fontMetrics().ascent());
+  p.fillRect(textBox.adjusted(-1, 0, 1, 0), kBlack);
+  p.drawText(240, 280 + p.fontMetrics().ascent(), size);
+  return img;
+}
+
+namespace {
+QLabel* named(QLabel* l, const char* name) {
+  l->setObjectName(name);
+  return l;
+}
+}  // namespace
+
+F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setFixedSize(800, 600);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kBlack);
+  setPalette(pal);
+
+  const QFont info = gameFont("Arial", 13, true);
+  LBtipIGRE_ = named(addLabel(this, "", 27, 27, gameFont("Courier New", 19, true), kBlack, 88, 22, Qt::AlignHCenter),
+                     "LBtipIGRE");
+  LBtipIGRE_->setFixedSize(200, 22);
+  named(addLabel(this, "SELECT GAME:", 31, 12, info, kYellow), "Label2")->setToolTip("GAME OBJECTIVE FOR SELECTED MISSION");
+
+  dg1_ = new QTableWidget(this);
+  dg1_->setGeometry(27, 46, 278, 153);
+  dg1_->setColumnCount(5);
+  dg1_->horizontalHeader()->hide();
+  dg1_->verticalHeader()->hide();
+  dg1_->setShowGrid(false);
+  dg1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  dg1_->setSelectionMode(QAbstractItemView::SingleSelection);
+  dg1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  dg1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  dg1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dg1_->setFont(gameFont("Courier New", 16, true));
+  dg1_->setToolTip("SELECT GAME");
+  dg1_->setStyleSheet(
+      "QTableWidget { background: black; color: yellow; border: 1px solid gray; }"
+      "QTableWidget::item { padding-left: 5px; padding-top: 2px; }"
+      "QTableWidget::item:selected { background: navy; color: yellow; }");
+  dg1_->verticalHeader()->setDefaultSectionSize(24);
+  connect(dg1_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    if (QApplication::mouseButtons() != Qt::NoButton) return;  // the press itself selects
+    moveCurrentRow(row);
+  });
+  connect(dg1_, &QTableWidget::cellPressed, this, [this](int row, int) { selectRow(row); });
+
+  auto detail = [&](const char* name, const QString& text, int x, int y, const QFont& f = QFont()) {
+    QLabel* l = named(addLabel(this, text, x, y, f.family().isEmpty() ? info : f, kYellow), name);
+    details_.push_back(l);
+    return l;
+  };
+  detail("lbOBJ1", "OBJECTIVE:", 25, 285);
+  detail("lbCILJ1", "", 25, 303);
+  detail("lbOBJ2", "OBJECTIVE 2:", 24, 320);
+  detail("lbCILJ2", "", 24, 336);
+  detail("lbTIME", "TIME:", 23, 352);
+  detail("lbVREME", "", 117, 352)->setToolTip("NUMBER OF GAME TURNS FOR SELECTED MISSION");
+  detail("Label1", "RESOURCE:", 25, 378);
+  detail("lbPARE", "", 117, 377)->setToolTip("AMOUNT OF PRODUCTION POINTS FOR SELECTED MISSION");
+  detail("LbVS", "VS", 142, 218, gameFont("Arial", 19, true));
+  detail("lbPC", "PC", 221, 253)->setToolTip("ENEMY SIDE");
+  detail("lbHUMAN", "HUMAN", 56, 254)->setToolTip("PLAYER SIDE");
+  IM1zastava_ = new QLabel(this);
+  IM1zastava_->setGeometry(58, 216, 52, 33);
+  IM2zastava_ = new QLabel(this);
+  IM2zastava_->setGeometry(205, 216, 52, 33);
+
+  const QFont buttons = gameFont("Arial", 13, true);
+  SBtBACK_ = addFlatButton(this, "BACK TO MENU", 330, 560, 217, 33, buttons, kYellow);
+  SBtNEXT_ = addFlatButton(this, "START GAME", 572, 560, 217, 33, buttons, kYellow);
+  connect(SBtBACK_, &QPushButton::clicked, this, [this] { SBtBACKClick(); });
+  connect(SBtNEXT_, &QPushButton::clicked, this, [this] { SBtNEXTClick(); });
+}
+
+QLabel* F04_SIDE::label(const char* control) const { return findChild<QLabel*>(control); }
+QString F04_SIDE::text(const char* control) const {
+  QLabel* l = label(control);
+  return l ? l->text() : QString();
+}
+bool F04_SIDE::shown(const char* control) const {
+  if (std::string_view(control) == "IM2zastava") return !IM2zastava_->isHidden();
+  if (std::string_view(control) == "IM1zastava") return !IM1zastava_->isHidden();
+  QLabel* l = label(control);
+  return l && !l->isHidden();
+}
+bool F04_SIDE::startEnabled() const { return SBtNEXT_->isEnabled(); }
+QString F04_SIDE::cellText(int row, int column) const {
+  QTableWidgetItem* it = dg1_->item(row, column);
+  return it ? it->text() : QString();
+}
+
+void F04_SIDE::prepareForMode(int gameMode) {
+  SBtNEXT_->setEnabled(false);
+  const bool details = gameMode != game::Campaign;
+  for (QLabel* l : details_) l->setVisible(details);
+  IM2zastava_->setVisible(details);
+}
+
+void F04_SIDE::buildList() {
+  rows_.clear();
+  try {
+    rows_ = selectionRows(game::ListScenarios(gs_, gs_.TIP_IGRE));
+  } catch (const game::DataFileError& e) {
+    flowMessage(this, QString::fromStdString(e.what()));
+  }
+  QSignalBlocker block(dg1_);
+  dg1_->clear();
+  dg1_->setRowCount(static_cast<int>(rows_.size()) + 1);
+  const int widths[5] = {25, 0, 0, 250, 0};
+  for (int c = 0; c < 5; ++c) dg1_->setColumnWidth(c, widths[c]);
+  dg1_->setRowHeight(0, 1);
+  dg1_->setItem(0, 3, new QTableWidgetItem("Name"));
+  dg1_->setItem(0, 4, new QTableWidgetItem("Res."));
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    auto* num = new QTableWidgetItem(QString::number(r));
+    num->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dg1_->setItem(r, 0, num);
+    auto* title = new QTableWidgetItem(QString::fromStdString(rows_[i].Title));
+    title->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dg1_->setItem(r, 3, title);
+  }
+  current_.setRowCount(static_cast<int>(rows_.size()));
+}
+
+void F04_SIDE::open() {
+  SBtNEXT_->setEnabled(false);
+  gs_.PlayerNation = 1;
+  gs_.EnemyNation = 2;
+  LBtipIGRE_->setText(gs_.TIP_IGRE == game::DeathMatch ? "DEATH MATCH:" : gs_.TIP_IGRE == game::SingleMission ? "MISSION:" : "CAMPAIGN:");
+  if (gs_.TIP_IGRE == game::Campaign) IM1zastava_->clear();
+  preview_ = QImage();
+  // Activation: the first row becomes current, which selects it when another was.
+  moveCurrentRow(1);
+  update();
+}
+
+void F04_SIDE::moveCurrentRow(int row) {
+  const int chosen = current_.moveTo(row);
+  {
+    QSignalBlocker block(dg1_);
+    if (current_.current() >= 1) dg1_->setCurrentCell(current_.current(), 3);
+  }
+  if (chosen) selectRow(chosen);
+}
+
+void F04_SIDE::selectRow(int row) {
+  if (row < 1 || row > rowCount()) return;
+  current_.moveTo(row);
+  const game::ScenarioListRow& r = rows_[static_cast<std::size_t>(row - 1)];
+  try {
+    setup::selectScenarioRow(gs_, r);
+  } catch (const game::DataFileError& e) {
+    flowMessage(this, QString::fromStdString(e.what()));
+    return;
+  }
+  const PictureStrips& strips = pictureStrips();
+  IM1zastava_->setPixmap(QPixmap::fromImage(strips.Strip(StripId::Flags, gs_.PlayerNation - 1)));
+  if (gs_.TIP_IGRE != game::Campaign) {
+    IM2zastava_->setPixmap(QPixmap::fromImage(strips.Strip(StripId::Flags, gs_.EnemyNation - 1)));
+    preview_ = mapPreview(gs_);
+    fillInformation();
+  }
+  SBtNEXT_->setEnabled(true);
+  update();
+}
+
+void F04_SIDE::fillInformation() {
+  const game::ScenarioRecord& s = gs_.scenario;
+  setLabelText(label("lbPARE"), QString("%1 PP").arg(gs_.PARE_JA));
+  setLabelText(label("lbOBJ2"), "");
+  label("LbVS")->show();
+  label("lbTIME")->show();
+  setLabelText(label("lbCILJ1"), QString::fromStdString(game::objectiveText(s.Objective1, s.Region)));
+  setLabelText(label("lbCILJ2"), QString::fromStdString(game::objectiveText(s.Objective2, s.Region)));
+  setLabelText(label("lbVREME"), QString::fromStdString(game::objectiveTimeText(s.Objective1)));
+}
+
+void F04_SIDE::SBtNEXTClick() {
+  if (!SBtNEXT_->isEnabled()) return;
+  clickSound();
+  if (onClose) onClose(true);
+}
+
+void F04_SIDE::SBtBACKClick() {
+  clickSound();
+  moveCurrentRow(1);
+  if (onClose) onClose(false);
+}
+
+void F04_SIDE::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kBlack);
+  QImage back = tryPicture(gs_.paths, gs_.TIP_IGRE == game::Campaign ? "\\BMP\\MENI\\GOTOVnos.BMP" : "\\BMP\\MENI\\TIRP.BMP");
+  if (!back.isNull()) p.drawImage(0, 0, back);
+  if (gs_.TIP_IGRE != game::Campaign && !preview_.isNull()) p.drawImage(446, 19, preview_);
+}
+
+}  // namespace ui
