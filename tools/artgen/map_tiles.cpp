@@ -578,8 +578,8 @@ void landDecoration(QPainter &p, int t, Rng &rng) {
     tree(p, 10, 29, 3.0, true);
     break;
   default:
-    for (int i = 0; i < 3; ++i)
-      tree(p, rng.range(8, 34), rng.range(8, 34), 2.4, false);
+    // Plain land and plain coasts carry nothing, so that large areas of the
+    // same tile show no repeating pattern.
     break;
   }
 }
