@@ -1,0 +1,17 @@
+// Creates the purchase, HQ, order-of-battle, score submission and tutorial
+// screens, registers them with the screen flow ("purchase", "hq",
+// "orderofbattle", "submit", "tutorial") and binds the game window's HQ
+// button and the purchase's air deployment to the game window.
+#pragma once
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+class GameWindow;
+
+void installForcesScreens(game::GameState& gs, GameWindow& window);
+
+}  // namespace ui

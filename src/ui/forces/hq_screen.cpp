@@ -1,0 +1,226 @@
+#include "ui/forces/hq_screen.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPainter>
+#include <QToolButton>
+#include <QUrl>
+
+#include "engine/awards.h"
+#include "game/game_state.h"
+#include "game/unit_class.h"
+#include "ui/app/fonts.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/screen_flow.h"
+#include "ui/app/sound_player.h"
+#include "ui/app/waits.h"
+#include "ui/forces/forces_common.h"
+#include "ui/forces/hq_rules.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+namespace {
+
+struct ButtonSpec {
+  const char* name;
+  const char* caption;
+  const char* hint;
+  int x, y;
+  QColor colour;
+  void (F95_HQ::*click)();
+};
+
+const std::array<ButtonSpec, 9>& buttonSpecs() {
+  static const std::array<ButtonSpec, 9> specs = {{
+      {"btBUY", "PURCHASE NEW UNITS", "Purchase new units", 573, 22, kBlack, &F95_HQ::btBUYClick},
+      {"BTobj", "OBJECTIVE", "Mission objective, victory conditions, quick help", 573, 65, kBlack, &F95_HQ::BTobjClick},
+      {"btORDER", "ORDER OF BATTLE", "", 574, 109, kBlack, &F95_HQ::btORDERClick},
+      {"btLOSSES", "DESTROYED UNITS", "List of friendly/enemy destroyed units", 574, 156, kBlack,
+       &F95_HQ::btLOSSESClick},
+      {"sbtTUTOR", "TUTORIAL", "", 575, 208, kBlack, &F95_HQ::sbtTUTORClick},
+      {"btHELP", "HELP", "", 575, 254, kBlack, &F95_HQ::btHELPClick},
+      {"btEND", "EXIT TO MENU", "QUIT THE GAME AND BACK TO MENU", 573, 341, kBlack, &F95_HQ::btENDClick},
+      {"btWIN", "EXIT TO WINDOWS", "", 573, 388, kRed, &F95_HQ::btWINClick},
+      {"btRETURN", "RETURN TO GAME", "", 573, 436, kNavy, &F95_HQ::btRETURNClick},
+  }};
+  return specs;
+}
+
+}  // namespace
+
+F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent)
+    : QWidget(parent), gs_(gs), strips_(strips) {
+  setFixedSize(800, 600);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kSilver);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  for (const ButtonSpec& s : buttonSpecs()) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(s.name);
+    b->setText(s.caption);
+    b->setToolTip(s.hint);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setGeometry(s.x, s.y, 187, 33);
+    b->setFont(pixelFont("Courier New", 16));
+    b->setStyleSheet(QString("QToolButton { color: %1; background: rgba(192,192,192,170); border: 1px solid "
+                             "rgba(0,0,0,60); } QToolButton:hover { border: 1px solid black; }")
+                         .arg(s.colour.name()));
+    auto click = s.click;
+    connect(b, &QToolButton::clicked, this, [this, click] { (this->*click)(); });
+  }
+  confirm = [this](const QString& q) {
+    return QMessageBox::question(this, "Confirm", q, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  };
+}
+
+QToolButton* F95_HQ::button(const char* name) const { return findChild<QToolButton*>(name); }
+
+void F95_HQ::showEvent(QShowEvent*) {
+  if (gs_.TIP_IGRE >= 1 && gs_.TIP_IGRE <= 3) background_ = pictureOr(gs_, "\\BMP\\MENI\\HQ.BMP", 800, 600, kSilver);
+  else background_ = QImage();
+  update();
+}
+
+void F95_HQ::btBUYClick() {
+  soundPlayer().play(253);
+  screenFlow().show("purchase");
+}
+
+void F95_HQ::BTobjClick() {
+  soundPlayer().play(253);
+  screenFlow().show("briefing");
+}
+
+void F95_HQ::btORDERClick() {
+  soundPlayer().play(253);
+  if (showOrderOfBattle) showOrderOfBattle(1);
+}
+
+void F95_HQ::btLOSSESClick() {
+  soundPlayer().play(253);
+  if (showOrderOfBattle) showOrderOfBattle(2);
+}
+
+void F95_HQ::sbtTUTORClick() {
+  soundPlayer().play(253);
+  screenFlow().show("tutorial");
+}
+
+void F95_HQ::btHELPClick() {
+  soundPlayer().play(253);
+  // Nothing is reported when the page or a handler is missing.
+  auto file = gs_.paths.resolve("\\help\\help.htm");
+  if (!file) return;
+  const QString path = QString::fromStdString(file->string());
+  if (openHelp) openHelp(path);
+  else QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void F95_HQ::btENDClick() {
+  soundPlayer().play(253);
+  if (!confirm || !confirm("Are you sure you want to quit the mission?")) return;
+  gs_.MissionOver = 1;
+  gs_.MissionResult = game::Aborted;
+  if (endMission) endMission(gs_);
+  else engine::EndOfMission(gs_);
+}
+
+void F95_HQ::btWINClick() {
+  soundPlayer().play(253);
+  if (!confirm || !confirm("Are you sure you want to quit the game?")) return;
+  gs_.MissionOver = 1;
+  if (quitProgram) {
+    quitProgram();
+    return;
+  }
+  // Nothing is saved; the display mode is never changed, so nothing to restore.
+  setQuitting(true);
+  if (ScreenHost* host = screenFlow().host()) host->close();
+  QApplication::quit();
+}
+
+void F95_HQ::btRETURNClick() {
+  soundPlayer().play(253);
+  soundPlayer().play(252);
+  if (returnToGame) returnToGame();
+  else screenFlow().show("game");
+}
+
+void F95_HQ::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!background_.isNull()) p.drawImage(0, 0, background_);
+  const int nation = gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4 ? gs_.PlayerNation : 1;
+  p.drawImage(13, 13, strips_.Strip(StripId::Flags, nation - 1));
+
+  p.setFont(pixelFont("Courier New", 40));
+  p.setPen(kYellow);
+  drawTextAt(p, 75, 8, "HQ");
+  p.setPen(kBlack);
+  drawTextAt(p, 72, 6, "HQ");
+  p.drawLine(1, 49, 1 + 568, 49);
+  p.drawLine(13, 50, 13 + 553, 50);
+
+  const std::string line = hqObjectiveLine(gs_);
+  if (!line.empty()) {
+    const bool escort = gs_.scenario.Objective1.Type == 4;
+    p.setFont(escort ? gameFont("Arial", scaledSize(10)) : gameFont("Arial", scaledSize(11), true));
+    p.setPen(kBlack);
+    drawTextAt(p, 179, 25, QString::fromStdString(line));
+    p.setPen(kYellow);
+    drawTextAt(p, 180, 26, QString::fromStdString(line));
+  }
+
+  const QFont f9 = gameFont("Arial", scaledSize(9), true);
+  p.setFont(f9);
+  const bool two = hqTwoColumns(gs_);
+  for (int half = 0; half < (two ? 2 : 1); ++half) {
+    const int dx = 300 * half;
+    p.setPen(kRed);
+    drawTextAt(p, 179 + dx, 56, "Fire");
+    p.setPen(kBlack);
+    drawTextAt(p, 214 + dx, 56, "Armor");
+    p.setPen(kNavy);
+    drawTextAt(p, 265 + dx, 56, "Speed");
+  }
+  if (two) {
+    p.setPen(kBlack);
+    p.drawLine(305, 49, 305, 595);
+  }
+
+  const QFontMetrics fm(f9);
+  for (const HqRow& row : hqForcesRows(gs_)) {
+    const game::UnitRecord& u = gs_.unit(row.unit);
+    const QString code = QString::fromStdString(game::ClassOf(u.TIP).ClassCode.str());
+    p.fillRect(row.x, row.y, fm.horizontalAdvance(code) + 2, fm.height(), kYellow);
+    p.setPen(kBlack);
+    drawTextAt(p, row.x + 1, row.y, code);
+    const QString name = QString::fromStdString(u.IME.str()).trimmed();
+    p.setPen(kNavy);
+    drawTextAt(p, row.x + 21, row.y + 1, name);
+    p.setPen(kYellow);
+    drawTextAt(p, row.x + 20, row.y, name);
+    const int px = row.x + 140;
+    const int py = row.y - 3;
+    if (game::isTwoCell(u.TIP)) {
+      // The stern half goes left of the square, so both halves end before the Fire column.
+      p.fillRect(px - 21, py, 42, 21, kBlue);
+      p.drawImage(QRect(px - 21, py, 21, 21), strips_.Strip(StripId::Units, (u.BMP + 1) * 8));
+      p.drawImage(QRect(px, py, 21, 21), strips_.Strip(StripId::Units, u.BMP * 8));
+    } else {
+      p.fillRect(px, py, 21, 21, kBlue);
+      p.drawImage(QRect(px, py, 21, 21), strips_.Strip(StripId::Units, u.BMP * 8));
+    }
+    const int dx = row.x - 10;
+    const int values[3] = {u.PALJBA, u.OKLOP, u.SPEED};
+    const int columns[3] = {179, 214, 265};
+    const QColor colours[3] = {kRed, kBlack, kNavy};
+    for (int k = 0; k < 3; ++k)
+      for (int i = 0; i < values[k] && i < 10; ++i)
+        p.fillRect(columns[k] + dx + 5 * i, row.y + 5, 3, 3, colours[k]);
+  }
+}
+
+}  // namespace ui

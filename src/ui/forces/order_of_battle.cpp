@@ -1,0 +1,172 @@
+#include "ui/forces/order_of_battle.h"
+
+#include <QPainter>
+#include <QToolButton>
+
+#include "game/game_state.h"
+#include "game/unit_class.h"
+#include "ui/app/fonts.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/screen_flow.h"
+#include "ui/app/sound_player.h"
+#include "ui/forces/battle_rules.h"
+#include "ui/forces/forces_common.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+namespace {
+
+const char* nationPicture(int nation) {
+  switch (nation) {
+    case 2: return "\\BMP\\MENI\\GOTOVSCHAR.JPG";
+    case 3: return "\\BMP\\MENI\\GOTOVENG.JPG";
+    case 4: return "\\BMP\\MENI\\GOTOVJAPAN.JPG";
+    default: return "\\BMP\\MENI\\GOTOVUSA.JPG";
+  }
+}
+
+int flagIndex(int nation) { return (nation >= 1 && nation <= 4 ? nation : 1) - 1; }
+
+void titleText(QPainter& p, int x, int y, const QString& s) {
+  const QFontMetrics fm(p.font());
+  p.fillRect(x, y, fm.horizontalAdvance(s) + 4, fm.height(), kNavy);
+  p.setPen(kYellow);
+  drawTextAt(p, x + 2, y, s);
+}
+
+}  // namespace
+
+OrderOfBattleScreen::OrderOfBattleScreen(game::GameState& gs, const PictureStrips& strips, QWidget* parent)
+    : QWidget(parent), gs_(gs), strips_(strips) {
+  setFixedSize(800, 600);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kBlack);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  btOK_ = new QToolButton(this);
+  btOK_->setText("OK");
+  btOK_->setAutoRaise(true);
+  btOK_->setGeometry(618, 3, 175, 33);
+  btOK_->setFont(pixelFont("Courier New", 21));
+  btOK_->setFocusPolicy(Qt::NoFocus);
+  btOK_->setStyleSheet("QToolButton { color: red; background: rgba(192,192,192,200); border: 1px solid "
+                       "rgba(0,0,0,80); }");
+  connect(btOK_, &QToolButton::clicked, this, &OrderOfBattleScreen::btOKClick);
+}
+
+void OrderOfBattleScreen::showEvent(QShowEvent*) {
+  QWidget* before = currentScreen();
+  if (before != this) previous_ = before;
+  update();
+}
+
+void OrderOfBattleScreen::btOKClick() {
+  soundPlayer().play(253);
+  if (onClose) onClose();
+  else showScreen(previous_, "hq");
+}
+
+QImage OrderOfBattleScreen::render() {
+  QImage img(800, 600, QImage::Format_RGB32);
+  img.fill(kBlack);
+  QPainter p(&img);
+  if (viewMode_ == 2) paintLosses(p);
+  else paintOrder(p);
+  return img;
+}
+
+void OrderOfBattleScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (viewMode_ == 2) paintLosses(p);
+  else paintOrder(p);
+}
+
+void OrderOfBattleScreen::paintOrder(QPainter& p) {
+  p.drawImage(2, 4, pictureOr(gs_, nationPicture(gs_.PlayerNation), 786, 528, kGrey));
+  const auto& boxes = battleBoxes();
+  const int cell = gs_.view.CellSize > 0 ? gs_.view.CellSize : 42;
+  p.setFont(gameFont("Arial", scaledSize(9), true));
+  for (int b = 1; b <= 8; ++b) {
+    const BattleBox& box = boxes[static_cast<std::size_t>(b)];
+    titleText(p, box.titleX, box.titleY, box.title);
+  }
+  p.setPen(kYellow);
+  p.drawLine(399, 25, 399, 530);
+  p.drawLine(146, 55, 652, 55);
+  p.drawLine(146, 361, 652, 361);
+  p.drawLine(146, 532, 652, 532);
+  p.drawLine(146, 55, 146, 69);
+  p.drawLine(652, 55, 652, 69);
+  p.drawLine(146, 361, 146, 376);
+  p.drawLine(652, 361, 652, 376);
+  for (int b = 1; b <= 8; ++b) {
+    const BattleBox& box = boxes[static_cast<std::size_t>(b)];
+    const int h = cell * box.rowCells;
+    for (int k = 0; k < box.places; ++k) {
+      const int x = box.cornerX + (k % box.perRow) * cell;
+      const int y = box.cornerY + (k / box.perRow) * h;
+      p.fillRect(QRect(x + 5, y + 3, cell - 10, h - 6), kBlue);
+    }
+  }
+  p.drawImage(372, 5, strips_.Strip(StripId::Flags, flagIndex(gs_.PlayerNation)));
+  for (const BattlePlace& place : battlePlaces(gs_, cell)) {
+    const game::UnitRecord& u = gs_.unit(place.unit);
+    p.drawImage(place.x, place.y, strips_.Strip(StripId::Units, u.BMP * 8 + 6));
+    p.drawImage(place.x + 27, place.y + 3, strips_.Strip(StripId::Marks, game::ClassOf(u.TIP).Silhouette));
+    if (place.box <= 3) p.drawImage(place.x, place.y + cell, strips_.Strip(StripId::Units, u.BMP * 8 + 14));
+  }
+}
+
+void OrderOfBattleScreen::paintLosses(QPainter& p) {
+  QImage sheet = pictureOr(gs_, "\\BMP\\MENI\\LEX.BMP", 786, 592, kBlack).convertToFormat(QImage::Format_RGB32);
+  {
+    QPainter s(&sheet);
+    s.drawImage(102, 260, strips_.Strip(StripId::Flags, flagIndex(gs_.PlayerNation)));
+    s.drawImage(500, 260, strips_.Strip(StripId::Flags, flagIndex(gs_.EnemyNation)));
+    s.setFont(gameFont("ARIAL", scaledSize(9), true));
+    s.setPen(kYellow);
+    drawTextAt(s, 102, 575, "LOST UNITS");
+    drawTextAt(s, 500, 575, "DESTROYED ENEMY UNITS");
+    const QFont tallyFont = gameFont("ARIAL", scaledSize(7), true);
+    for (int side = 1; side <= 2; ++side) {
+      const int base = side == 1 ? 2 : 400;
+      const engine::LossBlock block = lossesOf(gs_, side);
+      for (int r = 1; r <= 12; ++r) {
+        int m = 0;
+        for (int cls : block.pictures[static_cast<std::size_t>(r)]) {
+          ++m;
+          const int x = base + m * 21 + 79;
+          const int y = r * 22 + 288;
+          const int frame = game::ClassOf(cls).Picture * 8 + 6;
+          s.fillRect(x, y, 21, 21, kBlue);
+          s.drawImage(QRect(x, y, 21, 21), strips_.Strip(StripId::Units, frame));
+          if (game::isTwoCell(cls)) {
+            s.fillRect(x, y + 21, 21, 21, kBlue);
+            s.drawImage(QRect(x, y + 21, 21, 21), strips_.Strip(StripId::Units, frame + 8));
+          }
+        }
+      }
+      s.fillRect(QRect(QPoint(base, 310), QPoint(base + 100, 571)), kBlack);
+      s.setPen(kRed);
+      for (int r : {1, 3, 5, 7, 8, 9, 10, 12}) s.drawLine(0, r * 22 + 287, sheet.width(), r * 22 + 287);
+      s.setFont(tallyFont);
+      s.setPen(side == 1 ? kAqua : kRed);
+      for (int r = 1; r <= 12; ++r) {
+        const auto& row = block.tallies[static_cast<std::size_t>(r)];
+        for (std::size_t i = 0; i < row.size(); ++i)
+          drawTextAt(s, base + static_cast<int>(i) * 25, r * 22 + 288,
+                     QString::fromStdString(row[i].code) + ":" + QString::number(row[i].count));
+      }
+      s.setPen(kRed);
+      s.drawLine(0, 573, sheet.width(), 573);
+    }
+    try {
+      QImage znak = maskTile(loadPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP"));
+      s.drawImage(QRect(QPoint(57, 70), QPoint(119, 115)), znak);
+    } catch (const PictureError&) {
+    }
+  }
+  p.drawImage(2, 4, sheet);
+}
+
+}  // namespace ui

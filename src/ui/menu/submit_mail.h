@@ -1,0 +1,22 @@
+// The score message handed to the desktop's mail composer: xdg-email with
+// the subject, the body and the three score tables, as an argument list.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/score_message.h"
+
+namespace ui {
+
+struct MailCommand {
+  std::string program;
+  std::vector<std::string> args;
+};
+
+// "xdg-email --subject S --body B --attach F1 --attach F2 --attach F3 TO".
+// Every value is one argument of its own; nothing passes through a shell.
+MailCommand submitMailCommand(const game::ScoreMessage& message);
+
+inline constexpr const char* kSendMailError = "Error while trying to send email";
+
+}  // namespace ui

@@ -1,0 +1,190 @@
+#include "ui/menu/submit_screen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+
+#include "game/game_state.h"
+#include "game/settings_file.h"
+#include "ui/app/fonts.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/screen_flow.h"
+#include "ui/app/sound_player.h"
+#include "ui/game/colours.h"
+#include "ui/menu/submit_mail.h"
+
+namespace ui {
+namespace {
+
+QFont arial(int px, bool bold = true) {
+  QFont f = gameFont("Arial", 10, bold);
+  f.setPixelSize(px);
+  return f;
+}
+
+void drawAt(QPainter& p, int x, int y, const QString& s) {
+  p.drawText(QRect(x, y, 1000, 100), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
+}
+
+struct Caption {
+  int x, y;
+  const char* text;
+  int px;
+};
+
+// The left-hand captions, each drawn in blue with a yellow copy over it.
+const Caption kCaptions[] = {
+    {8, 20, "Enter your nick-name", 13},
+    {240, 44, "This name will appear on Stormwake web score page", 11},
+    {8, 77, "Enter your contact e-mail (optional)", 13},
+    {240, 101, "If you want to contact with other players", 11},
+    {8, 124, "Submit:", 13},
+    {240, 190, "Choose the score table you want to send", 11},
+    {8, 264, "Add comment:", 13},
+    {240, 312, "Comment regarding the score or the game", 11},
+    {240, 404, "Ironkeel team will check your score and", 11},
+    {240, 420, "publish your results within 1-3 days", 11},
+};
+
+}  // namespace
+
+FSUBMIT::FSUBMIT(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setFixedSize(800, 600);
+  setFont(arial(13));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kSilver);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  auto line = [this](const char* name, QRect r) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setGeometry(r);
+    return e;
+  };
+  QLineEdit* name = line("edNAME", QRect(8, 40, 225, 24));
+  line("edMAIL", QRect(8, 97, 225, 24));
+  auto check = [this](const char* objectName, const char* text, QRect r) {
+    auto* c = new QCheckBox(text, this);
+    c->setObjectName(objectName);
+    c->setGeometry(r);
+    c->setChecked(true);
+    c->setStyleSheet("QCheckBox { color: navy; }");
+    return c;
+  };
+  check("CB1", "MISSION SCORE TABLE", QRect(8, 144, 225, 33));
+  check("CB2", "DEATH-MATCH SCORE TABLE", QRect(8, 177, 225, 41));
+  check("CB3", "CAMPAIGN SCORE TABLE", QRect(8, 218, 225, 33));
+  line("ED1", QRect(8, 284, 227, 24));
+  line("ED2", QRect(8, 309, 227, 24));
+  line("ED3", QRect(8, 333, 227, 24));
+
+  auto button = [this](const char* objectName, const char* text, QRect r) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(objectName);
+    b->setGeometry(r);
+    return b;
+  };
+  connect(button("btSEND", "SEND (VIA E-MAIL)", QRect(8, 400, 225, 41)), &QPushButton::clicked, this,
+          &FSUBMIT::btSENDClick);
+  connect(button("btCANCEL", "CLEAR", QRect(608, 515, 73, 41)), &QPushButton::clicked, this,
+          &FSUBMIT::btCANCELClick);
+  connect(button("btBACK", "BACK", QRect(696, 515, 73, 41)), &QPushButton::clicked, this, &FSUBMIT::btBACKClick);
+  setFocusProxy(name);
+
+  startProcess = [](const QString& program, const QStringList& args) { return QProcess::startDetached(program, args); };
+  showError = [this](const QString& text, const QString& caption) {
+    QMessageBox::critical(this, caption, text);
+  };
+}
+
+QLineEdit* FSUBMIT::edit(const char* name) const { return findChild<QLineEdit*>(name); }
+QCheckBox* FSUBMIT::box(const char* name) const { return findChild<QCheckBox*>(name); }
+
+void FSUBMIT::showEvent(QShowEvent*) {
+  QWidget* before = screenFlow().host() ? screenFlow().host()->currentScreen() : nullptr;
+  if (before != this) previous_ = before;
+  try {
+    background_ = loadPicture(gs_.paths, "\\BMP\\MENI\\HQ.BMP");
+  } catch (const PictureError&) {
+    background_ = QImage();
+  }
+  site_ = QString::fromStdString(game::ReadSettings(gs_.paths).get(game::kScoreSite));
+  edit("edNAME")->setFocus();
+  update();
+}
+
+game::SubmissionForm FSUBMIT::form() const {
+  game::SubmissionForm f;
+  f.nickName = edit("edNAME")->text().toStdString();
+  f.contactMail = edit("edMAIL")->text().toStdString();
+  f.missionTable = box("CB1")->isChecked();
+  f.deathMatchTable = box("CB2")->isChecked();
+  f.campaignTable = box("CB3")->isChecked();
+  f.comment1 = edit("ED1")->text().toStdString();
+  f.comment2 = edit("ED2")->text().toStdString();
+  f.comment3 = edit("ED3")->text().toStdString();
+  return f;
+}
+
+void FSUBMIT::btSENDClick() {
+  soundPlayer().play(253);
+  const game::ScoreMessage message = game::buildScoreMessage(form(), game::ReadSettings(gs_.paths), gs_.paths);
+  const MailCommand cmd = submitMailCommand(message);
+  QStringList args;
+  for (const std::string& a : cmd.args) args << QString::fromStdString(a);
+  const bool started = startProcess && startProcess(QString::fromStdString(cmd.program), args);
+  if (!started && showError) showError(kSendMailError, "Error");
+}
+
+void FSUBMIT::btCANCELClick() {
+  soundPlayer().play(253);
+  for (const char* name : {"edNAME", "edMAIL", "ED1", "ED2", "ED3"}) edit(name)->clear();
+  for (const char* name : {"CB1", "CB2", "CB3"}) box(name)->setChecked(true);
+}
+
+void FSUBMIT::btBACKClick() {
+  soundPlayer().play(253);
+  if (onBack) {
+    onBack();
+    return;
+  }
+  ScreenHost* host = screenFlow().host();
+  if (previous_ != nullptr && host != nullptr) host->setScreen(previous_);
+  else screenFlow().show("menu");
+}
+
+void FSUBMIT::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!background_.isNull()) p.drawImage(2, 2, background_);
+  p.setFont(arial(19));
+  p.setPen(kRed);
+  drawAt(p, 520, 12, "SCORE SUBMISSION");
+  p.setFont(arial(13));
+  drawAt(p, 520, 40, "to the");
+  p.setFont(arial(19));
+  p.setPen(kNavy);
+  drawAt(p, 520, 58, site_);
+  for (const Caption& c : kCaptions) {
+    p.setFont(arial(c.px));
+    p.setPen(kBlue);
+    drawAt(p, c.x, c.y, c.text);
+    p.setPen(kYellow);
+    drawAt(p, c.x - 1, c.y - 1, c.text);
+  }
+  const QString bottom =
+      " Problems with sending mail? Check if your e-mail program client has turned on option (Tools/Options/) Make OE "
+      "my default single mapi client ";
+  p.setFont(arial(11));
+  const QFontMetrics fm(p.font());
+  const QRect r(4, 574, fm.horizontalAdvance(bottom), fm.height());
+  p.fillRect(r, kYellow);
+  p.setPen(kNavy);
+  drawAt(p, r.x(), r.y(), bottom);
+}
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+// The score submission form FSUBMIT: nick-name, contact address, the three
+// table check boxes and three comment lines; SEND hands the message to the
+// desktop's mail composer, CLEAR empties the form, BACK returns.
+#pragma once
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+#include "game/score_message.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+class FSUBMIT : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FSUBMIT(game::GameState& gs, QWidget* parent = nullptr);
+
+  // Starts the mail composer detached; false when it cannot be started.
+  std::function<bool(const QString& program, const QStringList& args)> startProcess;
+  // The error box (default: a message box with the error icon).
+  std::function<void(const QString& text, const QString& caption)> showError;
+  // Where BACK leads (default: the screen shown before).
+  std::function<void()> onBack;
+
+  void btSENDClick();
+  void btCANCELClick();
+  void btBACKClick();
+  game::SubmissionForm form() const;
+  QLineEdit* edit(const char* name) const;
+  QCheckBox* box(const char* name) const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void showEvent(QShowEvent*) override;
+
+ private:
+  game::GameState& gs_;
+  QImage background_;
+  QWidget* previous_ = nullptr;
+  QString site_;
+};
+
+}  // namespace ui
