@@ -413,7 +413,7 @@ for number, base, side in [
         (506, WEST_PACIFIC, 1), (505, WEST_PACIFIC, 2),
         (360, MALAYA, 1), (361, MALAYA, 2),
         (517, JAPAN, 1), (518, JAPAN, 2),
-        (510, PHILIPPINES, 1), (520, PHILIPPINES, 2),
+        (510, PHILIPPINES, 1),
         (507, CHANNEL, 1), (508, CHANNEL, 2),
         (509, PACIFIC, 1), (519, PACIFIC, 2),
         (515, EAST_PACIFIC, 1), (516, EAST_PACIFIC, 2),
