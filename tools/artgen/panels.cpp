@@ -345,6 +345,14 @@ public:
     p_.drawEllipse(QPointF(x + len * 0.72, y - len * 0.07), len * 0.07, len * 0.04);
     for (int i = 0; i < engines; ++i)
       p_.drawRoundedRect(QRectF(x + len * (0.58 - 0.12 * i), y + len * 0.01, len * 0.13, len * 0.05), 1, 1);
+    // Propeller discs, seen edge-on.
+    p_.setPen(QPen(QColor(40, 40, 44, 200), 0.8));
+    if (engines == 0)
+      p_.drawLine(QPointF(x + len + 0.6, y - len * 0.1), QPointF(x + len + 0.6, y + len * 0.1));
+    for (int i = 0; i < engines; ++i) {
+      const double px = x + len * (0.71 - 0.12 * i) + 0.5;
+      p_.drawLine(QPointF(px, y - len * 0.04), QPointF(px, y + len * 0.1));
+    }
     if (floatPlane) {
       p_.setBrush(detail_);
       p_.drawRoundedRect(QRectF(x + len * 0.45, y + len * 0.12, len * 0.3, len * 0.05), 1, 1);
