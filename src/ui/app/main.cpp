@@ -121,9 +121,17 @@ int main(int argc, char** argv) {
   ui::installOpponent();
   ui::ScreenHost host;
   ui::screenFlow().setHost(&host);
-  auto* gameWindow = new ui::GameWindow(*gs, ui::pictureStrips(), ui::engineActions(), host.stage());
+  ui::GameActions actions = ui::engineActions();
+  actions.openHQ = [](game::GameState& g, QWidget* parent) {
+    if (ui::screenFlow().openHQ) ui::screenFlow().openHQ(g, parent);
+  };
+  auto* gameWindow = new ui::GameWindow(*gs, ui::pictureStrips(), actions, host.stage());
   gameWindow->hide();
   ui::screenFlow().addScreen("game", gameWindow);
+  ui::screenFlow().enterGame = [gameWindow](game::GameState&) {
+    ui::screenFlow().show("game");
+    gameWindow->activateForMission();
+  };
 #ifdef KEELHAVEN_FLOW_SCREENS
   ui::registerFlowScreens(*gs, gameWindow);
 #endif
@@ -155,8 +163,7 @@ int main(int argc, char** argv) {
       QApplication::exit(1);
       return;
     }
-    ui::screenFlow().show("game");
-    gameWindow->activateForMission();
+    ui::screenFlow().enterGame(*gs);
   };
 
   QTimer::singleShot(0, [&] {

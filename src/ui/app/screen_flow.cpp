@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QScreen>
+
+#include "game/game_state.h"
+#include "ui/app/waits.h"
 
 namespace ui {
 
@@ -82,7 +86,19 @@ void ScreenFlow::missionOver(game::GameState& gs) {
     onMissionOver(gs);
     return;
   }
-  if (!show("menu")) QApplication::quit();
+  if (show("menu")) return;
+  // Without the end-of-mission screens the result is told and the program ends.
+  const char* result = "DEFEAT";
+  switch (gs.MissionResult) {
+    case 1: result = "MINOR VICTORY"; break;
+    case 2: result = "VICTORY"; break;
+    case 3: result = "MAJOR VICTORY"; break;
+    case 100: result = "MISSION ABORTED"; break;
+    default: break;
+  }
+  if (host_ != nullptr && !quitting()) QMessageBox::information(host_, "Keelhaven", QString("MISSION OVER: %1").arg(result));
+  setQuitting(true);
+  QApplication::quit();
 }
 
 ScreenFlow& screenFlow() {

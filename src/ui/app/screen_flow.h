@@ -53,6 +53,12 @@ class ScreenFlow {
   std::function<void(game::GameState&)> onMissionOver;
   // The program starts (default: the menu when one is registered).
   std::function<void(game::GameState&)> onStart;
+  // The HQ button of the game window: the HQ screen, modally over `parent`.
+  std::function<void(game::GameState&, QWidget* parent)> openHQ;
+  // Shows the game window and activates it: a new mission (GVREME 0) or a
+  // loaded game (call GameWindow::setFirstRepaint(true) first) starts its turn.
+  // Set by the program; the briefing, purchase and load screens call it.
+  std::function<void(game::GameState&)> enterGame;
   void missionOver(game::GameState& gs);
 
  private:

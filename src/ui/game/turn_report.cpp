@@ -31,6 +31,10 @@ TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget
   save_->setToolTip("SAVE THE CURRENT GAME");
   save_->setGeometry(123, 208, 100, 24);
   save_->setFont(gameFont("Arial", 8, true));
+  // Keys close the window; only a click saves.
+  save_->setFocusPolicy(Qt::NoFocus);
+  save_->setAutoDefault(false);
+  save_->setDefault(false);
   save_->hide();
   connect(save_, &QPushButton::clicked, this, &TurnReport::save);
 }

@@ -1,0 +1,163 @@
+// Pauses that take no input, the fire phase's loop, and the sound table and player.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ui/app/options.h"
+#include "ui/app/scaling.h"
+#include "ui/app/sound_player.h"
+#include "ui/app/waits.h"
+
+namespace {
+
+class Counter : public QWidget {
+ public:
+  int presses = 0, keys = 0, releases = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
+  void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
+  void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
+
+void postClickAndKey(QWidget* w) {
+  const QPointF p(5, 5);
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
+                                                 Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
+                                                 Qt::NoButton, Qt::NoModifier));
+  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+}
+
+TEST(Waits, InputDuringAPauseIsDiscardedNotReplayed) {
+  Counter w;
+  w.show();
+  QTimer::singleShot(20, &w, [&] { postClickAndKey(&w); });
+  QElapsedTimer t;
+  t.start();
+  ui::blockingWait(120);
+  EXPECT_GE(t.elapsed(), 95);  // 120 less the 15 ms allowance, less timer grain
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.presses, 0);
+  EXPECT_EQ(w.keys, 0);
+  EXPECT_EQ(w.releases, 1) << "releases pass, so no button stays down";
+  // After the pause input arrives again.
+  postClickAndKey(&w);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.presses, 1);
+  EXPECT_EQ(w.keys, 1);
+}
+
+TEST(Waits, ShortRequestsReturnAtOnceAndSpeedShortensPauses) {
+  QElapsedTimer t;
+  t.start();
+  ui::blockingWait(15);
+  EXPECT_LT(t.elapsed(), 10);
+  ui::setWaitSpeed(10.0);
+  t.restart();
+  ui::blockingWait(500);
+  EXPECT_LT(t.elapsed(), 200);
+  ui::setWaitSpeed(1.0);
+}
+
+TEST(Waits, FireLoopEndsOnAShotOrWhenItsWindowGoes) {
+  auto* w = new QWidget;
+  ui::NestedLoop loop(w);
+  QTimer::singleShot(10, [] { ui::NestedLoop::finish(ui::LoopExit::Fired); });
+  EXPECT_EQ(loop.run(), ui::LoopExit::Fired);
+  EXPECT_FALSE(ui::NestedLoop::running());
+  QTimer::singleShot(10, [w] { delete w; });
+  ui::NestedLoop gone(w);
+  EXPECT_EQ(gone.run(), ui::LoopExit::Quit);
+  ui::setQuitting(false);
+}
+
+TEST(Sound, TableOfFiles) {
+  struct Case { int n; const char* file; int pause; };
+  const Case cases[] = {
+      {2, "SIR10.WAV", 0},      {9, "SIR10.WAV", 0},     {10, "SIR_SON.WAV", 0},  {19, "SIR_SON.WAV", 0},
+      {20, "SIR10.WAV", 0},     {49, "SIR10.WAV", 0},    {50, "SIR20.WAV", 0},    {60, "SIR30.WAV", 0},
+      {79, "SIR30.WAV", 0},     {80, "SIR_AV.WAV", 0},   {90, "SIR10.WAV", 0},    {102, "BUM_FRCO.WAV", 0},
+      {110, "BUM_SUB.WAV", 220}, {119, "BUM_SUB.WAV", 220}, {120, "BUM_FRCO.WAV", 0}, {130, "BUM_FRCO.WAV", 0},
+      {140, "BUM_DE.WAV", 0},   {150, "BUM_CR.WAV", 0},  {160, "BUM_BB.WAV", 0},  {170, "BUM_AV.WAV", 500},
+      {189, "BUM_AV.WAV", 500}, {190, "BUM_FRCO.WAV", 0}, {200, "BUM_ART.WAV", 0}, {250, "POTOP.WAV", 0},
+      {253, "1CLICK.wav", 0},   {254, "1CLICK.wav", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::soundFile(c.n).value_or("-"), c.file) << c.n;
+    EXPECT_EQ(ui::soundPauseMs(c.n), c.pause) << c.n;
+  }
+  for (int n : {0, 1, 100, 101, 131, 139, 210, 249, 251, 252, 255}) EXPECT_FALSE(ui::soundFile(n)) << n;
+}
+
+void writeWav(const std::string& path) {
+  // 0.05 s of 8-bit mono silence at 8 kHz.
+  std::ofstream f(path, std::ios::binary);
+  const std::uint32_t n = 400;
+  auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+  f.write("RIFF", 4); u32(36 + n); f.write("WAVEfmt ", 8); u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
+  f.write("data", 4); u32(n);
+  for (std::uint32_t i = 0; i < n; ++i) f.put(static_cast<char>(128));
+}
+
+TEST(Sound, PlayerQueuesKnownFilesAndSkipsTheRest) {
+  QTemporaryDir dir;
+  std::filesystem::create_directories(std::filesystem::path(dir.path().toStdString()) / "EFF");
+  writeWav(dir.path().toStdString() + "/EFF/1CLICK.wav");
+  writeWav(dir.path().toStdString() + "/EFF/SIR10.WAV");
+  game::DataPaths paths(dir.path().toStdString());
+  ui::SoundPlayer p;
+  p.setPaths(&paths);
+  QElapsedTimer t;
+  t.start();
+  p.play(253);
+  p.play(251);  // plays nothing
+  p.play(100);  // names no file
+  p.play(50);   // the file is missing: silently nothing
+  p.play(2);
+  EXPECT_LT(t.elapsed(), 500) << "playing never blocks";
+  if (!p.deviceOpen()) GTEST_SKIP() << "no audio driver here";
+  EXPECT_EQ(p.history(), (std::vector<std::string>{"1CLICK.wav", "SIR10.WAV"}));
+  p.setEnabled(false);
+  p.play(253);
+  EXPECT_EQ(p.history().size(), 2u);
+}
+
+TEST(Options, CommandLine) {
+  ui::Options o = ui::parseOptions({"--data", "/x", "--seed", "42", "--windowed", "--speed", "2.5", "--no-sound",
+                                    "--record", "7", "--difficulty", "3"});
+  EXPECT_TRUE(o.error.empty()) << o.error;
+  EXPECT_EQ(o.dataDir.value_or(""), "/x");
+  EXPECT_EQ(o.seed.value_or(0), 42u);
+  EXPECT_EQ(o.fullscreen, std::optional<bool>(false));
+  EXPECT_DOUBLE_EQ(o.speed.value_or(0), 2.5);
+  EXPECT_TRUE(o.noSound);
+  EXPECT_EQ(o.record.value_or(0), 7);
+  EXPECT_EQ(o.difficulty.value_or(0), 3);
+  for (auto bad : std::vector<std::vector<std::string>>{
+           {"--seed"}, {"--seed", "x"}, {"--speed", "0"}, {"--speed", "-1"}, {"--difficulty", "4"}, {"--frob"},
+           {"--record", "0"}})
+    EXPECT_FALSE(ui::parseOptions(bad).error.empty()) << bad.front();
+  EXPECT_TRUE(ui::parseOptions({"--help"}).help);
+  EXPECT_TRUE(ui::parseOptions({"--version"}).version);
+}
+
+TEST(Scaling, FitsWithTheAspectKept) {
+  EXPECT_DOUBLE_EQ(ui::chooseScaleFactor(800, 600, false), 1.0);
+  EXPECT_DOUBLE_EQ(ui::chooseScaleFactor(1024, 768, false), 1.28);
+  EXPECT_DOUBLE_EQ(ui::chooseScaleFactor(1920, 1080, false), 1.8);
+  EXPECT_DOUBLE_EQ(ui::chooseScaleFactor(1920, 1080, true), 1.0);
+  EXPECT_DOUBLE_EQ(ui::chooseScaleFactor(3840, 2160, true), 3.0);
+  EXPECT_DOUBLE_EQ(ui::chooseScaleFactor(640, 480, true), 0.8);
+}
+
+}  // namespace
