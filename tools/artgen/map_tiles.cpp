@@ -214,12 +214,12 @@ QImage sectorTile(bool vertical, bool horizontal) {
 QImage lastSeenTile(int kind) {
   QImage img = newArgb(42, 42);
   QPainter p(&img);
-  setupPainter(p);
-  QPen ring(QColor(255, 150, 60), 1.6, Qt::CustomDashLine, Qt::FlatCap);
-  ring.setDashPattern({2.5, 2.0});
+  // Drawn without smoothing: thin dashes keep their pixels against the key.
+  QPen ring(QColor(255, 150, 60), 2.0, Qt::CustomDashLine, Qt::FlatCap);
+  ring.setDashPattern({2.0, 1.5});
   p.setPen(ring);
   p.drawArc(QRectF(3, 3, 36, 36), -55 * 16, 290 * 16);
-  p.setPen(QPen(QColor(255, 200, 150), 1.1, Qt::DashLine));
+  p.setPen(QPen(QColor(255, 206, 156), 1.0));
   p.setBrush(Qt::NoBrush);
   const double cx = 21, cy = 15;
   QPainterPath s;
