@@ -815,12 +815,19 @@ QImage explosionFrame(int f) {
   QPainter p(&img);
   setupPainter(p);
   Rng rng(900 + uint64_t(f));
+  // Each puff is lit from its upper left: a lighter core fading to its edge.
   auto blob = [&](double r, const QColor &c, int n, double spread) {
     p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    for (int i = 0; i < n; ++i)
-      p.drawEllipse(QPointF(21 + rng.range(-spread, spread), 21 + rng.range(-spread, spread)), r * rng.range(0.6, 1.0),
-                    r * rng.range(0.6, 1.0));
+    for (int i = 0; i < n; ++i) {
+      const QPointF at(21 + rng.range(-spread, spread), 21 + rng.range(-spread, spread));
+      const double rx = r * rng.range(0.6, 1.0), ry = r * rng.range(0.6, 1.0);
+      QRadialGradient g(at - QPointF(rx * 0.3, ry * 0.3), std::max(rx, ry) * 1.2);
+      g.setColorAt(0, shade(c, 1.35));
+      g.setColorAt(0.6, c);
+      g.setColorAt(1, shade(c, 0.75));
+      p.setBrush(g);
+      p.drawEllipse(at, rx, ry);
+    }
   };
   auto sparks = [&](int n, double len) {
     p.setPen(QPen(QColor(255, 230, 120), 1.2, Qt::SolidLine, Qt::RoundCap));
