@@ -1,0 +1,711 @@
+#include "ai/autoplayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "ai/enemy_phase.h"
+#include "ai/install.h"
+#include "ai/port_rules.h"
+#include "ai/zones.h"
+#include "engine/awards.h"
+#include "engine/combat.h"
+#include "engine/enemy_phase.h"
+#include "engine/movement.h"
+#include "engine/radar.h"
+#include "engine/turn_cycle.h"
+#include "engine/unit_action.h"
+#include "game/game_state.h"
+#include "game/invariants.h"
+#include "game/random.h"
+#include "game/scenario.h"
+#include "game/terrain.h"
+#include "game/unit_class.h"
+#include "setup/mission_setup.h"
+#include "setup/scenario_selection.h"
+
+namespace ai {
+
+using game::GameState;
+using game::UnitRecord;
+
+namespace {
+
+constexpr int kFar = 0xFFFF;
+
+int chebyshev(int ax, int ay, int bx, int by) { return std::max(std::abs(ax - bx), std::abs(ay - by)); }
+
+// The terrain at the bottom of a cell's stack of units.
+std::uint16_t groundAt(const GameState& gs, int x, int y) {
+  std::uint16_t v = gs.cell(x, y);
+  for (int i = 0; i < game::kUnitCount && GameState::isUnitNumber(v); ++i) v = gs.unit(v).POZADINA;
+  return v;
+}
+
+int lastPlayerUnit(const GameState& gs) { return game::kPlayerBase + gs.BrBROD; }
+int lastComputerUnit(const GameState& gs) { return game::kComputerBase + gs.Br_PC_BROD; }
+
+bool fights(int cls) {
+  return game::ClassOf(cls).Fire > 0 && !game::isTransporter(cls) && !game::isAuxiliary(cls);
+}
+// Transporters, submarines, planes and auxiliaries never take ports.
+bool takesPorts(int cls) {
+  return !game::isTransporter(cls) && !game::isSubmarine(cls) && !game::isPlane(cls) && !game::isAuxiliary(cls);
+}
+
+// A screen that never waits. The fire phase is answered like a player's
+// clicks: one click per shot on the contact most worth a shot.
+class AutoplayFrontend : public game::NullFrontend {
+ public:
+  explicit AutoplayFrontend(GameState& gs) : gs_(gs) {}
+  void showEndOfMissionScreen() override { endScreen = true; }
+  void runFireInput() override;
+  bool endScreen = false;
+
+ private:
+  GameState& gs_;
+};
+
+void AutoplayFrontend::runFireInput() {
+  const int s = gs_.GMARKobj;
+  if (!GameState::isUnitNumber(s)) return;
+  const game::Objective& o = gs_.scenario.Objective1;
+  int best = 0;
+  long bestKey = -1;
+  for (int i = 1; i <= gs_.AODSTREL.count && i <= game::kContactSlots; ++i) {
+    const int c = gs_.AODSTREL.units[static_cast<std::size_t>(i)];
+    if (!GameState::isUnitNumber(c)) continue;
+    const UnitRecord& t = gs_.unit(c);
+    if (!t.ALIVE || t.X == 0) continue;
+    const bool twoCell = game::isTwoCell(t.TIP) && c + game::kSecondCellOffset <= game::kLastUnit;
+    if (!engine::CanFire(gs_, s, c) && !(twoCell && engine::CanFire(gs_, s, c + game::kSecondCellOffset))) continue;
+    // The objective's class first, then whatever is nearest to sinking, then the biggest.
+    long key = (255 - t.OKLOP) * 1000L + t.TIP;
+    if (o.Type == 3 && t.TIP == o.Class) key += 1'000'000L;
+    if (key > bestKey) bestKey = key, best = c;
+  }
+  if (best == 0) return;
+  const UnitRecord& t = gs_.unit(best);
+  if (engine::FireOrderAt(gs_, t.X, t.Y)) return;
+  if (game::isTwoCell(t.TIP)) {
+    const UnitRecord& stern = gs_.unit(best + game::kSecondCellOffset);
+    if (stern.X != 0) engine::FireOrderAt(gs_, stern.X, stern.Y);
+  }
+}
+
+// The scripted player's choices for one unit at a time. It reads only what a
+// player sees: its own units, the ports' owners, the contacts shown on the map
+// and the last-seen markers.
+class Player {
+ public:
+  Player(GameState& gs, std::uint64_t seed) : gs_(gs), rng_(seed ^ 0x9e3779b97f4a7c15ULL) {}
+
+  void newMission();
+  void newTurn();
+  // Places every plane that waits off the map, as clicks in the air deployment
+  // panel and on the map would. True when one was placed.
+  bool deployPlanes();
+  // One order for the selected unit n: REPAIR, a destination, or STAND.
+  void act(int n);
+
+ private:
+  struct Goal {
+    bool valid = false;
+    int x = 0, y = 0;
+    int near = 0;  // close enough when this many cells (or fewer) away
+  };
+
+  Goal goalFor(int n);
+  Goal nearestContact(int n, int radius, bool objectiveOnly);
+  Goal nearestPort(int n, int owner, int kind, int near);
+  Goal waypoint(int n);
+  bool wantsRepair(int n);
+  bool enemyInSight(int x, int y, int d) const;
+  const std::vector<std::uint16_t>& field(int x, int y);
+  int distance(int n, const Goal& g, int x, int y);
+  void pickWaypoint(int i);
+
+  GameState& gs_;
+  game::Random rng_;
+  std::vector<std::uint8_t> land_;
+  std::map<int, std::vector<std::uint16_t>> fields_;
+  struct Waypoint {
+    int x = 0, y = 0, age = 0;
+  };
+  std::array<Waypoint, 4> waypoints_{};
+  std::map<int, int> guards_;  // defended port -> its guard
+};
+
+void Player::newMission() {
+  fields_.clear();
+  guards_.clear();
+  land_.assign(static_cast<std::size_t>(game::kGridSide * game::kGridSide), 0);
+  for (int x = 1; x <= gs_.MapW; ++x)
+    for (int y = 1; y <= gs_.MapH; ++y)
+      land_[GameState::cellIndex(x, y)] = game::isLandCode(groundAt(gs_, x, y)) ? 1 : 0;
+  for (std::size_t i = 0; i < waypoints_.size(); ++i) pickWaypoint(static_cast<int>(i));
+}
+
+void Player::pickWaypoint(int i) {
+  Waypoint& w = waypoints_[static_cast<std::size_t>(i)];
+  w = {gs_.MapW / 2, gs_.MapH / 2, 0};
+  for (int tries = 0; tries < 200; ++tries) {
+    const int x = 1 + rng_.below(gs_.MapW), y = 1 + rng_.below(gs_.MapH);
+    if (!land_[GameState::cellIndex(x, y)]) {
+      w = {x, y, 0};
+      return;
+    }
+  }
+}
+
+void Player::newTurn() {
+  // Waypoints that someone reached, or that nobody reached for long, move on.
+  for (std::size_t i = 0; i < waypoints_.size(); ++i) {
+    Waypoint& w = waypoints_[i];
+    bool reached = ++w.age > 12;
+    for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_) && !reached; ++n) {
+      const UnitRecord& u = gs_.unit(n);
+      reached = u.ALIVE && u.X != 0 && chebyshev(u.X, u.Y, w.x, w.y) <= 3;
+    }
+    if (reached) pickWaypoint(static_cast<int>(i));
+  }
+  // In a defence each own major port gets the nearest ship that could take it as its guard.
+  guards_.clear();
+  if (gs_.scenario.Objective1.Type != 2) return;
+  std::vector<int> taken;
+  for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
+    const game::Port& p = gs_.ports[static_cast<std::size_t>(k)];
+    if (p.Owner != game::PlayerSide || p.Kind != 1) continue;
+    int best = 0, bestD = kFar;
+    for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) {
+      const UnitRecord& u = gs_.unit(n);
+      if (!u.ALIVE || u.X == 0 || !takesPorts(u.TIP) || !fights(u.TIP)) continue;
+      if (std::find(taken.begin(), taken.end(), n) != taken.end()) continue;
+      const int d = chebyshev(u.X, u.Y, p.X, p.Y);
+      if (d < bestD) bestD = d, best = n;
+    }
+    if (best) {
+      guards_[k] = best;
+      taken.push_back(best);
+    }
+  }
+}
+
+bool Player::deployPlanes() {
+  bool placed = false;
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) {
+    UnitRecord& u = gs_.unit(n);
+    if (!u.ALIVE || !game::isPlane(u.TIP) || u.X != 0) continue;
+    bool done = false;
+    for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts && !done; ++k) {
+      const game::Port& p = gs_.ports[static_cast<std::size_t>(k)];
+      if (p.Owner != game::PlayerSide) continue;
+      for (int dx = -3; dx <= 3 && !done; ++dx)
+        for (int dy = -3; dy <= 3 && !done; ++dy) {
+          const int x = p.X + dx, y = p.Y + dy;
+          if (!gs_.onMap(x, y) || !AirBaseTest(gs_, x, y, game::PlayerSide)) continue;
+          u.X = static_cast<std::uint8_t>(x);
+          u.Y = static_cast<std::uint8_t>(y);
+          u.POZADINA = gs_.cell(x, y);
+          gs_.cell(x, y) = static_cast<std::uint16_t>(n);
+          gs_.fe().paintMinimapCell(x, y, x, y);
+          gs_.fe().drawUnitCell(n);
+          gs_.fe().putCell(x, y);
+          u.Y2 = 0;
+          done = placed = true;
+        }
+    }
+  }
+  return placed;
+}
+
+const std::vector<std::uint16_t>& Player::field(int gx, int gy) {
+  const int key = static_cast<int>(GameState::cellIndex(gx, gy));
+  auto it = fields_.find(key);
+  if (it != fields_.end()) return it->second;
+  if (fields_.size() > 256) fields_.clear();
+  // Steps over water from the goal; the goal itself may be land (a port's
+  // battery, a plane on an island).
+  std::vector<std::uint16_t> f(static_cast<std::size_t>(game::kGridSide * game::kGridSide), kFar);
+  std::vector<int> queue;
+  queue.reserve(static_cast<std::size_t>(gs_.MapW * gs_.MapH));
+  f[GameState::cellIndex(gx, gy)] = 0;
+  queue.push_back(key);
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int x = queue[head] / game::kGridSide + 1, y = queue[head] % game::kGridSide + 1;
+    const std::uint16_t d = f[static_cast<std::size_t>(queue[head])];
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int nx = x + dx, ny = y + dy;
+        if ((dx == 0 && dy == 0) || !gs_.onMap(nx, ny)) continue;
+        const std::size_t i = GameState::cellIndex(nx, ny);
+        if (f[i] != kFar || land_[i]) continue;
+        f[i] = static_cast<std::uint16_t>(d + 1);
+        queue.push_back(static_cast<int>(i));
+      }
+  }
+  return fields_.emplace(key, std::move(f)).first->second;
+}
+
+// Cells to the goal: over water for ships, straight for planes; straight as
+// well when the water does not lead there at all.
+int Player::distance(int n, const Goal& g, int x, int y) {
+  const UnitRecord& u = gs_.unit(n);
+  if (game::isPlane(u.TIP)) return chebyshev(x, y, g.x, g.y);
+  const auto& f = field(g.x, g.y);
+  if (f[GameState::cellIndex(u.X, u.Y)] == kFar) return chebyshev(x, y, g.x, g.y);
+  return f[GameState::cellIndex(x, y)];
+}
+
+bool Player::enemyInSight(int x, int y, int d) const {
+  for (int m = game::kComputerBase + 1; m <= lastComputerUnit(gs_); ++m) {
+    const UnitRecord& e = gs_.unit(m);
+    if (e.ALIVE && e.X != 0 && e.VID == 1 && chebyshev(x, y, e.X, e.Y) <= d) return true;
+  }
+  return false;
+}
+
+Player::Goal Player::nearestContact(int n, int radius, bool objectiveOnly) {
+  const UnitRecord& u = gs_.unit(n);
+  const game::Objective& o = gs_.scenario.Objective1;
+  Goal g;
+  int bestD = kFar;
+  for (int m = game::kComputerBase + 1; m <= lastComputerUnit(gs_); ++m) {
+    const UnitRecord& e = gs_.unit(m);
+    if (!e.ALIVE || e.X == 0 || e.VID != 1 || !engine::canDetect(u.TIP, e.TIP)) continue;
+    if (objectiveOnly && !(o.Type == 3 && e.TIP == o.Class)) continue;
+    const int d = chebyshev(u.X, u.Y, e.X, e.Y);
+    if (d <= radius && d < bestD) bestD = d, g = {true, e.X, e.Y, 1};
+  }
+  return g;
+}
+
+Player::Goal Player::nearestPort(int n, int owner, int kind, int near) {
+  const UnitRecord& u = gs_.unit(n);
+  Goal g;
+  int bestD = kFar;
+  for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
+    const game::Port& p = gs_.ports[static_cast<std::size_t>(k)];
+    if (p.Owner != owner || (kind != 0 && p.Kind != kind) || p.X == 0) continue;
+    const Goal here{true, p.X, p.Y, near};
+    const int d = distance(n, here, u.X, u.Y);
+    if (d < bestD) bestD = d, g = here;
+  }
+  return g;
+}
+
+Player::Goal Player::waypoint(int n) {
+  const Waypoint& w = waypoints_[static_cast<std::size_t>(n % static_cast<int>(waypoints_.size()))];
+  return {true, w.x, w.y, 2};
+}
+
+Player::Goal Player::goalFor(int n) {
+  const UnitRecord& u = gs_.unit(n);
+  const int cls = u.TIP;
+  const game::UnitClass& c = game::ClassOf(cls);
+  const game::Objective& o = gs_.scenario.Objective1;
+  const bool plane = game::isPlane(cls);
+  const int speed = std::max<int>(1, u.SPEED);
+
+  // Convoy ships make for the escort port.
+  if (o.Type == 4 && cls == o.Class && o.Port >= 1 && o.Port <= gs_.portCount() && o.Port <= game::kMaxPorts) {
+    const game::Port& p = gs_.ports[o.Port];
+    return {true, p.X, p.Y, 0};
+  }
+  // Badly damaged ships go where they can be repaired.
+  if (!plane && c.Armor > 1 && u.OKLOP * 3 <= c.Armor) {
+    Goal g = nearestPort(n, game::PlayerSide, 0, 0);
+    int bestD = g.valid ? distance(n, g, u.X, u.Y) : kFar;
+    for (int m = game::kFirstUnit; m <= lastPlayerUnit(gs_); ++m) {
+      const UnitRecord& a = gs_.unit(m);
+      if (m == n || !a.ALIVE || a.X == 0 || !(a.TIP == 90 || a.TIP == 93 || a.TIP == 96)) continue;
+      const Goal here{true, a.X, a.Y, 1};
+      const int d = distance(n, here, u.X, u.Y);
+      if (d < bestD) bestD = d, g = here;
+    }
+    if (g.valid && bestD <= 4 * speed) return g;
+  }
+  if (o.Type == 2) {
+    for (const auto& [k, guard] : guards_)
+      if (guard == n) return {true, gs_.ports[static_cast<std::size_t>(k)].X, gs_.ports[static_cast<std::size_t>(k)].Y, 0};
+  }
+
+  if (fights(cls)) {
+    if (o.Type == 3) {
+      Goal g = nearestContact(n, kFar, true);
+      if (g.valid) return g;
+    }
+    Goal g = nearestContact(n, plane ? speed + 3 : 2 * speed + 4, false);
+    if (g.valid) return g;
+  } else {
+    // Auxiliaries and transporters keep with the fleet, the damaged first.
+    Goal g;
+    int bestD = kFar;
+    for (int pass = 0; pass < 2 && !g.valid; ++pass)
+      for (int m = game::kFirstUnit; m <= lastPlayerUnit(gs_); ++m) {
+        const UnitRecord& f = gs_.unit(m);
+        if (m == n || !f.ALIVE || f.X == 0 || game::isPlane(f.TIP) || !fights(f.TIP)) continue;
+        if (pass == 0 && f.OKLOP >= game::ClassOf(f.TIP).Armor) continue;
+        const Goal here{true, f.X, f.Y, 1};
+        const int d = distance(n, here, u.X, u.Y);
+        if (d < bestD) bestD = d, g = here;
+      }
+    return g;
+  }
+
+  switch (o.Type) {
+    case 1: {
+      Goal g = nearestPort(n, game::ComputerSide, 1, takesPorts(cls) ? 0 : 2);
+      if (g.valid) return g;
+      break;
+    }
+    case 2: {
+      if (takesPorts(cls)) {
+        // A major port the enemy took is taken back first.
+        for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
+          const game::Port& p = gs_.ports[static_cast<std::size_t>(k)];
+          if (p.Kind == 1 && p.Owner == game::ComputerSide && p.FirstOwner == game::PlayerSide) return {true, p.X, p.Y, 0};
+        }
+      }
+      Goal g = nearestPort(n, game::PlayerSide, 1, 3);
+      if (g.valid) return g;
+      break;
+    }
+    case 4: {
+      // Escorts keep beside the convoy ship nearest to its port.
+      Goal g;
+      int bestD = kFar;
+      if (o.Port >= 1 && o.Port <= gs_.portCount() && o.Port <= game::kMaxPorts) {
+        const game::Port& p = gs_.ports[o.Port];
+        for (int m = game::kFirstUnit; m <= lastPlayerUnit(gs_); ++m) {
+          const UnitRecord& f = gs_.unit(m);
+          if (!f.ALIVE || f.X == 0 || f.TIP != o.Class) continue;
+          const int d = chebyshev(f.X, f.Y, p.X, p.Y);
+          if (d < bestD) bestD = d, g = {true, f.X, f.Y, 2};
+        }
+      }
+      if (g.valid) return g;
+      break;
+    }
+    default:
+      break;
+  }
+  // Hunting: where contacts were last seen, then the enemy's ports, then the open sea.
+  Goal g;
+  int bestD = kFar;
+  for (int i = 1; i <= gs_.LastSeen.count() && i <= game::kMaxLastSeen; ++i) {
+    const game::LastSeenMarker& m = gs_.LastSeen.slots[static_cast<std::size_t>(i)];
+    if (m.X == 0 || !gs_.onMap(m.X, m.Y)) continue;
+    const int d = chebyshev(u.X, u.Y, m.X, m.Y);
+    if (d <= 3 * speed + 6 && d < bestD) bestD = d, g = {true, m.X, m.Y, 1};
+  }
+  if (g.valid) return g;
+  if (!game::isSubmarine(cls) || o.Type == 5) {
+    g = nearestPort(n, game::ComputerSide, 0, takesPorts(cls) ? 0 : 2);
+    if (g.valid) return g;
+  }
+  return waypoint(n);
+}
+
+bool Player::wantsRepair(int n) {
+  if (!engine::RepairEnabled(gs_, n)) return false;
+  const UnitRecord& u = gs_.unit(n);
+  if (u.OKLOP * 2 <= game::ClassOf(u.TIP).Armor) return true;
+  return !enemyInSight(u.X, u.Y, 4);
+}
+
+void Player::act(int n) {
+  UnitRecord& u = gs_.unit(n);
+  if (u.X == 0) {
+    // A plane that found no base stands nowhere: it lets its turn pass.
+    u.ACTED = 1;
+    engine::UnitActed(gs_, n);
+    return;
+  }
+  if (wantsRepair(n)) {
+    engine::Repair(gs_);
+    return;
+  }
+  const Goal g = goalFor(n);
+  int tx = u.X, ty = u.Y;
+  if (g.valid && g.x != 0) {
+    const int here = distance(n, g, u.X, u.Y);
+    if (here > g.near) {
+      // The right click may only go to a cell shaded as reachable.
+      const int s = u.SPEED;
+      int best = here;
+      long bestTie = 0;
+      for (int x = std::max(1, u.X - s); x <= std::min<int>(gs_.MapW, u.X + s); ++x)
+        for (int y = std::max(1, u.Y - s); y <= std::min<int>(gs_.MapH, u.Y + s); ++y) {
+          if (x == u.X && y == u.Y) continue;
+          const int v = gs_.cell(x, y);
+          const int T = (game::TerrainAt(gs_, x, y) % 100) / 10;
+          const bool hiddenEnemy = v > 60200 && GameState::isUnitNumber(v) && gs_.unit(v).VID == 0;
+          if (T < 5 || !(v < 60200 || hiddenEnemy)) continue;
+          const int d = distance(n, g, x, y);
+          const long tie = static_cast<long>(x - g.x) * (x - g.x) + static_cast<long>(y - g.y) * (y - g.y);
+          if (d < best || (d == best && d < here && tie < bestTie)) best = d, bestTie = tie, tx = x, ty = y;
+        }
+    }
+  }
+  u.X2 = static_cast<std::uint8_t>(tx);
+  u.Y2 = static_cast<std::uint8_t>(ty);
+  engine::UnitAction(gs_, n);
+}
+
+// The enemy phase as installed, with the game state checked after each enemy
+// unit's action and the turn's summary at its end.
+class CheckedOpponent : public engine::EnemyPhase {
+ public:
+  std::function<void(int)> afterAction;
+  std::function<void()> atEnd;
+  void run(GameState& gs) override {
+    ai::EnemyPhase(gs, [this](GameState& g, int n) {
+      engine::UnitAction(g, n);
+      if (afterAction) afterAction(n);
+    });
+    if (atEnd) atEnd();
+  }
+};
+
+// The opponent goes into the engine for one game and comes out again.
+struct Installed {
+  explicit Installed(CheckedOpponent& phase) {
+    ai::install();
+    engine::setEnemyPhase(&phase);
+  }
+  ~Installed() { ai::uninstall(); }
+};
+
+class Game {
+ public:
+  Game(GameState& gs, const AutoplayOptions& o, AutoplayResult& r) : gs_(gs), o_(o), r_(r), fe_(gs), player_(gs, o.seed) {
+    opponent_.afterAction = [this](int n) {
+      ++r_.actions;
+      check("enemy unit " + std::to_string(n));
+      if (o_.onProgress) o_.onProgress(record_, gs_.GVREME);
+    };
+    opponent_.atEnd = [this] { emitTurn(); };
+  }
+
+  void run();
+  game::Frontend& frontend() { return fe_; }
+
+ private:
+  void check(const std::string& after);
+  void fail(const std::string& what) {
+    if (r_.ok) {
+      r_.ok = false;
+      r_.failure = what;
+      r_.failedRecord = record_;
+      r_.failedTurn = gs_.GVREME;
+    }
+  }
+  void emitTurn();
+  AutoplayMission playMission(int mission);
+
+  GameState& gs_;
+  const AutoplayOptions& o_;
+  AutoplayResult& r_;
+  AutoplayFrontend fe_;
+  Player player_;
+  CheckedOpponent opponent_;
+  int mission_ = 1;
+  int record_ = 0;
+  int lastTurnEmitted_ = -1;
+};
+
+void Game::check(const std::string& after) {
+  if (!o_.checkInvariants || !r_.ok) return;
+  const std::vector<std::string> faults = game::checkInvariants(gs_);
+  if (!faults.empty())
+    fail("invariant violated after " + after + " in turn " + std::to_string(gs_.GVREME) + ": " + faults.front());
+}
+
+void Game::emitTurn() {
+  AutoplayTurn t;
+  t.mission = mission_;
+  t.record = record_;
+  t.turn = gs_.GVREME;
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) t.playerAlive += gs_.unit(n).ALIVE != 0;
+  for (int n = game::kComputerBase + 1; n <= lastComputerUnit(gs_); ++n) t.enemyAlive += gs_.unit(n).ALIVE != 0;
+  for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
+    const int owner = gs_.ports[static_cast<std::size_t>(k)].Owner;
+    t.playerPorts += owner == game::PlayerSide;
+    t.enemyPorts += owner == game::ComputerSide;
+  }
+  for (int i = 1; i <= gs_.Losses.count && i <= game::kMaxLosses; ++i) {
+    const int side = gs_.Losses.entries[static_cast<std::size_t>(i)].side;
+    t.playerLosses += side == game::PlayerSide;
+    t.enemyLosses += side == game::ComputerSide;
+  }
+  t.score = gs_.SCORE;
+  t.productionPoints = gs_.PARE_JA;
+  lastTurnEmitted_ = gs_.GVREME;
+  if (o_.onTurn) o_.onTurn(t);
+}
+
+AutoplayMission Game::playMission(int mission) {
+  mission_ = mission;
+  record_ = gs_.BR_SCEN;
+  lastTurnEmitted_ = -1;
+  AutoplayMission m;
+  m.mission = mission;
+  m.record = record_;
+  m.title = gs_.scenario.Title.str();
+  m.objectiveType = gs_.scenario.Objective1.Type;
+
+  // What the game window does when it opens on a new mission.
+  ai::PrepareZones(gs_);
+  gs_.GMARKobj = 0;
+  gs_.G_MOD_IGRE = 1;
+  gs_.G_MOD_GRUPNI = 0;
+  gs_.view.kind = game::ViewKind::Tactical;
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) {
+    const UnitRecord& u = gs_.unit(n);
+    if (u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING)) engine::PlaceHullHalves(gs_, n);
+  }
+  for (int n = game::kComputerBase + 1; n <= lastComputerUnit(gs_); ++n) {
+    const UnitRecord& u = gs_.unit(n);
+    if (u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING)) engine::PlaceHullHalves(gs_, n);
+  }
+  check("the mission setup");
+  if (!r_.ok) return m;
+  player_.newMission();
+  fe_.endScreen = false;
+
+  const game::Objective& ob = gs_.scenario.Objective1;
+  const int type = ob.Type;
+  const int lastTurn = (type == 1 || type == 3 || type == 5) ? ob.Minor : (type == 2 || type == 4) ? ob.Turns : 0;
+  const int hardLimit = lastTurn > 0 ? lastTurn + 2 : 0;
+  const int softLimit = o_.maxTurns > 0 ? o_.maxTurns : hardLimit > 0 ? hardLimit : 40;
+
+  engine::StartPlayerTurn(gs_);
+  int turnSeen = -1;
+  long phaseSteps = 0;
+  while (r_.ok && !fe_.endScreen) {
+    if (gs_.GVREME != turnSeen) {
+      turnSeen = gs_.GVREME;
+      phaseSteps = 0;
+      ++r_.turns;
+      std::string abort;
+      if (hardLimit > 0 && turnSeen > hardLimit) {
+        // A defence whose last turn passed without a rating (an enemy unit
+        // that did not act) goes on for ever; anything else is a fault.
+        if (type != 2) {
+          fail("the mission did not end by its last turn " + std::to_string(lastTurn));
+          break;
+        }
+        abort = "no rating after the last turn " + std::to_string(lastTurn);
+      } else if (turnSeen > softLimit) {
+        abort = "turn limit " + std::to_string(softLimit) + " reached";
+      }
+      if (!abort.empty()) {
+        // END MISSION on the headquarters screen.
+        m.note = abort;
+        gs_.MissionOver = 1;
+        gs_.MissionResult = game::Aborted;
+        engine::EndOfMission(gs_);
+        break;
+      }
+      player_.newTurn();
+      if (player_.deployPlanes()) {
+        check("placing planes");
+        // A placed plane that is the selected unit is clicked again to show its range.
+        const int n = gs_.GMARKobj;
+        if (GameState::isUnitNumber(n) && game::isPlane(gs_.unit(n).TIP) && !gs_.unit(n).ACTED) {
+          engine::Deselect(gs_);
+          gs_.GMARKobj = static_cast<std::uint16_t>(n);
+          engine::UpdateRepairButton(gs_, n);
+          engine::Select(gs_, n);
+        }
+      }
+    }
+    if (++phaseSteps > 4L * (gs_.BrBROD + 2) + 20) {
+      fail("the player phase of turn " + std::to_string(turnSeen) + " does not end");
+      break;
+    }
+    const int n = gs_.GMARKobj;
+    if (!GameState::isUnitNumber(n) || !game::IsPlayerUnit(n) || n >= game::kPlayerBase + 90 || !gs_.unit(n).ALIVE ||
+        gs_.unit(n).ACTED) {
+      engine::SelectNextUnit(gs_);
+      if (gs_.GMARKobj == n && gs_.GVREME == turnSeen && !fe_.endScreen) {
+        fail("the turn cycle chooses no unit in turn " + std::to_string(turnSeen));
+        break;
+      }
+      continue;
+    }
+    if (o_.onProgress) o_.onProgress(record_, gs_.GVREME);
+    player_.act(n);
+    ++r_.actions;
+    check("player unit " + std::to_string(n));
+  }
+  if (!r_.ok) return m;
+  if (lastTurnEmitted_ != gs_.GVREME) emitTurn();
+  m.result = gs_.MissionResult;
+  m.score = gs_.SCORE;
+  m.turns = gs_.GVREME;
+  m.maxScore = engine::MaximumScore(gs_);
+  m.rank = engine::MissionRankNumber(gs_);
+  return m;
+}
+
+void Game::run() {
+  Installed installed(opponent_);
+  gs_.rng.seed(o_.seed);
+  record_ = o_.record;
+  setup::startMission(gs_, o_.record, o_.difficulty);
+  r_.campaign = gs_.TIP_IGRE == game::Campaign;
+  for (int mission = 1; r_.ok; ++mission) {
+    AutoplayMission m = playMission(mission);
+    if (!r_.ok) return;
+    r_.missions.push_back(m);
+    if (o_.onMission) o_.onMission(m);
+    if (!r_.campaign) return;
+    r_.campaignScore = gs_.campaign.CampaignScore;
+    if (gs_.campaign.CampaignOver) r_.campaignRank = engine::CampaignRankNumber(gs_);
+    if (engine::Continue(gs_) != engine::NextScreen::Briefing || gs_.campaign.CampaignOver) return;
+    if (mission >= 16) {
+      fail("the campaign goes on after 16 missions");
+      return;
+    }
+    setup::SetupMission(gs_);
+  }
+}
+
+}  // namespace
+
+std::string resultName(int result) {
+  switch (result) {
+    case game::Defeat: return "DEFEAT";
+    case game::MinorVictory: return "MINOR VICTORY";
+    case game::Victory: return "VICTORY";
+    case game::MajorVictory: return "MAJOR VICTORY";
+    case game::Aborted: return "MISSION ABORTED";
+    default: return "RESULT " + std::to_string(result);
+  }
+}
+
+AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
+  AutoplayResult r;
+  game::Frontend* previous = gs.frontend;
+  {
+    Game game(gs, o, r);
+    gs.frontend = &game.frontend();
+    try {
+      game.run();
+    } catch (const game::DataFileError& e) {
+      r.ok = false;
+      r.failure = std::string("data: ") + e.what();
+      r.failedRecord = o.record;
+      r.failedTurn = gs.GVREME;
+    }
+    gs.frontend = previous;
+  }
+  return r;
+}
+
+}  // namespace ai

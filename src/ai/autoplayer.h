@@ -1,0 +1,83 @@
+// A scripted player for headless games: it plays a scenario (or a whole
+// campaign) against the computer opponent through the orders a player gives
+// with the mouse (destination of the selected unit, STAND, REPAIR, a click on
+// a contact in the fire phase, placing planes by the air-base test), with a
+// screen that never waits, and checks the game state after every action.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+struct GameState;
+}
+
+namespace ai {
+
+// The state at the end of one turn's enemy phase (or when the mission ended
+// inside a player phase).
+struct AutoplayTurn {
+  int mission = 1;  // position in a campaign, 1 otherwise
+  int record = 0;   // the mission's catalogue record
+  int turn = 0;
+  int playerAlive = 0, enemyAlive = 0;  // units, not second cells; port artillery counts for the computer
+  int playerPorts = 0, enemyPorts = 0;
+  int playerLosses = 0, enemyLosses = 0;
+  int score = 0;
+  int productionPoints = 0;
+};
+
+struct AutoplayMission {
+  int mission = 1;
+  int record = 0;
+  std::string title;
+  int objectiveType = 0;
+  int result = 0;  // 0 defeat .. 3 major victory, 100 aborted
+  int score = 0;
+  int maxScore = 0;
+  int turns = 0;   // the turn counter when the mission ended
+  int rank = 0;    // mission rank number, 16 (best) .. 28
+  // Why the player gave up from the headquarters (turn limit reached), else empty.
+  std::string note;
+};
+
+struct AutoplayOptions {
+  int record = 0;
+  int difficulty = 2;
+  std::uint64_t seed = 1;
+  // Turns after which the player ends the mission from the headquarters; 0:
+  // the mission's own last turn plus a grace of two turns (40 turns for a
+  // mission without an end by time).
+  int maxTurns = 0;
+  bool checkInvariants = true;
+  std::function<void(const AutoplayTurn&)> onTurn;
+  std::function<void(const AutoplayMission&)> onMission;
+  // Called before every unit action of either side, with the turn counter.
+  std::function<void(int record, int turn)> onProgress;
+};
+
+struct AutoplayResult {
+  bool ok = true;
+  // What went wrong: a broken invariant, a phase or mission that does not
+  // end, data that cannot be read. Empty when ok.
+  std::string failure;
+  int failedRecord = 0;
+  int failedTurn = 0;
+  std::vector<AutoplayMission> missions;
+  bool campaign = false;
+  int campaignScore = 0;
+  int campaignRank = 0;  // 1 (best) .. 28 once the campaign is over, else 0
+  long actions = 0;      // unit actions of both sides
+  long turns = 0;        // turns played over all missions
+};
+
+// Plays record o.record from a fresh game state (data folder set, catalogue
+// filled) to its end. Installs the computer opponent into the engine for the
+// time of the game and puts the engine's stand-ins back afterwards.
+AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
+
+// The player's result names as the end-of-mission screen shows them.
+std::string resultName(int result);
+
+}  // namespace ai

@@ -1,0 +1,166 @@
+// keelhaven-tool autoplay: plays a scenario (a campaign: its missions in
+// order) with the built-in scripted player against the computer, printing one
+// JSON line per turn and a final line. Fails with the seed and the turn on a
+// broken invariant, a phase or mission that does not end, a crash, or a game
+// that stops making progress.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "ai/autoplayer.h"
+#include "common.h"
+
+namespace {
+
+using nlohmann::json;
+
+// What a crash report says: kept ready as text, because a signal handler may
+// only write what is already formatted.
+char crashText[256] = "keelhaven-tool autoplay: crashed\n";
+std::atomic<long> progressCount{0};
+std::uint64_t runSeed = 0;
+
+void formatCrashText(int record, int turn) {
+  std::snprintf(crashText, sizeof crashText,
+                "keelhaven-tool autoplay: crashed in record %d, seed %llu, turn %d\n", record,
+                static_cast<unsigned long long>(runSeed), turn);
+}
+
+extern "C" void onCrash(int sig) {
+  const ssize_t ignored = write(STDERR_FILENO, crashText, std::strlen(crashText));
+  (void)ignored;
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+int runAutoplay(const tool::Args& args) {
+  auto record = args.number("--record");
+  const long difficulty = args.number("--difficulty", 2);
+  const long maxTurns = args.number("--max-turns", 0);
+  const long stall = args.number("--stall-seconds", 60);
+  if (!record || *record < 1 || difficulty < 1 || difficulty > 3 || maxTurns < 0 || maxTurns > 10000 || stall < 1) {
+    std::cerr << "keelhaven-tool autoplay: --record N (1 or more) is required; --difficulty is 1, 2 or 3; "
+                 "--max-turns 0..10000\n";
+    return tool::kExitUsage;
+  }
+  auto state = tool::openState(args);
+  const auto seed = args.value("--seed")
+                        ? static_cast<std::uint64_t>(args.number("--seed", 0))
+                        : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  runSeed = seed;
+  const bool quiet = args.flag("--quiet");
+
+  ai::AutoplayOptions o;
+  o.record = static_cast<int>(*record);
+  o.difficulty = static_cast<int>(difficulty);
+  o.seed = seed;
+  o.maxTurns = static_cast<int>(maxTurns);
+  int lastTurn = -1;
+  o.onProgress = [&](int rec, int turn) {
+    progressCount.fetch_add(1, std::memory_order_relaxed);
+    if (turn != lastTurn) {
+      lastTurn = turn;
+      formatCrashText(rec, turn);
+    }
+  };
+  o.onTurn = [&](const ai::AutoplayTurn& t) {
+    if (quiet) return;
+    tool::printJson({{"mission", t.mission},
+                     {"record", t.record},
+                     {"turn", t.turn},
+                     {"alive", {{"player", t.playerAlive}, {"enemy", t.enemyAlive}}},
+                     {"ports", {{"player", t.playerPorts}, {"enemy", t.enemyPorts}}},
+                     {"losses", {{"player", t.playerLosses}, {"enemy", t.enemyLosses}}},
+                     {"score", t.score},
+                     {"pp", t.productionPoints}});
+  };
+  auto missionJson = [](const ai::AutoplayMission& m) {
+    json j{{"mission", m.mission},   {"record", m.record},          {"title", m.title},
+           {"objective", m.objectiveType}, {"result", ai::resultName(m.result)}, {"resultCode", m.result},
+           {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
+           {"rank", m.rank}};
+    if (!m.note.empty()) j["note"] = m.note;
+    return j;
+  };
+
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, onCrash);
+  formatCrashText(o.record, 0);
+
+  // A watchdog for a game stuck inside one action (the turn and phase bounds
+  // catch the rest).
+  std::atomic<bool> finished{false};
+  std::thread watchdog([&] {
+    long seen = -1;
+    auto last = std::chrono::steady_clock::now();
+    while (!finished.load()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      const long now = progressCount.load(std::memory_order_relaxed);
+      if (now != seen) {
+        seen = now;
+        last = std::chrono::steady_clock::now();
+      } else if (std::chrono::steady_clock::now() - last > std::chrono::seconds(stall)) {
+        std::string text(crashText);
+        const auto at = text.find("crashed");
+        if (at != std::string::npos) text.replace(at, 7, "made no progress for " + std::to_string(stall) + " s");
+        const ssize_t ignored = write(STDERR_FILENO, text.data(), text.size());
+        (void)ignored;
+        _exit(4);
+      }
+    }
+  });
+
+  const ai::AutoplayResult r = ai::Autoplay(*state, o);
+  finished = true;
+  watchdog.join();
+
+  json missions = json::array();
+  for (const auto& m : r.missions) missions.push_back(missionJson(m));
+  json final{{"final", true}, {"record", o.record}, {"seed", seed}, {"difficulty", o.difficulty}, {"ok", r.ok},
+             {"actions", r.actions}};
+  if (!r.missions.empty()) {
+    const ai::AutoplayMission& last = r.missions.back();
+    final["title"] = r.campaign ? state->campaign.CampaignName.str() : last.title;
+    final["result"] = ai::resultName(last.result);
+    final["resultCode"] = last.result;
+    if (!last.note.empty()) final["note"] = last.note;
+  }
+  if (r.campaign) {
+    int turns = 0;
+    for (const auto& m : r.missions) turns += m.turns;
+    final["campaign"] = true;
+    final["missions"] = missions;
+    final["score"] = r.campaignScore;
+    final["turns"] = turns;
+    final["rank"] = r.campaignRank;
+  } else if (!r.missions.empty()) {
+    final["score"] = r.missions.back().score;
+    final["maxScore"] = r.missions.back().maxScore;
+    final["turns"] = r.missions.back().turns;
+    final["rank"] = r.missions.back().rank;
+  }
+  if (!r.ok) {
+    final["failure"] = r.failure;
+    final["failedRecord"] = r.failedRecord;
+    final["failedTurn"] = r.failedTurn;
+  }
+  tool::printJson(final);
+  if (!r.ok) {
+    std::cerr << "keelhaven-tool autoplay: record " << r.failedRecord << ", seed " << seed << ", turn " << r.failedTurn
+              << ": " << r.failure << "\n";
+    return r.failure.rfind("data: ", 0) == 0 ? 3 : 2;
+  }
+  return 0;
+}
+
+tool::Registrar autoplayCommand{
+    {"autoplay",
+     "autoplay --data DIR --record N [--difficulty 1|2|3] [--seed S] [--max-turns T] [--stall-seconds S] [--quiet]",
+     runAutoplay, "--quiet"}};
+
+}  // namespace
