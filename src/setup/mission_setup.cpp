@@ -277,6 +277,9 @@ void scatterGroups(GameState& gs, SetupReport& report) {
     for (int s = 0; s < grp.BrBRODOVA_U_GR; ++s) {
       const int n = grp.BRODOVI[static_cast<std::size_t>(s)];
       game::UnitRecord& u = gs.unit(n);
+      // A plane of the group is based at a port later; moved to sea now it
+      // would leave its cell behind.
+      if (game::isPlane(u.TIP)) continue;
       int x = 0, y = 0;
       if (!drawScatterCell(gs, cx, cy, b, game::isTwoCell(u.TIP), x, y)) {
         report.notes.push_back(unitText(n) + ": no free sea near the centre of zone " + std::to_string(zone) +
@@ -335,6 +338,7 @@ void guardPorts(GameState& gs, SetupReport& report) {
     for (int s = 0; s < grp.BrBRODOVA_U_GR; ++s) {
       const int n = grp.BRODOVI[static_cast<std::size_t>(s)];
       game::UnitRecord& u = gs.unit(n);
+      if (game::isPlane(u.TIP)) continue;  // based at a port later
       const int y = starts[s][1], step = starts[s][2];
       const bool needsRowAbove = u.TIP > 46;
       int found = 0;

@@ -651,3 +651,38 @@ TEST(SetupMission, MissingFilesAreDataErrorsAndAMissingBlockLeavesTheSideEmpty) 
 }
 
 }  // namespace
+
+namespace {
+
+// A group may carry planes behind its ships; the planes are based at a port,
+// never scattered or posted with the ships, and leave no cell behind.
+TEST(SetupForcesSteps, PlanesInAShipGroupGoToTheirBaseOnly) {
+  struct Case {
+    const char* step;
+    std::uint8_t objective;
+    std::uint8_t scatter;
+  };
+  const Case cases[] = {{"scattered", 3, 140}, {"guard", 1, 0}};
+  for (const Case& c : cases) {
+    test::MapText m = harbourMap();
+    m.landLine(28, 33, 29, 33);  // free land by the computer's port
+    GameState gs = setupState(m, c.objective);
+    gs.rng.seed(3);
+    gs.scenario.ScatterFamily1 = c.scatter;
+    setup::SetupReport report;
+    setup::createSideForces(gs, block({{43, 1, 80, 1}}), 1, report);
+    setup::fillSetupGroupRosters(gs);
+    setup::scatterGroups(gs, report);
+    setup::guardPorts(gs, report);
+    setup::basePlanes(gs, report);
+    SCOPED_TRACE(c.step);
+    EXPECT_NE(gs.groups[1].ZONA_GRUPE, 2);  // the group left its entry zone
+    const game::UnitRecord& plane = gs.unit(60202);
+    EXPECT_EQ(plane.ZONA, 2);  // based at the computer's port
+    EXPECT_TRUE(game::isLandCode(plane.POZADINA));
+    EXPECT_EQ(plane.STANJE, 0);
+    expectConsistent(gs);
+  }
+}
+
+}  // namespace
