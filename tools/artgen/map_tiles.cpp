@@ -84,10 +84,12 @@ QImage seaSheet() {
   const QColor radar(110, 200, 220), sonar(200, 210, 110);
   for (int i = 0; i < 11; ++i) {
     QImage t;
+    // The strategic view shrinks these to 21 or 30 pixels: plain tints, no
+    // fine pattern that would shimmer when scaled.
     if (i == 3)
-      t = flatSea(sonar, 0.42, 2);
+      t = flatSea(sonar, 0.42, 0);
     else if (i == 4 || i == 6)
-      t = flatSea(radar, 0.38, 1);
+      t = flatSea(radar, 0.38, 0);
     else if (i == 5)
       t = flatSea(kSeaDeep, 0.0, 0);
     else
