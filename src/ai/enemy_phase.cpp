@@ -33,7 +33,8 @@ void runEnemyUnit(GameState& gs, int u, const UnitActionFn& act) {
   if (unit.ACTED) return;
 
   if (game::isPlane(unit.TIP)) {
-    if (AirDestination(gs, u)) perform(gs, act, u);
+    // A plane left without a base at setup has no cell to strike from.
+    if (unit.X != 0 && AirDestination(gs, u)) perform(gs, act, u);
     else unit.ACTED = 1;  // nowhere to strike: it sits this turn out
     return;
   }

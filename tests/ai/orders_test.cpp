@@ -412,3 +412,21 @@ TEST(EnemyPhaseDriver, OpponentFieldsOutOfRangeDoNoHarm) {
     }
   }
 }
+
+TEST(AirDestination, AnUnbasedAirUnitDoesNotStrike) {
+  // A computer plane that found no base at setup stays off the map; from
+  // (0, 0) its strike cells would fall near the map's corner.
+  TinyMap m;
+  World w(m);
+  w.put(60201, 43, 20, 20, 0, 1);
+  game::UnitRecord& plane = w.unit(60202);
+  plane.ALIVE = 1;
+  plane.TIP = 86;
+  plane.SPEED = 8;
+  w.gs.Br_PC_BROD = 2;
+  StandInAction act;
+  ai::runEnemyUnit(w.gs, 60202, std::ref(act));
+  EXPECT_TRUE(act.acted.empty());
+  EXPECT_EQ(plane.ACTED, 1);
+  EXPECT_EQ(plane.X3, 0);
+}
