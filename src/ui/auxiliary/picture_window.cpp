@@ -50,8 +50,8 @@ F_JPG::F_JPG(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kBlack);
   setPalette(pal);
-  Label1_ = addLabel(this, "", 121, 2, pixelFont("Arial", 16, true), kYellow, 544, 22, Qt::AlignHCenter | Qt::AlignTop);
-  addLabel(this, "CLICK TO CONTINUE", 0, 585, pixelFont("Arial", 11, true), kRed, 706, 14,
+  Label1_ = addLabel(this, "", 121, 2, heightFont("Arial", 16, true), kYellow, 544, 22, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, "CLICK TO CONTINUE", 0, 585, heightFont("Arial", 11, true), kRed, 706, 14,
            Qt::AlignHCenter | Qt::AlignTop);
 }
 

@@ -11,7 +11,7 @@
 
 namespace ui {
 
-QFont pixelFont(const QString& family, int pixels, bool bold) {
+QFont heightFont(const QString& family, int pixels, bool bold) {
   QFont f(family);
   f.setPixelSize(std::max(1, pixels));
   f.setBold(bold);

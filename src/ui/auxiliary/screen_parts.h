@@ -22,7 +22,7 @@ class DataPaths;
 namespace ui {
 
 // A font by its height in pixels, as the screens' title lines are given.
-QFont pixelFont(const QString& family, int pixels, bool bold = false);
+QFont heightFont(const QString& family, int pixels, bool bold = false);
 
 // A label drawn without background at (x, y); sized to its text unless w, h are given.
 QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, const QFont& font, const QColor& colour,

@@ -31,17 +31,17 @@ F0_KARA::F0_KARA(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
   pal.setColor(QPalette::Window, kBlack);
   setPalette(pal);
 
-  LBverzija_ = addLabel(this, "", 21, 7, pixelFont("Arial", 15, true), kRed);
-  addLabel(this, "Keelhaven", 559, 20, pixelFont("Courier New", 31, true), kRed);
-  addLabel(this, "Stormwake", 529, 48, pixelFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop);
-  addLabel(this, "E  D  I  T  I  O  N", 596, 83, pixelFont("Courier New", 11, true), kRed);
-  lBLOAD_ = addLabel(this, "LOADING...", 358, 514, pixelFont("Courier New", 13, true), kYellow);
+  LBverzija_ = addLabel(this, "", 21, 7, heightFont("Arial", 15, true), kRed);
+  addLabel(this, "Keelhaven", 559, 20, heightFont("Courier New", 31, true), kRed);
+  addLabel(this, "Stormwake", 529, 48, heightFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, "E  D  I  T  I  O  N", 596, 83, heightFont("Courier New", 11, true), kRed);
+  lBLOAD_ = addLabel(this, "LOADING...", 358, 514, heightFont("Courier New", 13, true), kYellow);
   lBLOAD_->hide();
   ProgressBar1_ = new QProgressBar(this);
   ProgressBar1_->setGeometry(248, 530, 281, 17);
   ProgressBar1_->setTextVisible(false);
   ProgressBar1_->hide();
-  addLabel(this, "BEST PERFORMANCE WITH RESOLUTION 800x600  ", 263, 552, pixelFont("Arial", 11), kYellow);
+  addLabel(this, "BEST PERFORMANCE WITH RESOLUTION 800x600  ", 263, 552, heightFont("Arial", 11), kYellow);
 
   Timer1_.setInterval(100);
   connect(&Timer1_, &QTimer::timeout, this, &F0_KARA::Timer1Timer);

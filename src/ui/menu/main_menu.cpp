@@ -28,7 +28,7 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kSilver);
   setPalette(pal);
-  setFont(pixelFont("Times New Roman", 19, true));
+  setFont(heightFont("Times New Roman", 19, true));
 
   struct Def {
     const char* name;
@@ -48,18 +48,18 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
       {"SBtABOUT", 3, 486, "ABOUT", false, &F2_MENI::SBtABOUTClick},
       {"SBtEXIT", 4, 541, "EXIT GAME", true, &F2_MENI::SBtEXITClick},
   };
-  const QFont bf = pixelFont("Arial", 15, true);
+  const QFont bf = heightFont("Arial", 15, true);
   for (const Def& d : defs) {
     QPushButton* b = addFlatButton(this, d.caption, d.x, d.y, 170, 33, bf, d.red ? kRed : kYellow);
     b->setObjectName(d.name);
     auto click = d.click;
     connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
   }
-  QLabel* v = addLabel(this, kVersionText, 34, 7, pixelFont("Arial", 15, true), kRed);
+  QLabel* v = addLabel(this, kVersionText, 34, 7, heightFont("Arial", 15, true), kRed);
   v->setObjectName("lbVERZIJA");
-  addLabel(this, "Keelhaven", 560, 20, pixelFont("Courier New", 31, true), kNavy);
-  addLabel(this, "Stormwake", 530, 48, pixelFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop);
-  addLabel(this, "E  D  I  T  I  O  N", 597, 90, pixelFont("Courier New", 11, true), kRed);
+  addLabel(this, "Keelhaven", 560, 20, heightFont("Courier New", 31, true), kNavy);
+  addLabel(this, "Stormwake", 530, 48, heightFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, "E  D  I  T  I  O  N", 597, 90, heightFont("Courier New", 11, true), kRed);
 }
 
 QPushButton* F2_MENI::button(const char* name) const { return findChild<QPushButton*>(name); }

@@ -1,0 +1,354 @@
+// Walks through the screens as a player does: a single mission, a death
+// match, a campaign of two missions, loading a saved game, and the menu's
+// other buttons, on the test data folder with a scripted end of each mission.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "game/saved_game.h"
+#include "game/score_table.h"
+#include "setup/scenario_selection.h"
+#include "ui/auxiliary/end_of_mission.h"
+#include "ui/auxiliary/picture_window.h"
+#include "ui/auxiliary/splash.h"
+#include "ui/auxiliary/text_window.h"
+#include "ui/game/colours.h"
+#include "ui/menu/hall_of_fame.h"
+#include "ui/setup/briefing.h"
+#include "ui/setup/scenario_selection_screen.h"
+#include "flow_world.h"
+
+namespace {
+
+using flowtest::FlowWorld;
+
+// From the menu through the difficulty choice to the selection list.
+void toSelection(FlowWorld& w, int mode, int level) {
+  ui::F2_MENI& menu = *w.screens->menu;
+  if (mode == game::SingleMission) menu.BTsSCENClick();
+  if (mode == game::DeathMatch) menu.SBtDEATHClick();
+  if (mode == game::Campaign) menu.SBtCAMPClick();
+  ASSERT_TRUE(w.on("text"));
+  ui::F130_TEKST& text = *w.screens->text;
+  EXPECT_EQ(text.mode(), 0);
+  EXPECT_EQ(w.gs->DifficultyLevel, game::CAPTAIN);  // every new game starts at CAPTAIN
+  EXPECT_EQ(text.button(2)->palette().color(QPalette::ButtonText), ui::kYellow);
+  if (level == 1) text.SBtCADClick();
+  if (level == 3) text.SBtADMClick();
+  EXPECT_EQ(w.gs->DifficultyLevel, level);
+  EXPECT_EQ(text.button(level)->palette().color(QPalette::ButtonText), ui::kYellow);
+  text.Button1Click();
+  ASSERT_TRUE(w.on("selection"));
+}
+
+// Briefing OK, the picture, a click: the game's first turn.
+void intoGame(FlowWorld& w, const QString& pictureTitle) {
+  w.screens->briefing->SBTokClick();
+  ASSERT_TRUE(w.on("picture"));
+  EXPECT_EQ(w.screens->picture->title(), pictureTitle);
+  w.screens->picture->onClose();
+  ASSERT_TRUE(w.on("game"));
+  EXPECT_EQ(w.gs->GVREME, 1);
+}
+
+TEST(FlowWalk, SingleMissionToTheHallOfFame) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  EXPECT_TRUE(w.screens->splash->started());
+  EXPECT_EQ(w.screens->splash->progress(), 18);
+  toSelection(w, game::SingleMission, 3);
+
+  ui::F04_SIDE& side = *w.screens->selection;
+  ASSERT_EQ(side.rowCount(), 2);
+  EXPECT_EQ(side.cellText(1, 0), "1");
+  EXPECT_EQ(side.cellText(1, 3), "FIXTURE STRAIT");
+  EXPECT_EQ(side.cellText(0, 3), "Name");
+  EXPECT_EQ(side.cellText(0, 4), "Res.");
+  // The first opening makes row 1 current, which selects it.
+  EXPECT_EQ(side.currentRow(), 1);
+  EXPECT_TRUE(side.startEnabled());
+  EXPECT_EQ(side.text("lbCILJ1"), "Conquer all enemy major ports");
+  // Type 1: the victory threshold, tightened from 15 at ADMIRAL.
+  EXPECT_EQ(side.text("lbVREME"), QString("%1 TURNS").arg(w.gs->scenario.Objective1.Victory));
+  EXPECT_LT(w.gs->scenario.Objective1.Victory, 15);
+  EXPECT_FALSE(side.preview().isNull());
+
+  side.selectRow(2);
+  EXPECT_EQ(side.text("lbPARE"), "150 PP");
+  EXPECT_EQ(side.text("lbOBJ2"), "");
+  EXPECT_EQ(side.text("lbCILJ2"), "Eliminate 1 enemy " + QString::fromStdString(game::ClassOf(53).Name.str()));
+  EXPECT_TRUE(side.text("lbCILJ1").startsWith("Escort your "));
+  EXPECT_TRUE(side.shown("IM2zastava"));
+  EXPECT_EQ(w.gs->IDX_SCEN, 12);
+  EXPECT_EQ(w.gs->EnemyNation, 2);
+  side.SBtNEXTClick();
+
+  ASSERT_TRUE(w.on("briefing"));
+  ui::F08_UVOD& b = *w.screens->briefing;
+  EXPECT_EQ(w.gs->SetupDone, 1);
+  EXPECT_EQ(b.text("LbIMEsc"), "FIXTURE CONVOY");
+  EXPECT_EQ(b.text("LBtextOBJ1"), "OBJECTIVE 1: ");
+  EXPECT_EQ(b.text("LBtextOBJ2"), "OBJECTIVE 2: ");
+  EXPECT_EQ(b.text("LBvreme"), "1. TURN");
+  EXPECT_EQ(b.text("lbLEV"), "ADMIRAL");
+  EXPECT_EQ(b.text("lbREST1").toStdString(), game::restrictionHeading(2));
+  EXPECT_EQ(b.text("lbREST2").toStdString(), game::restrictionConsequence(2));
+  EXPECT_TRUE(b.text("lbT1").endsWith(" ESCORTED SHIPS"));
+  EXPECT_EQ(b.colour("lbT1"), ui::kRed);
+  EXPECT_FALSE(b.shown("LbIMEkamp"));
+  EXPECT_FALSE(b.shown("lbKSC"));
+  EXPECT_TRUE(b.shown("pnHELP"));
+  intoGame(w, "MISSION: FIXTURE CONVOY");
+
+  w.endMission(game::Victory);
+  ASSERT_TRUE(w.on("endmission"));
+  ui::EndOfMissionScreen& end = *w.screens->endOfMission;
+  EXPECT_EQ(end.text("lbTEXT"), "VICTORY");
+  EXPECT_TRUE(end.text("lbRANK").startsWith("RANK: TEST RANK 1-"));
+  EXPECT_EQ(end.text("lbmisSCORE"), QString("SCORE: %1").arg(w.gs->SCORE));
+  EXPECT_EQ(end.colour("lbRANK"), ui::kYellow);
+  EXPECT_FALSE(end.shown("LBcamSCORE"));
+  const int score = w.gs->SCORE;
+
+  end.SBtOKClick();  // an empty table: any victory enters it
+  EXPECT_TRUE(end.shown("edIME"));
+  EXPECT_FALSE(end.shown("SBtOK"));
+  end.edIMEEnter("SIXTEEN CHARS 16");
+  EXPECT_EQ(w.messages.value(0), "Maximum 15 characters");
+  EXPECT_TRUE(end.shown("edIME"));
+  end.edIMEEnter("FIFTEEN CHARS15");
+  ASSERT_TRUE(w.on("halloffame"));
+  ui::F88_SKOR& hof = *w.screens->hallOfFame;
+  EXPECT_EQ(hof.table(), 2);
+  EXPECT_EQ(hof.tableName(), "MISSION");
+  ASSERT_EQ(hof.lines().size(), 1u);
+  EXPECT_EQ(hof.lines()[0].name, "FIFTEEN CHARS15");
+  EXPECT_EQ(hof.lines()[0].title, "FIXTURE CONVOY");
+  EXPECT_EQ(hof.lines()[0].score, std::to_string(score));
+  EXPECT_EQ(hof.lines()[0].medals, (std::vector<int>{1}));
+  hof.btOKClick();
+  ASSERT_TRUE(w.on("endmission"));
+  EXPECT_TRUE(end.shown("SBttOK2"));
+  EXPECT_FALSE(end.shown("lbTEXT"));
+  end.SBttOK2Click();
+  ASSERT_TRUE(w.on("menu"));
+  EXPECT_EQ(w.gs->GVREME, 0);
+  EXPECT_EQ(w.gs->SetupDone, 0);
+
+  // The next opening after a game from row 2 moves the current row back to
+  // 1, which selects it at once.
+  toSelection(w, game::SingleMission, 2);
+  EXPECT_EQ(side.currentRow(), 1);
+  EXPECT_TRUE(side.startEnabled());
+  // After BACK TO MENU row 1 is current already: nothing is selected.
+  side.SBtBACKClick();
+  ASSERT_TRUE(w.on("menu"));
+  toSelection(w, game::SingleMission, 2);
+  EXPECT_FALSE(side.startEnabled());
+  side.selectRow(1);
+  EXPECT_TRUE(side.startEnabled());
+}
+
+TEST(FlowWalk, DeathMatchFreeHuntToTheMenu) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  toSelection(w, game::DeathMatch, 1);
+  ui::F04_SIDE& side = *w.screens->selection;
+  ASSERT_EQ(side.rowCount(), 1);
+  EXPECT_EQ(side.cellText(1, 3), "FREE HUNT FIXTURE");
+  side.SBtNEXTClick();
+  ASSERT_TRUE(w.on("briefing"));
+  ui::F08_UVOD& b = *w.screens->briefing;
+  EXPECT_EQ(b.text("LbIMEkamp"), "DEATH MATCH");
+  EXPECT_EQ(b.text("lbREST1"), "");
+  EXPECT_EQ(b.text("lbREST2"), "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS");
+  EXPECT_EQ(b.text("lbLEV"), "CADET");
+  EXPECT_EQ(b.text("LBtextOBJ1"), "OBJECTIVE: ");
+  EXPECT_EQ(b.text("LBtextOBJ2"), "");
+  intoGame(w, "DEATH-MATCH: FREE HUNT FIXTURE");
+
+  w.endMission(game::Defeat);
+  ASSERT_TRUE(w.on("endmission"));
+  ui::EndOfMissionScreen& end = *w.screens->endOfMission;
+  EXPECT_EQ(end.text("lbTEXT"), "DEFEAT");
+  EXPECT_EQ(end.colour("lbRANK"), ui::kNavy);  // navy after any defeat
+  end.SBtOKClick();  // no name asked after a defeat
+  ASSERT_TRUE(w.on("menu"));
+  EXPECT_TRUE(game::LoadScoreTable(w.gs->paths, 1)[0].empty());
+}
+
+TEST(FlowWalk, CampaignOfTwoMissions) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  toSelection(w, game::Campaign, 3);
+  ui::F04_SIDE& side = *w.screens->selection;
+  ASSERT_EQ(side.rowCount(), 1);
+  EXPECT_EQ(side.cellText(1, 3), "FIXTURE CAMPAIGN");
+  for (const char* hidden : {"lbCILJ1", "lbOBJ1", "LbVS", "lbPC", "lbHUMAN", "lbTIME", "lbPARE", "IM2zastava"})
+    EXPECT_FALSE(side.shown(hidden)) << hidden;
+  EXPECT_TRUE(side.preview().isNull());
+  EXPECT_TRUE(side.startEnabled());
+  EXPECT_EQ(w.gs->campaign.CampaignName.str(), "FIXTURE CAMPAIG");  // a campaign's name keeps 15 characters
+  side.SBtNEXTClick();
+
+  ASSERT_TRUE(w.on("text"));
+  EXPECT_EQ(w.screens->text->mode(), 1);
+  EXPECT_TRUE(w.screens->text->memoVisible());
+  EXPECT_TRUE(w.screens->text->memoText().contains("UNITED STATES FLEET TEST INTRODUCTION"));
+  w.screens->text->Button1Click();
+
+  ASSERT_TRUE(w.on("briefing"));
+  ui::F08_UVOD& b = *w.screens->briefing;
+  EXPECT_EQ(b.text("lbLEV"), "ADMIRAL");  // still the level chosen before the introduction
+  EXPECT_EQ(b.text("LbIMEkamp"), "FIXTURE CAMPAIG");
+  EXPECT_EQ(b.text("LbIMEsc"), "FIXTURE STRAIT");
+  EXPECT_EQ(b.text("lbKSC"), "Current Campaign Score: 0");
+  EXPECT_TRUE(b.shown("lbKSC"));
+  intoGame(w, "CAMPAIGN MISSION: FIXTURE STRAIT");
+
+  w.endMission(game::Victory);
+  ASSERT_TRUE(w.on("endmission"));
+  ui::EndOfMissionScreen& end = *w.screens->endOfMission;
+  const int first = w.gs->SCORE;
+  EXPECT_EQ(end.text("lbRANK"), "");
+  EXPECT_EQ(end.text("lbmisSCORE"), QString("MISSION SCORE: %1").arg(first));
+  EXPECT_EQ(end.text("LBcamSCORE"), QString("CURRENT CAMPAIGN SCORE: %1").arg(first));
+  EXPECT_FALSE(ui::scoreQualifies(*w.gs));  // the campaign goes on
+  end.SBtOKClick();
+
+  // The next mission is announced and its briefing follows.
+  EXPECT_EQ(w.game->turnReport().lastCode(), 55);
+  EXPECT_EQ(w.game->turnReport().contents().lines[4].text, "FIXTURE CONVOY");
+  ASSERT_TRUE(w.on("briefing"));
+  EXPECT_EQ(b.text("LbIMEsc"), "FIXTURE CONVOY");
+  EXPECT_EQ(b.text("lbKSC"), QString("Current Campaign Score: %1").arg(first));
+  EXPECT_EQ(b.text("lbLEV"), "ADMIRAL");
+  EXPECT_EQ(ui::campaignMedalSlots(*w.gs)[1], 1);
+  EXPECT_EQ(w.gs->campaign.CampaignMission, 2);
+  intoGame(w, "CAMPAIGN MISSION: FIXTURE CONVOY");
+
+  w.endMission(game::MajorVictory);
+  ASSERT_TRUE(w.on("endmission"));
+  EXPECT_EQ(w.gs->campaign.CampaignOver, 1);
+  EXPECT_TRUE(end.text("lbRANK").startsWith("FINAL RANK: TEST RANK 1-"));
+  const int total = w.gs->campaign.CampaignScore;
+  end.SBtOKClick();
+  ASSERT_TRUE(end.shown("edIME"));
+  end.edIMEEnter("");  // an empty name is accepted
+  ASSERT_TRUE(w.on("halloffame"));
+  ui::F88_SKOR& hof = *w.screens->hallOfFame;
+  EXPECT_EQ(hof.tableName(), "CAMPAIGN");
+  ASSERT_EQ(hof.lines().size(), 1u);
+  EXPECT_EQ(hof.lines()[0].name, "");
+  EXPECT_EQ(hof.lines()[0].title, "FIXTURE CAMPAIG");
+  EXPECT_EQ(hof.lines()[0].score, std::to_string(total));
+  EXPECT_EQ(hof.lines()[0].medals, (std::vector<int>{0, 1}));
+  hof.btOKClick();
+  end.SBttOK2Click();
+  ASSERT_TRUE(w.on("menu"));
+}
+
+TEST(FlowWalk, LoadGameOpensTheBriefingThenTheGame) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  setup::startMission(*w.gs, 1, 1);
+  w.gs->GVREME = 3;
+  std::filesystem::create_directories(w.root / "SAVE");
+  const auto file = w.root / "SAVE" / "strait.sav";
+  ASSERT_TRUE(game::writeSavedGameFile(*w.gs, file).ok);
+  game::ResetMission(*w.gs);
+  game::ResetGame(*w.gs);
+
+  // A damaged file is refused with its reason and the menu stays.
+  const auto bad = w.root / "SAVE" / "bad.sav";
+  game::writeFileAtomic(bad, std::string("not a saved game"));
+  ui::loadChooserHook() = [bad] { return std::optional<std::filesystem::path>(bad); };
+  w.screens->menu->SBtLOADClick();
+  EXPECT_TRUE(w.on("menu"));
+  ASSERT_EQ(w.messages.size(), 1);
+  EXPECT_FALSE(w.messages[0].isEmpty());
+
+  // A cancelled dialog leaves the menu as it was.
+  ui::loadChooserHook() = [] { return std::optional<std::filesystem::path>(); };
+  w.screens->menu->SBtLOADClick();
+  EXPECT_TRUE(w.on("menu"));
+
+  ui::loadChooserHook() = [file] { return std::optional<std::filesystem::path>(file); };
+  w.screens->menu->SBtLOADClick();
+  ASSERT_TRUE(w.on("briefing"));
+  ui::F08_UVOD& b = *w.screens->briefing;
+  EXPECT_FALSE(b.shown("SBTproduct"));
+  EXPECT_EQ(b.text("LbIMEsc"), "FIXTURE STRAIT");
+  EXPECT_EQ(b.text("LBvreme"), "3. TURN");
+  EXPECT_EQ(b.text("lbLEV"), "CADET");
+  b.SBTokClick();
+  ASSERT_TRUE(w.on("game"));
+  EXPECT_FALSE(b.loadedGame());
+  EXPECT_EQ(w.gs->GVREME, 4);  // the turn start after a load counts on
+}
+
+TEST(FlowWalk, MenuHelpAboutHallOfFameAndClear) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ui::F2_MENI& menu = *w.screens->menu;
+  EXPECT_FALSE(menu.button("sbtTUTOR")->isEnabled());  // no tutorial screen in this build of the test
+
+  menu.SBtHELPClick();
+  ASSERT_EQ(w.opened.size(), 1);
+  EXPECT_TRUE(w.opened[0].endsWith("help/help.htm"));
+
+  menu.SBtABOUTClick();
+  EXPECT_EQ(w.game->turnReport().lastCode(), 53);
+  EXPECT_EQ(w.game->turnReport().contents().lines[0].text, "KH:STORMWAKE Ver 1.73.0.1");
+  EXPECT_EQ(w.game->turnReport().contents().lines[1].text, "https://keelhaven.invalid/");
+  EXPECT_TRUE(w.game->turnReport().contents().line2OpensWebPage);
+
+  // Two entries in the mission table, then the hall of fame from the menu.
+  game::ScoreTable t{};
+  for (int i = 0; i < 2; ++i) {
+    t[static_cast<std::size_t>(i)].table = 2;
+    t[static_cast<std::size_t>(i)].name.set(i == 0 ? "BEST" : "NEXT");
+    t[static_cast<std::size_t>(i)].nation = 3;
+    t[static_cast<std::size_t>(i)].score = static_cast<std::uint16_t>(900 - 100 * i);
+    t[static_cast<std::size_t>(i)].rank = 16;
+  }
+  ASSERT_TRUE(game::WriteScoreTable(w.gs->paths, 2, t));
+  menu.sbSKORClick();
+  ASSERT_TRUE(w.on("halloffame"));
+  ui::F88_SKOR& hof = *w.screens->hallOfFame;
+  EXPECT_EQ(hof.table(), 1);
+  EXPECT_TRUE(hof.lines().empty());
+  hof.ctMISClick();
+  ASSERT_EQ(hof.lines().size(), 2u);
+  EXPECT_EQ(hof.lines()[0].name, "BEST");
+  EXPECT_EQ(hof.lines()[1].name, "NEXT");
+  EXPECT_EQ(hof.lines()[0].rankTitle, "TEST RANK 3-16");
+
+  w.answer = false;
+  hof.btCLEANClick();
+  EXPECT_EQ(w.questions.value(0), "Are you sure you want to delete Mission Score Table?");
+  EXPECT_EQ(hof.lines().size(), 2u);
+  w.answer = true;
+  hof.btCLEANClick();
+  EXPECT_TRUE(hof.lines().empty());
+  EXPECT_TRUE(game::LoadScoreTable(w.gs->paths, 2)[0].empty());
+  hof.btOKClick();
+  EXPECT_TRUE(w.on("menu"));
+}
+
+TEST(FlowWalk, ModeWithoutCatalogueShowsAnEmptyList) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  std::filesystem::remove(w.root / "BAZE" / "SCEN" / "SCENARIO.FLS");
+  toSelection(w, game::SingleMission, 2);
+  EXPECT_EQ(w.screens->selection->rowCount(), 0);
+  EXPECT_FALSE(w.screens->selection->startEnabled());
+  EXPECT_FALSE(w.messages.isEmpty());
+  w.screens->selection->SBtNEXTClick();
+  EXPECT_TRUE(w.on("selection"));
+  w.screens->selection->SBtBACKClick();
+  EXPECT_TRUE(w.on("menu"));
+}
+
+}  // namespace
