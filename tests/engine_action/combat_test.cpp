@@ -231,6 +231,7 @@ TEST(Combat, SubmarineCannotFireAtPortArtillery) {
   EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
   EXPECT_EQ(w.gs.unit(E2).OKLOP, 4);
   EXPECT_EQ(w.gs.unit(E2).HITBY, 3);
+  EXPECT_THAT(game::checkInvariants(w.gs), testing::IsEmpty());
 }
 
 TEST(Combat, RightClickNeedsAVisibleTargetInReachAndTheFireMode) {
@@ -248,6 +249,7 @@ TEST(Combat, RightClickNeedsAVisibleTargetInReachAndTheFireMode) {
   w.gs.unit(E1).VID = 0;
   EXPECT_FALSE(engine::FireOrderAt(w.gs, 11, 10)) << "hidden";
   EXPECT_FALSE(engine::FireOrderAt(w.gs, 12, 10)) << "empty sea";
+  EXPECT_THAT(game::checkInvariants(w.gs), testing::IsEmpty());
 }
 
 TEST(Combat, ShotAtTheSecondCellHitsTheShipAndTheSinkingClearsItsHalves) {

@@ -71,6 +71,7 @@ TEST(OnAMap, MarkerOnASectorMarkGivesTheMarkBack) {
   engine::RestoreMarkers(w.gs);
   EXPECT_EQ(w.gs.cell(8, 5), game::kColumnMark + 10);
   EXPECT_EQ(w.gs.LastSeen.count(), 0);
+  EXPECT_THAT(game::checkInvariants(w.gs), testing::IsEmpty());
 }
 
 }  // namespace

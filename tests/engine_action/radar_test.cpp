@@ -57,6 +57,7 @@ TEST(Scan, SonarFindsTheSubmarineABattleshipMissesIt) {
   EXPECT_EQ(w.gs.AODSTREL.count, 0);
   EXPECT_EQ(w.gs.NewContact, 0);
   EXPECT_EQ(w.gs.unit(E2).VID, 0);
+  EXPECT_THAT(game::checkInvariants(w.gs), testing::IsEmpty());
 }
 
 TEST(Scan, TwoCellEnemyIsListedOnceUnderItsOwnNumber) {
@@ -130,6 +131,7 @@ TEST(Scan, ScanOverAShadedCellRemovesTheShading) {
   engine::Scan(w.gs, P1, 1);
   EXPECT_EQ(w.gs.cell(11, 10), 20);
   EXPECT_GE(game::decodeValue(w.gs.cell(13, 10)).T, 5) << "outside the pattern it stays";
+  EXPECT_THAT(game::checkInvariants(w.gs), testing::IsEmpty());
 }
 
 TEST(Visibility, MarkerStaysWhereTheSubmarineWasSeenAndIsRestored) {
@@ -176,6 +178,7 @@ TEST(Visibility, UnitInAPortGoesDarkWithoutMarkerPlanesAndArtilleryStaySeen) {
   EXPECT_EQ(w.gs.unit(60204).VID, 0);
   EXPECT_EQ(w.gs.unit(60204).POZADINA, 0);
   EXPECT_EQ(w.gs.LastSeen.count(), 0);
+  EXPECT_THAT(game::checkInvariants(w.gs), testing::IsEmpty());
 }
 
 TEST(Visibility, DarkDiagonalShipKeepsItsHiddenHullHalves) {

@@ -81,6 +81,7 @@ TEST(TurnCycle, RingSearchSkipsActedUnitsAndFindsShipsByTheirSecondCell) {
   m.place(60004, 43, 7, 13);  // three rings out
   engine::SelectNextUnit(m.gs);
   EXPECT_EQ(m.gs.GMARKobj, 60003);
+  expectConsistent(m.gs);
 }
 
 TEST(TurnCycle, OutsideTheViewTheFirstUnitInTheViewIsChosen) {
@@ -93,6 +94,7 @@ TEST(TurnCycle, OutsideTheViewTheFirstUnitInTheViewIsChosen) {
   engine::SelectNextUnit(m.gs);
   EXPECT_EQ(m.gs.GMARKobj, 60003) << "the lower number in the view";
   EXPECT_EQ(m.gs.view.ViewOriginX, 10);
+  expectConsistent(m.gs);
 }
 
 struct ScrollCase {
@@ -114,6 +116,7 @@ TEST_P(WidenedSearch, ScrollsJustEnough) {
   EXPECT_EQ(m.gs.view.ViewOriginY, GetParam().oy);
   EXPECT_TRUE(m.fe.saw("repaintView"));
   EXPECT_EQ(m.fe.saw("wait 150"), GetParam().waited);
+  expectConsistent(m.gs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Margins, WidenedSearch,
@@ -129,6 +132,7 @@ TEST(TurnCycle, ADestroyedSelectedUnitStillLeadsToTheNext) {
   m.place(60002, 43, 5, 5);
   engine::SelectNextUnit(m.gs);
   EXPECT_EQ(m.gs.GMARKobj, 60002);
+  expectConsistent(m.gs);
 }
 
 TEST(TurnCycle, InactiveWindowChoosesNothing) {
@@ -161,6 +165,7 @@ TEST(TurnCycle, StartPlayerTurnCountsAndSelectsTheFirstLivingUnit) {
   m.gs.MissionOver = 1;
   engine::StartPlayerTurn(m.gs);
   EXPECT_EQ(m.gs.GVREME, 4);
+  expectConsistent(m.gs);
 }
 
 // Every unit has acted: the end of the player phase with its banners and
@@ -220,6 +225,7 @@ TEST(TurnCycle, EndOfTurnCheckCanEndTheMission) {
   EXPECT_EQ(m.gs.GVREME, 3) << "no new turn";
   EXPECT_TRUE(m.fe.saw("endScreen"));
   EXPECT_FALSE(m.fe.saw("report 1"));
+  expectConsistent(m.gs);
 }
 
 TEST(TurnCycle, TheStandInEnemyPhaseClearsAndReloads) {
@@ -238,6 +244,7 @@ TEST(TurnCycle, TheStandInEnemyPhaseClearsAndReloads) {
   EXPECT_EQ(m.gs.unit(60202).PALJBA, 0) << "a unit off the map is not reloaded";
   EXPECT_EQ(m.gs.AGONIC.count, 0);
   EXPECT_EQ(m.gs.AGONIC.units[1], 0);
+  expectConsistent(m.gs);
 }
 
 TEST(TurnCycle, AirUnitsReturnToASharedTakeOffCell) {
@@ -338,6 +345,7 @@ TEST(TurnCycle, RepairIsRefusedToPlanesActedUnitsAndDuringAGroupPick) {
   m.gs.G_MOD_GRUPNI = 1;
   engine::Repair(m.gs);
   EXPECT_EQ(m.gs.unit(60001).OKLOP, 1);
+  expectConsistent(m.gs);
   m.gs.G_MOD_GRUPNI = 0;
   m.gs.unit(60001).ACTED = 1;
   EXPECT_FALSE(engine::RepairEnabled(m.gs, 60001));
@@ -357,6 +365,7 @@ TEST(TurnCycle, RepairOfTheLastUnitEndsThePlayerPhase) {
   EXPECT_TRUE(m.fe.saw("banner END OF PLAYER PHASE navy yellow"));
   EXPECT_EQ(m.gs.GVREME, 4);
   EXPECT_EQ(m.fe.calls.back(), "ready on");
+  expectConsistent(m.gs);
 }
 
 TEST(TurnCycle, StandOfTheLastUnitRunsThroughTheWholeTurn) {
@@ -413,6 +422,7 @@ TEST(TurnCycle, UnitActedHandsOverWhenTheMissionIsOver) {
   EXPECT_EQ(m.gs.MissionResult, game::Victory);
   EXPECT_TRUE(m.fe.saw("endScreen"));
   EXPECT_EQ(m.gs.GMARKobj, 60001) << "no next unit";
+  expectConsistent(m.gs);
 
   Cycle group;
   group.place(60001, 43, 10, 10);
@@ -422,6 +432,7 @@ TEST(TurnCycle, UnitActedHandsOverWhenTheMissionIsOver) {
   group.gs.G_MOD_GRUPNI = 2;
   engine::UnitActed(group.gs, 60001);
   EXPECT_EQ(group.gs.GMARKobj, 60001) << "a group move chooses no unit";
+  expectConsistent(group.gs);
 }
 
 // A clock that moves on 10 ms at every reading.
