@@ -1,0 +1,203 @@
+// The purchase, HQ and order-of-battle screens clicked as a player would,
+// without data files: refusals reach the report and message stand-ins.
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "engine/turn_report.h"
+#include "forces_fixture.h"
+#include "game/scenario.h"
+#include "ui/app/picture_strips.h"
+#include "ui/forces/hq_screen.h"
+#include "ui/forces/order_of_battle.h"
+#include "ui/forces/purchase_screen.h"
+
+namespace {
+using forces_test::kLand;
+using forces_test::Mission;
+
+class PurchaseScreenTest : public ::testing::Test {
+ protected:
+  PurchaseScreenTest() : screen(*m.gs, strips) {
+    screen.showReport = [this](int code) { reports.push_back(code); };
+    screen.showMessage = [this](const QString& text) { messages << text; };
+    screen.startAirDeployment = [this] { ++airDeployments; };
+    screen.leave = [this](bool toBriefing) { left.push_back(toBriefing); };
+    screen.open(false);
+  }
+  QPushButton* button(const QString& text) {
+    for (QPushButton* b : screen.findChildren<QPushButton*>())
+      if (b->text() == text) return b;
+    return nullptr;
+  }
+  void click(const QString& text) { QTest::mouseClick(button(text), Qt::LeftButton); }
+
+  Mission m;
+  ui::PictureStrips strips;
+  ui::PurchaseScreen screen;
+  std::vector<int> reports;
+  QStringList messages;
+  int airDeployments = 0;
+  std::vector<bool> left;
+};
+
+TEST_F(PurchaseScreenTest, PurchaseAndRemoveShowThePoints) {
+  m.gs->PARE_JA = game::ClassOf(60).Price;
+  screen.open(false);
+  EXPECT_EQ(screen.pointsText(), QString::number(game::ClassOf(60).Price));
+  screen.selectRow(ui::rowOfClass(60));
+  click("PURCHASE");
+  EXPECT_EQ(screen.pointsText(), "0");
+  EXPECT_EQ(screen.order().count[static_cast<std::size_t>(ui::rowOfClass(60))], 1);
+  click("PURCHASE");
+  EXPECT_EQ(reports, std::vector<int>{engine::kReportOutOfResources});
+  click("REMOVE");
+  EXPECT_EQ(screen.pointsText(), QString::number(game::ClassOf(60).Price));
+}
+
+TEST_F(PurchaseScreenTest, ClickingAGridRowSelectsItsClass) {
+  auto* grid = screen.findChild<QTableWidget*>();
+  ASSERT_NE(grid, nullptr);
+  grid->setCurrentCell(ui::rowOfClass(80) - 1, 1);
+  EXPECT_EQ(ui::RowClass(screen.selectedRow()), 80);
+}
+
+TEST_F(PurchaseScreenTest, APlaneWithoutFreeLandIsRefusedWithTheWarning) {
+  m.gs->PARE_JA = 1000;
+  m.gs->cell(15, 15) = kLand;  // five cells from the port
+  screen.selectRow(ui::rowOfClass(80));
+  click("PURCHASE");
+  EXPECT_EQ(reports, std::vector<int>{engine::kReportNoFreeLand});
+  EXPECT_EQ(screen.pointsText(), "1000");
+}
+
+TEST_F(PurchaseScreenTest, RestrictionLinesFollowTheScenario) {
+  m.gs->scenario.Restriction = 2;
+  screen.open(false);
+  EXPECT_EQ(screen.restrictionLine(1).toStdString(), game::restrictionHeading(2));
+}
+
+TEST_F(PurchaseScreenTest, FinishWithNothingAsksToBuySomething) {
+  click("FINISH");
+  EXPECT_EQ(messages, QStringList{"YOU MUST BUY SOMETHING."});
+  EXPECT_TRUE(left.empty());
+  EXPECT_EQ(screen.finishCaption(), "FINISH");
+}
+
+TEST_F(PurchaseScreenTest, FinishCreatesTheUnitsHandsPlanesOverAndReturnsToTheHq) {
+  m.gs->PARE_JA = 1000;
+  m.gs->cell(11, 11) = kLand;
+  screen.selectRow(ui::rowOfClass(43));
+  click("PURCHASE");
+  screen.selectRow(ui::rowOfClass(80));
+  click("PURCHASE");
+  click("FINISH");
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(left, std::vector<bool>{false});
+  EXPECT_EQ(airDeployments, 1);
+  EXPECT_EQ(m.gs->BrBROD, 2);
+  EXPECT_EQ(m.gs->BrAVION, 1);
+  EXPECT_EQ(screen.order().total(), 0);
+}
+
+TEST_F(PurchaseScreenTest, BeforeTheFirstTurnFinishLeadsToTheBriefing) {
+  m.gs->GVREME = 0;
+  m.gs->PARE_JA = 1000;
+  click("PURCHASE");
+  click("FINISH");
+  EXPECT_EQ(left, std::vector<bool>{true});
+}
+
+class HqScreenTest : public ::testing::Test {
+ protected:
+  HqScreenTest() : hq(*m.gs, strips) {
+    hq.confirm = [this](const QString& q) {
+      questions << q;
+      return answer;
+    };
+    hq.endMission = [this](game::GameState&) { ++ended; };
+    hq.quitProgram = [this] { ++quits; };
+    hq.showOrderOfBattle = [this](int mode) { modes.push_back(mode); };
+    hq.returnToGame = [this] { ++returns; };
+    m.fill(1, 3, 43);
+    hq.show();
+  }
+  void click(const char* name) { QTest::mouseClick(hq.button(name), Qt::LeftButton); }
+
+  Mission m;
+  ui::PictureStrips strips;
+  ui::F95_HQ hq;
+  QStringList questions;
+  bool answer = false;
+  int ended = 0, quits = 0, returns = 0;
+  std::vector<int> modes;
+};
+
+TEST_F(HqScreenTest, ButtonsCarryTheirCaptionsAndPlaces) {
+  const struct {
+    const char* name;
+    const char* caption;
+    int y;
+  } expected[] = {{"btBUY", "PURCHASE NEW UNITS", 22}, {"BTobj", "OBJECTIVE", 65},     {"btORDER", "ORDER OF BATTLE", 109},
+                  {"btLOSSES", "DESTROYED UNITS", 156}, {"sbtTUTOR", "TUTORIAL", 208}, {"btHELP", "HELP", 254},
+                  {"btEND", "EXIT TO MENU", 341},       {"btWIN", "EXIT TO WINDOWS", 388}, {"btRETURN", "RETURN TO GAME", 436}};
+  for (const auto& e : expected) {
+    QToolButton* b = hq.button(e.name);
+    ASSERT_NE(b, nullptr) << e.name;
+    EXPECT_EQ(b->text(), e.caption);
+    EXPECT_EQ(b->y(), e.y);
+    EXPECT_EQ(b->size(), QSize(187, 33));
+  }
+}
+
+TEST_F(HqScreenTest, AnsweringNoLeavesTheGameUntouched) {
+  click("btEND");
+  click("btWIN");
+  EXPECT_EQ(questions, (QStringList{"Are you sure you want to quit the mission?", "Are you sure you want to quit the game?"}));
+  EXPECT_EQ(m.gs->MissionOver, 0);
+  EXPECT_EQ(ended + quits, 0);
+}
+
+TEST_F(HqScreenTest, ExitToMenuAbortsTheMission) {
+  answer = true;
+  click("btEND");
+  EXPECT_EQ(m.gs->MissionOver, 1);
+  EXPECT_EQ(m.gs->MissionResult, game::Aborted);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(HqScreenTest, ExitToWindowsEndsTheProgram) {
+  answer = true;
+  click("btWIN");
+  EXPECT_EQ(m.gs->MissionOver, 1);
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(ended, 0);
+}
+
+TEST_F(HqScreenTest, OrderOfBattleAndLossesSetTheirViewModes) {
+  click("btORDER");
+  click("btLOSSES");
+  click("btRETURN");
+  EXPECT_EQ(modes, (std::vector<int>{1, 2}));
+  EXPECT_EQ(returns, 1);
+}
+
+TEST(OrderOfBattleScreen, BothViewsPaintWithoutDataFiles) {
+  Mission m;
+  m.fill(1, 16, 43);
+  m.fill(17, 3, 60);
+  ui::PictureStrips strips;
+  ui::OrderOfBattleScreen screen(*m.gs, strips);
+  screen.setViewMode(1);
+  const QImage order = screen.render();
+  // The empty slots of the destroyers' box are blue.
+  EXPECT_EQ(order.pixelColor(41 + 10, 376 + 10), QColor(0, 0, 255));
+  screen.setViewMode(2);
+  const QImage losses = screen.render();
+  // The tally column is black with writing; the red line under the headings crosses the window.
+  EXPECT_EQ(losses.pixelColor(2 + 300, 4 + 573), QColor(255, 0, 0));
+}
+
+}  // namespace

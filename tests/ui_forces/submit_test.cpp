@@ -1,0 +1,112 @@
+// The score submission: the body, the mail composer's argument list, and the
+// form's SEND, CLEAR and error box.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/game_state.h"
+#include "game/score_message.h"
+#include "game/settings_file.h"
+#include "ui/menu/submit_mail.h"
+#include "ui/menu/submit_screen.h"
+
+namespace {
+
+game::ScoreMessage message(const std::string& body) {
+  game::ScoreMessage m;
+  m.values = {{"to", "scores@example.invalid"}, {"subject", "KH:SW Score Submission"}, {"body", body},
+              {"attachment0", "/d/BAZE/SK1.OBJ"}, {"attachment1", "/d/BAZE/SK2.OBJ"}, {"attachment2", "/d/BAZE/SK3.OBJ"}};
+  return m;
+}
+
+TEST(SubmitMail, TheComposerGetsEveryValueAsItsOwnArgument) {
+  const ui::MailCommand c = ui::submitMailCommand(message("NICK NAME:a b; rm -rf ~ EMAIL:$(x)"));
+  EXPECT_EQ(c.program, "xdg-email");
+  const std::vector<std::string> expected = {"--subject", "KH:SW Score Submission", "--body",
+                                             "NICK NAME:a b; rm -rf ~ EMAIL:$(x)", "--attach", "/d/BAZE/SK1.OBJ",
+                                             "--attach", "/d/BAZE/SK2.OBJ", "--attach", "/d/BAZE/SK3.OBJ",
+                                             "scores@example.invalid"};
+  EXPECT_EQ(c.args, expected);
+}
+
+TEST(SubmitBody, AllBoxesClearedLeaveNothingBeforeTheComments) {
+  game::SubmissionForm f;
+  f.nickName = "ACE";
+  f.contactMail = "ace@example.invalid";
+  f.missionTable = f.deathMatchTable = f.campaignTable = false;
+  f.comment1 = "one";
+  EXPECT_EQ(game::submissionBody(f), "NICK NAME:ACE EMAIL:ace@example.invalid Score included: c1:one c2: c3:");
+}
+
+TEST(SubmitBody, EmptyFieldsLeaveNothingBetweenTheNames) {
+  EXPECT_EQ(game::submissionBody(game::clearedSubmissionForm()),
+            "NICK NAME: EMAIL: Score included:MISSION DEATH-M CAMPAIGN  c1: c2: c3:");
+}
+
+class SubmitScreen : public ::testing::Test {
+ protected:
+  SubmitScreen() {
+    std::filesystem::create_directories(dir.path().toStdString() + "/BAZE");
+    std::ofstream(dir.path().toStdString() + "/BAZE/SETTINGS.TXT") << "score_mailbox = hall@example.invalid\n";
+    gs.paths.setRoot(dir.path().toStdString());
+    form = std::make_unique<ui::FSUBMIT>(gs);
+    form->startProcess = [this](const QString& program, const QStringList& args) {
+      this->program = program;
+      this->args = args;
+      return startResult;
+    };
+    form->showError = [this](const QString& text, const QString& caption) { errors << caption + ": " + text; };
+    form->show();
+  }
+  QPushButton* button(const char* name) { return form->findChild<QPushButton*>(name); }
+
+  QTemporaryDir dir;
+  game::GameState gs;
+  std::unique_ptr<ui::FSUBMIT> form;
+  QString program;
+  QStringList args;
+  bool startResult = true;
+  QStringList errors;
+};
+
+TEST_F(SubmitScreen, SendHandsTheMessageWithTheThreeTablesToTheComposer) {
+  QTest::keyClicks(form->edit("edNAME"), "ACE");
+  form->box("CB2")->setChecked(false);
+  QTest::keyClicks(form->edit("ED3"), "gg");
+  QTest::mouseClick(button("btSEND"), Qt::LeftButton);
+  EXPECT_EQ(program, "xdg-email");
+  ASSERT_EQ(args.size(), 11);
+  EXPECT_EQ(args[1], "KH:SW Score Submission");
+  EXPECT_EQ(args[3], "NICK NAME:ACE EMAIL: Score included:MISSION CAMPAIGN  c1: c2: c3:gg");
+  for (int i : {4, 6, 8}) EXPECT_EQ(args[i], "--attach");
+  EXPECT_TRUE(args[5].endsWith("SK1.OBJ"));
+  EXPECT_TRUE(args[7].endsWith("SK2.OBJ"));
+  EXPECT_TRUE(args[9].endsWith("SK3.OBJ"));
+  EXPECT_EQ(args[10], "hall@example.invalid");
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(SubmitScreen, AComposerThatCannotStartShowsTheErrorAndKeepsTheForm) {
+  startResult = false;
+  QTest::keyClicks(form->edit("edNAME"), "ACE");
+  QTest::mouseClick(button("btSEND"), Qt::LeftButton);
+  EXPECT_EQ(errors, QStringList{"Error: Error while trying to send email"});
+  EXPECT_EQ(form->edit("edNAME")->text(), "ACE");
+}
+
+TEST_F(SubmitScreen, ClearEmptiesTheFieldsAndTicksTheBoxes) {
+  for (const char* name : {"edNAME", "edMAIL", "ED1", "ED2", "ED3"}) QTest::keyClicks(form->edit(name), "x");
+  for (const char* name : {"CB1", "CB2", "CB3"}) form->box(name)->setChecked(false);
+  QTest::mouseClick(button("btCANCEL"), Qt::LeftButton);
+  for (const char* name : {"edNAME", "edMAIL", "ED1", "ED2", "ED3"}) EXPECT_TRUE(form->edit(name)->text().isEmpty());
+  for (const char* name : {"CB1", "CB2", "CB3"}) EXPECT_TRUE(form->box(name)->isChecked());
+  const game::SubmissionForm f = form->form();
+  EXPECT_EQ(game::submissionBody(f), game::submissionBody(game::clearedSubmissionForm()));
+}
+
+}  // namespace

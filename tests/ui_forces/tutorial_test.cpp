@@ -1,0 +1,104 @@
+// The tutorial's paging: NEXT, BACK and CLOSE with their sounds and buttons.
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "game/game_state.h"
+#include "ui/auxiliary/tutorial_screen.h"
+
+namespace {
+
+class Tutorial : public ::testing::Test {
+ protected:
+  Tutorial() : tutor(gs) {
+    tutor.pager().sound = [this](int n) { sounds.push_back(n); };
+    tutor.pager().load = [this](int page) {
+      loads.push_back(page);
+      return page != failingPage;
+    };
+    tutor.show();
+    tutor.openTutorial();
+    sounds.clear();
+    loads.clear();
+  }
+  void next() { QTest::mouseClick(tutor.btNEXT(), Qt::LeftButton); }
+  void back() { QTest::mouseClick(tutor.btBACK(), Qt::LeftButton); }
+  int page() const { return tutor.pages()->currentIndex(); }
+
+  game::GameState gs;
+  ui::FTUTOR tutor;
+  std::vector<int> sounds;
+  std::vector<int> loads;
+  int failingPage = -1;
+};
+
+TEST_F(Tutorial, OpensAtMainWithBackDisabled) {
+  EXPECT_EQ(page(), ui::kMain);
+  EXPECT_TRUE(tutor.btNEXT()->isEnabled());
+  EXPECT_FALSE(tutor.btBACK()->isEnabled());
+  EXPECT_EQ(tutor.pages()->count(), 7);
+  EXPECT_EQ(tutor.pages()->tabText(4), "radar");
+}
+
+TEST_F(Tutorial, SixNextPressesReachVictoryAndOnlyTheLastClicks) {
+  for (int i = 1; i <= 6; ++i) {
+    next();
+    EXPECT_EQ(page(), i);
+    EXPECT_TRUE(tutor.btBACK()->isEnabled());
+    EXPECT_EQ(tutor.btNEXT()->isEnabled(), i < 6);
+    EXPECT_EQ(sounds.size(), i < 6 ? 0u : 1u) << i;
+  }
+  EXPECT_EQ(sounds, std::vector<int>{253});
+  EXPECT_EQ(loads, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(Tutorial, SixBackPressesReturnToMainAndOnlyTheLastClicks) {
+  for (int i = 0; i < 6; ++i) next();
+  sounds.clear();
+  back();
+  EXPECT_EQ(page(), ui::kGameTurn);
+  EXPECT_TRUE(tutor.btNEXT()->isEnabled());  // BACK from victory enables NEXT again
+  for (int i = 2; i <= 6; ++i) {
+    back();
+    EXPECT_EQ(page(), 6 - i);
+    EXPECT_EQ(tutor.btBACK()->isEnabled(), i < 6);
+    EXPECT_EQ(sounds.size(), i < 6 ? 0u : 1u) << i;
+  }
+  EXPECT_EQ(sounds, std::vector<int>{253});
+}
+
+TEST_F(Tutorial, TheTabsDoNotTurnPages) {
+  EXPECT_FALSE(tutor.pages()->isEnabled());
+  QTabBar* bar = tutor.pages()->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+  EXPECT_EQ(page(), ui::kMain);
+}
+
+TEST_F(Tutorial, CloseFromAnyPageThenOpeningAgainStartsAtMain) {
+  next();
+  next();
+  bool closed = false;
+  tutor.closed = [&] { closed = true; };
+  QTest::mouseClick(tutor.btCLOSE(), Qt::LeftButton);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(sounds, std::vector<int>{253});
+  sounds.clear();
+  tutor.openTutorial();
+  EXPECT_EQ(sounds, std::vector<int>{253});
+  EXPECT_EQ(page(), ui::kMain);
+  EXPECT_FALSE(tutor.btBACK()->isEnabled());
+  EXPECT_TRUE(tutor.btNEXT()->isEnabled());
+}
+
+TEST_F(Tutorial, AnUnreadablePictureKeepsThePageChangeButEndsTheHandler) {
+  for (int i = 0; i < 5; ++i) next();
+  failingPage = ui::kVictory;
+  next();
+  EXPECT_EQ(page(), ui::kVictory);
+  EXPECT_FALSE(tutor.btNEXT()->isEnabled());
+  EXPECT_TRUE(sounds.empty());  // the click came after the load
+}
+
+}  // namespace
