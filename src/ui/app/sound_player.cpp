@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace ui {
 
@@ -31,6 +33,21 @@ int soundPauseMs(int c) {
   return 0;
 }
 
+namespace {
+// Probing for a sound card where there is none makes the audio libraries
+// print pages of complaints: look for a sound server or device first.
+bool audioLikely() {
+  if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr) return true;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/snd", ec)) return true;
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR")) {
+    const std::filesystem::path r(run);
+    if (std::filesystem::exists(r / "pulse" / "native", ec) || std::filesystem::exists(r / "pipewire-0", ec)) return true;
+  }
+  return false;
+}
+}  // namespace
+
 SoundPlayer::~SoundPlayer() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (triedOpen_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -41,6 +58,7 @@ bool SoundPlayer::openDevice() {
   triedOpen_ = true;
   // SDL would otherwise install its own signal handlers and grab Ctrl+C.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!audioLikely()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = 22050;
@@ -92,7 +110,8 @@ const std::vector<unsigned char>* SoundPlayer::loadConverted(const std::string& 
 bool SoundPlayer::play(int number) {
   if (!enabled_) return false;
   auto file = soundFile(number);
-  if (!file) return false;
+  if (!file || paths_ == nullptr) return false;
+  if (cache_.find(*file) == cache_.end() && !paths_->resolve("\\EFF\\" + *file)) return false;
   if (!openDevice()) return false;
   const auto* data = loadConverted(*file);
   if (data == nullptr) return false;

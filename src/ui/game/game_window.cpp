@@ -93,7 +93,8 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   sbtSTR_ = new QToolButton(Panel1_);
   sbtSTR_->setText("STR");
   sbtSTR_->setGeometry(116, 4, 39, 17);
-  sbtSTR_->setFont(gameFont("Courier New", 9, true));
+  sbtSTR_->setFont(gameFont("Courier New", 12, true));
+  sbtSTR_->setStyleSheet("QToolButton { padding: 0px; }");
   sbtSTR_->setToolTip("Switch to Strategic/Tactical view");
   connect(sbtSTR_, &QToolButton::clicked, this, &GameWindow::sbtSTRClick);
   LBinfo_ = new QListWidget(Panel1_);
@@ -108,7 +109,7 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   LBinfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   LBpare_ = new QLabel("PP: 0", Panel1_);
   LBpare_->setGeometry(51, 96, 95, 20);
-  LBpare_->setFont(gameFont("Arial", 10, true));
+  LBpare_->setFont(gameFont("Arial", 13, true));
   LBpare_->setStyleSheet("color: rgb(255,0,0);");
   LBpare_->setToolTip("Production Points");
   lbT_ = new QLabel("1.turn", Panel1_);

@@ -35,14 +35,18 @@ void MapView::composeValueAt(int x, int y) {
 }
 
 void MapView::putCell(int x, int y) {
-  const int px = (x - gs_.view.ViewOriginX - 1) * kCell;
-  const int py = (y - gs_.view.ViewOriginY - 1) * kCell;
-  if (px <= -kCell || py <= -kCell || px >= kViewPixels || py >= kViewPixels) return;
+  // In the strategic view the cell goes to its strategic place and size, so
+  // the rules' redraws (the enemy phase moves whatever the view) fit the picture.
+  const int c = gs_.view.kind == game::ViewKind::Strategic ? strategicCellSize(gs_.MapW, gs_.MapH) : kCell;
+  const int px = (x - gs_.view.ViewOriginX - 1) * c;
+  const int py = (y - gs_.view.ViewOriginY - 1) * c;
+  if (px <= -c || py <= -c || px >= kViewPixels || py >= kViewPixels) return;
   {
     QPainter p(&ekr_);
-    p.drawImage(px, py, painter_.picture());
+    if (c == kCell) p.drawImage(px, py, painter_.picture());
+    else p.drawImage(QRect(px, py, c, c), painter_.picture());
   }
-  update(QRect(px, py, kCell, kCell));
+  update(QRect(px, py, c, c));
 }
 
 void MapView::paintTacticalView() {

@@ -23,7 +23,7 @@ class MapView : public QWidget {
   MapView(game::GameState& gs, const PictureStrips& strips, QWidget* parent = nullptr);
 
   CellPainter& painter() { return painter_; }
-  // Put cell: the cell picture to the cell's tactical place (clipped by the box).
+  // Put cell: the cell picture to the cell's place in the view shown (clipped by the box).
   void putCell(int x, int y);
   void paintTacticalView();
   void paintStrategicView();
