@@ -28,6 +28,7 @@
 #include "ui/app/waits.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
+#include "ui/forces/forces_screens.h"
 #if __has_include("ui/menu/flow_screens.h")
 #include "ui/menu/flow_screens.h"
 #define KEELHAVEN_FLOW_SCREENS 1
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
 #ifdef KEELHAVEN_FLOW_SCREENS
   ui::registerFlowScreens(*gs, gameWindow);
 #endif
+  ui::installForcesScreens(*gs, *gameWindow);
 
   bool gameOverShown = false;
   QObject::connect(gameWindow, &ui::GameWindow::gameOverByClose, [&] {

@@ -48,7 +48,7 @@ void installForcesScreens(game::GameState& gs, GameWindow& window) {
   submit->hide();
   flow.addScreen("submit", submit);
 
-  window.actions().openHQ = [](game::GameState&, QWidget*) { screenFlow().show("hq"); };
+  flow.openHQ = [](game::GameState&, QWidget*) { screenFlow().show("hq"); };
 }
 
 }  // namespace ui

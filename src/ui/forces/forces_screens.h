@@ -1,7 +1,7 @@
 // Creates the purchase, HQ, order-of-battle, score submission and tutorial
 // screens, registers them with the screen flow ("purchase", "hq",
-// "orderofbattle", "submit", "tutorial") and binds the game window's HQ
-// button and the purchase's air deployment to the game window.
+// "orderofbattle", "submit", "tutorial"), sets the flow's openHQ hook and
+// binds the purchase's refusals and air deployment to the game window.
 #pragma once
 
 namespace game {
