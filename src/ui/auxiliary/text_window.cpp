@@ -35,6 +35,9 @@ std::vector<LevelItem> levelItems(const std::string& text, int cell) {
     std::istringstream ls(line);
     int k = 0, a = 0, b = 0, c = 0;
     if (!(ls >> k >> a >> b >> c)) continue;
+    // Numbers far beyond any place on the screen would overflow the layout sums.
+    auto onScreenScale = [](int v) { return v >= -100000 && v <= 100000; };
+    if (!onScreenScale(k) || !onScreenScale(a) || !onScreenScale(b) || !onScreenScale(cell)) continue;
     LevelItem it;
     if (k < 10) {
       it.kind = LevelItem::Unit;
