@@ -28,6 +28,7 @@
 #include "ui/app/waits.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
+#include "ui/game/qt_frontend.h"
 #include "ui/forces/forces_screens.h"
 #if __has_include("ui/menu/flow_screens.h")
 #include "ui/menu/flow_screens.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
   };
   auto* gameWindow = new ui::GameWindow(*gs, ui::pictureStrips(), actions, host.stage());
   gameWindow->hide();
+  gs->frontend = &gameWindow->frontend();
   ui::screenFlow().addScreen("game", gameWindow);
   ui::screenFlow().enterGame = [gameWindow](game::GameState&) {
     ui::screenFlow().show("game");

@@ -295,7 +295,7 @@ void GameWindow::startEdgeScroll(int direction) {
 }
 
 void GameWindow::T1SKROLTimer() {
-  if (!tactical(gs_)) return;
+  if (!tactical(gs_) || InputSwallower::instance().active()) return;
   SMPBox_->viewFrame();
   const auto& v = gs_.view;
   switch (scrollDirection_) {

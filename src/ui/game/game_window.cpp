@@ -197,11 +197,11 @@ void GameWindow::activateForMission() {
     IMAGEpaneL_->setPixmap(QPixmap::fromImage(pic.copy(0, 0, 200, 39)));
   } catch (const PictureError&) {
   }
+  gs_.frontend = frontend_;
   if (gs_.GVREME != 0 && !firstRepaint_) {
     repaintAll();
     return;
   }
-  gs_.frontend = frontend_;
   groupList_.clear();
   if (actions_.prepareZones) actions_.prepareZones(gs_);
   enemyPhaseRunning_ = false;
@@ -361,6 +361,8 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
 // --- Timers.
 
 void GameWindow::TblinkTimer() {
+  // The game's pauses let no timer act, as the original's blocking waits did.
+  if (InputSwallower::instance().active()) return;
   if (!readyForOrders_ || enemyPhaseRunning_ || gs_.G_MOD_GRUPNI != 0) return;
   const int n = gs_.GMARKobj;
   if (!game::IsPlayerUnit(n) || !gs_.unit(n).ALIVE) return;
