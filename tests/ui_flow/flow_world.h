@@ -46,6 +46,15 @@ struct FlowWorld {
     const auto opts = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
     fs::copy(FLOW_SETUP_DATA, root, opts);
     fs::copy(FLOW_EXTRA_DATA, root, opts);
+    init();
+  }
+  // A copy of a whole data folder (the shipped one), so the walk writes nothing into it.
+  explicit FlowWorld(const fs::path& dataFolder) {
+    root = fs::path(dir.path().toStdString());
+    fs::copy(dataFolder, root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    init();
+  }
+  void init() {
     game::FillCatalogue();
     gs = std::make_unique<game::GameState>();
     gs->paths.setRoot(root);

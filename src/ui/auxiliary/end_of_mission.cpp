@@ -58,7 +58,7 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   SBttOK2_->hide();
 
   SHenter_ = new QWidget(this);
-  SHenter_->setGeometry(200, 150, 400, 100);
+  SHenter_->setGeometry(20, 110, 330, 90);
   SHenter_->setAutoFillBackground(true);
   QPalette sp = SHenter_->palette();
   sp.setColor(QPalette::Window, kNavy);
@@ -66,7 +66,7 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   auto* enter = named(addLabel(SHenter_, "Enter your name:", 20, 14, gameFont("Arial", 12, true), kYellow), "LBenter");
   (void)enter;
   edIME_ = new QLineEdit(SHenter_);
-  edIME_->setGeometry(20, 44, 360, 30);
+  edIME_->setGeometry(20, 44, 290, 30);
   edIME_->setFont(gameFont("Arial", 14, true));
   connect(edIME_, &QLineEdit::returnPressed, this, [this] { edIMEEnter(edIME_->text()); });
   SHenter_->hide();
@@ -178,7 +178,7 @@ void EndOfMissionScreen::runContinue() {
 void EndOfMissionScreen::paintLosses(QPainter& p, const engine::LossBlock& block, int base, const QColor& tally) {
   const PictureStrips& strips = pictureStrips();
   p.fillRect(QRect(QPoint(base, 310), QPoint(base + 100, 571)), kBlack);
-  p.setFont(gameFont("Arial", 8, true));
+  p.setFont(heightFont("Small Fonts", 10));
   for (int r = 1; r <= 12; ++r) {
     const int y = lossRowY(r);
     int n = 0;

@@ -104,16 +104,16 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   pal.setColor(QPalette::Window, kGrey);
   setPalette(pal);
 
-  const QFont cap = gameFont("Arial", 13, true);
-  const QFont val = gameFont("Arial", 13, true);
-  QFont goal = gameFont("Arial", 15, true);
+  const QFont cap = heightFont("Arial", 13, true);
+  const QFont val = heightFont("Arial", 13, true);
+  QFont goal = heightFont("Arial", 15, true);
   goal.setUnderline(true);
   QFont under = val;
   under.setUnderline(true);
 
   named(addLabel(this, "MISSION:", 276, 14, cap, kBlack), "LBtxSCEN", "NAME OF THE CURRENT MISSION");
-  named(addLabel(this, "", 275, 28, gameFont("Arial", 16, true), kRed), "LbIMEsc", "NAME OF THE CURRENT MISSION");
-  named(addLabel(this, "", 21, 13, gameFont("Arial", 19, true), kRed, 137, 22), "LbIMEkamp", "NAME OF THE CURRENT CAMPAIGN");
+  named(addLabel(this, "", 275, 28, heightFont("Arial", 16, true), kRed), "LbIMEsc", "NAME OF THE CURRENT MISSION");
+  named(addLabel(this, "", 21, 13, heightFont("Arial", 19, true), kRed), "LbIMEkamp", "NAME OF THE CURRENT CAMPAIGN");
   auto* flag = named(addLabel(this, "", 21, 40, cap, kBlack, 52, 33), "IMzastava", "PLAYER SIDE");
   flag->setScaledContents(true);
   named(addLabel(this, "", 276, 65, cap, kBlack), "LBtextOBJ1", "MISSION GOAL ");
@@ -138,7 +138,7 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   named(addLabel(this, "", 21, 124, cap, kBlack), "lbKSC", "SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN");
   named(addLabel(this, "", 21, 141, val, kRed), "LBvreme");
 
-  const QFont bf = gameFont("Arial", 16, true);
+  const QFont bf = heightFont("Arial", 16, true);
   SBTproduct_ = addFlatButton(this, "PURCHASE", 680, 436, 105, 39, bf, kRed);
   SBTproduct_->setToolTip("PURCHASE NEW UNITS");
   sbtTUTOR_ = addFlatButton(this, "TUTORIAL", 680, 492, 105, 38, bf, kRed);
@@ -157,12 +157,11 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   pnHELP_->setPalette(hp);
   const QFont hf = gameFont("Arial", 8, true);
   auto onColour = [&](const QString& text, int x, int y, const QColor& back) {
-    QLabel* l = addLabel(pnHELP_, text, x, y, hf, kYellow);
-    l->setAttribute(Qt::WA_TranslucentBackground, false);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, back);
-    l->setPalette(p);
+    auto* l = new QLabel(text, pnHELP_);
+    l->setFont(hf);
+    l->setStyleSheet(QString("QLabel { background: %1; color: yellow; }").arg(back.name()));
+    l->adjustSize();
+    l->move(x, y);
     return l;
   };
   auto plain = [&](const QString& text, int x, int y) { return addLabel(pnHELP_, text, x, y, hf, kYellow); };
@@ -185,11 +184,7 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   auto* close = new ClickLabel(" close help ", pnHELP_, [this] { closeHelpClick(); });
   close->setObjectName("closeHelp");
   close->setFont(hf);
-  close->setAutoFillBackground(true);
-  QPalette cp = close->palette();
-  cp.setColor(QPalette::Window, kNavy);
-  cp.setColor(QPalette::WindowText, kYellow);
-  close->setPalette(cp);
+  close->setStyleSheet("QLabel { background: navy; color: yellow; }");
   close->adjustSize();
   close->move(255 - close->width() - 2, 189 - close->height() - 2);
 }
@@ -223,7 +218,7 @@ void F08_UVOD::activate() {
   gs_.fe().setHQEnabled(true);
   const std::string camp = campaignNameLine(gs_);
   label("LbIMEkamp")->setVisible(gs_.TIP_IGRE != game::SingleMission);
-  label("LbIMEkamp")->setText(QString::fromStdString(camp));
+  setLabelText(label("LbIMEkamp"), QString::fromStdString(camp));
   const bool canPurchase = screenFlow().screen("purchase") != nullptr;
   const bool canTutor = screenFlow().screen("tutorial") != nullptr;
   sbtTUTOR_->setEnabled(canTutor);
@@ -309,7 +304,7 @@ void F08_UVOD::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kGrey);
   if (loading_) {
-    p.setFont(gameFont("Arial", 15, true));
+    p.setFont(heightFont("Arial", 15, true));
     p.setPen(kYellow);
     p.drawText(350, 290 + p.fontMetrics().ascent(), "L O A D I N G");
     return;

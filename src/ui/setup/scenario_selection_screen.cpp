@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "game/game_state.h"
@@ -77,10 +78,14 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   pal.setColor(QPalette::Window, kBlack);
   setPalette(pal);
 
-  const QFont info = gameFont("Arial", 13, true);
-  LBtipIGRE_ = named(addLabel(this, "", 27, 27, gameFont("Courier New", 19, true), kBlack, 88, 22, Qt::AlignHCenter),
-                     "LBtipIGRE");
-  LBtipIGRE_->setFixedSize(200, 22);
+  const QFont info = heightFont("Arial", 13, true);
+  // The mode's name beside the heading, black on a light plate so it reads on the dark picture.
+  LBtipIGRE_ = new QLabel(this);
+  LBtipIGRE_->setObjectName("LBtipIGRE");
+  LBtipIGRE_->setFont(heightFont("Courier New", 19, true));
+  LBtipIGRE_->setAlignment(Qt::AlignCenter);
+  LBtipIGRE_->setGeometry(180, 9, 150, 24);
+  LBtipIGRE_->setStyleSheet("QLabel { background: silver; color: black; }");
   named(addLabel(this, "SELECT GAME:", 31, 12, info, kYellow), "Label2")->setToolTip("GAME OBJECTIVE FOR SELECTED MISSION");
 
   dg1_ = new QTableWidget(this);
@@ -94,13 +99,21 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   dg1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   dg1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   dg1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  dg1_->setFont(gameFont("Courier New", 16, true));
+  dg1_->setFont(heightFont("Courier New", 16, true));
   dg1_->setToolTip("SELECT GAME");
   dg1_->setStyleSheet(
-      "QTableWidget { background: black; color: yellow; border: 1px solid gray; }"
+      "QTableWidget { background: black; color: yellow; border: 1px solid gray; outline: 0; }"
       "QTableWidget::item { padding-left: 5px; padding-top: 2px; }"
       "QTableWidget::item:selected { background: navy; color: yellow; }");
+  dg1_->verticalHeader()->setMinimumSectionSize(0);
+  dg1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   dg1_->verticalHeader()->setDefaultSectionSize(24);
+  dg1_->horizontalHeader()->setMinimumSectionSize(0);
+  dg1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The row numbers stay in view: the list never scrolls sideways.
+  connect(dg1_->horizontalScrollBar(), &QScrollBar::valueChanged, dg1_, [this](int v) {
+    if (v != 0) dg1_->horizontalScrollBar()->setValue(0);
+  });
   connect(dg1_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
     if (QApplication::mouseButtons() != Qt::NoButton) return;  // the press itself selects
     moveCurrentRow(row);
@@ -120,7 +133,7 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   detail("lbVREME", "", 117, 352)->setToolTip("NUMBER OF GAME TURNS FOR SELECTED MISSION");
   detail("Label1", "RESOURCE:", 25, 378);
   detail("lbPARE", "", 117, 377)->setToolTip("AMOUNT OF PRODUCTION POINTS FOR SELECTED MISSION");
-  detail("LbVS", "VS", 142, 218, gameFont("Arial", 19, true));
+  detail("LbVS", "VS", 142, 218, heightFont("Arial", 19, true));
   detail("lbPC", "PC", 221, 253)->setToolTip("ENEMY SIDE");
   detail("lbHUMAN", "HUMAN", 56, 254)->setToolTip("PLAYER SIDE");
   IM1zastava_ = new QLabel(this);
@@ -128,7 +141,7 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   IM2zastava_ = new QLabel(this);
   IM2zastava_->setGeometry(205, 216, 52, 33);
 
-  const QFont buttons = gameFont("Arial", 13, true);
+  const QFont buttons = heightFont("Arial", 13, true);
   SBtBACK_ = addFlatButton(this, "BACK TO MENU", 330, 560, 217, 33, buttons, kYellow);
   SBtNEXT_ = addFlatButton(this, "START GAME", 572, 560, 217, 33, buttons, kYellow);
   connect(SBtBACK_, &QPushButton::clicked, this, [this] { SBtBACKClick(); });
@@ -202,7 +215,7 @@ void F04_SIDE::moveCurrentRow(int row) {
   const int chosen = current_.moveTo(row);
   {
     QSignalBlocker block(dg1_);
-    if (current_.current() >= 1) dg1_->setCurrentCell(current_.current(), 3);
+    if (current_.current() >= 1) dg1_->setCurrentCell(current_.current(), 0);
   }
   if (chosen) selectRow(chosen);
 }
@@ -210,6 +223,10 @@ void F04_SIDE::moveCurrentRow(int row) {
 void F04_SIDE::selectRow(int row) {
   if (row < 1 || row > rowCount()) return;
   current_.moveTo(row);
+  if (dg1_->currentRow() != row) {
+    QSignalBlocker block(dg1_);
+    dg1_->setCurrentCell(row, 0);
+  }
   const game::ScenarioListRow& r = rows_[static_cast<std::size_t>(row - 1)];
   try {
     setup::selectScenarioRow(gs_, r);
