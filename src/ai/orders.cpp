@@ -108,7 +108,7 @@ bool AirDestination(GameState& gs, int u) {
   };
   auto acceptable = [&](Cell cell) { return gs.onMap(cell.x, cell.y) && !isLand(gs, cell.x, cell.y); };
 
-  // The draws repeat until a cell is accepted; when none of the twelve cells
+  // The draws repeat until a cell is accepted; when none of the sixteen cells
   // can be, the unit does not strike rather than draw for ever.
   Cell fallback;
   bool any = false;
