@@ -5,10 +5,12 @@
 // that stops making progress.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <thread>
 
 #include <unistd.h>
@@ -94,12 +96,14 @@ int runAutoplay(const tool::Args& args) {
 
   // A watchdog for a game stuck inside one action (the turn and phase bounds
   // catch the rest).
-  std::atomic<bool> finished{false};
+  std::mutex m;
+  std::condition_variable wake;
+  bool finished = false;
   std::thread watchdog([&] {
     long seen = -1;
     auto last = std::chrono::steady_clock::now();
-    while (!finished.load()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::unique_lock lock(m);
+    while (!wake.wait_for(lock, std::chrono::milliseconds(200), [&] { return finished; })) {
       const long now = progressCount.load(std::memory_order_relaxed);
       if (now != seen) {
         seen = now;
@@ -116,7 +120,11 @@ int runAutoplay(const tool::Args& args) {
   });
 
   const ai::AutoplayResult r = ai::Autoplay(*state, o);
-  finished = true;
+  {
+    std::lock_guard lock(m);
+    finished = true;
+  }
+  wake.notify_one();
   watchdog.join();
 
   json missions = json::array();
