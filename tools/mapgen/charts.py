@@ -178,7 +178,8 @@ WEST_PACIFIC = chart(
     WEST_PACIFIC_LAND + [("dot", 145.75, 15.2, 3), ("dot", 144.8, 13.45, 2), ("dot", 151.8, 7.4, 3),
                          ("dot", 134.5, 7.5, 3), ("dot", 166.6, 19.3, 3), ("dot", 173.0, 1.4, 3),
                          ("dot", 167.7, 9.0, 2), ("dot", 179.2, -8.5, 3), ("dot", 158.2, 6.9, 1),
-                         ("dot", 142.2, 27.1, 1), ("dot", 141.3, 24.8, 1), ("dot", 127.9, 26.5, 2)],
+                         ("dot", 142.2, 27.1, 1), ("dot", 141.3, 24.8, 1), ("dot", 127.9, 26.5, 2),
+                         ("dot", 178.0, -17.8, 2)],
     [("Tokio", (139.8, 35.5), X, False), ("Philipines", (120.95, 14.6), X, False),
      ("Brisbane", (153.1, -27.4), A, True), ("Saipan", (145.7, 15.2), X, True),
      ("Guadalcanal", (160.0, -9.4), X, False), ("Tarawa", (173.0, 1.4), X, False),
@@ -421,3 +422,15 @@ for number, base, side in [
         (512, MIDWAY_ATOLL, 1), (514, IWO_JIMA, 1),
         (102, VARMIN, 1), (101, DRASKO, 1), (103, TALBEK, 1), (104, KORVEL, 1), (105, MORDIS, 1)]:
     MAPS[number] = variant(base, number, side)
+
+# What the inside of the land looks like (land tiles, repeated for weight).
+TROPICAL = [42, 42, 42, 1, 0, 2, 3, 42]
+for chart_spec in (CORAL, WEST_PACIFIC, MALAYA, PHILIPPINES, PACIFIC, VARMIN, KORVEL):
+    chart_spec["interior"] = TROPICAL
+JAPAN["interior"] = [1, 1, 3, 4, 0, 2, 3, 1]
+CHANNEL["interior"] = [4, 4, 0, 0, 1, 2, 4, 0]
+for number, spec in MAPS.items():
+    spec["interior"] = spec.get("interior") or next(
+        (b.get("interior") for b in (HAWAII, CORAL, WEST_PACIFIC, MALAYA, JAPAN, PHILIPPINES, CHANNEL, PACIFIC,
+                                     EAST_PACIFIC, MIDWAY_WATERS, MIDWAY_ATOLL, IWO_JIMA, VARMIN, DRASKO, TALBEK,
+                                     KORVEL, MORDIS) if b["title"] == spec["title"] and b.get("interior")), None)

@@ -98,6 +98,7 @@ def raster_chart(m):
                 for x in range(1, m.W + 1):
                     if point_in_poly(x, y, shape[1]):
                         m.grid[y][x] = LAND
+    smooth(m)
     for shape in spec.get("land", []):
         if shape[0] == "sea":
             _, lon, lat, w, h = shape
@@ -143,6 +144,7 @@ def raster_noise(m):
     for (x, y), v in values.items():
         if v > cut:
             m.grid[y][x] = LAND
+    smooth(m)
     for shape in spec.get("land", []):
         if shape[0] == "sea":
             _, x0, y0, w, h = shape
@@ -150,6 +152,20 @@ def raster_noise(m):
                 for x in range(x0, x0 + w):
                     if m.inside(x, y):
                         m.grid[y][x] = SEA
+
+
+def smooth(m, passes=2):
+    """Drops one-cell capes and fills one-cell notches, so the coast tiles join."""
+    def count(x, y):
+        return sum(m.land(x + a, y + b) for a, b in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+
+    for _ in range(passes):
+        capes = [(x, y) for y in range(1, m.H + 1) for x in range(1, m.W + 1) if m.grid[y][x] == LAND and count(x, y) == 1]
+        for x, y in capes:
+            m.grid[y][x] = SEA
+        notches = [(x, y) for y in range(1, m.H + 1) for x in range(1, m.W + 1) if m.grid[y][x] == SEA and count(x, y) >= 3]
+        for x, y in notches:
+            m.grid[y][x] = LAND
 
 
 def sea_components(m):
@@ -506,13 +522,59 @@ def build(number):
     return m
 
 
-def runs_of(m):
+# Land tiles of the picture sheet (map item code = tile + 8): 0 grassland,
+# 1 forest, 2 lowland, 3 hills, 4 fields, 5 town, 6 mountains; coasts 7..10
+# (land on the north / east / south / west half), island corners 11..14 (land in
+# the north-west / north-east / south-east / south-west corner), bays 15..18
+# (sea in the north-west / north-east / south-east / south-west corner), capes
+# 23..26 (from the north / east / south / west edge), narrow land 27 (north to
+# south) and 28 (west to east), 29 islet, 31..34 coasts with a town, 42 jungle.
+def land_tile(m, x, y, port_cells):
+    def ld(a, b):
+        return not m.inside(a, b) or m.grid[b][a] == LAND
+
+    n, e, s, w = ld(x, y - 1), ld(x + 1, y), ld(x, y + 1), ld(x - 1, y)
+    count = n + e + s + w
+    h = (x * 73856093 ^ y * 19349663 ^ m.spec["number"] * 83492791) & 0xFFFF
+    if count == 4:
+        corners = {15: ld(x - 1, y - 1), 16: ld(x + 1, y - 1), 17: ld(x + 1, y + 1), 18: ld(x - 1, y + 1)}
+        sea = [t for t, v in corners.items() if not v]
+        if len(sea) == 1:
+            return sea[0]
+        deep = all(ld(x + dx, y + dy) for dx in range(-2, 3) for dy in range(-2, 3))
+        palette = m.spec.get("interior") or [0, 0, 0, 0, 2, 4, 1, 3]
+        t = palette[h % len(palette)]
+        if deep and h % 23 == 0:
+            t = 6
+        elif deep and h % 31 == 1:
+            t = 5
+        return t
+    if count == 3:
+        t = 7 if not s else 8 if not w else 9 if not n else 10
+        near_port = any(abs(px - x) <= 1 and abs(py - y) <= 1 for px, py in port_cells)
+        return t + 24 if near_port else t
+    if count == 2:
+        if not n and not w:
+            return 13
+        if not n and not e:
+            return 14
+        if not s and not e:
+            return 11
+        if not s and not w:
+            return 12
+        return 27 if n else 28
+    if count == 1:
+        return 23 if n else 24 if e else 25 if s else 26
+    return 29
+
+
+def runs_of(m, tiles):
     for y in range(1, m.H + 1):
         x = 1
         while x <= m.W:
-            if m.grid[y][x] == LAND:
+            if tiles.get((x, y)) == 0:
                 start = x
-                while x + 1 <= m.W and m.grid[y][x + 1] == LAND:
+                while x + 1 <= m.W and tiles.get((x + 1, y)) == 0:
                     x += 1
                 yield start, x, y
             x += 1
@@ -526,12 +588,18 @@ def write(m, folder):
         lines.append(f"1 {p['code']} {p['x']} {p['y']} {label}")
     for code, x, y in m.markers:
         lines.append(f"1 {code} {x} {y} place")
-    for a, b, y in runs_of(m):
+    port_cells = [(p["x"], p["y"]) for p in m.ports]
+    tiles = {(x, y): land_tile(m, x, y, port_cells)
+             for y in range(1, m.H + 1) for x in range(1, m.W + 1) if m.grid[y][x] == LAND}
+    for a, b, y in runs_of(m, tiles):
         if a == b:
             lines.append(f"1 8 {a} {y} land")
         else:
             lines.append(f"1 60 {a} {y} land")
             lines.append(f"1 60 {b} {y} land")
+    for (x, y), t in sorted(tiles.items(), key=lambda kv: (kv[0][1], kv[0][0])):
+        if t != 0:
+            lines.append(f"1 {t + 8} {x} {y} land")
     lines.append("0 0 0 0 end of items")
     lines.append("4 entry zones: number, direction (0 east, 4 west), X0, Y0, five links, nation, 0")
     lines.append(f"{len(m.zones) - 4} map zones: number, size, X0, Y0, five links, 0, port index (size 6)")

@@ -51,7 +51,7 @@ def read_map(path):
             ports.append((code, x, y))
             grid[(x, y)] = "port"
         elif 8 <= code <= 57:
-            grid[(x, y)] = "land"
+            grid[(x, y)] = ("land", code - 8)
         elif code == 60:
             if start is None:
                 start = (x, y)
@@ -59,10 +59,10 @@ def read_map(path):
                 (x0, y0), start = start, None
                 if x0 != x or y0 == y:
                     for cx in range(x0, x + 1):
-                        grid[(cx, y0)] = "land"
+                        grid[(cx, y0)] = ("land", 0)
                 else:
                     for cy in range(y0, y + 1):
-                        grid[(x0, cy)] = "land"
+                        grid[(x0, cy)] = ("land", 0)
         elif 101 <= code <= 120:
             markers.append((x, y))
             grid[(x, y)] = "marker"
@@ -74,6 +74,23 @@ def read_map(path):
             break
         zones.append(v[:11])
     return w, h, grid, ports, markers, zones
+
+
+def read_bmp(path):
+    """A 24-bit uncompressed BMP as rows of (r, g, b), top row first."""
+    data = open(path, "rb").read()
+    off = struct.unpack_from("<I", data, 10)[0]
+    w, h = struct.unpack_from("<ii", data, 18)
+    bpp = struct.unpack_from("<H", data, 28)[0]
+    if bpp != 24:
+        raise SystemExit("only 24-bit BMP sheets are drawn")
+    stride = (w * 3 + 3) & ~3
+    rows = []
+    for r in range(abs(h)):
+        src_row = (abs(h) - 1 - r) if h > 0 else r
+        base = off + src_row * stride
+        rows.append([(data[base + 3 * x + 2], data[base + 3 * x + 1], data[base + 3 * x]) for x in range(w)])
+    return rows
 
 
 def png(path, width, height, pixels):
@@ -90,13 +107,42 @@ def png(path, width, height, pixels):
         f.write(chunk(b"IEND", b""))
 
 
+def draw_tiles(a, w, h, grid, ports):
+    sheet = read_bmp(a.tiles)
+    x0, y0, cw, ch = a.window or (1, 1, w, h)
+    c = 42
+    pix = [[SEA] * (cw * c) for _ in range(ch * c)]
+    owners = {(x, y): code for code, x, y in ports}
+    for cy in range(ch):
+        for cx in range(cw):
+            x, y = x0 + cx, y0 + cy
+            kind = grid.get((x, y), "sea")
+            if kind[0] == "land":
+                t = kind[1]
+                tx, ty = 43 * (t % 5), 43 * (t // 5)
+                for py in range(c):
+                    for px in range(c):
+                        col = sheet[ty + py][tx + px]
+                        if col != (255, 0, 255):
+                            pix[cy * c + py][cx * c + px] = col
+            elif (x, y) in owners:
+                for py in range(10, 32):
+                    for px in range(10, 32):
+                        pix[cy * c + py][cx * c + px] = PORT[owners[(x, y)]]
+    png(a.out, cw * c, ch * c, pix)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("map")
     ap.add_argument("out")
     ap.add_argument("--cell", type=int, default=6)
+    ap.add_argument("--tiles", help="MR_ZEM.BMP of a built data folder: draw the land tiles (cell 42)")
+    ap.add_argument("--window", nargs=4, type=int, metavar=("X0", "Y0", "W", "H"), help="cells to draw")
     a = ap.parse_args()
     w, h, grid, ports, markers, zones = read_map(a.map)
+    if a.tiles:
+        return draw_tiles(a, w, h, grid, ports)
     c = a.cell
     pix = [[SEA] * (w * c) for _ in range(h * c)]
 
@@ -106,7 +152,7 @@ def main():
                 pix[py][px] = col
 
     for (x, y), kind in grid.items():
-        fill(x, y, LAND if kind == "land" else MARK if kind == "mark" else SEA)
+        fill(x, y, LAND if kind[0] == "land" else MARK if kind == "mark" else SEA)
     for x, y in markers:
         fill(x, y, MARKER, c // 3)
     for code, x, y in ports:
