@@ -55,6 +55,8 @@ void split(TutorialPageContent& p) {
   p.shapes.push_back(rect(374, 20, 3, 369, C::Green));
   p.shapes.push_back(grid(73, 81));
   p.shapes.push_back(grid(185, 81));
+}
+void splitCaptions(TutorialPageContent& p) {
   p.texts.push_back(t(89, 7, " CLASSIC BATTLESHIP GAME ", kPanelCaption));
   p.texts.push_back(t(514, 6, " STORMWAKE GAME ", kPanelCaption));
 }
@@ -113,6 +115,8 @@ std::vector<TutorialPageContent> build() {
       t(388, 295, "ON THE SAME MAP (GRID FROM 18x18 TO 96x96)", kStress),
   };
 
+  splitCaptions(p1);
+
   TutorialPageContent& p2 = pages[kMove];
   p2.caption = "move";
   p2.picture = "\\BMP\\MENI\\GOTOVjapan.JPG";
@@ -141,6 +145,8 @@ std::vector<TutorialPageContent> build() {
       t(496, 372, " RIGHTCLICK ", kMouse),
       t(571, 372, "to select destination", kNote),
   };
+
+  splitCaptions(p2);
 
   TutorialPageContent& p3 = pages[kFindEnemy];
   p3.caption = "find enemy";
@@ -178,6 +184,8 @@ std::vector<TutorialPageContent> build() {
       t(552, 365, " to select target and fire ", {C::Red, C::Yellow, 12}),
   };
 
+  splitCaptions(p3);
+
   TutorialPageContent& p4 = pages[kRadar];
   p4.caption = "radar";
   p4.picture = "\\BMP\\MENI\\GOTOVnos.BMP";
@@ -213,6 +221,8 @@ std::vector<TutorialPageContent> build() {
       t(385, 320, " OPEN (VISIBLE) FIELDS ARE DISABLED OR ", {C::Red, C::Yellow, 15}, 365, true),
       t(385, 338, " BECOME INVISIBLE AT THE END OF GAME TURN ", {C::Red, C::Yellow, 15}, 365, true),
   };
+
+  splitCaptions(p4);
 
   TutorialPageContent& p5 = pages[kGameTurn];
   p5.caption = "game turn";

@@ -98,7 +98,7 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   for (int c = 0; c < 28; ++c) DG1_->setColumnWidth(c, c < 8 ? kColumnWidths[static_cast<std::size_t>(c)] : 42);
   DG1_->setStyleSheet(
       "QTableWidget { background: rgb(128,128,128); gridline-color: rgb(192,192,192); }"
-      "QHeaderView::section { background: rgb(192,192,192); color: yellow; font: bold 12px 'Arial';"
+      "QHeaderView::section { background: rgb(192,192,192); color: yellow; font: 12px 'Arial';"
       " border: 1px solid rgb(128,128,128); padding: 0px 2px; }");
   DG1_->setItemDelegate(new PurchaseDelegate(*this, DG1_));
   connect(DG1_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
@@ -127,7 +127,7 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   lbREST1_ = label(this, "", 518, 407, 13, kRed, restHint);
   lbREST2_ = label(this, "", 518, 428, 13, kRed, restHint);
 
-  BTfinish_ = button(this, "FINISH", QRect(632, 563, 164, 25), pixelFont("Arial", 12 * 4 / 3),
+  BTfinish_ = button(this, "FINISH", QRect(632, 563, 164, 25), pixelFont("Arial", 12),
                      "FINISH PURCHASING AND BACK TO BATTLE");
   connect(BTfinish_, &QPushButton::clicked, this, &PurchaseScreen::BTfinishClick);
 
@@ -255,13 +255,6 @@ void PurchaseScreen::paintCell(QPainter& p, const QRect& r, int row, int col) co
       return;
     }
   }
-}
-
-void PurchaseScreen::paintHeader(QPainter& p, const QRect& r, int col) const {
-  p.fillRect(r, kSilver);
-  p.setPen(kYellow);
-  p.setFont(pixelFont("Arial", 12));
-  if (col >= 1 && col <= 7) p.drawText(r, Qt::AlignCenter, kHeadings[col]);
 }
 
 void PurchaseScreen::drawInfo(int cls) {

@@ -47,7 +47,6 @@ class PurchaseScreen : public QWidget {
   const QImage& infoPicture() const { return info_; }
   // The grid cell (row 1..41, column 0..27) as drawn, for looking at.
   void paintCell(class QPainter& p, const QRect& r, int row, int col) const;
-  void paintHeader(class QPainter& p, const QRect& r, int col) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
