@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include "game/saved_game.h"
 #include "game/score_table.h"
@@ -349,6 +351,42 @@ TEST(FlowWalk, ModeWithoutCatalogueShowsAnEmptyList) {
   EXPECT_TRUE(w.on("selection"));
   w.screens->selection->SBtBACKClick();
   EXPECT_TRUE(w.on("menu"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlowWalk, KeysMoveTheCurrentRowAndSelectIt) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  toSelection(w, game::SingleMission, 2);
+  ui::F04_SIDE& side = *w.screens->selection;
+  auto* grid = side.findChild<QTableWidget*>();
+  ASSERT_NE(grid, nullptr);
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(side.currentRow(), 2);
+  EXPECT_EQ(w.gs->IDX_SCEN, 12);
+  EXPECT_EQ(side.text("lbPARE"), "150 PP");
+  QTest::keyClick(grid, Qt::Key_Up);
+  EXPECT_EQ(side.currentRow(), 1);
+  EXPECT_EQ(w.gs->IDX_SCEN, 10);
+  // A click on a row selects it, also the current one.
+  w.gs->IDX_SCEN = 0;
+  const QRect cell = grid->visualItemRect(grid->item(1, 3));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(w.gs->IDX_SCEN, 10);
+}
+
+TEST(FlowWalk, AMissionThatCannotBeSetUpLeadsBackToTheMenu) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  std::filesystem::remove(w.root / "BAZE" / "TAKT.TXT");
+  toSelection(w, game::SingleMission, 2);
+  w.screens->selection->SBtNEXTClick();
+  EXPECT_FALSE(w.messages.isEmpty());
+  EXPECT_TRUE(flowtest::waitFor([&] { return w.on("menu"); }));
 }
 
 }  // namespace

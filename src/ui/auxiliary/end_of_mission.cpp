@@ -183,11 +183,11 @@ void EndOfMissionScreen::paintLosses(QPainter& p, const engine::LossBlock& block
     const int y = lossRowY(r);
     int n = 0;
     for (int cls : block.pictures[static_cast<std::size_t>(r)]) {
+      ++n;  // the first loss of a row stands just right of the tallies' box
       const int pic = game::ClassOf(cls).Picture;
       const int x = base + 79 + 21 * n;
       p.drawImage(QRect(x, y, 21, 21), strips.Strip(StripId::Units, pic * 8 + 6));
       if (game::isTwoCell(cls)) p.drawImage(QRect(x, y + 21, 21, 21), strips.Strip(StripId::Units, pic * 8 + 14));
-      ++n;
     }
     int slot = 1;
     p.setPen(tally);

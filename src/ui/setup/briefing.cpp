@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "game/game_state.h"
 #include "game/scenario.h"
@@ -13,6 +14,7 @@
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
 #include "ui/auxiliary/screen_parts.h"
+#include "ui/game/game_window.h"
 #include "ui/game/colours.h"
 
 namespace ui {
@@ -215,7 +217,7 @@ void F08_UVOD::activate() {
   loading_ = true;
   repaint();
   gs_.MissionOver = 0;
-  gs_.fe().setHQEnabled(true);
+  if (auto* game = qobject_cast<GameWindow*>(screenFlow().screen("game"))) game->setHQEnabled(true);
   const std::string camp = campaignNameLine(gs_);
   label("LbIMEkamp")->setVisible(gs_.TIP_IGRE != game::SingleMission);
   setLabelText(label("LbIMEkamp"), QString::fromStdString(camp));
@@ -237,7 +239,10 @@ void F08_UVOD::activate() {
       } catch (const std::exception& e) {
         loading_ = false;
         flowMessage(this, QString("Cannot set up the mission:\n%1").arg(e.what()));
-        if (onSetupFailed) onSetupFailed();
+        // Leave once this screen has finished opening.
+        QTimer::singleShot(0, this, [this] {
+          if (onSetupFailed) onSetupFailed();
+        });
         return;
       }
       fillTexts();

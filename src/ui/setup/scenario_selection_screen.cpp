@@ -118,6 +118,7 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
     if (QApplication::mouseButtons() != Qt::NoButton) return;  // the press itself selects
     moveCurrentRow(row);
   });
+  setFocusProxy(dg1_);  // the keys move the list's current row
   connect(dg1_, &QTableWidget::cellPressed, this, [this](int row, int) { selectRow(row); });
 
   auto detail = [&](const char* name, const QString& text, int x, int y, const QFont& f = QFont()) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTimer>
+#include <QDialog>
 #include <iostream>
 
 #include "setup/scenario_selection.h"
@@ -25,6 +27,22 @@ void shot(flowtest::FlowWorld& w, const char* name) {
   flowtest::waitFor([] { return false; }, 60);
   w.current()->grab().save(QString("%1/%2_%3.png").arg(gOut).arg(++gShot, 2, 10, QChar('0')).arg(name));
 }
+// The next modal report is saved and closed as soon as it shows.
+void grabNextReport(const char* name) {
+  ui::TurnReport::autoClose() = false;
+  QString file = QString("%1/%2_%3.png").arg(gOut).arg(++gShot, 2, 10, QChar('0')).arg(name);
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, file] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->grab().save(file);
+      if (auto* d = qobject_cast<QDialog*>(modal)) d->accept();
+      ui::TurnReport::autoClose() = true;
+      timer->deleteLater();
+    }
+  });
+  timer->start(200);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +63,8 @@ int main(int argc, char** argv) {
   ui::screenFlow().onStart(*w.gs);
   flowtest::waitFor([&] { return w.on("menu"); });
   shot(w, "menu");
+  grabNextReport("about");
+  w.screens->menu->SBtABOUTClick();
   w.screens->menu->BTsSCENClick();
   shot(w, "difficulty");
   w.screens->text->SBtADMClick();
@@ -61,6 +81,13 @@ int main(int argc, char** argv) {
   shot(w, "picture_mission");
   w.screens->picture->onClose();
   shot(w, "game");
+  // A few losses on both sides, so the summary shows its pictures.
+  for (auto [cls, side] : {std::pair{10, 1}, {10, 1}, {13, 1}, {56, 1}, {73, 1}, {63, 2}, {43, 2}, {43, 2}, {80, 2}, {2, 2}, {90, 2}}) {
+    auto& l = w.gs->Losses;
+    ++l.count;
+    l.entries[l.count].cls = static_cast<std::uint8_t>(cls);
+    l.entries[l.count].side = static_cast<std::uint8_t>(side);
+  }
   w.endMission(game::Victory);
   shot(w, "end_victory");
   w.screens->endOfMission->SBtOKClick();
@@ -99,6 +126,7 @@ int main(int argc, char** argv) {
   w.screens->picture->onClose();
   w.endMission(game::MajorVictory);
   shot(w, "end_campaign_1");
+  grabNextReport("next_mission");
   w.screens->endOfMission->SBtOKClick();
   shot(w, "briefing_campaign_2");
   w.screens->briefing->SBTokClick();
