@@ -73,6 +73,22 @@ TEST_F(PurchaseScreenTest, APlaneWithoutFreeLandIsRefusedWithTheWarning) {
   EXPECT_EQ(screen.pointsText(), "1000");
 }
 
+TEST_F(PurchaseScreenTest, TheInformationPanelShowsTheRadarPatternExceptForTransportersAndAuxiliaries) {
+  auto centre = [&](int cls) {
+    screen.selectRow(ui::rowOfClass(cls));
+    return screen.infoPicture().pixelColor(169 + 1, 96 + 1);
+  };
+  EXPECT_EQ(centre(43), QColor(0, 255, 255));  // sonar classes mark their pattern in aqua
+  EXPECT_EQ(centre(50), QColor(0, 0, 255)) << "a marker picture; none is loaded here";
+  EXPECT_NE(centre(90), QColor(0, 0, 255));
+  EXPECT_NE(centre(90), QColor(0, 255, 255));
+  // Fire squares: the first ones red, the rest silver.
+  screen.selectRow(ui::rowOfClass(43));
+  const int fire = game::ClassOf(43).Fire;
+  EXPECT_EQ(screen.infoPicture().pixelColor(68 + 7 * fire + 1, 75 + 1), QColor(255, 0, 0));
+  EXPECT_EQ(screen.infoPicture().pixelColor(68 + 7 * (fire + 1) + 1, 75 + 1), QColor(192, 192, 192));
+}
+
 TEST_F(PurchaseScreenTest, RestrictionLinesFollowTheScenario) {
   m.gs->scenario.Restriction = 2;
   screen.open(false);
