@@ -137,11 +137,19 @@ class Player {
   };
   std::array<Waypoint, 4> waypoints_{};
   std::map<int, int> guards_;  // defended port -> its guard
+  // Where each enemy unit was last shown on the map, and in which turn.
+  struct Sighting {
+    int x = 0, y = 0, turn = 0, cls = 0;
+  };
+  std::map<int, Sighting> sightings_;
+  void noteSightings();
+  Goal nearestSighting(int n);
 };
 
 void Player::newMission() {
   fields_.clear();
   guards_.clear();
+  sightings_.clear();
   land_.assign(static_cast<std::size_t>(game::kGridSide * game::kGridSide), 0);
   for (int x = 1; x <= gs_.MapW; ++x)
     for (int y = 1; y <= gs_.MapH; ++y)
@@ -338,7 +346,8 @@ Player::Goal Player::goalFor(int n) {
       Goal g = nearestContact(n, kFar, true);
       if (g.valid) return g;
     }
-    Goal g = nearestContact(n, plane ? speed + 3 : 2 * speed + 4, false);
+    const bool hunt = o.Type == 3 || o.Type == 5 || o.Type == 0 || o.Type == 6;
+    Goal g = nearestContact(n, plane ? speed + 3 : hunt ? kFar : 2 * speed + 4, false);
     if (g.valid) return g;
   } else {
     // Auxiliaries and transporters keep with the fleet, the damaged first.
@@ -403,11 +412,45 @@ Player::Goal Player::goalFor(int n) {
     if (d <= 3 * speed + 6 && d < bestD) bestD = d, g = {true, m.X, m.Y, 1};
   }
   if (g.valid) return g;
+  g = nearestSighting(n);
+  if (g.valid) return g;
   if (!game::isSubmarine(cls) || o.Type == 5) {
     g = nearestPort(n, game::ComputerSide, 0, takesPorts(cls) ? 0 : 2);
     if (g.valid) return g;
   }
   return waypoint(n);
+}
+
+void Player::noteSightings() {
+  for (int m = game::kComputerBase + 1; m <= lastComputerUnit(gs_); ++m) {
+    const UnitRecord& e = gs_.unit(m);
+    if (e.ALIVE && e.X != 0 && e.VID == 1) sightings_[m] = {e.X, e.Y, gs_.GVREME, e.TIP};
+  }
+  for (auto it = sightings_.begin(); it != sightings_.end();) {
+    const Sighting& s = it->second;
+    bool stale = !gs_.unit(it->first).ALIVE || gs_.GVREME > s.turn + 6;
+    // Someone got there and it is gone.
+    for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_) && !stale; ++n) {
+      const UnitRecord& u = gs_.unit(n);
+      stale = u.ALIVE && u.X != 0 && u.ACTED && chebyshev(u.X, u.Y, s.x, s.y) <= 1 && gs_.unit(it->first).VID == 0;
+    }
+    it = stale ? sightings_.erase(it) : std::next(it);
+  }
+}
+
+Player::Goal Player::nearestSighting(int n) {
+  const UnitRecord& u = gs_.unit(n);
+  const game::Objective& o = gs_.scenario.Objective1;
+  Goal g;
+  long bestKey = -1;
+  for (const auto& [m, s] : sightings_) {
+    if (!engine::canDetect(u.TIP, s.cls)) continue;
+    // The objective's class first, then the freshest, then the nearest.
+    const long key = (o.Type == 3 && s.cls == o.Class ? 1'000'000L : 0) + s.turn * 1000L +
+                     (999 - std::min(999, chebyshev(u.X, u.Y, s.x, s.y)));
+    if (key > bestKey) bestKey = key, g = {true, s.x, s.y, 1};
+  }
+  return g;
 }
 
 bool Player::wantsRepair(int n) {
@@ -418,6 +461,7 @@ bool Player::wantsRepair(int n) {
 }
 
 void Player::act(int n) {
+  noteSightings();
   UnitRecord& u = gs_.unit(n);
   if (u.X == 0) {
     // A plane that found no base stands nowhere: it lets its turn pass.
