@@ -103,8 +103,9 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   dg1_->setToolTip("SELECT GAME");
   dg1_->setStyleSheet(
       "QTableWidget { background: black; color: yellow; border: 1px solid gray; outline: 0; }"
-      "QTableWidget::item { padding-left: 5px; padding-top: 2px; }"
-      "QTableWidget::item:selected { background: navy; color: yellow; }");
+      "QTableWidget::item { padding-left: 5px; padding-top: 2px; border: 0px; }"
+      "QTableWidget::item:selected { background: navy; color: yellow; padding-left: 5px; padding-top: 2px; border: 0px; }"
+      "QTableWidget::item:focus { border: 0px; }");
   dg1_->verticalHeader()->setMinimumSectionSize(0);
   dg1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   dg1_->verticalHeader()->setDefaultSectionSize(24);
