@@ -539,7 +539,7 @@ def land_tile(m, x, y, port_cells):
     if count == 4:
         corners = {15: ld(x - 1, y - 1), 16: ld(x + 1, y - 1), 17: ld(x + 1, y + 1), 18: ld(x - 1, y + 1)}
         sea = [t for t, v in corners.items() if not v]
-        if len(sea) == 1:
+        if sea:  # one bay corner; a pinch between two bays takes the first
             return sea[0]
         deep = all(ld(x + dx, y + dy) for dx in range(-2, 3) for dy in range(-2, 3))
         palette = m.spec.get("interior") or [0, 0, 0, 0, 2, 4, 1, 3]
