@@ -1,6 +1,6 @@
 // scenc: compiles the readable scenario source into "SCENARIO.FLS" and writes
 // the three empty score tables beside it.
-//   scenc SOURCE CATALOGUE_OUT [SCORE_DIR]
+//   keelhaven-scenc SOURCE CATALOGUE_OUT [SCORE_DIR]
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,7 +26,7 @@ static bool writeFile(const fs::path& p, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
-    std::cerr << "usage: scenc SOURCE CATALOGUE_OUT [SCORE_DIR]\n";
+    std::cerr << "usage: keelhaven-scenc SOURCE CATALOGUE_OUT [SCORE_DIR]\n";
     return 64;
   }
   std::ifstream in(argv[1], std::ios::binary);
