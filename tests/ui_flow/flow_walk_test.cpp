@@ -390,3 +390,43 @@ TEST(FlowWalk, AMissionThatCannotBeSetUpLeadsBackToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlowWalk, BriefingAgainBeforeTheFirstTurnKeepsItsTextsAndHelpStaysClosed) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  toSelection(w, game::SingleMission, 2);
+  w.screens->selection->SBtNEXTClick();
+  ASSERT_TRUE(w.on("briefing"));
+  ui::F08_UVOD& b = *w.screens->briefing;
+  const QString points = b.text("lbPP");
+  EXPECT_EQ(points, QString("%1 PP").arg(w.gs->PARE_JA));
+  b.closeHelpClick();
+  EXPECT_FALSE(b.shown("pnHELP"));
+  // As after the purchase screen: the setup is not run again, the texts stay.
+  w.gs->PARE_JA -= 50;
+  ui::screenFlow().show("menu");
+  ui::screenFlow().show("briefing");
+  EXPECT_EQ(b.text("lbPP"), points);
+  EXPECT_FALSE(b.shown("pnHELP"));
+}
+
+TEST(FlowWalk, IntroductionTextByNationAndAMissingFile) {
+  FlowWorld w;
+  ui::F130_TEKST& text = *w.screens->text;
+  w.gs->PlayerNation = 2;
+  text.open(1);
+  EXPECT_TRUE(text.memoText().contains("GERMAN FLEET"));
+  w.gs->PlayerNation = 3;
+  std::filesystem::remove(w.root / "BAZE" / "TXT" / "GB.TXT");
+  text.open(1);
+  EXPECT_TRUE(text.memoText().isEmpty());
+  EXPECT_EQ(w.messages.size(), 1);
+  bool ledOn = false;
+  text.onOk = [&](int mode) { ledOn = mode == 1; };
+  text.Button1Click();
+  EXPECT_TRUE(ledOn);
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "ui/menu/flow_screens.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/menu/main_menu.h"
+#include "ui/setup/briefing.h"
 
 namespace flowtest {
 
@@ -85,6 +86,7 @@ struct FlowWorld {
     ui::questionHook() = nullptr;
     ui::loadChooserHook() = nullptr;
     ui::F2_MENI::helpOpener() = nullptr;
+    ui::F08_UVOD::HelpPanel() = true;
     ui::screenFlow().onStart = nullptr;
     ui::screenFlow().onMissionOver = nullptr;
     gs->frontend = &game::nullFrontend();

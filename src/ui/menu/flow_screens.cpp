@@ -76,7 +76,11 @@ void showMenu(game::GameState&) {
   screenFlow().show("menu");
 }
 
-void enterGame(game::GameState&) {
+void enterGame(game::GameState& gs) {
+  if (screenFlow().enterGame) {
+    screenFlow().enterGame(gs);
+    return;
+  }
   FlowScreens& f = flow();
   if (!f.game) return;
   screenFlow().show("game");
