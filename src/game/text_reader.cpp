@@ -60,7 +60,12 @@ std::string TextReader::readLine() {
 }
 
 int TextReader::line() const {
-  return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(std::min(pos_, text_.size())), '\n'));
+  const std::size_t to = std::min(pos_, text_.size());
+  if (to < countedTo_) countedTo_ = 0, breaks_ = 0;
+  breaks_ += static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(countedTo_),
+                                         text_.begin() + static_cast<std::ptrdiff_t>(to), '\n'));
+  countedTo_ = to;
+  return 1 + breaks_;
 }
 
 }  // namespace game

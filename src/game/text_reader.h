@@ -30,6 +30,10 @@ class TextReader {
   std::string text_;
   std::size_t pos_ = 0;
   bool failed_ = false;
+  // Line breaks counted so far, up to countedTo_: the reading position only
+  // moves on, so line() keeps counting from where it stopped.
+  mutable std::size_t countedTo_ = 0;
+  mutable int breaks_ = 0;
 };
 
 }  // namespace game
