@@ -1,6 +1,7 @@
 #include "engine/victory.h"
 
 #include "game/game_state.h"
+#include "game/unit_class.h"
 
 namespace engine {
 
@@ -23,9 +24,31 @@ bool everyPlayerUnitActed(const GameState& gs) {
   return true;
 }
 
+// Whether the enemy phase runs this unit every turn. Ships waiting in state 0
+// (and any other state without an order) act only when a hunt takes them, and
+// a plane that never found a base stays off the map: neither may hold up the
+// end of a defence mission, or it would never end.
+bool actsEveryEnemyPhase(const game::UnitRecord& u) {
+  if (u.X == 0) return false;
+  if (game::isPortArtillery(u.TIP) || game::isPlane(u.TIP)) return true;
+  switch (u.STANJE) {
+    case game::ToLane:
+    case game::Patrol:
+    case game::ToZone:
+    case game::SeekSector:
+    case game::ToPort:
+    case game::Hold:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool everyEnemyUnitActed(const GameState& gs) {
-  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n)
-    if (alive(gs, n) && !gs.unit(n).ACTED) return false;
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n) {
+    const game::UnitRecord& u = gs.unit(n);
+    if (u.ALIVE && !u.ACTED && actsEveryEnemyPhase(u)) return false;
+  }
   return true;
 }
 

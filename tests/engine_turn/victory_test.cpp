@@ -90,6 +90,7 @@ TEST(Victory, DefendPortsWaitsForEveryEnemyUnitToHaveActed) {
   m.addPort(2, 2, 1, 1);
   m.gs.GVREME = 22;
   m.gs.unit(60201).ACTED = 0;  // left waiting by the opponent
+  m.gs.unit(60201).STANJE = game::Patrol;
   engine::EndOfTurnCheck(m.gs);
   EXPECT_FALSE(m.gs.MissionOver);
   // A dead unit that did not act does not hold the mission up.
@@ -102,6 +103,37 @@ TEST(Victory, DefendPortsWaitsForEveryEnemyUnitToHaveActed) {
   m.gs.MissionResult = 0;
   engine::MissionCheck(m.gs);
   EXPECT_FALSE(m.gs.MissionOver);
+}
+
+TEST(Victory, DefendPortsIsNotHeldUpByUnitsTheEnemyPhaseNeverRuns) {
+  struct Case {
+    int cls, state, x;
+    bool holdsUp;
+  };
+  const Case cases[] = {
+      {43, game::None, 10, false},        // waits in its entry zone; only a hunt would move it
+      {43, game::Patrol, 10, true},       // patrols every phase
+      {43, game::Hold, 10, true},         // holds, but still acts
+      {103, game::None, 10, true},        // port artillery always acts
+      {80, game::None, 10, true},         // a based plane strikes every phase
+      {80, game::None, 0, false},         // a plane that found no base
+  };
+  for (const Case& c : cases) {
+    ObjectiveMission m(2, 5, 4, 3);
+    m.gs.scenario.Objective1.Turns = 22;
+    m.addPort(2, 2, 1, 1);
+    m.gs.GVREME = 22;
+    game::UnitRecord& u = m.gs.unit(60201);  // placed at (15, 15) by the fixture
+    if (c.x == 0) {
+      m.gs.cell(u.X, u.Y) = u.POZADINA;
+      u.X = u.Y = 0;
+    }
+    u.TIP = static_cast<std::uint8_t>(c.cls);
+    u.STANJE = static_cast<std::uint8_t>(c.state);
+    u.ACTED = 0;
+    engine::EndOfTurnCheck(m.gs);
+    EXPECT_EQ(m.gs.MissionOver, c.holdsUp ? 0 : 1) << c.cls << " state " << c.state << " x " << c.x;
+  }
 }
 
 TEST(Victory, EliminateCountsEnemyLossesOfTheClass) {
