@@ -430,3 +430,21 @@ TEST(FlowWalk, IntroductionTextByNationAndAMissingFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlowWalk, MissionAndDeathMatchOnOneMapShowOnePreview) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  toSelection(w, game::SingleMission, 2);
+  ui::F04_SIDE& side = *w.screens->selection;
+  const QImage mission = side.preview();
+  ASSERT_FALSE(mission.isNull());
+  side.SBtBACKClick();
+  toSelection(w, game::DeathMatch, 2);
+  EXPECT_FALSE(side.startEnabled());  // row 1 was current already
+  side.selectRow(1);
+  EXPECT_EQ(side.preview(), mission);
+}
+
+}  // namespace
