@@ -5,6 +5,8 @@
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "game/score_table.h"
+#include "game/terrain.h"
+#include "ui/game/colours.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
 #include "ui/auxiliary/splash.h"
@@ -229,6 +231,29 @@ TEST(EndOfMission, RulesAndTallyRows) {
   EXPECT_EQ(ui::lossRowY(1), 310);
   EXPECT_EQ(ui::lossRowY(12), 552);
   for (int r = 1; r <= 12; ++r) EXPECT_EQ(ui::lossRowRuled(r), r != 2 && r != 4 && r != 6) << r;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScenarioSelection, PreviewColoursPortsAndLand) {
+  static game::GameState gs;
+  gs = game::GameState{};
+  gs.MapW = gs.MapH = 20;  // 5-pixel cells, the map from (100, 100)
+  gs.cell(1, 1) = game::kPlayerMajorPort;
+  gs.cell(2, 1) = game::kComputerPort;
+  gs.cell(3, 1) = game::kPlainLand;
+  gs.cell(4, 1) = 200;
+  const QImage img = ui::mapPreview(gs);
+  ASSERT_EQ(img.size(), QSize(300, 300));
+  EXPECT_EQ(img.pixelColor(99, 150), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(102, 102), ui::kNavy);
+  EXPECT_EQ(img.pixelColor(100, 100), ui::kYellow);
+  EXPECT_EQ(img.pixelColor(107, 102), ui::kRed);
+  EXPECT_EQ(img.pixelColor(112, 102), ui::kGreen);
+  EXPECT_EQ(img.pixelColor(117, 102), ui::kBlue);
+  EXPECT_EQ(img.pixelColor(150, 150), ui::kBlue);
 }
 
 }  // namespace
