@@ -87,10 +87,25 @@ void topUpComputer(GameState& gs, int total) {
   }
 }
 
+// Every computer ship and submarine sets off for the far side of the map, as
+// after a change of zone: each acts with a full path search.
+void sendEveryShipAcross(GameState& gs) {
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n) {
+    game::UnitRecord& u = gs.unit(n);
+    if (!u.ALIVE || u.X == 0 || game::isPlane(u.TIP) || game::isPortArtillery(u.TIP)) continue;
+    u.STANJE = game::ToZone;
+    u.X3 = static_cast<std::uint8_t>(gs.MapW + 1 - u.X);
+    u.Y3 = static_cast<std::uint8_t>(gs.MapH + 1 - u.Y);
+  }
+}
+
 // The largest mission three enemy phases in, ready for the fourth turn.
-const GameState& midGame(int computerUnits) {
-  static std::unique_ptr<GameState> cache[2];
-  std::unique_ptr<GameState>& slot = cache[computerUnits > 0 ? 1 : 0];
+// Variant 0: as shipped; 1: topped up to 100 computer units; 2: those 100 all
+// on the move.
+const GameState& midGame(int variant) {
+  static std::unique_ptr<GameState> cache[3];
+  const int computerUnits = variant > 0 ? 100 : 0;
+  std::unique_ptr<GameState>& slot = cache[variant];
   if (slot) return *slot;
   slot = freshState();
   GameState& gs = *slot;
@@ -111,6 +126,7 @@ const GameState& midGame(int computerUnits) {
   }
   gs.GVREME = 4;
   ai::uninstall();
+  if (variant == 2) sendEveryShipAcross(gs);
   return gs;
 }
 
@@ -129,12 +145,20 @@ void BM_EnemyPhase(benchmark::State& state) {
     engine::enemyPhase().run(*gs);
   }
   ai::uninstall();
+  int acted = 0, moved = 0;
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + start.Br_PC_BROD; ++n) {
+    acted += gs->unit(n).ACTED != 0;
+    moved += gs->unit(n).X != start.unit(n).X || gs->unit(n).Y != start.unit(n).Y;
+  }
+  state.counters["acted"] = acted;
+  state.counters["moved"] = moved;
   state.counters["record"] = largestRecord();
   state.counters["computerUnits"] = start.Br_PC_BROD;
   state.counters["mapCells"] = start.MapW * start.MapH;
 }
-// 0: the mission as shipped; 100: topped up to 100 computer units.
-BENCHMARK(BM_EnemyPhase)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+// 0: the mission as shipped (most of its computer units wait or hold);
+// 1: topped up to 100 computer units; 2: the 100 all on the move.
+BENCHMARK(BM_EnemyPhase)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_UnitActionFullPathSearch(benchmark::State& state) {
   const GameState& start = midGame(0);

@@ -637,13 +637,8 @@ AutoplayMission Game::playMission(int mission) {
       ++r_.turns;
       std::string abort;
       if (hardLimit > 0 && turnSeen > hardLimit) {
-        // A defence whose last turn passed without a rating (an enemy unit
-        // that did not act) goes on for ever; anything else is a fault.
-        if (type != 2) {
-          fail("the mission did not end by its last turn " + std::to_string(lastTurn));
-          break;
-        }
-        abort = "no rating after the last turn " + std::to_string(lastTurn);
+        fail("the mission did not end by its last turn " + std::to_string(lastTurn));
+        break;
       } else if (turnSeen > softLimit) {
         abort = "turn limit " + std::to_string(softLimit) + " reached";
       }
