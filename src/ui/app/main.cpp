@@ -37,6 +37,28 @@
 
 namespace {
 
+// Says which folders this run uses, on stderr and in the log
+// ($XDG_STATE_HOME/keelhaven/keelhaven.log, by default ~/.local/state/keelhaven).
+void logFolders(const game::DataPaths& paths) {
+  std::filesystem::path state;
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) state = std::filesystem::path(xdg) / "keelhaven";
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    state = std::filesystem::path(home) / ".local" / "state" / "keelhaven";
+  const std::string lines = "keelhaven: data folder " + paths.root().string() +
+                            (paths.rootWritable() ? "\n" : " (read-only)\n") + "keelhaven: saves and scores in " +
+                            (paths.rootWritable() ? paths.root() : paths.userRoot()).string() + "\n" +
+                            (state.empty() ? std::string() : "keelhaven: log " + (state / "keelhaven.log").string() + "\n");
+  std::cerr << lines;
+  if (state.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(state, ec);
+  if (std::FILE* log = std::fopen((state / "keelhaven.log").c_str(), "a")) {
+    const std::string when = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+    std::fprintf(log, "%s start\n%s", when.c_str(), lines.c_str());
+    std::fclose(log);
+  }
+}
+
 bool gStartingUp = true;
 QtMessageHandler gPreviousHandler = nullptr;
 
@@ -104,6 +126,7 @@ int main(int argc, char** argv) {
   auto gs = std::make_unique<game::GameState>();
   gs->paths.setRoot(game::chooseDataRoot(opt.dataDir, std::filesystem::current_path(), game::installedDataRoot()));
   gs->paths.setUserRoot(game::defaultUserRoot());
+  logFolders(gs->paths);
   game::FillCatalogue();
   game::ResetMission(*gs);
   game::ResetGame(*gs);
