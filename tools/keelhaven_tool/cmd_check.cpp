@@ -138,9 +138,15 @@ void checkForces(const std::vector<ScenarioRecord>& records, const std::string& 
           rep.add(file, "block " + std::to_string(key) + " group " + std::to_string(g + 1) + " names a class that does not exist");
         if (grp.count1 < 0 || grp.count2 < 0)
           rep.add(file, "block " + std::to_string(key) + " group " + std::to_string(g + 1) + " has a negative count");
-        if (side == 1 && grp.count1 + (grp.class2 != 0 ? grp.count2 : 0) > 4)
+        const int units = grp.count1 + (grp.class2 != 0 ? grp.count2 : 0);
+        const int ships = (game::isPlane(grp.class1) ? 0 : grp.count1) +
+                          (grp.class2 != 0 && !game::isPlane(grp.class2) ? grp.count2 : 0);
+        if (side == 1 && units > 4)
           rep.add(file, "block " + std::to_string(key) + " group " + std::to_string(g + 1) +
                             " holds more than 4 units (a computer group has room for 4)");
+        else if (side == 1 && ships > 3)
+          rep.add(file, "block " + std::to_string(key) + " group " + std::to_string(g + 1) +
+                            " holds 4 ships, but a patrol sector has 3 lanes: the group would never leave its entry zone");
       }
       int units = unitCount(b[side]);
       int limit = side ? game::kMaxComputerUnits : game::kMaxPlayerUnits;

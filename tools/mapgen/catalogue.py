@@ -35,12 +35,31 @@ def obj(t=0, major=0, victory=0, minor=0, cls=0, count=0, port=0, turns=0):
 R = []
 
 
+def patrol_groups(groups):
+    """A sector has three lanes, so a computer group of four ships could never
+    take one and would wait where it entered: such groups are split in two."""
+    out = []
+    for c1, n1, c2, n2 in groups:
+        ships = n1 + (n2 if c2 else 0)
+        if ships < 4 or 80 <= c1 <= 89:
+            out.append((c1, n1, c2, n2))
+            continue
+        a = (c1, (n1 + 1) // 2, c2, (n2 + 1) // 2 if c2 else 0)
+        b = (c1, n1 // 2, c2, n2 // 2 if c2 else 0)
+        for g in (a, b):
+            if g[1] == 0 and g[3]:
+                g = (g[2], g[3], 0, 0)
+            if g[1]:
+                out.append(g)
+    return out
+
+
 def rec(title, key, gtype, player, enemy, map_no, pp, o1, player_groups=(), computer_groups=(), o2=None,
         restriction=0, garrison=(0, 0), attack=0, defend=0, names=(), scatter=(0, 0), fixed=None, campaign=()):
     R.append(dict(title=title, key=key, type=gtype, player=player, enemy=enemy, map=map_no, pp=pp, o1=o1,
                   o2=o2 or obj(), restriction=restriction, garrison=garrison, attack=attack, defend=defend,
                   names=list(names), scatter=scatter, fixed=fixed, campaign=list(campaign),
-                  P=[G(g) for g in player_groups], C=[G(g) for g in computer_groups]))
+                  P=[G(g) for g in player_groups], C=patrol_groups([G(g) for g in computer_groups])))
 
 
 M, D, C = 2, 1, 3
@@ -116,8 +135,8 @@ rec("BATTLE FOR LEYTE", 102, M, US, JAP, 510, 300, obj(2, 3, 2, 1, turns=18),
     attack=3, garrison=(100, 2))
 rec("CONQUER OF JAPAN", 25, M, US, JAP, 517, 500, obj(1, 20, 26, 32),
     ["68x2 63x2", "74x2 73x2", "58x2 56x2", "48x4", "46x4", "43x4", "3x6", "6x4", "18x3", "86x2", "88x2"],
-    ["66x2", "63x2 46x2", "73x2 48x2", "70x1 56x1 43x2", "53x2 43x2", "50x2 40x2", "26x4", "20x4", "13x4",
-     "16x2 10x2", "80x3", "83x3", "86x2"],
+    ["66x2 46x1", "63x2 46x1", "73x2 48x1", "70x1 56x1", "53x2 43x1", "50x2 40x1", "26x3", "26x1 20x2", "20x2",
+     "13x3", "13x1 16x2", "10x2", "80x3", "83x3", "86x2"],
     garrison=(300, 3))
 rec("HMAS PERTH", 30, M, GB, JAP, 360, 150, obj(3, 8, 12, 16, 3, 4),
     ["50x1 56x1", "43x2 40x2", "30x2", "80x2"],
@@ -208,8 +227,8 @@ rec("US NAVY SUBS", 27, M, US, JAP, 506, 200, obj(3, 10, 15, 20, 3, 6),
     garrison=(100, 1), scatter=(3, 6))
 rec("FREE HUNT VARMIN", 97, D, GB, JAP, 102, 2000, obj(5, 2, 40, 50),
     ["73x1 48x2", "56x2 46x2", "43x4", "80x2"],
-    ["66x1 63x1", "63x2 46x2", "73x2 48x2", "70x1 56x1 43x2", "56x2 46x2", "53x2 43x2", "50x2 40x2", "30x4",
-     "20x4", "13x4", "16x2 10x2", "83x3", "86x3"],
+    ["66x1 63x1", "63x2 46x1", "73x2 48x1", "70x1 56x1", "56x2 46x1", "53x2 43x1", "50x2 40x1", "30x3", "20x3",
+     "13x3", "16x2 10x1", "46x2 43x1", "83x3", "86x3"],
     garrison=(300, 3), scatter=(210, 0))
 rec("GERMANS ON PACIFIC", 105, D, GER, US, 519, 800, obj(5, 8, 30, 40),
     ["66x1 63x1", "60x2 48x2", "70x1 46x2", "56x2 43x2", "16x4", "86x3"],
@@ -292,8 +311,8 @@ rec("FREE HUNT HAWAII", 152, D, US, JAP, 521, 1200, obj(5, 2, 35, 45),
     scatter=(210, 0))
 rec("FREE HUNT YAMATO", 155, D, US, JAP, 517, 1500, obj(5, 2, 35, 45),
     ["63x2 73x1", "73x1 48x3", "56x2 46x2", "43x4", "86x2"],
-    ["66x1 43x3", "66x1 46x3", "63x2 46x2", "73x2 48x2", "56x2 43x2", "53x2 40x2", "26x4", "20x4", "13x4",
-     "80x3", "83x3", "86x2"],
+    ["66x1 43x2", "66x1 46x2", "63x2 46x1", "73x2 48x1", "56x2 43x1", "53x2 40x1", "26x3", "20x3", "13x3",
+     "48x2 43x1", "80x3", "83x3", "86x2"],
     garrison=(200, 3), names=[("Yamato", 166)], scatter=(210, 0))
 rec("FREE HUNT IWO JIMA", 158, D, US, JAP, 514, 800, obj(5, 2, 20, 30),
     ["63x1 56x1", "46x2 43x2", "26x4", "3x2"],
@@ -321,8 +340,8 @@ rec("RAAF", 162, M, GB, JAP, 550, 300, obj(2, 3, 2, 1, turns=14),
     attack=3, garrison=(100, 2))
 rec("FREE HUNT PACIFIC", 165, D, US, JAP, 506, 1800, obj(5, 2, 40, 50),
     ["63x2", "73x2 48x2", "56x2 46x2", "43x4", "83x2"],
-    ["66x1 63x1", "63x2 46x2", "73x2 48x2", "70x1 56x1 43x2", "56x2 46x2", "53x2 43x2", "50x2 40x2", "13x4",
-     "16x2 10x2", "30x4", "20x4", "83x3", "86x3"],
+    ["66x1 63x1", "63x2 46x1", "73x2 48x1", "70x1 56x1", "56x2 46x1", "53x2 43x1", "50x2 40x1", "13x3",
+     "16x2 10x1", "30x3", "20x3", "46x2 43x1", "83x3", "86x3"],
     garrison=(200, 3), scatter=(210, 0))
 rec("FREE HUNT TORPEDOS", 167, D, JAP, US, 551, 1000, obj(5, 2, 30, 40),
     ["26x4", "26x4", "48x4", "56x2 48x2", "83x2"],
@@ -386,6 +405,8 @@ def check(r):
         problems.append("too many units")
     if any(g[1] + g[3] > 4 for g in r["C"] if g[0]):
         problems.append("a computer group holds more than 4 units")
+    if any(g[1] + g[3] > 3 and not 80 <= g[0] <= 89 for g in r["C"] if g[0]):
+        problems.append("a computer group of four ships can never patrol")
     if len(r["P"]) > 20 or len(r["C"]) > 20:
         problems.append("more than 20 groups")
     if slot_pairs(r["P"]) > 34 or slot_pairs(r["C"]) > 34:
