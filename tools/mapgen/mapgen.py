@@ -336,8 +336,9 @@ def place_entries(m):
         if m.spec.get("share_entries") and partner in m.entries:
             m.entries[nation] = m.entries[partner]
             continue
-        tx = int(fx * m.W) if fx <= 1 else int(fx)
-        ty = int(fy * m.H) if fy <= 1 else int(fy)
+        # floats are fractions of the map, integers are cells
+        tx = int(fx * m.W) if isinstance(fx, float) else fx
+        ty = int(fy * m.H) if isinstance(fy, float) else fy
         best = None
         for r in range(0, max(m.W, m.H)):
             for dy in range(-r, r + 1):
