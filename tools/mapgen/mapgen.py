@@ -307,7 +307,8 @@ def place_markers(m):
                         continue
                     x, y = p["x"] + dx, p["y"] + dy
                     if (x, y) in m.main_sea and (x, y) not in used and not near_entry(m, x, y):
-                        m.markers.append((101 + (2 * i + got) % 20, x, y))
+                        # region decorations 2, 7, 12, 17 are buoys; 3, 8, 13, 18 reefs or lighthouses
+                        m.markers.append((103 + got + 5 * (i % 4), x, y))
                         used.add((x, y))
                         got += 1
         if got < 2:
