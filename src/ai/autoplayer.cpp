@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -21,7 +22,9 @@
 #include "game/game_state.h"
 #include "game/invariants.h"
 #include "game/random.h"
+#include "game/saved_game.h"
 #include "game/scenario.h"
+#include "game/score_table.h"
 #include "game/terrain.h"
 #include "game/unit_class.h"
 #include "setup/mission_setup.h"
@@ -549,6 +552,8 @@ class Game {
     }
   }
   void emitTurn();
+  void saveGame();
+  void enterHallOfFame(AutoplayMission& m);
   AutoplayMission playMission(int mission);
 
   GameState& gs_;
@@ -590,6 +595,26 @@ void Game::emitTurn() {
   t.productionPoints = gs_.PARE_JA;
   lastTurnEmitted_ = gs_.GVREME;
   if (o_.onTurn) o_.onTurn(t);
+}
+
+void Game::saveGame() {
+  std::string file;
+  const game::SaveLoadResult r = game::SaveGameFromTurnReport(gs_, [&](const std::string& proposed) {
+    const std::string name = o_.saveName.empty() ? proposed : o_.saveName;
+    if (auto path = game::saveFileFor(gs_.paths, name)) file = path->string();
+    return std::optional<std::string>(name);
+  });
+  if (r.ok) r_.savedFile = file;
+  else r_.saveProblem = r.message.empty() ? "not saved" : r.message;
+}
+
+// What the end-of-mission screen does with a name typed for the hall of fame.
+void Game::enterHallOfFame(AutoplayMission& m) {
+  if (o_.hallOfFameName.empty() || m.result < game::MinorVictory || m.result > game::MajorVictory) return;
+  const bool campaign = gs_.TIP_IGRE == game::Campaign;
+  if (campaign && !gs_.campaign.CampaignOver) return;
+  const int rank = campaign ? engine::CampaignRankNumber(gs_) : m.rank;
+  m.hallOfFamePlace = game::EnterScore(gs_, gs_.TIP_IGRE, o_.hallOfFameName, rank);
 }
 
 AutoplayMission Game::playMission(int mission) {
@@ -650,6 +675,7 @@ AutoplayMission Game::playMission(int mission) {
         engine::EndOfMission(gs_);
         break;
       }
+      if (mission == 1 && o_.saveAtTurn == turnSeen) saveGame();
       player_.newTurn();
       if (player_.deployPlanes()) {
         check("placing planes");
@@ -689,6 +715,7 @@ AutoplayMission Game::playMission(int mission) {
   m.turns = gs_.GVREME;
   m.maxScore = engine::MaximumScore(gs_);
   m.rank = engine::MissionRankNumber(gs_);
+  enterHallOfFame(m);
   return m;
 }
 

@@ -40,6 +40,9 @@ struct AutoplayMission {
   int rank = 0;    // mission rank number, 16 (best) .. 28
   // Why the player gave up from the headquarters (turn limit reached), else empty.
   std::string note;
+  // The hall-of-fame place the result took (see hallOfFameName), 0 none, -1
+  // when the table could not be written.
+  int hallOfFamePlace = 0;
 };
 
 struct AutoplayOptions {
@@ -51,6 +54,13 @@ struct AutoplayOptions {
   // mission without an end by time).
   int maxTurns = 0;
   bool checkInvariants = true;
+  // SAVE GAME in the turn report at the start of this turn of the first
+  // mission (0: never), under saveName (empty: the name the dialog proposes).
+  int saveAtTurn = 0;
+  std::string saveName;
+  // When set, a result good enough for the hall of fame is entered under this
+  // name, as the end-of-mission screen does (a campaign once it is over).
+  std::string hallOfFameName;
   std::function<void(const AutoplayTurn&)> onTurn;
   std::function<void(const AutoplayMission&)> onMission;
   // Called before every unit action of either side, with the turn counter.
@@ -69,6 +79,9 @@ struct AutoplayResult {
   int campaignScore = 0;
   int campaignRank = 0;  // 1 (best) .. 28 once the campaign is over, else 0
   long actions = 0;      // unit actions of both sides
+  // The saved game written at saveAtTurn, and why not when it failed.
+  std::string savedFile;
+  std::string saveProblem;
   long turns = 0;        // turns played over all missions
 };
 

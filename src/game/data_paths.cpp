@@ -77,7 +77,10 @@ std::optional<fs::path> resolveCaseInsensitive(const fs::path& base,
 std::optional<fs::path> DataPaths::resolve(std::string_view relative) const {
   auto parts = components(relative);
   if (!parts) return std::nullopt;
-  if (!userRoot_.empty() && userRoot_ != root_) {
+  // The user folder takes the writes only while the data folder is read-only,
+  // and only then does it overlay it: a stale copy there must not hide what
+  // was written into a writable data folder.
+  if (!userRoot_.empty() && userRoot_ != root_ && !rootWritable()) {
     if (auto p = resolveCaseInsensitive(userRoot_, *parts)) return p;
   }
   return resolveCaseInsensitive(root_, *parts);

@@ -25,7 +25,8 @@ class DataPaths {
 
   // An existing file or folder for a relative game path written with either
   // separator ("/BAZE/ZEM/F521_OST.TXT", "\\BAZE\\TAKT.TXT"), each component
-  // matched without regard to letter case. The user folder is looked in first.
+  // matched without regard to letter case. While the data folder is read-only
+  // the user folder is looked in first.
   // Paths that try to leave the folder ("..") resolve to nothing.
   std::optional<fs::path> resolve(std::string_view relative) const;
 

@@ -82,3 +82,13 @@ TEST(DataPaths, ChooseDataRoot) {
   EXPECT_EQ(chooseDataRoot(std::nullopt, cwd.path, installed.path), "/env/data");
   unsetenv("KEELHAVEN_DATA");
 }
+
+TEST(DataPaths, AStaleCopyInTheUserFolderDoesNotHideAWritableDataFolder) {
+  TempDir data, user;
+  touch(data.path / "BAZE" / "SK2.OBJ");
+  touch(user.path / "BAZE" / "sk2.OBJ");
+  DataPaths p(data.path);
+  p.setUserRoot(user.path);
+  EXPECT_EQ(p.writeTarget("/BAZE/sk2.OBJ"), data.path / "BAZE" / "SK2.OBJ");
+  EXPECT_EQ(p.resolve("/BAZE/SK2.OBJ"), data.path / "BAZE" / "SK2.OBJ") << "read back where it was written";
+}

@@ -2,7 +2,8 @@
 // order) with the built-in scripted player against the computer, printing one
 // JSON line per turn and a final line. Fails with the seed and the turn on a
 // broken invariant, a phase or mission that does not end, a crash, or a game
-// that stops making progress.
+// that stops making progress. It can also save the game from a turn report
+// and enter a good result into the hall of fame, as a player would.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -63,6 +64,9 @@ int runAutoplay(const tool::Args& args) {
   o.difficulty = static_cast<int>(difficulty);
   o.seed = seed;
   o.maxTurns = static_cast<int>(maxTurns);
+  o.saveAtTurn = static_cast<int>(args.number("--save-at", 0));
+  o.saveName = args.value("--save-name").value_or("");
+  o.hallOfFameName = args.value("--hall-of-fame").value_or("");
   int lastTurn = -1;
   o.onProgress = [&](int rec, int turn) {
     progressCount.fetch_add(1, std::memory_order_relaxed);
@@ -88,6 +92,7 @@ int runAutoplay(const tool::Args& args) {
            {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
            {"rank", m.rank}};
     if (!m.note.empty()) j["note"] = m.note;
+    if (m.hallOfFamePlace != 0) j["hallOfFamePlace"] = m.hallOfFamePlace;
     return j;
   };
 
@@ -137,7 +142,10 @@ int runAutoplay(const tool::Args& args) {
     final["result"] = ai::resultName(last.result);
     final["resultCode"] = last.result;
     if (!last.note.empty()) final["note"] = last.note;
+    if (last.hallOfFamePlace != 0) final["hallOfFamePlace"] = last.hallOfFamePlace;
   }
+  if (!r.savedFile.empty()) final["savedFile"] = r.savedFile;
+  if (!r.saveProblem.empty()) final["saveProblem"] = r.saveProblem;
   if (r.campaign) {
     int turns = 0;
     for (const auto& m : r.missions) turns += m.turns;
@@ -168,7 +176,8 @@ int runAutoplay(const tool::Args& args) {
 
 tool::Registrar autoplayCommand{
     {"autoplay",
-     "autoplay --data DIR --record N [--difficulty 1|2|3] [--seed S] [--max-turns T] [--stall-seconds S] [--quiet]",
+     "autoplay --data DIR --record N [--difficulty 1|2|3] [--seed S] [--max-turns T] [--stall-seconds S] [--quiet] "
+     "[--save-at TURN [--save-name NAME]] [--hall-of-fame NAME]",
      runAutoplay, "--quiet"}};
 
 }  // namespace
