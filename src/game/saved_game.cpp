@@ -121,6 +121,11 @@ bool cellValue(std::uint16_t v) { return v < 60000 || GameState::isUnitNumber(v)
 
 std::string num(long v) { return std::to_string(v); }
 
+// A terrain code without the count of hull halves in its units digit. The
+// overlay layer that holds the halves is not saved; the first repaint after
+// a load places them again and counts them anew.
+std::uint16_t withoutHullHalves(std::uint16_t v) { return v < 60000 ? static_cast<std::uint16_t>(v - v % 10) : v; }
+
 bool readScenarioFromCatalogue(GameState& gs, int record) {
   try {
     ReadScenario(gs, record);
@@ -412,14 +417,14 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
     slot.X = p[2];
     slot.Y = p[3];
     slot.tile = get16(p + 40);
-    markerTerrain[static_cast<std::size_t>(m)] = get16(p + 42);
-    if (slot.X != 0 && slot.Y != 0) s.cell(slot.X, slot.Y) = get16(p + 42);
+    markerTerrain[static_cast<std::size_t>(m)] = withoutHullHalves(get16(p + 42));
+    if (slot.X != 0 && slot.Y != 0) s.cell(slot.X, slot.Y) = markerTerrain[static_cast<std::size_t>(m)];
   }
   // The file keeps the terrain under a unit without the marker on its cell;
   // the marker's own record keeps what the cell showed, which goes back under
   // the unit, so the loaded game shows the marker as the saved one did.
   auto underUnit = [&](const UnitRecord& u) {
-    std::uint16_t v = u.POZADINA;
+    std::uint16_t v = withoutHullHalves(u.POZADINA);
     if (v >= 60000) return v;
     for (int m = 1; m <= markerCount(s); ++m) {
       const LastSeenMarker& slot = s.LastSeen.slots[static_cast<std::size_t>(m)];

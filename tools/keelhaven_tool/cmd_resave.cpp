@@ -1,5 +1,6 @@
-// keelhaven-tool resave: loads a saved game as LOAD GAME does and saves it
-// again at once; an undamaged file comes out byte for byte as it went in.
+// keelhaven-tool resave: loads a saved game as LOAD GAME does, places the hull
+// halves as the first repaint does, and saves it again at once; an undamaged
+// file comes out byte for byte as it went in.
 #include <iostream>
 
 #include "common.h"
@@ -21,6 +22,7 @@ int runResave(const tool::Args& args) {
     return 2;
   }
   gs->MissionOver = 0;
+  tool::placeHullHalvesAfterLoad(*gs);
   r = game::writeSavedGameFile(*gs, *out);
   if (!r.ok) {
     std::cerr << "keelhaven-tool resave: " << r.message << "\n";

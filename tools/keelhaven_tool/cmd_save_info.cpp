@@ -43,6 +43,7 @@ int runSaveInfo(const tool::Args& args) {
     std::cerr << "keelhaven-tool save-info: " << r.message << "\n";
     return 2;
   }
+  tool::placeHullHalvesAfterLoad(*gs);
 
   json losses = json::array();
   for (int k = 1; k <= gs->Losses.count && k <= game::kMaxLosses; ++k)
