@@ -104,6 +104,23 @@ TEST(ScenarioSelection, MovingTheCurrentRowSelectsOnlyOnAChange) {
   EXPECT_EQ(c.current(), 1);
 }
 
+TEST(ScenarioSelection, AShorterListTakesTheCurrentRowToItsLastRow) {
+  struct Case {
+    int current, rows, after, selects;
+  } cases[] = {{3, 1, 1, 0},   // one row left: row 1 is current already, nothing selected
+               {3, 2, 2, 1},   // moved to row 2, so the activation selects row 1
+               {2, 4, 2, 1},   // a longer list keeps the row
+               {2, 0, 0, 0}};  // no rows at all
+  for (const Case& k : cases) {
+    ui::CurrentRow c;
+    c.setRowCount(4);
+    c.moveTo(k.current);
+    c.setRowCount(k.rows);
+    EXPECT_EQ(c.current(), k.after) << k.current << " in " << k.rows;
+    EXPECT_EQ(c.moveTo(1), k.selects) << k.current << " in " << k.rows;
+  }
+}
+
 game::GameState& briefingState() {
   static game::GameState gs;
   gs = game::GameState{};

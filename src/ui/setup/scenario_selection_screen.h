@@ -30,7 +30,11 @@ std::vector<game::ScenarioListRow> selectionRows(std::vector<game::ScenarioListR
 // row changes; `moveTo` returns the row to select, 0 when nothing is selected.
 class CurrentRow {
  public:
-  void setRowCount(int n) { rows_ = n; }
+  // A shorter list takes the current row along to its last row, as the grid does.
+  void setRowCount(int n) {
+    rows_ = n;
+    if (current_ > rows_) current_ = rows_;
+  }
   int moveTo(int row) {
     if (row < 1 || row > rows_ || row == current_) return 0;
     current_ = row;
