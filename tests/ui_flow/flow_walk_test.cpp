@@ -448,3 +448,34 @@ TEST(FlowWalk, MissionAndDeathMatchOnOneMapShowOnePreview) {
 }
 
 }  // namespace
+
+namespace {
+
+bool hasColour(const QImage& img, const QRect& area, const QColor& c) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (img.pixelColor(x, y) == c) return true;
+  return false;
+}
+
+TEST(FlowWalk, SelectionLabelsInTheirFontsAndTheHeaderRowStaysBlank) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  toSelection(w, game::SingleMission, 2);
+  ui::F04_SIDE& side = *w.screens->selection;
+  for (const char* name : {"lbOBJ1", "lbCILJ1", "lbTIME", "lbVREME", "Label1", "lbPARE", "lbHUMAN", "lbPC"}) {
+    const QFont f = side.findChild<QLabel*>(name)->font();
+    EXPECT_EQ(f.family(), "Arial") << name;
+    EXPECT_EQ(f.pixelSize(), 13) << name;
+    EXPECT_TRUE(f.bold()) << name;
+  }
+  EXPECT_EQ(side.findChild<QLabel*>("LbVS")->font().pixelSize(), 19);
+  // The one-pixel header keeps its captions, but none of their text shows above row 1.
+  EXPECT_EQ(side.cellText(0, 3), "Name");
+  auto* grid = side.findChild<QTableWidget*>();
+  const QImage img = grid->grab().toImage();
+  const int row1 = grid->viewport()->mapTo(grid, QPoint(0, grid->rowViewportPosition(1))).y();
+  EXPECT_FALSE(hasColour(img, QRect(0, 0, grid->width() - 20, row1), ui::kYellow));
+}
+
+}  // namespace

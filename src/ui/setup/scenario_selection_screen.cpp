@@ -122,8 +122,8 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   setFocusProxy(dg1_);  // the keys move the list's current row
   connect(dg1_, &QTableWidget::cellPressed, this, [this](int row, int) { selectRow(row); });
 
-  auto detail = [&](const char* name, const QString& text, int x, int y, const QFont& f = QFont()) {
-    QLabel* l = named(addLabel(this, text, x, y, f.family().isEmpty() ? info : f, kYellow), name);
+  auto detail = [&](const char* name, const QString& text, int x, int y, const QFont* f = nullptr) {
+    QLabel* l = named(addLabel(this, text, x, y, f ? *f : info, kYellow), name);
     details_.push_back(l);
     return l;
   };
@@ -135,7 +135,8 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   detail("lbVREME", "", 117, 352)->setToolTip("NUMBER OF GAME TURNS FOR SELECTED MISSION");
   detail("Label1", "RESOURCE:", 25, 378);
   detail("lbPARE", "", 117, 377)->setToolTip("AMOUNT OF PRODUCTION POINTS FOR SELECTED MISSION");
-  detail("LbVS", "VS", 142, 218, heightFont("Arial", 19, true));
+  const QFont vs = heightFont("Arial", 19, true);
+  detail("LbVS", "VS", 142, 218, &vs);
   detail("lbPC", "PC", 221, 253)->setToolTip("ENEMY SIDE");
   detail("lbHUMAN", "HUMAN", 56, 254)->setToolTip("PLAYER SIDE");
   IM1zastava_ = new QLabel(this);
@@ -187,8 +188,13 @@ void F04_SIDE::buildList() {
   const int widths[5] = {25, 0, 0, 250, 0};
   for (int c = 0; c < 5; ++c) dg1_->setColumnWidth(c, widths[c]);
   dg1_->setRowHeight(0, 1);
-  dg1_->setItem(0, 3, new QTableWidgetItem("Name"));
-  dg1_->setItem(0, 4, new QTableWidgetItem("Res."));
+  // The header row is one pixel high: its captions are kept but not drawn.
+  for (auto [column, caption] : {std::pair{3, "Name"}, std::pair{4, "Res."}}) {
+    auto* head = new QTableWidgetItem(caption);
+    head->setForeground(Qt::transparent);
+    head->setFlags(Qt::NoItemFlags);
+    dg1_->setItem(0, column, head);
+  }
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
     auto* num = new QTableWidgetItem(QString::number(r));
