@@ -1,0 +1,110 @@
+// A whole mission on the shipped data folder, played through the game window's
+// own controls: STAND for every unit, and in each fire phase a right click on
+// an enemy the unit can hit, until the mission ends.
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/combat.h"
+#include "game/game_state.h"
+#include "game/invariants.h"
+#include "game/unit_class.h"
+#include "setup/scenario_selection.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/screen_flow.h"
+#include "ui/app/waits.h"
+#include "ui/game/game_actions.h"
+#include "ui/game/game_window.h"
+#include "ui/game/map_view.h"
+#include "ui/game/turn_report.h"
+
+namespace {
+
+TEST(MissionPlay, ConquestMissionRunsToItsDeadlineThroughTheWindow) {
+  const std::filesystem::path root = KEELHAVEN_DATA_DIR;
+  if (!std::filesystem::exists(root / "BMP" / "MR_OBJ.BMP") || !std::filesystem::exists(root / "BAZE" / "SCEN"))
+    GTEST_SKIP() << "no built data folder in " << root;
+  ui::setWaitSpeed(1000.0);
+  ui::TurnReport::autoClose() = true;
+  game::FillCatalogue();
+  auto gs = std::make_unique<game::GameState>();
+  gs->paths.setRoot(root);
+  game::ResetMission(*gs);
+  game::ResetGame(*gs);
+  gs->rng.seed(11);
+  ui::PictureStrips strips;
+  strips.LoadStrips(gs->paths);
+  ui::installOpponent();
+  setup::startMission(*gs, 12, game::CAPTAIN);  // conquer the major ports; defeat after turn Minor
+  const int deadline = gs->scenario.Objective1.Minor;
+
+  ui::GameWindow window(*gs, strips, ui::engineActions());
+  bool over = false;
+  std::vector<std::string> problems;
+  ui::screenFlow().onMissionOver = [&](game::GameState& g) {
+    over = true;
+    problems = game::checkInvariants(g);
+    ui::NestedLoop::finish(ui::LoopExit::Ended);
+  };
+  window.show();
+  QPushButton* stand = nullptr;
+  for (auto* b : window.findChildren<QPushButton*>())
+    if (b->text() == "STAND") stand = b;
+  ASSERT_NE(stand, nullptr);
+
+  int shots = 0;
+  bool busy = false;    // a STAND is running (the fire phase waits inside it)
+  bool aiming = false;  // a shot is on its way
+  QTimer player;
+  player.setInterval(1);
+  QObject::connect(&player, &QTimer::timeout, [&] {
+    if (over) return;
+    if (gs->G_MOD_IGRE == 2) {
+      if (aiming) return;
+      for (int e = 60201; e <= 60400; ++e) {
+        const game::UnitRecord& u = gs->unit(e);
+        if (!u.ALIVE || u.VID != 1 || u.X == 0 || !engine::CanFire(*gs, gs->GMARKobj, e)) continue;
+        const QPoint p((u.X - gs->view.ViewOriginX - 1) * 42 + 21, (u.Y - gs->view.ViewOriginY - 1) * 42 + 21);
+        ++shots;
+        aiming = true;
+        QTimer::singleShot(0, [&, p] {
+          QTest::mouseClick(&window.view(), Qt::RightButton, {}, p);
+          aiming = false;
+        });
+        return;
+      }
+      return;
+    }
+    if (busy) return;
+    busy = true;
+    QTimer::singleShot(0, [&] {
+      QTest::mouseClick(stand, Qt::LeftButton);
+      busy = false;
+    });
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { ui::NestedLoop::finish(ui::LoopExit::Ended); });
+  guard.start(120000);
+  player.start();
+  window.activateForMission();
+  // The mission runs inside the clicks; wait here until it is over.
+  while (!over && guard.isActive()) {
+    ui::NestedLoop loop(&window);
+    loop.run();
+  }
+  player.stop();
+  ui::screenFlow().onMissionOver = nullptr;
+  ui::TurnReport::autoClose() = false;
+  ui::setWaitSpeed(1.0);
+  ASSERT_TRUE(over) << "the mission did not end; turn " << gs->GVREME;
+  EXPECT_EQ(gs->GVREME, deadline);
+  EXPECT_TRUE(gs->MissionOver);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_GT(shots, 0) << "no fire phase was met";
+}
+
+}  // namespace
