@@ -10,6 +10,7 @@
 #include "ai/groups.h"
 #include "ai/zones.h"
 #include "engine/movement.h"
+#include "engine/turn_cycle.h"
 #include "file_test_support.h"
 #include "game/game_state.h"
 #include "game/invariants.h"
@@ -112,6 +113,12 @@ TEST(SavedGamePlayed, GamesSavedAfterPlayedTurnsLoadSoundAndSaveTheSame) {
       firstRepaint(*loaded);
       EXPECT_EQ(checkInvariants(*loaded), std::vector<std::string>{});
       EXPECT_EQ(encodeSavedGame(*loaded), *bytes);
+      // The game window then prepares the opponent's zones and starts the
+      // saved turn again.
+      ai::PrepareZones(*loaded);
+      engine::StartPlayerTurn(*loaded);
+      EXPECT_EQ(loaded->GVREME, turn);
+      EXPECT_EQ(checkInvariants(*loaded), std::vector<std::string>{});
     }
   EXPECT_GT(saved, 0);
   EXPECT_GT(withEverything, 0) << "no game played here saved markers beside hull halves under units";
