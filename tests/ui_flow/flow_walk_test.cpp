@@ -479,3 +479,26 @@ TEST(FlowWalk, SelectionLabelsInTheirFontsAndTheHeaderRowStaysBlank) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlowWalk, QuickHelpIsReadableOnItsGreyPanel) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  toSelection(w, game::SingleMission, 2);
+  w.screens->selection->SBtNEXTClick();
+  ASSERT_TRUE(w.on("briefing"));
+  QWidget* panel = w.screens->briefing->findChild<QWidget*>("pnHELP");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->palette().color(QPalette::Window), ui::kGrey);
+  const QList<QLabel*> labels = panel->findChildren<QLabel*>();
+  ASSERT_GE(labels.size(), 15);
+  for (QLabel* a : labels) {
+    const QRect ra(a->pos(), a->sizeHint());
+    EXPECT_TRUE(QRect(0, 0, panel->width(), panel->height()).contains(ra)) << a->text().toStdString();
+    for (QLabel* b : labels)
+      if (a != b) EXPECT_FALSE(ra.intersects(QRect(b->pos(), b->sizeHint()))) << a->text().toStdString() << " / " << b->text().toStdString();
+  }
+}
+
+}  // namespace

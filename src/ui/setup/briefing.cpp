@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "game/game_state.h"
 #include "game/scenario.h"
@@ -155,7 +156,7 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   pnHELP_->setGeometry(2, 407, 255, 189);
   pnHELP_->setAutoFillBackground(true);
   QPalette hp = pnHELP_->palette();
-  hp.setColor(QPalette::Window, kSilver);
+  hp.setColor(QPalette::Window, kGrey);
   pnHELP_->setPalette(hp);
   const QFont hf = gameFont("Arial", 8, true);
   auto onColour = [&](const QString& text, int x, int y, const QColor& back) {
@@ -166,23 +167,22 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
     l->move(x, y);
     return l;
   };
-  auto plain = [&](const QString& text, int x, int y) { return addLabel(pnHELP_, text, x, y, hf, kYellow); };
+  // What a mouse action does stands right of it, never under a wide action's caption.
+  auto plain = [&](const QString& text, int x, int y, const QLabel* action = nullptr) {
+    if (action) x = std::max(x, action->x() + action->width() + 4);
+    return addLabel(pnHELP_, text, x, y, hf, kYellow);
+  };
   QLabel* qh = onColour(" QUICK HELP ", 0, 2, kGreen);
   qh->move(255 - qh->width() - 2, 2);
   onColour(" MOVE UNIT ", 4, 16, kRed);
-  onColour(" LEFTCLICK ", 8, 32, kBlue);
-  plain("to select unit", 90, 32);
-  onColour(" RIGHTCLICK ", 8, 47, kBlue);
-  plain("to select destination", 90, 47);
+  plain("to select unit", 90, 32, onColour(" LEFTCLICK ", 8, 32, kBlue));
+  plain("to select destination", 90, 47, onColour(" RIGHTCLICK ", 8, 47, kBlue));
   onColour(" FIRE ", 4, 66, kRed);
-  onColour(" RIGHTCLICK ", 8, 82, kBlue);
-  plain("to select target and fire", 90, 82);
+  plain("to select target and fire", 90, 82, onColour(" RIGHTCLICK ", 8, 82, kBlue));
   onColour(" GROUP MOVE ", 4, 101, kRed);
-  onColour(" DRAG (LEFTCLICK)", 8, 117, kBlue);
-  plain("to select area (rectangle)", 118, 117);
+  plain("to select area (rectangle)", 90, 117, onColour(" DRAG (LEFTCLICK)", 8, 117, kBlue));
   plain("( All units in area are ready for move )", 8, 133);
-  onColour(" RIGHTCLICK ", 8, 149, kBlue);
-  plain("to select destination", 90, 149);
+  plain("to select destination", 90, 149, onColour(" RIGHTCLICK ", 8, 149, kBlue));
   auto* close = new ClickLabel(" close help ", pnHELP_, [this] { closeHelpClick(); });
   close->setObjectName("closeHelp");
   close->setFont(hf);
