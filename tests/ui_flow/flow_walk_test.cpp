@@ -502,3 +502,41 @@ TEST(FlowWalk, QuickHelpIsReadableOnItsGreyPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlowWalk, ObjectiveFromTheHeadquartersReturnsThere) {
+  FlowWorld w;
+  auto* hq = new QWidget(w.host->stage());
+  hq->hide();
+  ui::screenFlow().addScreen("hq", hq);
+  auto* purchase = new QWidget(w.host->stage());
+  purchase->hide();
+  ui::screenFlow().addScreen("purchase", purchase);
+  ASSERT_TRUE(w.start());
+  toSelection(w, game::SingleMission, 2);
+  w.screens->selection->SBtNEXTClick();
+  intoGame(w, "MISSION: FIXTURE STRAIT");
+  ui::F08_UVOD& b = *w.screens->briefing;
+
+  ui::screenFlow().show("hq");
+  ui::screenFlow().show("briefing");  // OBJECTIVE
+  EXPECT_EQ(b.text("LBvreme"), "1. TURN");
+  b.SBTokClick();
+  EXPECT_TRUE(w.on("hq"));
+
+  // Through the purchase screen and back, OK still returns to the headquarters.
+  ui::screenFlow().show("briefing");
+  ui::screenFlow().show("purchase");
+  ui::screenFlow().show("briefing");
+  b.SBTokClick();
+  EXPECT_TRUE(w.on("hq"));
+
+  // Opened from the game itself, OK goes back to the game.
+  ui::screenFlow().show("game");
+  ui::screenFlow().show("briefing");
+  b.SBTokClick();
+  EXPECT_TRUE(w.on("game"));
+}
+
+}  // namespace

@@ -153,7 +153,12 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow) {
         enterGame(*g);
         break;
       case F08_UVOD::Next::Back:
-        // Opened from the game (the headquarters): the game goes on as it was.
+        // Opened during play: back to the headquarters when it came from there,
+        // else the game goes on as it was.
+        if (QWidget* hq = screenFlow().screen("hq"); hq && f.briefing->openedFrom() == hq) {
+          screenFlow().show("hq");
+          break;
+        }
         screenFlow().show("game");
         if (f.game) f.game->repaintAll();
         break;

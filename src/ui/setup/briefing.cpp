@@ -210,7 +210,12 @@ QColor F08_UVOD::colour(const char* control) const {
 
 void F08_UVOD::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (!e->spontaneous()) activate();
+  if (e->spontaneous()) return;
+  ScreenHost* host = screenFlow().host();
+  QWidget* before = host ? host->currentScreen() : nullptr;
+  if (before && before != this && before != screenFlow().screen("purchase") && before != screenFlow().screen("tutorial"))
+    openedFrom_ = before;
+  activate();
 }
 
 void F08_UVOD::activate() {

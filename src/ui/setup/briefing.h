@@ -72,6 +72,11 @@ class F08_UVOD : public QWidget {
   // Run by the screen that hosts the game before the setup (tests).
   std::function<void()> beforeSetup;
 
+  // The screen the briefing was opened from during play (the headquarters or
+  // the game), where OK returns to; the purchase and tutorial screens it
+  // opens itself do not count.
+  QWidget* openedFrom() const { return openedFrom_; }
+
   QString text(const char* control) const;
   bool shown(const char* control) const;
   QColor colour(const char* control) const;
@@ -86,6 +91,7 @@ class F08_UVOD : public QWidget {
 
   game::GameState& gs_;
   bool loadedGame_ = false;
+  QWidget* openedFrom_ = nullptr;
   bool loading_ = false;
   QPushButton* SBTproduct_ = nullptr;
   QPushButton* sbtTUTOR_ = nullptr;
