@@ -13,6 +13,7 @@
 #include "synthetic_data.h"
 #include "ui/app/picture_strips.h"
 #include "ui/game/map_view.h"
+#include "ui/game/minimap.h"
 
 namespace {
 
@@ -110,6 +111,18 @@ void ScrollStep(benchmark::State& state) {
   }
 }
 BENCHMARK(ScrollStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The whole minimap of a 96 x 96 map, done at every turn start.
+void MinimapRepaint(benchmark::State& state) {
+  World& w = world();
+  ui::Minimap mm(*w.gs);
+  mm.sizeForMap();
+  for (auto _ : state) {
+    mm.repaintMinimap();
+    benchmark::DoNotOptimize(mm.image().constBits());
+  }
+}
+BENCHMARK(MinimapRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -28,7 +28,15 @@ void Minimap::sizeForMap() {
 }
 
 void Minimap::fillCell(int x, int y, const QColor& fill, const QColor& outline) {
+  if (painter_ != nullptr) {
+    fillCellWith(*painter_, x, y, fill, outline);
+    return;
+  }
   QPainter p(&img_);
+  fillCellWith(p, x, y, fill, outline);
+}
+
+void Minimap::fillCellWith(QPainter& p, int x, int y, const QColor& fill, const QColor& outline) {
   const QRect r((x - 1) * m_, (y - 1) * m_, m_, m_);
   p.fillRect(r, outline);
   if (m_ > 2) p.fillRect(r.adjusted(1, 1, -1, -1), fill);
@@ -67,12 +75,15 @@ void Minimap::paintCell(int x, int y, int dx, int dy) {
       fillCell(dx, dy, kRed, kRed);
     }
   }
-  update();
+  if (painter_ == nullptr) update();
 }
 
 void Minimap::repaintMinimap() {
   if (m_ <= 0) return;
   img_.fill(kBlue);
+  // One painter for the whole map: thousands of cells.
+  QPainter whole(&img_);
+  painter_ = &whole;
   for (int x = 1; x <= gs_.MapW; ++x)
     for (int y = 1; y <= gs_.MapH; ++y)
       if (gs_.cell(x, y) != 0) paintCell(x, y, 0, 0);
@@ -93,6 +104,8 @@ void Minimap::repaintMinimap() {
       else if (game::GameState::isUnitNumber(v) && (!fog_ || gs_.unit(v).VID == 1)) fillCell(x, y, kRed, kRed);
     }
   }
+  painter_ = nullptr;
+  whole.end();
   viewFrame();
   update();
 }

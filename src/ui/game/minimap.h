@@ -36,6 +36,7 @@ class Minimap : public QWidget {
 
  private:
   void fillCell(int x, int y, const QColor& fill, const QColor& outline);
+  void fillCellWith(class QPainter& p, int x, int y, const QColor& fill, const QColor& outline);
 
   game::GameState& gs_;
   QImage img_;
@@ -43,6 +44,7 @@ class Minimap : public QWidget {
   int left_ = 0;
   int top_ = 0;
   bool fog_ = true;
+  class QPainter* painter_ = nullptr;  // set while the whole minimap is repainted
 };
 
 }  // namespace ui
