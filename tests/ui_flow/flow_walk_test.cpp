@@ -404,11 +404,18 @@ TEST(FlowWalk, BriefingAgainBeforeTheFirstTurnKeepsItsTextsAndHelpStaysClosed) {
   EXPECT_EQ(points, QString("%1 PP").arg(w.gs->PARE_JA));
   b.closeHelpClick();
   EXPECT_FALSE(b.shown("pnHELP"));
-  // As after the purchase screen: the setup is not run again, the texts stay.
+  // As after the purchase screen: the setup is not run again and the texts
+  // stay, except the production points, which show what is left.
   w.gs->PARE_JA -= 50;
+  const int units = w.gs->BrBROD;
+  const QString title = b.text("LbIMEsc");
+  w.gs->scenario.Title.set("NOT FILLED AGAIN");
   ui::screenFlow().show("menu");
   ui::screenFlow().show("briefing");
-  EXPECT_EQ(b.text("lbPP"), points);
+  EXPECT_NE(b.text("lbPP"), points);
+  EXPECT_EQ(b.text("lbPP"), QString("%1 PP").arg(w.gs->PARE_JA));
+  EXPECT_EQ(b.text("LbIMEsc"), title);
+  EXPECT_EQ(w.gs->BrBROD, units);
   EXPECT_FALSE(b.shown("pnHELP"));
 }
 

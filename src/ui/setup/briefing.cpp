@@ -251,6 +251,10 @@ void F08_UVOD::activate() {
         return;
       }
       fillTexts();
+    } else {
+      // Back from the purchase screen before the first turn: the mission stays
+      // as it was set up, but the points show what is left after the purchase.
+      setLabelText(label("lbPP"), QString::fromStdString(briefingTexts(gs_).productionPoints));
     }
   }
   pnHELP_->setVisible(HelpPanel());
