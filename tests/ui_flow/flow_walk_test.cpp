@@ -547,3 +547,21 @@ TEST(FlowWalk, ObjectiveFromTheHeadquartersReturnsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlowWalk, MissionPictureLabelsAtTheirPlaces) {
+  game::GameState gs;
+  ui::F_JPG window(gs);
+  auto* title = window.findChild<QLabel*>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->geometry(), QRect(121, 2, 544, 22));
+  auto* hint = window.findChild<QLabel*>("Label2");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), "CLICK TO CONTINUE");
+  EXPECT_EQ(hint->pos(), QPoint(353, 585));
+  EXPECT_EQ(hint->palette().color(QPalette::WindowText), ui::kRed);
+  EXPECT_LE(hint->geometry().bottom(), 599);
+}
+
+}  // namespace

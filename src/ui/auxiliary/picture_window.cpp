@@ -51,8 +51,8 @@ F_JPG::F_JPG(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
   pal.setColor(QPalette::Window, kBlack);
   setPalette(pal);
   Label1_ = addLabel(this, "", 121, 2, heightFont("Arial", 16, true), kYellow, 544, 22, Qt::AlignHCenter | Qt::AlignTop);
-  addLabel(this, "CLICK TO CONTINUE", 0, 585, heightFont("Arial", 11, true), kRed, 706, 14,
-           Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, "CLICK TO CONTINUE", 353, 585, heightFont("Arial", 11, true), kRed, -1, -1, Qt::AlignHCenter | Qt::AlignTop)
+      ->setObjectName("Label2");
 }
 
 QString F_JPG::title() const { return Label1_->text(); }
