@@ -460,3 +460,27 @@ TEST(SavedGameLayout, TheHandBuiltFileLoadsIntoThatGame) {
   const std::string actual = encodeSavedGame(*gs);
   EXPECT_TRUE(actual == expectedFile()) << differences(actual, expectedFile());
 }
+
+// The scenario is read with the restored difficulty before the map; the
+// region pictures and then the opponent's rosters come once the game is in
+// place.
+TEST(SavedGameLayout, TheLoadRunsItsStepsInOrder) {
+  LayoutWorld w;
+  std::vector<std::string> steps;
+  SaveLoadHooks hooks;
+  hooks.readScenario = [&](GameState& gs, int record) {
+    steps.push_back("scenario " + std::to_string(record) + " at difficulty " + std::to_string(gs.DifficultyLevel) +
+                    (gs.portCount() == 0 ? ", map not read" : ", map read"));
+    return stubScenario(gs, record);
+  };
+  hooks.regionPictures = [&](GameState& gs) {
+    steps.push_back("pictures for " + gs.scenario.Title.str() + (gs.cell(10, 11) == 60001 ? " with the units" : ""));
+  };
+  hooks.rebuildRosters = [&](GameState& gs) {
+    steps.push_back("rosters of " + std::to_string(gs.Br_PC_BROD) + " computer unit");
+  };
+  auto gs = w.fresh();
+  ASSERT_TRUE(decodeSavedGame(*gs, expectedFile(), hooks).ok);
+  EXPECT_EQ(steps, (std::vector<std::string>{"scenario 2 at difficulty 1, map not read",
+                                             "pictures for SHORT PASSAGE with the units", "rosters of 1 computer unit"}));
+}
