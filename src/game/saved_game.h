@@ -49,7 +49,9 @@ struct SaveLoadResult {
 // Replaces the game in gs by the saved game in bytes. The whole file is read
 // into a scratch copy and checked first; a damaged file is refused and gs is
 // left exactly as it was. On success the region pictures and the rosters
-// hooks run on gs, in that order.
+// hooks run on gs, in that order. The overlay layer is not saved, so the
+// terrain restored under units and on markers comes without hull-half
+// counts: the first repaint places the halves of the diagonal ships again.
 SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const SaveLoadHooks& hooks = {});
 
 // The same, from a file.
