@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "game/saved_game.h"
+#include "ui/app/fonts.h"
 #include "game/score_table.h"
 #include "setup/scenario_selection.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -562,6 +563,28 @@ TEST(FlowWalk, MissionPictureLabelsAtTheirPlaces) {
   EXPECT_EQ(hint->pos(), QPoint(353, 585));
   EXPECT_EQ(hint->palette().color(QPalette::WindowText), ui::kRed);
   EXPECT_LE(hint->geometry().bottom(), 599);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlowWalk, RankTitlesFitRightOfTheirColumn) {
+  struct Case {
+    const char* title;
+    bool narrowed;
+  } cases[] = {{"Admiral", false}, {"Senior Chief Petty Off.", true}, {"Santo Heiso (PO 3rd Cl)", true},
+               {"Lieutenant Commander", true}, {"Commander", false}};
+  for (const Case& c : cases) {
+    const std::string t = c.title;
+    const ui::RankTitleLook look = ui::rankTitleLook(t, t.size() > 15);
+    EXPECT_EQ(look.font.pixelSize(), ui::gameFont("Arial", t.size() > 15 ? 9 : 10).pixelSize()) << c.title;
+    EXPECT_TRUE(look.font.bold());
+    EXPECT_EQ(look.scaleX < 1.0, c.narrowed) << c.title << " " << look.scaleX;
+    EXPECT_LE(QFontMetrics(look.font).horizontalAdvance(QString::fromLatin1(c.title)) * look.scaleX,
+              ui::kRankTitleRoom + 0.01)
+        << c.title;
+  }
 }
 
 }  // namespace

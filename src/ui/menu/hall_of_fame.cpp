@@ -1,6 +1,7 @@
 #include "ui/menu/hall_of_fame.h"
 
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
@@ -47,6 +48,14 @@ std::vector<HallOfFameLine> hallOfFameLines(const game::ScoreTable& table,
     out.push_back(std::move(l));
   }
   return out;
+}
+
+RankTitleLook rankTitleLook(const std::string& title, bool small) {
+  RankTitleLook look;
+  look.font = gameFont("Arial", static_cast<int>(std::lround((small ? 9 : 10) * fontScale())), true);
+  const int width = QFontMetrics(look.font).horizontalAdvance(QString::fromLatin1(title.c_str()));
+  if (width > kRankTitleRoom) look.scaleX = static_cast<double>(kRankTitleRoom) / width;
+  return look;
 }
 
 F88_SKOR::F88_SKOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
@@ -151,9 +160,14 @@ void F88_SKOR::paintEvent(QPaintEvent*) {
     p.setFont(gameFont("Arial", s10, true));
     p.setPen(kRed);
     text(635, y, QString::fromStdString(l.score));
-    p.setFont(gameFont("Arial", l.smallRank ? s9 : s10, true));
+    const RankTitleLook look = rankTitleLook(l.rankTitle, l.smallRank);
+    p.setFont(look.font);
     p.setPen(kBlack);
-    text(680, y, QString::fromLatin1(l.rankTitle.c_str()));
+    p.save();
+    p.translate(680, y);
+    p.scale(look.scaleX, 1.0);
+    text(0, 0, QString::fromLatin1(l.rankTitle.c_str()));
+    p.restore();
     if (l.nation >= 1 && l.nation <= 4)
       p.drawImage(QRect(QPoint(120, y - 3), QPoint(146, y + 14)), strips.Strip(StripId::Flags, l.nation - 1));
     int m = 0;

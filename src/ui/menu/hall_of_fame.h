@@ -2,6 +2,7 @@
 // places, names, missions, flags, medals, scores and rank titles; CLEAR TABLE
 // and the way to the score submission.
 #pragma once
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -37,6 +38,16 @@ struct HallOfFameLine {
 // (nation, rank number).
 std::vector<HallOfFameLine> hallOfFameLines(const game::ScoreTable& table,
                                             const std::function<std::string(int, int)>& rankTitle);
+
+// The rank title's look: bold Arial of 10 points, 9 when the title is longer
+// than 15 characters, drawn narrower (scaleX below 1) when even that would run
+// past the screen's edge from x 680.
+struct RankTitleLook {
+  QFont font;
+  double scaleX = 1.0;
+};
+RankTitleLook rankTitleLook(const std::string& title, bool small);
+inline constexpr int kRankTitleRoom = 800 - 680 - 2;
 
 class F88_SKOR : public QWidget {
   Q_OBJECT
