@@ -134,6 +134,8 @@ class Player {
   GameState& gs_;
   game::Random rng_;
   std::vector<std::uint8_t> land_;
+  std::vector<std::uint8_t> swept_;  // cells our radars have covered this mission
+  void sweep();
   std::map<int, std::vector<std::uint16_t>> fields_;
   struct Waypoint {
     int x = 0, y = 0, age = 0;
@@ -157,18 +159,41 @@ void Player::newMission() {
   for (int x = 1; x <= gs_.MapW; ++x)
     for (int y = 1; y <= gs_.MapH; ++y)
       land_[GameState::cellIndex(x, y)] = game::isLandCode(groundAt(gs_, x, y)) ? 1 : 0;
+  swept_.assign(static_cast<std::size_t>(game::kGridSide * game::kGridSide), 0);
+  sweep();
   for (std::size_t i = 0; i < waypoints_.size(); ++i) pickWaypoint(static_cast<int>(i));
 }
 
+// The search goes to sea no radar of ours has swept yet, the waypoints kept apart.
 void Player::pickWaypoint(int i) {
   Waypoint& w = waypoints_[static_cast<std::size_t>(i)];
   w = {gs_.MapW / 2, gs_.MapH / 2, 0};
-  for (int tries = 0; tries < 200; ++tries) {
+  auto apart = [&](int x, int y) {
+    for (std::size_t j = 0; j < waypoints_.size(); ++j)
+      if (static_cast<int>(j) != i && chebyshev(x, y, waypoints_[j].x, waypoints_[j].y) < 12) return false;
+    return true;
+  };
+  int fallbackX = 0, fallbackY = 0;
+  for (int tries = 0; tries < 300; ++tries) {
     const int x = 1 + rng_.below(gs_.MapW), y = 1 + rng_.below(gs_.MapH);
-    if (!land_[GameState::cellIndex(x, y)]) {
+    const std::size_t c = GameState::cellIndex(x, y);
+    if (land_[c]) continue;
+    if (fallbackX == 0 || (!swept_[c] && swept_[GameState::cellIndex(fallbackX, fallbackY)])) fallbackX = x, fallbackY = y;
+    if (!swept_[c] && apart(x, y)) {
       w = {x, y, 0};
       return;
     }
+  }
+  if (fallbackX != 0) w = {fallbackX, fallbackY, 0};
+}
+
+void Player::sweep() {
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) {
+    const UnitRecord& u = gs_.unit(n);
+    if (!u.ALIVE || u.X == 0) continue;
+    for (int x = std::max(1, u.X - 3); x <= std::min<int>(gs_.MapW, u.X + 3); ++x)
+      for (int y = std::max(1, u.Y - 3); y <= std::min<int>(gs_.MapH, u.Y + 3); ++y)
+        swept_[GameState::cellIndex(x, y)] = 1;
   }
 }
 
@@ -176,7 +201,7 @@ void Player::newTurn() {
   // Waypoints that someone reached, or that nobody reached for long, move on.
   for (std::size_t i = 0; i < waypoints_.size(); ++i) {
     Waypoint& w = waypoints_[i];
-    bool reached = ++w.age > 12;
+    bool reached = ++w.age > 12 || swept_[GameState::cellIndex(w.x, w.y)];
     for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_) && !reached; ++n) {
       const UnitRecord& u = gs_.unit(n);
       reached = u.ALIVE && u.X != 0 && chebyshev(u.X, u.Y, w.x, w.y) <= 3;
@@ -465,6 +490,7 @@ bool Player::wantsRepair(int n) {
 
 void Player::act(int n) {
   noteSightings();
+  sweep();
   UnitRecord& u = gs_.unit(n);
   if (u.X == 0) {
     // A plane that found no base stands nowhere: it lets its turn pass.
