@@ -243,6 +243,38 @@ TEST_F(Screen, HoveringAVisibleEnemyShowsItBelow) {
   EXPECT_EQ(window->hoveredUnit(), 0);
 }
 
+TEST_F(Screen, AltF4EndsTheGameOtherKeysDoNothing) {
+  int ended = 0;
+  QObject::connect(window.get(), &ui::GameWindow::gameOverByClose, [&] { ++ended; });
+  QTest::keyClick(window.get(), Qt::Key_F4);
+  QTest::keyClick(window.get(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyClick(window.get(), Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(w.gs->MissionOver);
+  QTest::keyClick(window.get(), Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(w.gs->MissionOver);
+}
+
+TEST_F(Screen, CellsPutInTheStrategicViewGoToTheirStrategicPlace) {
+  QTest::mouseClick(window->findChild<QToolButton*>(), Qt::LeftButton);
+  ASSERT_EQ(w.gs->view.kind, game::ViewKind::Strategic);
+  QImage before = window->view().image().copy();
+  const game::UnitRecord& u = unit(60001);
+  window->view().painter().drawUnitCell(60001);
+  window->view().putCell(u.X, u.Y);
+  EXPECT_EQ(window->view().image(), before) << "the same picture as the repaint drew";
+  window->view().painter().drawTerrainCell(37000, u.X, u.Y);
+  window->view().putCell(u.X, u.Y);
+  const int s = 21;
+  const QRect r((u.X - w.gs->view.ViewOriginX - 1) * s, (u.Y - w.gs->view.ViewOriginY - 1) * s, s, s);
+  QImage after = window->view().image();
+  for (int y = 0; y < 588; y += 7)
+    for (int x = 0; x < 588; x += 7)
+      if (!r.contains(x, y)) ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+  EXPECT_NE(after.copy(r), before.copy(r));
+}
+
 TEST_F(Screen, MessagesGoInAtTheTop) {
   window->insertMessage("first");
   window->insertMessage("second");

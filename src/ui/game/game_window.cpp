@@ -350,7 +350,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::AltModifier) {
-    QMessageBox::information(this, "Keelhaven", "GAME OVER. NEXT TIME USE EXIT BUTTON");
+    frontend_->showMessageBox("GAME OVER. NEXT TIME USE EXIT BUTTON");
     gs_.MissionOver = 1;
     Q_EMIT gameOverByClose();
     return;
