@@ -336,11 +336,11 @@ void GameWindow::clearHoveredUnit() {
 void GameWindow::showGroupList() { ISPIS_->showGroupList(groupList_); }
 
 void GameWindow::runFireInput() {
-  while (gs_.G_MOD_IGRE == 2 && !gs_.MissionOver && !quitting()) {
-    NestedLoop loop(this);
-    LoopExit code = loop.run();
-    if (code == LoopExit::Quit) return;
-  }
+  // One shot, the window's end or quitting ends the loop; the rules decide
+  // whether the unit fires again.
+  if (gs_.G_MOD_IGRE != 2 || gs_.MissionOver || quitting()) return;
+  NestedLoop loop(this);
+  loop.run();
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {

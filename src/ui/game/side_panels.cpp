@@ -254,8 +254,7 @@ void AirPanel::followUnplaced() {
 
 void AirPanel::drawRow(int plane, bool placed) {
   const game::UnitRecord& u = gs_.unit(plane);
-  const int row = (placed ? 0 : u.Y2 - 1);
-  (void)row;
+  // Rows follow the list order, which is the order the planes were numbered in.
   int idx = -1;
   auto list = listed();
   for (std::size_t i = 0; i < list.size(); ++i)
