@@ -1,7 +1,10 @@
 // The purchase, HQ and order-of-battle screens clicked as a player would,
 // without data files: refusals reach the report and message stand-ins.
+#include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -124,6 +127,26 @@ TEST_F(PurchaseScreenTest, BeforeTheFirstTurnFinishLeadsToTheBriefing) {
   click("PURCHASE");
   click("FINISH");
   EXPECT_EQ(left, std::vector<bool>{true});
+}
+
+TEST_F(PurchaseScreenTest, MinimisingAndRestoringKeepsTheOrderList) {
+  QWidget top;
+  top.resize(800, 600);
+  screen.setParent(&top);
+  m.gs->PARE_JA = 1000;
+  screen.open(false);
+  top.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+  screen.selectRow(ui::rowOfClass(43));
+  click("PURCHASE");
+  ASSERT_EQ(screen.order().total(), 1);
+  top.showMinimized();
+  QTest::qWait(20);
+  top.showNormal();
+  QTest::qWait(20);
+  EXPECT_EQ(screen.order().total(), 1);
+  EXPECT_EQ(m.gs->PARE_JA, 1000 - game::ClassOf(43).Price);
+  screen.setParent(nullptr);
 }
 
 class HqScreenTest : public ::testing::Test {

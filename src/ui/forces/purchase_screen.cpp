@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -134,7 +135,10 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   showMessage = [this](const QString& text) { QMessageBox::information(this, "Keelhaven", text); };
 }
 
-void PurchaseScreen::showEvent(QShowEvent*) {
+void PurchaseScreen::showEvent(QShowEvent* e) {
+  // The window coming back from being minimised is no new opening: the order
+  // list, already paid for, stays.
+  if (e->spontaneous()) return;
   QWidget* before = currentScreen();
   open(before != nullptr && before == screenFlow().screen("briefing"));
 }
