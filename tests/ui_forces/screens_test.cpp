@@ -129,6 +129,41 @@ TEST_F(PurchaseScreenTest, BeforeTheFirstTurnFinishLeadsToTheBriefing) {
   EXPECT_EQ(left, std::vector<bool>{true});
 }
 
+TEST_F(PurchaseScreenTest, LabelsStayReadableOnTheDarkPictureAtTheFoot) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("BMP/MENI"));
+  QImage dark(400, 232, QImage::Format_RGB32);
+  dark.fill(QColor(10, 10, 40));
+  ASSERT_TRUE(dark.save(dir.path() + "/BMP/MENI/KRATKITIRP.BMP", "BMP"));
+  m.gs->paths.setRoot(dir.path().toStdString());
+  m.gs->PARE_JA = 140;
+  screen.open(false);
+  const QImage shot = screen.grab().toImage();
+  for (const char* name : {"lbPP", "LbLOVA"}) {
+    auto* l = screen.findChild<QLabel*>(name);
+    ASSERT_NE(l, nullptr) << name;
+    int silver = 0;
+    int dark = 0;
+    for (int x = l->x(); x < l->x() + l->width(); ++x)
+      for (int y = l->y(); y < l->y() + l->height(); ++y) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c == QColor(192, 192, 192)) ++silver;
+        if (c == QColor(10, 10, 40)) ++dark;
+      }
+    EXPECT_GT(silver, l->width() * l->height() / 2) << name;
+    EXPECT_EQ(dark, 0) << name;
+  }
+  // Outside the labels the picture shows.
+  EXPECT_EQ(shot.pixelColor(300, 560), QColor(10, 10, 40));
+}
+
+TEST_F(PurchaseScreenTest, TheRestrictionCaptionStandsAtItsPlace) {
+  auto* l = screen.findChild<QLabel*>("lbTXrest");
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->pos(), QPoint(518, 388));
+  EXPECT_EQ(l->text(), "RESTRICTION:");
+}
+
 TEST_F(PurchaseScreenTest, MinimisingAndRestoringKeepsTheOrderList) {
   QWidget top;
   top.resize(800, 600);

@@ -49,7 +49,11 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int px, const 
   l->setFont(pixelFont(family, px));
   QPalette pal = l->palette();
   pal.setColor(QPalette::WindowText, colour);
+  // Labels are opaque in the screen's silver, so they stay readable where
+  // they stand on the picture at the foot of the screen.
+  pal.setColor(QPalette::Window, kSilver);
   l->setPalette(pal);
+  l->setAutoFillBackground(true);
   l->move(x, y);
   l->adjustSize();
   if (!hint.isEmpty()) l->setToolTip(hint);
@@ -107,8 +111,9 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   });
 
   const QString ppHint = "CURRENT AMOUNT OF PRODUCTION POINTS";
-  label(this, "PRODUCTION POINTS:", 9, 387, 15, kBlack, ppHint);
+  label(this, "PRODUCTION POINTS:", 9, 387, 15, kBlack, ppHint)->setObjectName("lbPP");
   LbLOVA_ = label(this, "0", 176, 386, 16, kRed, ppHint);
+  LbLOVA_->setObjectName("LbLOVA");
 
   pbISPIS_ = new QWidget(this);
   pbISPIS_->setGeometry(8, 408, 205, 132);
@@ -124,7 +129,7 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
 
   const QString restHint = "Types of purchase restrictions in current mission";
   auto* tx = label(this, "RESTRICTION:", 518, 388, 13, kBlack, restHint);
-  tx->move(518 - tx->width() / 2 + 40, 388);
+  tx->setObjectName("lbTXrest");
   lbREST1_ = label(this, "", 518, 407, 13, kRed, restHint);
   lbREST2_ = label(this, "", 518, 428, 13, kRed, restHint);
 
