@@ -7,4 +7,4 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-  ctest --preset default -j "$jobs" --output-on-failure "$@"
+  ctest --preset default -j "$jobs" --timeout 600 --output-on-failure "$@"
