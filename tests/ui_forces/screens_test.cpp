@@ -164,6 +164,16 @@ TEST_F(PurchaseScreenTest, TheRestrictionCaptionStandsAtItsPlace) {
   EXPECT_EQ(l->text(), "RESTRICTION:");
 }
 
+TEST_F(PurchaseScreenTest, TheInformationPanelBoxesEndBeforeTheirRightAndBottomCorners) {
+  screen.selectRow(ui::rowOfClass(43));
+  const QImage& info = screen.infoPicture();
+  // The silver box (3, 34) - (143, 67): its navy frame is the last column and row inside.
+  EXPECT_EQ(info.pixelColor(142, 50), QColor(0, 0, 128));
+  EXPECT_EQ(info.pixelColor(80, 66), QColor(0, 0, 128));
+  EXPECT_NE(info.pixelColor(143, 50), QColor(192, 192, 192));
+  EXPECT_NE(info.pixelColor(80, 67), QColor(192, 192, 192));
+}
+
 TEST_F(PurchaseScreenTest, MinimisingAndRestoringKeepsTheOrderList) {
   QWidget top;
   top.resize(800, 600);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -17,6 +18,9 @@ struct GameState;
 
 namespace ui {
 
+// The rectangle from (left, top) up to, not including, (right, bottom): the
+// way the screens give their boxes.
+inline QRect spanRect(int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); }
 // A game font whose characters are `px` pixels high.
 QFont pixelFont(const QString& family, int px, bool bold = true);
 // Text with its top-left corner at (x, y), no clipping.

@@ -285,12 +285,12 @@ void PurchaseScreen::drawInfo(int cls) {
   drawShadowed(p, 3, 2, QString::fromStdString(c.ClassCode.str()), kBlack, kYellow);
   drawShadowed(p, 31, 2, QString::fromStdString(c.Name.str()), kBlack, kYellow);
 
-  p.fillRect(QRect(QPoint(3, 34), QPoint(143, 67)), kSilver);
+  p.fillRect(spanRect(3, 34, 143, 67), kSilver);
   p.setPen(kNavy);
   p.setBrush(Qt::NoBrush);
-  p.drawRect(QRect(QPoint(3, 34), QPoint(142, 66)));
+  p.drawRect(spanRect(3, 34, 143, 67).adjusted(0, 0, -1, -1));
   p.drawImage(12, 34, strips_.Strip(StripId::ClassPictures, game::ClassIcon(cls)));
-  p.fillRect(QRect(QPoint(6, 37), QPoint(22, 49)), kBlue);
+  p.fillRect(spanRect(6, 37, 22, 49), kBlue);
   p.drawImage(7, 38, strips_.Strip(StripId::Marks, c.Silhouette));
   const int nation = gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4 ? gs_.PlayerNation : 1;
   p.drawImage(148, 34, strips_.Strip(StripId::Flags, nation - 1));
@@ -303,7 +303,7 @@ void PurchaseScreen::drawInfo(int cls) {
   p.setFont(bold);
   for (int i = 0; i < 3; ++i) {
     const int y = 75 + 15 * i;
-    p.fillRect(QRect(QPoint(57, y - 4), QPoint(72, y + 8)), kGrey);
+    p.fillRect(spanRect(57, y - 4, 72, y + 8), kGrey);
     drawShadowed(p, 59, y - 5, QString::number(values[i]), kBlack, kYellow);
     for (int b = 1; b <= 10; ++b) p.fillRect(68 + 7 * b, y, 5, 6, b <= values[i] ? filled[i] : kSilver);
   }
