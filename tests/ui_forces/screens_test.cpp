@@ -268,6 +268,17 @@ TEST_F(HqScreenTest, OrderOfBattleAndLossesSetTheirViewModes) {
   EXPECT_EQ(returns, 1);
 }
 
+TEST_F(HqScreenTest, TheSecondColumnStaysVisibleUnderTheFlatButtons) {
+  m.fill(4, 19, 43);  // 22 units: the second column starts with slot 22
+  m.gs->unit(60022).SPEED = 3;
+  hq.resize(800, 600);
+  const QImage shot = hq.grab().toImage();
+  // The Speed squares of the first row of the second column (x 565, 570, 575; y 77)
+  // lie under the OBJECTIVE button.
+  ASSERT_TRUE(hq.button("BTobj")->geometry().contains(575, 77));
+  for (int x : {565, 570, 575}) EXPECT_EQ(shot.pixelColor(x + 1, 78), QColor(0, 0, 128)) << x;
+}
+
 TEST(OrderOfBattleScreen, BothViewsPaintWithoutDataFiles) {
   Mission m;
   m.fill(1, 16, 43);

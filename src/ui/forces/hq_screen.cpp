@@ -65,7 +65,9 @@ F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(s.x, s.y, 187, 33);
     b->setFont(pixelFont("Courier New", 16));
-    b->setStyleSheet(QString("QToolButton { color: %1; background: rgba(192,192,192,170); border: 1px solid "
+    // Flat buttons paint no face: the second column's headings and squares
+    // reach under them and stay visible.
+    b->setStyleSheet(QString("QToolButton { color: %1; background: transparent; border: 1px solid "
                              "rgba(0,0,0,60); } QToolButton:hover { border: 1px solid black; }")
                          .arg(s.colour.name()));
     auto click = s.click;
