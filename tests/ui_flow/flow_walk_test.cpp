@@ -176,6 +176,8 @@ TEST(FlowWalk, DeathMatchFreeHuntToTheMenu) {
   ui::EndOfMissionScreen& end = *w.screens->endOfMission;
   EXPECT_EQ(end.text("lbTEXT"), "DEFEAT");
   EXPECT_EQ(end.colour("lbRANK"), ui::kNavy);  // navy after any defeat
+  // Navy over the dark sea of the defeat picture gets a light halo.
+  EXPECT_NE(end.findChild<QLabel*>("lbRANK")->graphicsEffect(), nullptr);
   end.SBtOKClick();  // no name asked after a defeat
   ASSERT_TRUE(w.on("menu"));
   EXPECT_TRUE(game::LoadScoreTable(w.gs->paths, 1)[0].empty());

@@ -6,6 +6,7 @@
 #include "game/scenario.h"
 #include "game/score_table.h"
 #include "game/terrain.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
@@ -271,6 +272,23 @@ TEST(ScenarioSelection, PreviewColoursPortsAndLand) {
   EXPECT_EQ(img.pixelColor(112, 102), ui::kGreen);
   EXPECT_EQ(img.pixelColor(117, 102), ui::kBlue);
   EXPECT_EQ(img.pixelColor(150, 150), ui::kBlue);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenParts, HaloOfTheOppositeBrightness) {
+  struct Case {
+    QColor text;
+    bool darkHalo;
+  } cases[] = {{ui::kYellow, true}, {ui::kSilver, true}, {ui::kAqua, true},
+               {ui::kNavy, false}, {ui::kRed, false}, {ui::kBlack, false}};
+  for (const Case& c : cases) {
+    const QColor h = ui::haloColour(c.text);
+    EXPECT_EQ(h.lightness() < 128, c.darkHalo) << c.text.name().toStdString();
+    EXPECT_GT(h.alpha(), 128);
+  }
 }
 
 }  // namespace

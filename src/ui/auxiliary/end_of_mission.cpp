@@ -117,8 +117,10 @@ void EndOfMissionScreen::open() {
     cam->setText(QString::fromStdString(contents_.campaignScoreLine));
     cam->show();
   }
-  for (QLabel* l : {rank, mis, cam}) setLabelColour(l, c);
-  setLabelColour(text, c);
+  for (QLabel* l : {rank, mis, cam, text}) {
+    setLabelColour(l, c);
+    setHalo(l, c);
+  }
   SBtOK_->show();
   SBttOK2_->hide();
   SHenter_->hide();

@@ -1,5 +1,6 @@
 #include "ui/auxiliary/screen_parts.h"
 
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -23,6 +24,57 @@ void setLabelColour(QLabel* label, const QColor& colour) {
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, colour);
   label->setPalette(pal);
+}
+
+QColor haloColour(const QColor& text) {
+  const double luma = 0.299 * text.red() + 0.587 * text.green() + 0.114 * text.blue();
+  return luma >= 128 ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200);
+}
+
+namespace {
+// A one-pixel outline around the drawn text in the halo colour.
+class HaloEffect : public QGraphicsEffect {
+ public:
+  explicit HaloEffect(QObject* parent) : QGraphicsEffect(parent) {}
+  void setColour(const QColor& c) {
+    colour_ = c;
+    update();
+  }
+
+ protected:
+  QRectF boundingRectFor(const QRectF& rect) const override { return rect.adjusted(-1, -1, 1, 1); }
+  void draw(QPainter* p) override {
+    QPoint offset;
+    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+    if (source.isNull()) return;
+    QImage tint = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter t(&tint);
+      t.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      t.fillRect(tint.rect(), colour_);
+    }
+    const QTransform was = p->worldTransform();
+    p->setWorldTransform(QTransform());
+    const qreal d = source.devicePixelRatio();
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (dx || dy) p->drawImage(offset + QPointF(dx * d, dy * d), tint);
+    p->drawPixmap(offset, source);
+    p->setWorldTransform(was);
+  }
+
+ private:
+  QColor colour_;
+};
+}  // namespace
+
+void setHalo(QWidget* widget, const QColor& textColour) {
+  auto* halo = dynamic_cast<HaloEffect*>(widget->graphicsEffect());
+  if (!halo) {
+    halo = new HaloEffect(widget);
+    widget->setGraphicsEffect(halo);
+  }
+  halo->setColour(haloColour(textColour));
 }
 
 QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, const QFont& font, const QColor& colour, int w,

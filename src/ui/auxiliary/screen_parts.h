@@ -28,6 +28,10 @@ QFont heightFont(const QString& family, int pixels, bool bold = false);
 QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, const QFont& font, const QColor& colour,
                  int w = -1, int h = -1, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 void setLabelColour(QLabel* label, const QColor& colour);
+// Text over a picture keeps its colour but gets a thin halo of the opposite
+// brightness, so yellow reads on a pale sky and navy on a dark sea.
+QColor haloColour(const QColor& text);
+void setHalo(QWidget* widget, const QColor& textColour);
 // Sets the text and sizes the label to it again (when it was sized by its text).
 void setLabelText(QLabel* label, const QString& text);
 

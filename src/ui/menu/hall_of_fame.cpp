@@ -64,8 +64,9 @@ F88_SKOR::F88_SKOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kBlack);
   setPalette(pal);
-  addLabel(this, "HALL OF FAME", 90, 4, gameFont("Arial", 18, true), kYellow);
+  setHalo(addLabel(this, "HALL OF FAME", 90, 4, gameFont("Arial", 18, true), kYellow), kYellow);
   lbIME_ = addLabel(this, "", 90, 34, gameFont("Arial", 14, true), kYellow);
+  setHalo(lbIME_, kYellow);
   lbIME_->setObjectName("lbIME");
   const QFont bf = gameFont("Arial", 9, true);
   auto* dm = addFlatButton(this, "DEATH MATCH", 330, 4, 110, 26, bf, kYellow);

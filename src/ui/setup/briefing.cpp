@@ -276,7 +276,10 @@ void F08_UVOD::fillTexts() {
   set("lbT1", t.thresholds[0]);
   set("lbT2", t.thresholds[1]);
   set("lbT3", t.thresholds[2]);
-  for (const char* n : {"lbT1", "lbT2", "lbT3"}) setLabelColour(label(n), toQColor(t.thresholdColour));
+  for (const char* n : {"lbT1", "lbT2", "lbT3"}) {
+    setLabelColour(label(n), toQColor(t.thresholdColour));
+    setHalo(label(n), toQColor(t.thresholdColour));
+  }
   set("LBvreme", t.turn);
   set("lbREST1", t.restriction1);
   set("lbREST2", t.restriction2);
