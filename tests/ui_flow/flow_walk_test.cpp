@@ -590,3 +590,22 @@ TEST(FlowWalk, RankTitlesFitRightOfTheirColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlowWalk, SplashTitleLinesKeepClearOfEachOther) {
+  game::GameState gs;
+  ui::F0_KARA splash(gs);
+  auto* big = splash.findChild<QLabel*>("Stormwake");
+  auto* small = splash.findChild<QLabel*>("Edition");
+  ASSERT_NE(big, nullptr);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(big->pos(), QPoint(529, 48));
+  EXPECT_EQ(small->x(), 596);
+  const QFontMetrics bm(big->font()), sm(small->font());
+  const int baseline = big->y() + bm.ascent();
+  const int capsTop = small->y() + sm.ascent() - sm.capHeight();
+  EXPECT_GE(capsTop - baseline, 6);
+}
+
+}  // namespace

@@ -22,6 +22,7 @@ double fontScaleForPpi(double ppi) {
 
 namespace {
 constexpr int kSteps = 18;
+constexpr int kEditionTop = 87;
 }
 
 F0_KARA::F0_KARA(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
@@ -33,8 +34,12 @@ F0_KARA::F0_KARA(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
 
   LBverzija_ = addLabel(this, "", 21, 7, heightFont("Arial", 15, true), kRed);
   addLabel(this, "Keelhaven", 559, 20, heightFont("Courier New", 31, true), kRed);
-  addLabel(this, "Stormwake", 529, 48, heightFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop);
-  addLabel(this, "E  D  I  T  I  O  N", 596, 83, heightFont("Courier New", 11, true), kRed);
+  addLabel(this, "Stormwake", 529, 48, heightFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop)
+      ->setObjectName("Stormwake");
+  // Four pixels lower than the design's 83, so the small line does not touch
+  // the baseline of the large one above it.
+  addLabel(this, "E  D  I  T  I  O  N", 596, kEditionTop, heightFont("Courier New", 11, true), kRed)
+      ->setObjectName("Edition");
   lBLOAD_ = addLabel(this, "LOADING...", 358, 514, heightFont("Courier New", 13, true), kYellow);
   lBLOAD_->hide();
   ProgressBar1_ = new QProgressBar(this);
@@ -108,7 +113,7 @@ void F0_KARA::paintEvent(QPaintEvent*) {
   drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\LOGO.BMP"), 623, 227);
   p.fillRect(8, 10, 12, 12, kYellow);
   p.setPen(QPen(kRed, 1));
-  p.drawLine(527, 52, 527 + 268, 52);
+  p.drawLine(527, 52, 527 + 268 - 1, 52);
 }
 
 }  // namespace ui
