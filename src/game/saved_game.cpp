@@ -12,8 +12,14 @@
 #include "game/map_file.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
+#include "game/record_bytes.h"
 
 namespace game {
+
+using bytes::get16;
+using bytes::getString;
+using bytes::put16;
+using bytes::putString;
 
 static_assert(std::endian::native == std::endian::little, "unit records are copied byte for byte");
 static_assert(std::is_trivially_copyable_v<UnitRecord>);
@@ -21,23 +27,6 @@ static_assert(std::is_trivially_copyable_v<UnitRecord>);
 namespace {
 
 using Record = std::array<std::uint8_t, kSaveRecordSize>;
-
-void put16(std::uint8_t* p, std::uint16_t v) {
-  p[0] = static_cast<std::uint8_t>(v & 0xff);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-std::uint16_t get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-template <std::size_t N>
-void putString(std::uint8_t* p, const PString<N>& s) {
-  p[0] = s.len;
-  std::memcpy(p + 1, s.chars.data(), N);
-}
-template <std::size_t N>
-void getString(const std::uint8_t* p, PString<N>& s) {
-  s.len = p[0] > N ? static_cast<std::uint8_t>(N) : p[0];
-  std::memcpy(s.chars.data(), p + 1, N);
-}
 
 // Where the twelve bytes of each losses record go, in the order of the list.
 constexpr std::array<int, 12> kLossPositions = {2, 3, 23, 29, 40, 42, 50, 36, 37, 53, 54, 22};

@@ -1,29 +1,14 @@
 #include "game/scenario_record.h"
+#include "game/record_bytes.h"
 
 #include <cstring>
 
 namespace game {
 
-namespace {
-
-void put16(std::uint8_t* p, std::uint16_t v) {
-  p[0] = static_cast<std::uint8_t>(v & 0xff);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-std::uint16_t get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-template <std::size_t N>
-void putString(std::uint8_t* p, const PString<N>& s) {
-  p[0] = s.len;
-  std::memcpy(p + 1, s.chars.data(), N);
-}
-template <std::size_t N>
-void getString(const std::uint8_t* p, PString<N>& s) {
-  s.len = p[0] > N ? static_cast<std::uint8_t>(N) : p[0];
-  std::memcpy(s.chars.data(), p + 1, N);
-}
-
-}  // namespace
+using bytes::get16;
+using bytes::getString;
+using bytes::put16;
+using bytes::putString;
 
 void encodeObjective(const Objective& o, std::uint8_t* out) { std::memcpy(out, &o, kObjectiveSize); }
 

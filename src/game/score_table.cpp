@@ -4,21 +4,14 @@
 
 #include "game/data_paths.h"
 #include "game/game_state.h"
+#include "game/record_bytes.h"
 
 namespace game {
 
-namespace {
+using bytes::getString;
+using bytes::putString;
 
-template <std::size_t N>
-void putString(std::uint8_t* p, const PString<N>& s) {
-  p[0] = s.len;
-  std::memcpy(p + 1, s.chars.data(), N);
-}
-template <std::size_t N>
-void getString(const std::uint8_t* p, PString<N>& s) {
-  s.len = p[0] > N ? static_cast<std::uint8_t>(N) : p[0];
-  std::memcpy(s.chars.data(), p + 1, N);
-}
+namespace {
 
 // The score the game's mode enters: the campaign's total in a campaign.
 int scoreOf(const GameState& gs) { return gs.TIP_IGRE == Campaign ? gs.campaign.CampaignScore : gs.SCORE; }
@@ -33,8 +26,7 @@ std::array<std::uint8_t, kScoreRecordSize> encodeScoreRecord(const ScoreRecord& 
   putString(&b[18], r.title);
   b[44] = r.table;
   b[45] = r.reserved45;
-  b[46] = static_cast<std::uint8_t>(r.score & 0xff);
-  b[47] = static_cast<std::uint8_t>(r.score >> 8);
+  bytes::put16(&b[46], r.score);
   b[48] = r.majorVictories;
   b[49] = r.victories;
   b[50] = r.minorVictories;
@@ -50,7 +42,7 @@ ScoreRecord decodeScoreRecord(const std::uint8_t* b) {
   getString(b + 18, r.title);
   r.table = b[44];
   r.reserved45 = b[45];
-  r.score = static_cast<std::uint16_t>(b[46] | (b[47] << 8));
+  r.score = bytes::get16(b + 46);
   r.majorVictories = b[48];
   r.victories = b[49];
   r.minorVictories = b[50];
