@@ -279,6 +279,23 @@ TEST_F(HqScreenTest, TheSecondColumnStaysVisibleUnderTheFlatButtons) {
   for (int x : {565, 570, 575}) EXPECT_EQ(shot.pixelColor(x + 1, 78), QColor(0, 0, 128)) << x;
 }
 
+TEST(OrderOfBattleScreen, TheMiddleLineDoesNotCrossTheTitles) {
+  Mission m;
+  ui::PictureStrips strips;
+  ui::OrderOfBattleScreen screen(*m.gs, strips);
+  screen.setViewMode(1);
+  const QImage shot = screen.render();
+  // "BATTLESHIPS" at (358, 40) and "FREGATES/CORVETES/BOATS" at (308, 346) span x 399.
+  for (int top : {40, 346}) {
+    int navy = 0;
+    for (int y = top + 1; y < top + 12; ++y)
+      if (shot.pixelColor(399, y) == QColor(0, 0, 128)) ++navy;
+    EXPECT_GT(navy, 0) << top;
+  }
+  // Below the titles the line runs on.
+  EXPECT_EQ(shot.pixelColor(399, 335), QColor(255, 255, 0));
+}
+
 TEST(OrderOfBattleScreen, BothViewsPaintWithoutDataFiles) {
   Mission m;
   m.fill(1, 16, 43);

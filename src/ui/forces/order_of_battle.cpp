@@ -85,11 +85,6 @@ void OrderOfBattleScreen::paintOrder(QPainter& p) {
   p.drawImage(2, 4, pictureOr(gs_, nationPicture(gs_.PlayerNation), 786, 528, kGrey));
   const auto& boxes = battleBoxes();
   const int cell = gs_.view.CellSize > 0 ? gs_.view.CellSize : 42;
-  p.setFont(gameFont("Arial", scaledSize(9), true));
-  for (int b = 1; b <= 8; ++b) {
-    const BattleBox& box = boxes[static_cast<std::size_t>(b)];
-    titleText(p, box.titleX, box.titleY, box.title);
-  }
   p.setPen(kYellow);
   p.drawLine(399, 25, 399, 530);
   p.drawLine(146, 55, 652, 55);
@@ -99,6 +94,12 @@ void OrderOfBattleScreen::paintOrder(QPainter& p) {
   p.drawLine(652, 55, 652, 69);
   p.drawLine(146, 361, 146, 376);
   p.drawLine(652, 361, 652, 376);
+  // The titles go over the rules, so the middle line does not cross them.
+  p.setFont(gameFont("Arial", scaledSize(9), true));
+  for (int b = 1; b <= 8; ++b) {
+    const BattleBox& box = boxes[static_cast<std::size_t>(b)];
+    titleText(p, box.titleX, box.titleY, box.title);
+  }
   for (int b = 1; b <= 8; ++b) {
     const BattleBox& box = boxes[static_cast<std::size_t>(b)];
     const int h = cell * box.rowCells;
