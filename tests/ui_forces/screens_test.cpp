@@ -296,6 +296,20 @@ TEST(OrderOfBattleScreen, TheMiddleLineDoesNotCrossTheTitles) {
   EXPECT_EQ(shot.pixelColor(399, 335), QColor(255, 255, 0));
 }
 
+TEST(OrderOfBattleScreen, TheTallyColumnEndsBeforeTheFirstLossPicture) {
+  Mission m;
+  m.gs->Losses.count = 1;
+  m.gs->Losses.entries[1] = game::Loss{43, 1};
+  ui::PictureStrips strips;
+  ui::OrderOfBattleScreen screen(*m.gs, strips);
+  screen.setViewMode(2);
+  const QImage shot = screen.render();
+  // The lost destroyer's picture square (row 7) starts at x 2 + 100, drawn at (2, 4).
+  const int y = 4 + 7 * 22 + 288 + 10;
+  EXPECT_EQ(shot.pixelColor(2 + 2 + 100, y), QColor(0, 0, 255));
+  EXPECT_EQ(shot.pixelColor(2 + 2 + 99, y), QColor(0, 0, 0));
+}
+
 TEST(OrderOfBattleScreen, BothViewsPaintWithoutDataFiles) {
   Mission m;
   m.fill(1, 16, 43);

@@ -147,7 +147,7 @@ void OrderOfBattleScreen::paintLosses(QPainter& p) {
           }
         }
       }
-      s.fillRect(QRect(QPoint(base, 310), QPoint(base + 100, 571)), kBlack);
+      s.fillRect(spanRect(base, 310, base + 100, 571), kBlack);
       s.setPen(kRed);
       for (int r : {1, 3, 5, 7, 8, 9, 10, 12}) s.drawLine(0, r * 22 + 287, sheet.width(), r * 22 + 287);
       s.setFont(tallyFont);
