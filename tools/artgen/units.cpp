@@ -507,8 +507,8 @@ void Draw::ship(Kind k) {
 
 void Draw::plane(Kind k) {
   const Pal &c = pal_;
-  struct Spec { double span, len, chord, tailSpan; int engines; bool twinTail; };
-  Spec s{24, 19, 5.0, 9, 1, false};
+  struct Shape { double span, len, chord, tailSpan; int engines; bool twinTail; };
+  Shape s{24, 19, 5.0, 9, 1, false};
   switch (k) {
   case Kind::Fighter: s = {24, 19, 5.2, 9, 1, false}; break;
   case Kind::LongFighter: s = {28, 20, 5.0, 10, 2, false}; break;

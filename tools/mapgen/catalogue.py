@@ -480,7 +480,7 @@ def write_source(path):
         out.append(f"  EnemyNation      {NATION_WORD[r['enemy']]}")
         out.append(f"  CampaignKeys     {' '.join(map(str, r['campaign'])) if r['campaign'] else 'none'}")
         out.append(f"  MapNumber        {r['map']}")
-        out.append(f"  Region           {m.spec['region'] if m else 0}")
+        out.append(f"  Region           {m.chart['region'] if m else 0}")
         out.append(f"  PlayerPP         {r['pp']}")
         out.append(f"  GarrisonStrength {r['garrison'][0]}")
         out.append(f"  GarrisonKinds    {r['garrison'][1]}")

@@ -400,10 +400,10 @@ MORDIS = noise("Mordis reach", (48, 48), 5105, 5,
 
 
 def variant(base, number, allied_side):
-    spec = dict(base)
-    spec["number"] = number
-    spec["allied_side"] = allied_side
-    return spec
+    chart = dict(base)
+    chart["number"] = number
+    chart["allied_side"] = allied_side
+    return chart
 
 
 # Map number -> chart and whose ports are the player's.
@@ -429,8 +429,8 @@ for chart_spec in (CORAL, WEST_PACIFIC, MALAYA, PHILIPPINES, PACIFIC, VARMIN, KO
     chart_spec["interior"] = TROPICAL
 JAPAN["interior"] = [1, 1, 3, 4, 0, 2, 3, 1]
 CHANNEL["interior"] = [4, 4, 0, 0, 1, 2, 4, 0]
-for number, spec in MAPS.items():
-    spec["interior"] = spec.get("interior") or next(
+for number, chart in MAPS.items():
+    chart["interior"] = chart.get("interior") or next(
         (b.get("interior") for b in (HAWAII, CORAL, WEST_PACIFIC, MALAYA, JAPAN, PHILIPPINES, CHANNEL, PACIFIC,
                                      EAST_PACIFIC, MIDWAY_WATERS, MIDWAY_ATOLL, IWO_JIMA, VARMIN, DRASKO, TALBEK,
-                                     KORVEL, MORDIS) if b["title"] == spec["title"] and b.get("interior")), None)
+                                     KORVEL, MORDIS) if b["title"] == chart["title"] and b.get("interior")), None)

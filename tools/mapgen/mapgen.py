@@ -20,9 +20,9 @@ NATIONS = {1: "USA", 2: "GERMANY", 3: "BRITAIN", 4: "JAPAN"}
 
 
 class Map:
-    def __init__(self, spec):
-        self.spec = spec
-        self.W, self.H = spec["size"]
+    def __init__(self, chart):
+        self.chart = chart
+        self.W, self.H = chart["size"]
         self.grid = [[SEA] * (self.W + 2) for _ in range(self.H + 2)]  # [y][x], 1-based
         self.ports = []      # dicts: x, y, code, name, faction, major
         self.markers = []    # (code, x, y)
@@ -42,10 +42,10 @@ class Map:
 
 # ---------------------------------------------------------------- geography
 
-def cell_of(spec, lon, lat):
-    lon0, lon1, lat0 = spec["lon0"], spec["lon1"], spec["lat0"]
-    dlon = (lon1 - lon0) / spec["size"][0]
-    dlat = spec.get("dlat") or dlon * math.cos(math.radians(lat0 - dlon * spec["size"][1] / 2))
+def cell_of(chart, lon, lat):
+    lon0, lon1, lat0 = chart["lon0"], chart["lon1"], chart["lat0"]
+    dlon = (lon1 - lon0) / chart["size"][0]
+    dlat = chart.get("dlat") or dlon * math.cos(math.radians(lat0 - dlon * chart["size"][1] / 2))
     x = int((lon - lon0) / dlon) + 1
     y = int((lat0 - lat) / dlat) + 1
     return x, y, dlon, dlat
@@ -65,23 +65,23 @@ def point_in_poly(px, py, poly):
 
 
 def raster_chart(m):
-    spec = m.spec
+    chart = m.chart
     dlon = dlat = 1.0
-    if spec["kind"] == "chart":
-        _, _, dlon, dlat = cell_of(spec, spec["lon0"], spec["lat0"])
-    for shape in spec.get("land", []):
+    if chart["kind"] == "chart":
+        _, _, dlon, dlat = cell_of(chart, chart["lon0"], chart["lat0"])
+    for shape in chart.get("land", []):
         kind = shape[0]
         if kind == "poly":
             pts = shape[1]
             for y in range(1, m.H + 1):
-                lat = spec["lat0"] - (y - 0.5) * dlat
+                lat = chart["lat0"] - (y - 0.5) * dlat
                 for x in range(1, m.W + 1):
-                    lon = spec["lon0"] + (x - 0.5) * dlon
+                    lon = chart["lon0"] + (x - 0.5) * dlon
                     if point_in_poly(lon, lat, pts):
                         m.grid[y][x] = LAND
         elif kind == "dot":  # a small island: n x n cells around the point
             _, lon, lat, n = shape
-            cx, cy, _, _ = cell_of(spec, lon, lat)
+            cx, cy, _, _ = cell_of(chart, lon, lat)
             for dy in range(n):
                 for dx in range(n):
                     x, y = cx + dx - (n - 1) // 2, cy + dy - (n - 1) // 2
@@ -99,10 +99,10 @@ def raster_chart(m):
                     if point_in_poly(x, y, shape[1]):
                         m.grid[y][x] = LAND
     smooth(m)
-    for shape in spec.get("land", []):
+    for shape in chart.get("land", []):
         if shape[0] == "sea":
             _, lon, lat, w, h = shape
-            cx, cy = (cell_of(spec, lon, lat)[:2]) if spec["kind"] == "chart" else (lon, lat)
+            cx, cy = (cell_of(chart, lon, lat)[:2]) if chart["kind"] == "chart" else (lon, lat)
             for dy in range(h):
                 for dx in range(w):
                     x, y = cx + dx, cy + dy
@@ -112,9 +112,9 @@ def raster_chart(m):
 
 def raster_noise(m):
     """Fictional archipelagos: smooth value noise, a fixed seed per map."""
-    spec = m.spec
-    rnd = random.Random(spec["seed"])
-    scale = spec.get("scale", 12)
+    chart = m.chart
+    rnd = random.Random(chart["seed"])
+    scale = chart.get("scale", 12)
     gw, gh = m.W // scale + 3, m.H // scale + 3
     coarse = [[rnd.random() for _ in range(gw)] for _ in range(gh)]
     fine_s = max(3, scale // 3)
@@ -140,12 +140,12 @@ def raster_noise(m):
                 v -= (4 - edge) * 0.08
             values[(x, y)] = v
     ordered = sorted(values.values())
-    cut = ordered[int(len(ordered) * (1 - spec.get("land_share", 0.22)))]
+    cut = ordered[int(len(ordered) * (1 - chart.get("land_share", 0.22)))]
     for (x, y), v in values.items():
         if v > cut:
             m.grid[y][x] = LAND
     smooth(m)
-    for shape in spec.get("land", []):
+    for shape in chart.get("land", []):
         if shape[0] == "sea":
             _, x0, y0, w, h = shape
             for y in range(y0, y0 + h):
@@ -213,19 +213,19 @@ def land_near(m, x, y, r=3):
 # -------------------------------------------------------------------- ports
 
 def place_ports(m):
-    spec = m.spec
+    chart = m.chart
     taken = set()
-    allied_side = spec["allied_side"]
-    for p in spec["ports"]:
+    allied_side = chart["allied_side"]
+    for p in chart["ports"]:
         name, where, faction, major = p
-        if spec["kind"] == "chart":
-            tx, ty, _, _ = cell_of(spec, where[0], where[1])
-        elif spec["kind"] == "noise":
+        if chart["kind"] == "chart":
+            tx, ty, _, _ = cell_of(chart, where[0], where[1])
+        elif chart["kind"] == "noise":
             tx, ty = int(where[0] * m.W), int(where[1] * m.H)
         else:
             tx, ty = where
         best = None
-        reach = 24 if spec["kind"] == "noise" else 9
+        reach = 24 if chart["kind"] == "noise" else 9
         for r in range(0, reach):
             for dy in range(-r, r + 1):
                 for dx in range(-r, r + 1):
@@ -241,7 +241,7 @@ def place_ports(m):
                     if any(abs(q["x"] - x) <= 2 and abs(q["y"] - y) <= 2 for q in m.ports):
                         continue
                     ln = land_near(m, x, y)
-                    if ln < spec.get("min_land", 10 if spec["kind"] != "cells" else 5):
+                    if ln < chart.get("min_land", 10 if chart["kind"] != "cells" else 5):
                         continue
                     score = r * 10 - min(ln, 24)
                     if best is None or score < best[0]:
@@ -251,7 +251,7 @@ def place_ports(m):
         if best is None:
             best = fallback_port(m, tx, ty, taken, reach)
         if best is None:
-            raise SystemExit(f"map {spec['number']}: no coastal cell for port {name or where}")
+            raise SystemExit(f"map {chart['number']}: no coastal cell for port {name or where}")
         _, x, y = best
         thicken(m, x, y)
         side = allied_side if faction == "A" else 3 - allied_side
@@ -295,7 +295,7 @@ def thicken(m, px, py, want=9):
 
 
 def place_markers(m):
-    named = m.spec.get("named_ports", 0)
+    named = m.chart.get("named_ports", 0)
     used = {(p["x"], p["y"]) for p in m.ports}
     for i in range(named):
         p = m.ports[i]
@@ -312,7 +312,7 @@ def place_markers(m):
                         used.add((x, y))
                         got += 1
         if got < 2:
-            raise SystemExit(f"map {m.spec['number']}: no room for the place markers of port {i + 1}")
+            raise SystemExit(f"map {m.chart['number']}: no room for the place markers of port {i + 1}")
 
 
 # ------------------------------------------------------------- entry zones
@@ -332,9 +332,9 @@ def near_entry(m, x, y):
 def place_entries(m):
     ports = {(p["x"], p["y"]) for p in m.ports}
     busy = set()
-    for nation, (fx, fy, d) in sorted(m.spec["entries"].items(), key=lambda kv: (kv[0] + 1) % 2 * 0 + (kv[0] > 2)):
+    for nation, (fx, fy, d) in sorted(m.chart["entries"].items(), key=lambda kv: (kv[0] + 1) % 2 * 0 + (kv[0] > 2)):
         partner = {1: 3, 3: 1, 2: 4, 4: 2}[nation]
-        if m.spec.get("share_entries") and partner in m.entries:
+        if m.chart.get("share_entries") and partner in m.entries:
             m.entries[nation] = m.entries[partner]
             continue
         # floats are fractions of the map, integers are cells
@@ -358,7 +358,7 @@ def place_entries(m):
             if best:
                 break
         if not best:
-            raise SystemExit(f"map {m.spec['number']}: no sea for the entry zone of nation {nation}")
+            raise SystemExit(f"map {m.chart['number']}: no sea for the entry zone of nation {nation}")
         m.entries[nation] = (best[0], best[1], d)
         busy.update(entry_cells(best[0], best[1], d))
 
@@ -385,8 +385,8 @@ def centre_ok(m, x0, y0, s):
 
 
 def build_zones(m):
-    spec = m.spec
-    s = spec.get("zone_size") or (24 if min(m.W, m.H) >= 72 else 21 if min(m.W, m.H) >= 60 else
+    chart = m.chart
+    s = chart.get("zone_size") or (24 if min(m.W, m.H) >= 72 else 21 if min(m.W, m.H) >= 60 else
                                   16 if min(m.W, m.H) >= 40 else 12 if min(m.W, m.H) >= 24 else 9)
     nx = max(1, math.ceil(m.W / s))
     ny = max(1, math.ceil(m.H / s))
@@ -506,9 +506,9 @@ def find_berths(m, port_index, count):
 # ------------------------------------------------------------------ output
 
 def build(number):
-    spec = charts.MAPS[number]
-    m = Map(spec)
-    if spec.get("kind") in ("chart", "cells"):
+    chart = charts.MAPS[number]
+    m = Map(chart)
+    if chart.get("kind") in ("chart", "cells"):
         raster_chart(m)
     else:
         raster_noise(m)
@@ -517,7 +517,7 @@ def build(number):
     fill_lakes(m)
     for p in m.ports:
         if (p["x"], p["y"]) not in m.main_sea:
-            raise SystemExit(f"map {spec['number']}: port at {p['x']},{p['y']} is cut off from the sea")
+            raise SystemExit(f"map {chart['number']}: port at {p['x']},{p['y']} is cut off from the sea")
     place_entries(m)
     place_markers(m)
     build_zones(m)
@@ -537,14 +537,14 @@ def land_tile(m, x, y, port_cells):
 
     n, e, s, w = ld(x, y - 1), ld(x + 1, y), ld(x, y + 1), ld(x - 1, y)
     count = n + e + s + w
-    h = (x * 73856093 ^ y * 19349663 ^ m.spec["number"] * 83492791) & 0xFFFF
+    h = (x * 73856093 ^ y * 19349663 ^ m.chart["number"] * 83492791) & 0xFFFF
     if count == 4:
         corners = {15: ld(x - 1, y - 1), 16: ld(x + 1, y - 1), 17: ld(x + 1, y + 1), 18: ld(x - 1, y + 1)}
         sea = [t for t, v in corners.items() if not v]
         if sea:  # one bay corner; a pinch between two bays takes the first
             return sea[0]
         deep = all(ld(x + dx, y + dy) for dx in range(-2, 3) for dy in range(-2, 3))
-        palette = m.spec.get("interior") or [0, 0, 0, 0, 2, 4, 1, 3]
+        palette = m.chart.get("interior") or [0, 0, 0, 0, 2, 4, 1, 3]
         t = palette[h % len(palette)]
         if deep and h % 23 == 0:
             t = 6
@@ -583,8 +583,8 @@ def runs_of(m, tiles):
 
 
 def write(m, folder):
-    spec = m.spec
-    lines = [f"{m.W} {m.H}   map {spec['number']}: {spec['title']}"]
+    chart = m.chart
+    lines = [f"{m.W} {m.H}   map {chart['number']}: {chart['title']}"]
     for i, p in enumerate(m.ports, 1):
         label = (p["name"] or f"port{i}")[:10]
         lines.append(f"1 {p['code']} {p['x']} {p['y']} {label}")
@@ -610,7 +610,7 @@ def write(m, folder):
         links = (z["links"] + [0] * 5)[:5]
         lines.append(f"{z['number']} {z['size']} {z['x0']} {z['y0']} {' '.join(map(str, links))} {z['key']} {z['port']}")
     lines.append("0")
-    path = os.path.join(folder, f"F{spec['number']}_OST.TXT")
+    path = os.path.join(folder, f"F{chart['number']}_OST.TXT")
     with open(path, "w", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
     return path
