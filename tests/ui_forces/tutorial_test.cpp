@@ -1,4 +1,5 @@
 // The tutorial's paging: NEXT, BACK and CLOSE with their sounds and buttons.
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -90,6 +91,24 @@ TEST_F(Tutorial, CloseFromAnyPageThenOpeningAgainStartsAtMain) {
   EXPECT_EQ(page(), ui::kMain);
   EXPECT_FALSE(tutor.btBACK()->isEnabled());
   EXPECT_TRUE(tutor.btNEXT()->isEnabled());
+}
+
+TEST_F(Tutorial, EveryTextFitsItsBoxAndThePage) {
+  const int pageWidth = tutor.pages()->currentWidget()->width();
+  ASSERT_GT(pageWidth, 700);
+  const auto& pages = ui::tutorialPages();
+  for (std::size_t p = 0; p < pages.size(); ++p)
+    for (const ui::TutorialText& t : pages[p].texts) {
+      const QFont f = ui::tutorialTextFont(t, pageWidth);
+      EXPECT_EQ(f.pixelSize(), t.px);
+      const int w = QFontMetrics(f).horizontalAdvance(QString::fromStdString(t.text));
+      if (t.width > 0) EXPECT_LE(w, t.width) << p << " " << t.text;
+      EXPECT_LE(t.x + w, pageWidth) << p << " " << t.text;
+    }
+  // A text with room to spare keeps its font as it is.
+  const ui::TutorialText& heading = pages[ui::kMap].texts[1];
+  ASSERT_EQ(heading.text, "MAP");
+  EXPECT_EQ(ui::tutorialTextFont(heading, pageWidth).stretch(), QFont::AnyStretch);
 }
 
 TEST_F(Tutorial, AnUnreadablePictureKeepsThePageChangeButEndsTheHandler) {

@@ -37,6 +37,24 @@ QFont arialPx(int px) {
   return f;
 }
 
+}  // namespace
+
+QFont tutorialTextFont(const TutorialText& t, int pageWidth) {
+  QFont f = arialPx(t.px);
+  const QString s = QString::fromStdString(t.text);
+  const int room = t.width > 0 ? std::min(t.width, pageWidth - t.x) : pageWidth - t.x;
+  const int needed = QFontMetrics(f).horizontalAdvance(s);
+  if (room <= 0 || needed <= room) return f;
+  // Narrow in whole percent steps until it fits; never below two thirds.
+  for (int stretch = 99; stretch >= 66; --stretch) {
+    f.setStretch(stretch);
+    if (QFontMetrics(f).horizontalAdvance(s) <= room) break;
+  }
+  return f;
+}
+
+namespace {
+
 // One page: its picture at the top-left corner, then the shapes, then the texts.
 class TutorialPageView : public QWidget {
  public:
@@ -71,7 +89,7 @@ class TutorialPageView : public QWidget {
       }
     }
     for (const TutorialText& t : content_.texts) {
-      const QFont f = arialPx(t.px);
+      const QFont f = tutorialTextFont(t, width());
       p.setFont(f);
       const QFontMetrics fm(f);
       const QString s = QString::fromStdString(t.text);

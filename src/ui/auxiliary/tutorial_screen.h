@@ -1,6 +1,7 @@
 // The tutorial FTUTOR: seven fixed pages in a page control that only NEXT and
 // BACK turn, over the screen it was opened from; CLOSE goes back there.
 #pragma once
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -16,6 +17,10 @@ struct GameState;
 }
 
 namespace ui {
+
+// The font a page text is drawn in: bold "Arial" of its height, narrowed just
+// enough that the text fits its fixed box, or the room left on the page.
+QFont tutorialTextFont(const TutorialText& text, int pageWidth);
 
 class FTUTOR : public QWidget {
   Q_OBJECT
