@@ -77,6 +77,18 @@ TEST_F(Tutorial, TheTabsDoNotTurnPages) {
   EXPECT_EQ(page(), ui::kMain);
 }
 
+TEST_F(Tutorial, TheTabCaptionsReadPlainlyThoughTheTabsDoNotAnswer) {
+  QTabBar* bar = tutor.pages()->tabBar();
+  const QImage shot = bar->grab().toImage();
+  for (int tab = 0; tab < bar->count(); ++tab) {
+    const QRect r = bar->tabRect(tab);
+    int darkest = 255;
+    for (int x = r.left(); x <= r.right(); ++x)
+      for (int y = r.top(); y <= r.bottom(); ++y) darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    EXPECT_LT(darkest, 60) << tab;
+  }
+}
+
 TEST_F(Tutorial, CloseFromAnyPageThenOpeningAgainStartsAtMain) {
   next();
   next();

@@ -145,7 +145,8 @@ FTUTOR::FTUTOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) 
   PC_ = new QTabWidget(this);
   PC_->setGeometry(1, 41, 761, 443);
   PC_->tabBar()->setFont(arialPx(12));
-  PC_->setStyleSheet("QTabBar::tab { width: 107px; height: 20px; }");
+  // The tabs do not answer, but their captions read as plainly as when enabled.
+  PC_->setStyleSheet("QTabBar::tab { width: 107px; height: 20px; } QTabBar::tab:disabled { color: black; }");
   const auto& pages = tutorialPages();
   for (int i = 0; i < kTutorialPages; ++i) {
     auto* page = new TutorialPageView(pages[static_cast<std::size_t>(i)], images_[static_cast<std::size_t>(i)], PC_);
