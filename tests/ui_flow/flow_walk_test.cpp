@@ -609,3 +609,33 @@ TEST(FlowWalk, SplashTitleLinesKeepClearOfEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlowWalk, AGameSavedBeforeItsFirstTurnLoadsThroughThePicture) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  setup::startMission(*w.gs, 1, 2);
+  ASSERT_EQ(w.gs->GVREME, 0);
+  std::filesystem::create_directories(w.root / "SAVE");
+  const auto file = w.root / "SAVE" / "first.sav";
+  ASSERT_TRUE(game::writeSavedGameFile(*w.gs, file).ok);
+  game::ResetMission(*w.gs);
+  game::ResetGame(*w.gs);
+
+  ui::loadChooserHook() = [file] { return std::optional<std::filesystem::path>(file); };
+  w.screens->menu->SBtLOADClick();
+  ASSERT_TRUE(w.on("briefing"));
+  ui::F08_UVOD& b = *w.screens->briefing;
+  EXPECT_FALSE(b.shown("SBTproduct"));
+  intoGame(w, "MISSION: FIXTURE STRAIT");
+  EXPECT_FALSE(b.loadedGame());
+  // Back in the briefing during play it is an ordinary one again.
+  ui::screenFlow().show("briefing");
+  EXPECT_TRUE(b.shown("SBTproduct"));
+  b.SBTokClick();
+  EXPECT_TRUE(w.on("game"));
+  EXPECT_EQ(w.gs->GVREME, 1);
+}
+
+}  // namespace

@@ -292,12 +292,11 @@ void F08_UVOD::fillTexts() {
 void F08_UVOD::SBTokClick() {
   clickSound();
   Next next = Next::Back;
-  if (gs_.GVREME == 0) {
-    next = Next::Picture;
-  } else if (loadedGame_) {
-    loadedGame_ = false;
-    next = Next::Game;
-  }
+  // A loaded game's mark is spent by this OK, also when the game was saved
+  // before its first turn and the picture comes first.
+  if (gs_.GVREME == 0) next = Next::Picture;
+  else if (loadedGame_) next = Next::Game;
+  loadedGame_ = false;
   if (onOk) onOk(next);
 }
 
