@@ -109,6 +109,9 @@ int CampaignRankNumber(const GameState& gs) {
     const game::CampaignResult& r = gs.campaign.CampaignResults[static_cast<std::size_t>(k)];
     if (r.result != 0) s += r.maxScore;
   }
+  // With no mission won every threshold is 0 and no score lies below one, which
+  // would make a campaign of defeats the best rank; it is the lowest.
+  if (s == 0) return 28;
   int c = 28;
   for (int k = 1; k <= 27; ++k)
     if (gs.campaign.CampaignScore < roundHalfEven(s * (1.0L / 28) * k)) {

@@ -1,7 +1,6 @@
 #include "engine/victory.h"
 
 #include "game/game_state.h"
-#include "game/unit_class.h"
 
 namespace engine {
 
@@ -21,34 +20,6 @@ bool convoyGone(const GameState& gs, int cls) {
 bool everyPlayerUnitActed(const GameState& gs) {
   for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
     if (alive(gs, n) && !gs.unit(n).ACTED) return false;
-  return true;
-}
-
-// Whether the enemy phase runs this unit every turn. Ships waiting in state 0
-// (and any other state without an order) act only when a hunt takes them, and
-// a plane that never found a base stays off the map: neither may hold up the
-// end of a defence mission, or it would never end.
-bool actsEveryEnemyPhase(const game::UnitRecord& u) {
-  if (u.X == 0) return false;
-  if (game::isPortArtillery(u.TIP) || game::isPlane(u.TIP)) return true;
-  switch (u.STANJE) {
-    case game::ToLane:
-    case game::Patrol:
-    case game::ToZone:
-    case game::SeekSector:
-    case game::ToPort:
-    case game::Hold:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool everyEnemyUnitActed(const GameState& gs) {
-  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n) {
-    const game::UnitRecord& u = gs.unit(n);
-    if (u.ALIVE && !u.ACTED && actsEveryEnemyPhase(u)) return false;
-  }
   return true;
 }
 
@@ -166,7 +137,12 @@ void EndOfTurnCheck(GameState& gs) {
       }
       break;
     case 2:
-      if (gs.GVREME == o.Turns && everyEnemyUnitActed(gs)) {
+      // Rated once the enemy's last phase is over. The check runs right after
+      // that phase, so waiting for every enemy unit to have acted as well would
+      // only let a unit the phase never ran (one waiting in its entry zone, one
+      // put on hold after its turn, a plane without a base) keep the mission
+      // going for ever.
+      if (gs.GVREME == o.Turns) {
         gs.MissionOver = 1;
         LevelByCount(gs, ownMajorPorts(gs));
       }

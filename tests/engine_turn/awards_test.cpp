@@ -148,6 +148,17 @@ TEST(Awards, CampaignRankFromTheFinishedMissionsMaxima) {
   EXPECT_EQ(engine::CampaignRankNumber(m.gs), 28);
 }
 
+TEST(Awards, ACampaignWithoutAWonMissionTakesTheLowestRank) {
+  Mission m;
+  auto& results = m.gs.campaign.CampaignResults;
+  results[1] = {0, 0, 120, 600};
+  results[2] = {0, 0, 80, 700};
+  for (int score : {0, 200, 5000}) {
+    m.gs.campaign.CampaignScore = static_cast<std::uint16_t>(score);
+    EXPECT_EQ(engine::CampaignRankNumber(m.gs), 28) << score;
+  }
+}
+
 TEST(Awards, RecordMissionInCampaign) {
   Mission644 m;
   m.gs.campaign.CampaignMission = 3;

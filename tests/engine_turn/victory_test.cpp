@@ -84,55 +84,40 @@ TEST_P(DefendPorts, RatedByOwnMajorPortsAtTheLastTurn) {
 INSTANTIATE_TEST_SUITE_P(Counts, DefendPorts,
                          ::testing::Values(PortsCase{5, 3}, PortsCase{4, 2}, PortsCase{3, 1}, PortsCase{2, 0}));
 
-TEST(Victory, DefendPortsWaitsForEveryEnemyUnitToHaveActed) {
-  ObjectiveMission m(2, 5, 4, 3);
-  m.gs.scenario.Objective1.Turns = 22;
-  m.addPort(2, 2, 1, 1);
-  m.gs.GVREME = 22;
-  m.gs.unit(60201).ACTED = 0;  // left waiting by the opponent
-  m.gs.unit(60201).STANJE = game::Patrol;
-  engine::EndOfTurnCheck(m.gs);
-  EXPECT_FALSE(m.gs.MissionOver);
-  // A dead unit that did not act does not hold the mission up.
-  m.place(60202, 20, 10, 10);
-  m.kill(60202);
-  m.gs.unit(60201).ACTED = 1;
-  engine::EndOfTurnCheck(m.gs);
-  EXPECT_TRUE(m.gs.MissionOver);
-  // The mission check never rates this objective.
-  m.gs.MissionResult = 0;
-  engine::MissionCheck(m.gs);
-  EXPECT_FALSE(m.gs.MissionOver);
-}
-
-TEST(Victory, DefendPortsIsNotHeldUpByUnitsTheEnemyPhaseNeverRuns) {
+TEST(Victory, DefendPortsEndsAtItsLastTurnWhateverTheEnemyUnitsDid) {
   struct Case {
-    int cls, state, x;
-    bool holdsUp;
+    int cls, state;
+    bool onMap;
   };
   const Case cases[] = {
-      {43, game::None, 10, false},        // waits in its entry zone; only a hunt would move it
-      {43, game::Patrol, 10, true},       // patrols every phase
-      {43, game::Hold, 10, true},         // holds, but still acts
-      {103, game::None, 10, true},        // port artillery always acts
-      {80, game::None, 10, true},         // a based plane strikes every phase
-      {80, game::None, 0, false},         // a plane that found no base
+      {43, game::None, true},    // waits in its entry zone; only a hunt would move it
+      {43, game::Hold, true},    // put on hold after its turn in the phase had passed
+      {43, game::Patrol, true},  // passed over by the phase
+      {80, game::None, false},   // a plane that found no base
   };
   for (const Case& c : cases) {
     ObjectiveMission m(2, 5, 4, 3);
     m.gs.scenario.Objective1.Turns = 22;
-    m.addPort(2, 2, 1, 1);
-    m.gs.GVREME = 22;
+    for (int i = 0; i < 3; ++i) m.addPort(2 + 3 * i, 2, 1, 1);
     game::UnitRecord& u = m.gs.unit(60201);  // placed at (15, 15) by the fixture
-    if (c.x == 0) {
+    if (!c.onMap) {
       m.gs.cell(u.X, u.Y) = u.POZADINA;
       u.X = u.Y = 0;
     }
     u.TIP = static_cast<std::uint8_t>(c.cls);
     u.STANJE = static_cast<std::uint8_t>(c.state);
     u.ACTED = 0;
+    m.gs.GVREME = 21;
     engine::EndOfTurnCheck(m.gs);
-    EXPECT_EQ(m.gs.MissionOver, c.holdsUp ? 0 : 1) << c.cls << " state " << c.state << " x " << c.x;
+    EXPECT_FALSE(m.gs.MissionOver) << c.cls << " state " << c.state;
+    m.gs.GVREME = 22;
+    engine::EndOfTurnCheck(m.gs);
+    EXPECT_TRUE(m.gs.MissionOver) << c.cls << " state " << c.state;
+    EXPECT_EQ(m.gs.MissionResult, game::MinorVictory) << "three own major ports";
+    // The mission check never rates this objective.
+    m.gs.MissionResult = 0;
+    engine::MissionCheck(m.gs);
+    EXPECT_FALSE(m.gs.MissionOver);
   }
 }
 
