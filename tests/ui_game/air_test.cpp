@@ -38,6 +38,10 @@ class Air : public ::testing::Test {
     window->show();
     window->activateForMission();
     window->startAirDeployment();
+    // The instructions come from a 10 ms timer: let them show before any click,
+    // so every report the test looks at is the one its click asked for.
+    for (int i = 0; i < 500 && window->turnReport().lastCode() != 52; ++i) QTest::qWait(5);
+    ASSERT_EQ(window->turnReport().lastCode(), 52);
   }
   ~Air() override {
     ui::TurnReport::autoClose() = false;

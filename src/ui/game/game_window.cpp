@@ -380,7 +380,9 @@ void GameWindow::TblinkTimer() {
 }
 
 void GameWindow::TMavionTimer() {
-  if (!airDeployMode_ || !isGameWindowActive()) return;
+  // A report closing has left the modal stack before its loop returns: wait
+  // for the next tick rather than open the window inside its own loop.
+  if (!airDeployMode_ || !isGameWindowActive() || report_->running()) return;
   TMavion_.stop();
   frontend_->showTurnReport(52);
 }

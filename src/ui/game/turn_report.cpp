@@ -61,7 +61,9 @@ void TurnReport::showReport(int code) {
     move(centre - QPoint(width() / 2, height() / 2));
   }
   if (autoClose()) QTimer::singleShot(0, this, &QDialog::accept);
+  running_ = true;
   exec();
+  running_ = false;
 }
 
 void TurnReport::save() {

@@ -29,6 +29,8 @@ class TurnReport : public QDialog {
   // Closes each report as soon as it opens (screen tests, autoplay).
   static bool& autoClose();
   int lastCode() const { return lastCode_; }
+  // True from the opening of a report until its modal loop has returned.
+  bool running() const { return running_; }
   const engine::TurnReportContents& contents() const { return contents_; }
 
  protected:
@@ -47,6 +49,7 @@ class TurnReport : public QDialog {
   QImage background_;
   class QPushButton* save_ = nullptr;
   int lastCode_ = 0;
+  bool running_ = false;
 };
 
 }  // namespace ui
