@@ -1,6 +1,7 @@
 // The tutorial's paging: NEXT, BACK and CLOSE with their sounds and buttons.
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QRect>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -121,6 +122,29 @@ TEST_F(Tutorial, EveryTextFitsItsBoxAndThePage) {
   const ui::TutorialText& heading = pages[ui::kMap].texts[1];
   ASSERT_EQ(heading.text, "MAP");
   EXPECT_EQ(ui::tutorialTextFont(heading, pageWidth).stretch(), QFont::AnyStretch);
+}
+
+TEST(TutorialDiagrams, ShipsAndRangesStayInsideTheirGridOrSeaAndEnemiesDoNotOverlap) {
+  const auto& pages = ui::tutorialPages();
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const auto& shapes = pages[p].shapes;
+    std::vector<QRect> areas;  // classic grids, seas and the strips of the game turn
+    for (const ui::TutorialShape& s : shapes)
+      if (s.kind == ui::ShapeKind::ClassicGrid || (s.fill == ui::TColour::Blue && s.w >= 100))
+        areas.emplace_back(s.x, s.y, s.w, s.h);
+    std::vector<QRect> enemies;
+    for (const ui::TutorialShape& s : shapes) {
+      const bool piece = s.kind == ui::ShapeKind::Ellipse || s.fill == ui::TColour::Aqua;
+      if (!piece) continue;
+      const QRect r(s.x, s.y, s.w, s.h);
+      for (const QRect& a : areas)
+        if (a.intersects(r)) EXPECT_TRUE(a.contains(r)) << "page " << p << " at " << s.x << "," << s.y;
+      if (s.kind == ui::ShapeKind::Ellipse && s.fill == ui::TColour::Red) {
+        for (const QRect& e : enemies) EXPECT_FALSE(e.intersects(r)) << "page " << p << " at " << s.x << "," << s.y;
+        enemies.push_back(r);
+      }
+    }
+  }
 }
 
 TEST_F(Tutorial, AnUnreadablePictureKeepsThePageChangeButEndsTheHandler) {

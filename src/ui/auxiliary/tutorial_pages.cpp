@@ -160,7 +160,7 @@ std::vector<TutorialPageContent> build() {
   p3.shapes.push_back(enemy(192, 90));
   p3.shapes.push_back(enemy(246, 100, true));
   p3.shapes.push_back(enemy(200, 140));
-  p3.shapes.push_back(enemy(228, 122));
+  p3.shapes.push_back(enemy(200, 122));
   for (auto [x, y] : {std::pair{190, 110}, {214, 92}, {236, 148}, {260, 136}, {205, 158}, {250, 86}})
     p3.shapes.push_back(field(x, y));
   sea(p3.shapes, 480, 45);
@@ -199,11 +199,11 @@ std::vector<TutorialPageContent> build() {
   p4.shapes.push_back(field(118, 322, 13, 12));
   // Before the end of the turn: three ships with their ranges and two enemies in them.
   sea(p4.shapes, 387, 30);
-  const std::pair<int, int> ships[3] = {{400, 50}, {450, 95}, {500, 55}};
+  const std::pair<int, int> ships[3] = {{400, 60}, {450, 105}, {500, 65}};
   for (auto [x, y] : ships) p4.shapes.push_back(field(x - 12, y - 24, 57, 57));
   for (auto [x, y] : ships) p4.shapes.push_back(own(x, y));
   p4.shapes.push_back(enemy(480, 80, true));
-  p4.shapes.push_back(enemy(530, 40));
+  p4.shapes.push_back(enemy(530, 50));
   // After it: the same ships alone.
   sea(p4.shapes, 571, 29);
   for (auto [x, y] : ships) p4.shapes.push_back(own(x + 184, y - 1));
