@@ -78,9 +78,12 @@ int firstToActWithin(const GameState& gs, int margin) {
   return 0;
 }
 
+// A plane still waiting in the air deployment panel (off the map) is not asked
+// for an order: it cannot take one until it is placed, and when no own port has
+// free land left it never can, which would hold the player phase up for good.
 int firstToAct(const GameState& gs) {
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n)
-    if (alive(gs, n) && !gs.unit(n).ACTED) return n;
+    if (alive(gs, n) && !gs.unit(n).ACTED && gs.unit(n).X != 0) return n;
   return 0;
 }
 

@@ -382,6 +382,25 @@ TEST(TurnCycle, StandOfTheLastUnitRunsThroughTheWholeTurn) {
   expectConsistent(m.gs);
 }
 
+TEST(TurnCycle, APlaneStillWaitingForDeploymentDoesNotHoldThePhaseUp) {
+  Cycle m;
+  m.place(60001, 43, 10, 10);
+  m.place(60201, 20, 20, 20);
+  game::UnitRecord& plane = m.gs.unit(60002);  // bought, but no own port has free land
+  plane.ALIVE = 1;
+  plane.TIP = 80;
+  plane.HULL = 1;
+  m.gs.BrBROD = 2;
+  m.gs.GMARKobj = 60001;
+  m.gs.unit(60001).X2 = 10;
+  m.gs.unit(60001).Y2 = 10;
+  engine::UnitAction(m.gs, 60001);
+  EXPECT_EQ(m.gs.GVREME, 4) << "the turn ran on to the next one";
+  EXPECT_EQ(m.gs.GMARKobj, 60001) << "the new turn starts with the ship, not the plane";
+  EXPECT_EQ(plane.X, 0);
+  expectConsistent(m.gs);
+}
+
 int radarCells(const game::GameState& gs) {
   int n = 0;
   for (int x = 1; x <= gs.MapW; ++x)
