@@ -1,9 +1,11 @@
 // The tutorial's paging: NEXT, BACK and CLOSE with their sounds and buttons.
+#include <QDir>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRect>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -122,6 +124,31 @@ TEST_F(Tutorial, EveryTextFitsItsBoxAndThePage) {
   const ui::TutorialText& heading = pages[ui::kMap].texts[1];
   ASSERT_EQ(heading.text, "MAP");
   EXPECT_EQ(ui::tutorialTextFont(heading, pageWidth).stretch(), QFont::AnyStretch);
+}
+
+TEST(TutorialLooks, DarkWritingReadsOnADarkPicture) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("BMP/MENI"));
+  QImage night(760, 420, QImage::Format_RGB32);
+  night.fill(QColor(20, 16, 30));
+  ASSERT_TRUE(night.save(dir.path() + "/BMP/MENI/UVOD.BMP", "BMP"));
+  ASSERT_TRUE(night.save(dir.path() + "/BMP/MENI/HQ.BMP", "BMP"));  // page "main", loaded on opening
+  game::GameState gs;
+  gs.paths.setRoot(dir.path().toStdString());
+  ui::FTUTOR tutor(gs);
+  tutor.pager().sound = [](int) {};
+  tutor.show();
+  tutor.openTutorial();
+  tutor.btNEXTClick();
+  ASSERT_EQ(tutor.pages()->currentIndex(), ui::kMap);
+  QWidget* page = tutor.pages()->currentWidget();
+  const QImage shot = page->grab().toImage();
+  // The navy heading "MAP" at (3, 31): light pixels mark its letters.
+  int light = 0;
+  for (int x = 3; x < 45; ++x)
+    for (int y = 31; y < 50; ++y)
+      if (qGray(shot.pixel(x, y)) > 150) ++light;
+  EXPECT_GT(light, 20);
 }
 
 TEST(TutorialDiagrams, ShipsAndRangesStayInsideTheirGridOrSeaAndEnemiesDoNotOverlap) {

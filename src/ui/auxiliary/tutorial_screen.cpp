@@ -97,8 +97,13 @@ class TutorialPageView : public QWidget {
       const int h = t.boxHeight > 0 ? t.boxHeight : fm.height();
       const QRect box(t.x, t.y, w, h);
       if (t.background != TColour::None) p.fillRect(box, colourOf(t.background));
-      p.setPen(colourOf(t.colour));
       const int align = (t.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextDontClip;
+      if (t.background == TColour::None && (t.colour == TColour::Navy || t.colour == TColour::Blue)) {
+        // Dark writing straight on a picture gets a light edge, so it reads on dark parts too.
+        p.setPen(kSilver);
+        p.drawText(box.translated(1, 1), align, s);
+      }
+      p.setPen(colourOf(t.colour));
       p.drawText(box, align, s);
     }
   }
