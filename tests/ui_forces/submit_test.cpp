@@ -1,6 +1,7 @@
 // The score submission: the body, the mail composer's argument list, and the
 // form's SEND, CLEAR and error box.
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -97,6 +98,29 @@ TEST_F(SubmitScreen, AComposerThatCannotStartShowsTheErrorAndKeepsTheForm) {
   QTest::mouseClick(button("btSEND"), Qt::LeftButton);
   EXPECT_EQ(errors, QStringList{"Error: Error while trying to send email"});
   EXPECT_EQ(form->edit("edNAME")->text(), "ACE");
+}
+
+QRect captionRect(const ui::SubmitCaption& c) {
+  QFont f("Arial");
+  f.setBold(true);
+  f.setPixelSize(c.px);
+  const QFontMetrics fm(f);
+  return QRect(c.x - 1, c.y - 1, fm.horizontalAdvance(c.text) + 1, fm.height() + 1);
+}
+
+TEST_F(SubmitScreen, CaptionsStandApartFromEachOtherAndTheControls) {
+  const auto captions = ui::submitCaptions("scores.keelhaven.invalid");
+  std::vector<QRect> controls;
+  for (QWidget* w : form->findChildren<QWidget*>()) controls.push_back(w->geometry());
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    // A word's width apart sideways, so two captions never read as one line.
+    const QRect r = captionRect(captions[i]).adjusted(-12, 0, 12, 0);
+    EXPECT_LE(captionRect(captions[i]).right(), 800) << captions[i].text.toStdString();
+    for (std::size_t j = i + 1; j < captions.size(); ++j)
+      EXPECT_FALSE(r.intersects(captionRect(captions[j])))
+          << captions[i].text.toStdString() << " / " << captions[j].text.toStdString();
+    for (const QRect& c : controls) EXPECT_FALSE(captionRect(captions[i]).intersects(c)) << captions[i].text.toStdString();
+  }
 }
 
 TEST_F(SubmitScreen, ClearEmptiesTheFieldsAndTicksTheBoxes) {

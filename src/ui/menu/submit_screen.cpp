@@ -30,13 +30,12 @@ void drawAt(QPainter& p, int x, int y, const QString& s) {
   p.drawText(QRect(x, y, 1000, 100), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
 }
 
+// The left-hand captions, each drawn in blue with a yellow copy over it.
 struct Caption {
   int x, y;
   const char* text;
   int px;
 };
-
-// The left-hand captions, each drawn in blue with a yellow copy over it.
 const Caption kCaptions[] = {
     {8, 20, "Enter your nick-name", 13},
     {240, 44, "This name will appear on Stormwake web score page", 11},
@@ -51,6 +50,17 @@ const Caption kCaptions[] = {
 };
 
 }  // namespace
+
+std::vector<SubmitCaption> submitCaptions(const QString& site) {
+  // The top-right block stands clear of the longest left caption's line.
+  std::vector<SubmitCaption> out = {
+      {560, 12, "SCORE SUBMISSION", 19, kRed, false},
+      {560, 40, "to the", 13, kRed, false},
+      {560, 58, site, 19, kNavy, false},
+  };
+  for (const Caption& c : kCaptions) out.push_back({c.x, c.y, c.text, c.px, kBlue, true});
+  return out;
+}
 
 FSUBMIT::FSUBMIT(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
   setFixedSize(800, 600);
@@ -161,20 +171,14 @@ void FSUBMIT::btBACKClick() {
 void FSUBMIT::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!background_.isNull()) p.drawImage(2, 2, background_);
-  p.setFont(arial(19));
-  p.setPen(kRed);
-  drawAt(p, 520, 12, "SCORE SUBMISSION");
-  p.setFont(arial(13));
-  drawAt(p, 520, 40, "to the");
-  p.setFont(arial(19));
-  p.setPen(kNavy);
-  drawAt(p, 520, 58, site_);
-  for (const Caption& c : kCaptions) {
+  for (const SubmitCaption& c : submitCaptions(site_)) {
     p.setFont(arial(c.px));
-    p.setPen(kBlue);
+    p.setPen(c.colour);
     drawAt(p, c.x, c.y, c.text);
-    p.setPen(kYellow);
-    drawAt(p, c.x - 1, c.y - 1, c.text);
+    if (c.shadowed) {
+      p.setPen(kYellow);
+      drawAt(p, c.x - 1, c.y - 1, c.text);
+    }
   }
   const QString bottom =
       " Problems with sending mail? Check if your e-mail program client has turned on option (Tools/Options/) Make OE "

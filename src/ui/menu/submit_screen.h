@@ -2,10 +2,12 @@
 // table check boxes and three comment lines; SEND hands the message to the
 // desktop's mail composer, CLEAR empties the form, BACK returns.
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "game/score_message.h"
 
@@ -18,6 +20,18 @@ struct GameState;
 }
 
 namespace ui {
+
+// One caption of the form: where, what, how large, in which colour; a
+// shadowed caption is written in blue with its yellow copy over it.
+struct SubmitCaption {
+  int x, y;
+  QString text;
+  int px;
+  QColor colour;
+  bool shadowed;
+};
+// Every caption, the web site's address among them.
+std::vector<SubmitCaption> submitCaptions(const QString& site);
 
 class FSUBMIT : public QWidget {
   Q_OBJECT
