@@ -122,8 +122,8 @@ void GameWindow::EKRMouseMove(QPoint pos) {
   const int col = pointerCell(X, c) + gs_.view.ViewOriginX;
   const int row = pointerCell(Y, c) + gs_.view.ViewOriginY;
   if (dragActive_) {
-    EKR_->xorRect(QRect(dragStart_, dragEnd_), kBlack);
-    EKR_->xorRect(QRect(dragStart_, QPoint(X, Y)), kBlack);
+    EKR_->xorRect(dragStart_, dragEnd_, kBlack);
+    EKR_->xorRect(dragStart_, QPoint(X, Y), kBlack);
     dragEnd_ = QPoint(X, Y);
   }
   if (!airDeployMode_ && game::GameState::inGrid(col, row)) {
@@ -152,7 +152,7 @@ void GameWindow::EKRMouseUp(QPoint pos, Qt::MouseButton) {
 
 void GameWindow::endDrag(QPoint pos) {
   dragActive_ = false;
-  EKR_->xorRect(QRect(dragStart_, dragEnd_), kBlack);
+  EKR_->xorRect(dragStart_, dragEnd_, kBlack);
   const QPoint end(std::max(1, pos.x()), std::max(1, pos.y()));
   int c1 = pointerCell(dragStart_.x(), 42) + gs_.view.ViewOriginX;
   int r1 = pointerCell(dragStart_.y(), 42) + gs_.view.ViewOriginY;
@@ -237,7 +237,7 @@ void GameWindow::groupMove(int dx0, int dy0) {
     const int ox = gs_.view.ViewOriginX;
     const int oy = gs_.view.ViewOriginY;
     auto centre = [&](int x, int y) { return QPoint((x - ox - 1) * 42 + 21, (y - oy - 1) * 42 + 21); };
-    EKR_->xorRect(QRect(QPoint((dx0 - ox - 4) * 42, (dy0 - oy - 4) * 42), QPoint((dx0 - ox + 3) * 42, (dy0 - oy + 3) * 42)),
+    EKR_->xorRect(QPoint((dx0 - ox - 4) * 42, (dy0 - oy - 4) * 42), QPoint((dx0 - ox + 3) * 42, (dy0 - oy + 3) * 42),
                   kRed);
     for (int n : list) {
       const game::UnitRecord& u = gs_.unit(n);

@@ -138,13 +138,17 @@ void MapView::drawRangeCircle(int n) {
   update();
 }
 
-void MapView::xorRect(const QRect& r, const QColor& colour) {
+void MapView::xorRect(QPoint a, QPoint b, const QColor& colour) {
+  const int left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+  const int top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+  if (right - left < 1 || bottom - top < 1) return;  // an empty rectangle draws nothing
   {
     QPainter p(&ekr_);
     p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     p.setPen(QPen(colour, 0));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.normalized().adjusted(0, 0, -1, -1));
+    if (right - left == 1 || bottom - top == 1) p.fillRect(QRect(left, top, right - left, bottom - top), colour);
+    else p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
   }
   update();
 }

@@ -37,7 +37,9 @@ class MapView : public QWidget {
   void setRangeDisplay(bool on) { rangeDisplay_ = on; }
   bool rangeDisplay() const { return rangeDisplay_; }
   // XOR drawings: rubber-band rectangle (black) and the group move's order display.
-  void xorRect(const QRect& r, const QColor& colour);
+  // The rectangle between corners a and b covers the pixels from the smaller
+  // coordinate up to one before the larger, as the game's rectangles do.
+  void xorRect(QPoint a, QPoint b, const QColor& colour);
   void xorLine(const QPoint& a, const QPoint& b, const QColor& colour);
   // One explosion frame over cell (x, y) of the tactical view.
   void explosionFrame(int x, int y, int frame);
