@@ -235,6 +235,42 @@ TEST_F(Screen, EdgeScrollingMovesTheViewCellByCell) {
   EXPECT_EQ(w.gs->view.ViewOriginY, 0);
 }
 
+TEST_F(Screen, PointerOverTheFormOrAControlStopsEdgeScrolling) {
+  struct Case {
+    const char* where;
+    QWidget* target;
+    QPoint at;
+  };
+  const Case cases[] = {
+      {"the form between map and panel", window.get(), QPoint(589, 300)},
+      {"the units-to-act strip", window.get(), QPoint(300, 594)},
+      {"the map", &window->view(), QPoint(100, 100)},
+      {"the minimap", &window->minimap(), QPoint(2, 2)},
+  };
+  for (const Case& c : cases) {
+    window->startEdgeScroll(2);
+    ASSERT_TRUE(window->edgeScrolling()) << c.where;
+    QTest::mouseMove(c.target, c.at);
+    EXPECT_FALSE(window->edgeScrolling()) << c.where;
+  }
+}
+
+TEST_F(Screen, XorRectanglesEndOnePixelBeforeTheirFarCorner) {
+  QImage& img = window->view().image();
+  img.fill(Qt::white);
+  window->view().xorRect(QPoint(30, 20), QPoint(10, 10), ui::kBlack);
+  // not-XOR with black inverts: white turns black on the outline only.
+  EXPECT_EQ(img.pixelColor(10, 10), ui::kBlack);
+  EXPECT_EQ(img.pixelColor(29, 19), ui::kBlack);
+  EXPECT_EQ(img.pixelColor(29, 15), ui::kBlack);
+  EXPECT_EQ(img.pixelColor(30, 15), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(20, 20), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(20, 15), QColor(Qt::white));
+  window->view().xorRect(QPoint(10, 10), QPoint(30, 20), ui::kBlack);
+  EXPECT_EQ(img.pixelColor(10, 10), QColor(Qt::white)) << "drawn twice, erased";
+  EXPECT_EQ(img.pixelColor(29, 19), QColor(Qt::white));
+}
+
 TEST_F(Screen, HoveringAVisibleEnemyShowsItBelow) {
   unit(60201).VID = 1;
   QTest::mouseMove(&window->view(), cellCentre(9, 5));

@@ -348,6 +348,11 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void GameWindow::mouseMoveEvent(QMouseEvent* e) {
+  T1SKROL_.stop();
+  QWidget::mouseMoveEvent(e);
+}
+
 void GameWindow::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::AltModifier) {
     frontend_->showMessageBox("GAME OVER. NEXT TIME USE EXIT BUTTON");

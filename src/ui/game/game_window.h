@@ -86,6 +86,7 @@ class GameWindow : public QWidget {
   void SMPBoxMouseDown(QPoint pos);
   void startEdgeScroll(int direction);
   void stopEdgeScroll() { T1SKROL_.stop(); }
+  bool edgeScrolling() const { return T1SKROL_.isActive(); }
   void T1SKROLTimer();
   void TblinkTimer();
   void groupMove(int dx0, int dy0);
@@ -111,6 +112,8 @@ class GameWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void keyPressEvent(class QKeyEvent* e) override;
+  // The pointer over the bare form stops edge scrolling, as over any control.
+  void mouseMoveEvent(class QMouseEvent* e) override;
   bool eventFilter(QObject* watched, class QEvent* event) override;
 
  private:
