@@ -56,10 +56,10 @@ class SubmitScreen : public ::testing::Test {
     std::ofstream(dir.path().toStdString() + "/BAZE/SETTINGS.TXT") << "score_mailbox = hall@example.invalid\n";
     gs.paths.setRoot(dir.path().toStdString());
     form = std::make_unique<ui::FSUBMIT>(gs);
-    form->startProcess = [this](const QString& program, const QStringList& args) {
+    form->startProcess = [this](const QString& program, const QStringList& args, const std::function<void()>& failed) {
       this->program = program;
       this->args = args;
-      return startResult;
+      if (!startResult) failed();
     };
     form->showError = [this](const QString& text, const QString& caption) { errors << caption + ": " + text; };
     form->show();
@@ -120,6 +120,25 @@ TEST_F(SubmitScreen, CaptionsStandApartFromEachOtherAndTheControls) {
       EXPECT_FALSE(r.intersects(captionRect(captions[j])))
           << captions[i].text.toStdString() << " / " << captions[j].text.toStdString();
     for (const QRect& c : controls) EXPECT_FALSE(captionRect(captions[i]).intersects(c)) << captions[i].text.toStdString();
+  }
+}
+
+TEST(MailComposer, AComposerThatCannotStartOrEndsWithAnErrorIsReported) {
+  const struct {
+    const char* program;
+    QStringList args;
+    bool fails;
+  } cases[] = {
+      {"/nonexistent/keelhaven-mailer", {}, true},
+      {"sh", {"-c", "exit 3"}, true},  // xdg-email without a mail program
+      {"sh", {"-c", "exit 0"}, false},
+  };
+  for (const auto& c : cases) {
+    int failures = 0;
+    ui::startMailComposer(c.program, c.args, [&] { ++failures; });
+    QTest::qWait(c.fails ? 0 : 300);
+    if (c.fails) EXPECT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 5000)) << c.program;
+    EXPECT_EQ(failures, c.fails ? 1 : 0) << c.program;
   }
 }
 

@@ -1,5 +1,9 @@
 #include "ui/menu/submit_mail.h"
 
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
 namespace ui {
 
 MailCommand submitMailCommand(const game::ScoreMessage& message) {
@@ -12,6 +16,21 @@ MailCommand submitMailCommand(const game::ScoreMessage& message) {
   }
   c.args.push_back(message.value("to"));
   return c;
+}
+
+void startMailComposer(const QString& program, const QStringList& args, const std::function<void()>& failed) {
+  // No parent: leaving the game must not kill a composer still open.
+  auto* proc = new QProcess;
+  QObject::connect(proc, &QProcess::finished, proc, [proc, failed](int code, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit || code != 0) failed();
+    proc->deleteLater();
+  });
+  QObject::connect(proc, &QProcess::errorOccurred, proc, [proc, failed](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    failed();
+    proc->deleteLater();
+  });
+  proc->start(program, args);
 }
 
 }  // namespace ui

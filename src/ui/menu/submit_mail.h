@@ -1,6 +1,9 @@
 // The score message handed to the desktop's mail composer: xdg-email with
 // the subject, the body and the three score tables, as an argument list.
 #pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,5 +21,10 @@ struct MailCommand {
 MailCommand submitMailCommand(const game::ScoreMessage& message);
 
 inline constexpr const char* kSendMailError = "Error while trying to send email";
+
+// Starts the composer without waiting for it. `failed` is called (later, from
+// the event loop) when it cannot be started or ends with an error, as
+// xdg-email does when no mail program is set up.
+void startMailComposer(const QString& program, const QStringList& args, const std::function<void()>& failed);
 
 }  // namespace ui

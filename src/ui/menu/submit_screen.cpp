@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 
 #include "game/game_state.h"
@@ -106,7 +106,7 @@ FSUBMIT::FSUBMIT(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
   connect(button("btBACK", "BACK", QRect(696, 515, 73, 41)), &QPushButton::clicked, this, &FSUBMIT::btBACKClick);
   setFocusProxy(name);
 
-  startProcess = [](const QString& program, const QStringList& args) { return QProcess::startDetached(program, args); };
+  startProcess = startMailComposer;
   showError = [this](const QString& text, const QString& caption) {
     QMessageBox::critical(this, caption, text);
   };
@@ -147,8 +147,11 @@ void FSUBMIT::btSENDClick() {
   const MailCommand cmd = submitMailCommand(message);
   QStringList args;
   for (const std::string& a : cmd.args) args << QString::fromStdString(a);
-  const bool started = startProcess && startProcess(QString::fromStdString(cmd.program), args);
-  if (!started && showError) showError(kSendMailError, "Error");
+  if (!startProcess) return;
+  QPointer<FSUBMIT> self(this);
+  startProcess(QString::fromStdString(cmd.program), args, [self] {
+    if (self && self->showError) self->showError(kSendMailError, "Error");
+  });
 }
 
 void FSUBMIT::btCANCELClick() {

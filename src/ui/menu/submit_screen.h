@@ -38,8 +38,9 @@ class FSUBMIT : public QWidget {
  public:
   explicit FSUBMIT(game::GameState& gs, QWidget* parent = nullptr);
 
-  // Starts the mail composer detached; false when it cannot be started.
-  std::function<bool(const QString& program, const QStringList& args)> startProcess;
+  // Starts the mail composer; calls `failed` when it cannot start or fails.
+  std::function<void(const QString& program, const QStringList& args, const std::function<void()>& failed)>
+      startProcess;
   // The error box (default: a message box with the error icon).
   std::function<void(const QString& text, const QString& caption)> showError;
   // Where BACK leads (default: the screen shown before).
