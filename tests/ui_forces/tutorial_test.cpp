@@ -151,6 +151,26 @@ TEST(TutorialLooks, DarkWritingReadsOnADarkPicture) {
   EXPECT_GT(light, 20);
 }
 
+TEST(TutorialScreen, MinimisingAndRestoringKeepsThePage) {
+  game::GameState gs;
+  QWidget top;
+  top.resize(800, 600);
+  auto* screen = new ui::TutorialScreen(gs, &top);
+  screen->tutor().pager().load = [](int) { return true; };
+  screen->tutor().pager().sound = [](int) {};
+  top.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+  screen->tutor().btNEXTClick();
+  screen->tutor().btNEXTClick();
+  ASSERT_EQ(screen->tutor().pages()->currentIndex(), ui::kMove);
+  top.showMinimized();
+  QTest::qWait(20);
+  top.showNormal();
+  QTest::qWait(20);
+  EXPECT_EQ(screen->tutor().pages()->currentIndex(), ui::kMove);
+  EXPECT_TRUE(screen->tutor().btBACK()->isEnabled());
+}
+
 TEST(TutorialDiagrams, ShipsAndRangesStayInsideTheirGridOrSeaAndEnemiesDoNotOverlap) {
   const auto& pages = ui::tutorialPages();
   for (std::size_t p = 0; p < pages.size(); ++p) {

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -219,7 +220,9 @@ TutorialScreen::TutorialScreen(game::GameState& gs, QWidget* parent) : QWidget(p
   };
 }
 
-void TutorialScreen::showEvent(QShowEvent*) {
+void TutorialScreen::showEvent(QShowEvent* e) {
+  // Coming back from being minimised is no new opening: the page stays.
+  if (e->spontaneous()) return;
   QWidget* before = screenFlow().host() ? screenFlow().host()->currentScreen() : nullptr;
   if (before != this) {
     previous_ = before;
