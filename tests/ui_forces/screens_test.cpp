@@ -2,6 +2,7 @@
 // without data files: refusals reach the report and message stand-ins.
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -90,6 +91,34 @@ TEST_F(PurchaseScreenTest, TheInformationPanelShowsTheRadarPatternExceptForTrans
   const int fire = game::ClassOf(43).Fire;
   EXPECT_EQ(screen.infoPicture().pixelColor(68 + 7 * fire + 1, 75 + 1), QColor(255, 0, 0));
   EXPECT_EQ(screen.infoPicture().pixelColor(68 + 7 * (fire + 1) + 1, 75 + 1), QColor(192, 192, 192));
+}
+
+TEST_F(PurchaseScreenTest, ValueSquaresStandInOneRowInsideTheirColumn) {
+  // The battleship's ten armor points in the 40-pixel Armor column.
+  const QRect cell(0, 0, 40, 42);
+  QImage img(40, 42, QImage::Format_RGB32);
+  img.fill(QColor(128, 128, 128));
+  {
+    QPainter p(&img);
+    screen.paintCell(p, cell, ui::rowOfClass(63), 3);
+  }
+  int top = 42, bottom = -1, right = -1, runs = 0;
+  bool inRun = false;
+  for (int x = 0; x < 40; ++x) {
+    bool red = false;
+    for (int y = 0; y < 42; ++y)
+      if (img.pixelColor(x, y) == QColor(255, 0, 0)) {
+        red = true;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        right = std::max(right, x);
+      }
+    if (red && !inRun) ++runs;
+    inRun = red;
+  }
+  EXPECT_EQ(runs, game::ClassOf(63).Armor);
+  EXPECT_LE(bottom - top, 4);
+  EXPECT_LT(right, 40);
 }
 
 TEST_F(PurchaseScreenTest, RestrictionLinesFollowTheScenario) {

@@ -1,6 +1,7 @@
 #include "ui/forces/purchase_screen.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -245,11 +246,9 @@ void PurchaseScreen::paintCell(QPainter& p, const QRect& r, int row, int col) co
       static const QColor squares[4] = {kBlack, kRed, kBlue, kAqua};
       const int v = col == 2 ? c.Fire : col == 3 ? c.Armor : col == 4 ? c.Speed : c.Range;
       drawTextAt(p, r.x() + 2, r.y() + 2, QString::number(v));
-      for (int k = 0; k < v; ++k) {
-        const int x = r.x() + 2 + (k % 8) * 4;
-        const int y = r.y() + 22 + (k / 8) * 5;
-        p.fillRect(x, y, 3, 4, squares[col - 2]);
-      }
+      // One row of squares under the number, closer together when many must fit.
+      const int pitch = v > 0 ? std::clamp((r.width() - 4) / v, 2, 4) : 4;
+      for (int k = 0; k < v; ++k) p.fillRect(r.x() + 2 + k * pitch, r.y() + 22, pitch - 1, 4, squares[col - 2]);
       return;
     }
     case 6:
