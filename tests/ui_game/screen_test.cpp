@@ -207,6 +207,42 @@ TEST_F(Screen, StandActsOnceThenOnlyClicks) {
   EXPECT_EQ(w.gs->GVREME, before);
 }
 
+TEST_F(Screen, RepairBesideATenderThroughTheButton) {
+  game::GameState& gs = *w.gs;
+  w.place(60004, 90, 6, 5);
+  gs.BrBROD = 4;
+  unit(60001).IME.set("Repairee");
+  unit(60001).OKLOP = static_cast<std::uint8_t>(game::ClassOf(43).Armor - 3);
+  click(5, 8);
+  EXPECT_FALSE(window->repairEnabled()) << "undamaged";
+  click(5, 5);
+  ASSERT_EQ(w.gs->GMARKobj, 60001);
+  ASSERT_TRUE(window->repairEnabled());
+  QPushButton* repair = nullptr;
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (b->text() == "REPAIR") repair = b;
+  ASSERT_NE(repair, nullptr);
+  QTest::mouseClick(repair, Qt::LeftButton);
+  EXPECT_EQ(unit(60001).OKLOP, game::ClassOf(43).Armor - 1) << "a class-90 tender gives 2";
+  EXPECT_EQ(unit(60001).ACTED, 1);
+  EXPECT_FALSE(window->repairEnabled());
+  const QString code = QString::fromStdString(game::ClassOf(43).ClassCode.str());
+  EXPECT_EQ(window->messages().mid(0, 2), (QStringList{code + " Repairee", "           repaired for 2 armor"}));
+  EXPECT_NE(w.gs->GMARKobj, 60001) << "the next unit is selected";
+}
+
+TEST_F(Screen, RepairIsIgnoredWhileAGroupIsPicked) {
+  w.place(60004, 90, 6, 5);
+  w.gs->BrBROD = 4;
+  unit(60001).OKLOP = 1;
+  click(5, 5);
+  ASSERT_TRUE(window->repairEnabled());
+  w.gs->G_MOD_GRUPNI = 1;
+  window->BtREPAIRClick();
+  EXPECT_EQ(unit(60001).OKLOP, 1);
+  EXPECT_EQ(unit(60001).ACTED, 0);
+}
+
 TEST_F(Screen, MinimapJumpAndPointerLabels) {
   ui::Minimap& mm = window->minimap();
   EXPECT_EQ(mm.cellSize(), 4);  // a 40 x 40 map
