@@ -33,13 +33,15 @@ RANKS = {
 
 # k a b c: k 1..3 a unit picture of class c in panel k at column a, row b;
 # k 10 or more an insignia c (10 = an empty frame) of panel k div 10 at offset a, y = b + 14.
+# The insignia stand at y 276, inside row 5 (y 256..298): units keep to rows
+# 1..4, and two-cell ships, which also fill the row below, to rows 1..3.
 LEVEL = [
     "1 3 1 43     CADET: a light squadron",
-    "1 5 1 20", "1 4 2 26", "1 1 3 3", "1 2 3 3", "1 5 3 13", "1 3 4 40", "1 1 5 23", "1 4 5 30",
+    "1 5 1 20", "1 4 2 26", "1 1 3 3", "1 2 3 3", "1 5 3 13", "1 3 4 40", "1 1 4 23", "1 5 4 30",
     "2 3 1 53     CAPTAIN: a cruiser force", "2 5 1 43", "2 4 2 46", "2 1 3 56", "2 3 3 73", "2 5 4 13",
-    "2 2 5 48", "2 5 5 80",
+    "2 2 4 48", "2 5 2 80",
     "3 3 1 66     ADMIRAL: the battle fleet", "3 5 1 73", "3 4 1 63", "3 1 3 78", "3 2 3 68", "3 4 3 58",
-    "3 3 5 48", "3 5 5 86", "3 1 5 18",
+    "3 3 4 48", "3 5 3 86", "3 1 1 18",
     "10 75 262 10   frames and insignia under each panel",
     "11 20 262 7", "12 130 262 6",
     "20 75 262 10", "21 20 262 4", "22 130 262 3",
