@@ -339,6 +339,20 @@ TEST(OrderOfBattleScreen, TheTallyColumnEndsBeforeTheFirstLossPicture) {
   EXPECT_EQ(shot.pixelColor(2 + 2 + 99, y), QColor(0, 0, 0));
 }
 
+TEST(OrderOfBattleScreen, ALongRowOfLossPicturesStopsAtTheMiddle) {
+  Mission m;
+  auto& l = m.gs->Losses;
+  for (int k = 0; k < 100; ++k) l.entries[++l.count] = game::Loss{43, 1};  // a hundred destroyers lost
+  ui::PictureStrips strips;
+  ui::OrderOfBattleScreen screen(*m.gs, strips);
+  screen.setViewMode(2);
+  const QImage shot = screen.render();
+  const int top = 4 + 7 * 22 + 288;
+  // The row of pictures ends at the middle of the window, not over the right half.
+  EXPECT_EQ(shot.pixelColor(2 + 399, top + 10), QColor(0, 0, 255));
+  for (int x : {400, 505, 700}) EXPECT_NE(shot.pixelColor(2 + x, top + 10), QColor(0, 0, 255)) << x;
+}
+
 TEST(OrderOfBattleScreen, BothViewsPaintWithoutDataFiles) {
   Mission m;
   m.fill(1, 16, 43);

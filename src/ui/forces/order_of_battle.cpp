@@ -132,6 +132,8 @@ void OrderOfBattleScreen::paintLosses(QPainter& p) {
     for (int side = 1; side <= 2; ++side) {
       const int base = side == 1 ? 2 : 400;
       const engine::LossBlock block = lossesOf(gs_, side);
+      // A long row of pictures stops at the edge of its own half.
+      s.setClipRect(QRect(base, 0, side == 1 ? 398 : sheet.width() - base, sheet.height()));
       for (int r = 1; r <= 12; ++r) {
         int m = 0;
         for (int cls : block.pictures[static_cast<std::size_t>(r)]) {
@@ -147,6 +149,7 @@ void OrderOfBattleScreen::paintLosses(QPainter& p) {
           }
         }
       }
+      s.setClipping(false);
       s.fillRect(spanRect(base, 310, base + 100, 571), kBlack);
       s.setPen(kRed);
       for (int r : {1, 3, 5, 7, 8, 9, 10, 12}) s.drawLine(0, r * 22 + 287, sheet.width(), r * 22 + 287);
