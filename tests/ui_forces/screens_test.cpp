@@ -339,7 +339,7 @@ TEST(OrderOfBattleScreen, TheTallyColumnEndsBeforeTheFirstLossPicture) {
   EXPECT_EQ(shot.pixelColor(2 + 2 + 99, y), QColor(0, 0, 0));
 }
 
-TEST(OrderOfBattleScreen, ALongRowOfLossPicturesStopsAtTheMiddle) {
+TEST(OrderOfBattleScreen, ManyLossesStayInTheirSlotAndHalf) {
   Mission m;
   auto& l = m.gs->Losses;
   for (int k = 0; k < 100; ++k) l.entries[++l.count] = game::Loss{43, 1};  // a hundred destroyers lost
@@ -348,6 +348,10 @@ TEST(OrderOfBattleScreen, ALongRowOfLossPicturesStopsAtTheMiddle) {
   screen.setViewMode(2);
   const QImage shot = screen.render();
   const int top = 4 + 7 * 22 + 288;
+  // "DE:100" in the second slot of row 7 (x 2 + 25) keeps clear of "DL:0" at x 2 + 50.
+  for (int y = top + 1; y < top + 12; ++y) {
+    EXPECT_EQ(shot.pixelColor(2 + 2 + 49, y), QColor(0, 0, 0)) << y;
+  }
   // The row of pictures ends at the middle of the window, not over the right half.
   EXPECT_EQ(shot.pixelColor(2 + 399, top + 10), QColor(0, 0, 255));
   for (int x : {400, 505, 700}) EXPECT_NE(shot.pixelColor(2 + x, top + 10), QColor(0, 0, 255)) << x;

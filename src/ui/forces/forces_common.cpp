@@ -1,5 +1,6 @@
 #include "ui/forces/forces_common.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
@@ -13,6 +14,16 @@ namespace ui {
 QFont pixelFont(const QString& family, int px, bool bold) {
   QFont f = gameFont(family, 10, bold);
   f.setPixelSize(px);
+  return f;
+}
+
+QFont fittedFont(const QFont& font, const QString& text, int room) {
+  QFont f = font;
+  if (QFontMetrics(f).horizontalAdvance(text) <= room) return f;
+  for (int stretch = 99; stretch >= 60; --stretch) {
+    f.setStretch(stretch);
+    if (QFontMetrics(f).horizontalAdvance(text) <= room) break;
+  }
   return f;
 }
 

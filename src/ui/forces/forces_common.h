@@ -23,6 +23,8 @@ namespace ui {
 inline QRect spanRect(int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); }
 // A game font whose characters are `px` pixels high.
 QFont pixelFont(const QString& family, int px, bool bold = true);
+// The font narrowed just enough that `text` takes at most `room` pixels.
+QFont fittedFont(const QFont& font, const QString& text, int room);
 // Text with its top-left corner at (x, y), no clipping.
 void drawTextAt(QPainter& p, int x, int y, const QString& s);
 // The same text twice: `under` at (x, y), then `over` one pixel up and left.

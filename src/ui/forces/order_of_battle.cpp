@@ -157,9 +157,12 @@ void OrderOfBattleScreen::paintLosses(QPainter& p) {
       s.setPen(side == 1 ? kAqua : kRed);
       for (int r = 1; r <= 12; ++r) {
         const auto& row = block.tallies[static_cast<std::size_t>(r)];
-        for (std::size_t i = 0; i < row.size(); ++i)
-          drawTextAt(s, base + static_cast<int>(i) * 25, r * 22 + 288,
-                     QString::fromStdString(row[i].code) + ":" + QString::number(row[i].count));
+        for (std::size_t i = 0; i < row.size(); ++i) {
+          // A tally of two or more digits is narrowed to keep clear of the next.
+          const QString text = QString::fromStdString(row[i].code) + ":" + QString::number(row[i].count);
+          s.setFont(fittedFont(tallyFont, text, 23));
+          drawTextAt(s, base + static_cast<int>(i) * 25, r * 22 + 288, text);
+        }
       }
       s.setPen(kRed);
       s.drawLine(0, 573, sheet.width(), 573);
