@@ -7,7 +7,7 @@
 
 #include "game/game_state.h"
 #include "game/unit_class.h"
-#include "ui/forces/purchase_rules.h"
+#include "engine/purchase.h"
 
 namespace forces_test {
 
@@ -41,16 +41,16 @@ struct Mission {
   void fill(int firstSlot, int count, int cls) {
     for (int i = 0; i < count; ++i) alive(firstSlot + i, cls);
   }
-  ui::PurchaseOutcome buy(int cls) { return ui::Purchase(*gs, order, cls, true, notices); }
-  ui::PurchaseOutcome remove(int cls) { return ui::Purchase(*gs, order, cls, false, notices); }
-  int ordered(int cls) const { return order.count[static_cast<std::size_t>(ui::rowOfClass(cls))]; }
+  engine::PurchaseOutcome buy(int cls) { return engine::Purchase(*gs, order, cls, true, notices); }
+  engine::PurchaseOutcome remove(int cls) { return engine::Purchase(*gs, order, cls, false, notices); }
+  int ordered(int cls) const { return order.count[static_cast<std::size_t>(engine::rowOfClass(cls))]; }
   int cell(int cls, int k) const {
-    return order.pictures[static_cast<std::size_t>(ui::rowOfClass(cls))][static_cast<std::size_t>(k)];
+    return order.pictures[static_cast<std::size_t>(engine::rowOfClass(cls))][static_cast<std::size_t>(k)];
   }
 
   std::unique_ptr<game::GameState> gs;
-  ui::PurchaseOrder order;
-  ui::PurchaseNotices notices;
+  engine::PurchaseOrder order;
+  engine::PurchaseNotices notices;
   std::vector<int> reports;
   std::vector<std::string> messages;
 };

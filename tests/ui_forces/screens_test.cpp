@@ -51,10 +51,10 @@ TEST_F(PurchaseScreenTest, PurchaseAndRemoveShowThePoints) {
   m.gs->PARE_JA = game::ClassOf(60).Price;
   screen.open(false);
   EXPECT_EQ(screen.pointsText(), QString::number(game::ClassOf(60).Price));
-  screen.selectRow(ui::rowOfClass(60));
+  screen.selectRow(engine::rowOfClass(60));
   click("PURCHASE");
   EXPECT_EQ(screen.pointsText(), "0");
-  EXPECT_EQ(screen.order().count[static_cast<std::size_t>(ui::rowOfClass(60))], 1);
+  EXPECT_EQ(screen.order().count[static_cast<std::size_t>(engine::rowOfClass(60))], 1);
   click("PURCHASE");
   EXPECT_EQ(reports, std::vector<int>{engine::kReportOutOfResources});
   click("REMOVE");
@@ -64,14 +64,14 @@ TEST_F(PurchaseScreenTest, PurchaseAndRemoveShowThePoints) {
 TEST_F(PurchaseScreenTest, ClickingAGridRowSelectsItsClass) {
   auto* grid = screen.findChild<QTableWidget*>();
   ASSERT_NE(grid, nullptr);
-  grid->setCurrentCell(ui::rowOfClass(80) - 1, 1);
-  EXPECT_EQ(ui::RowClass(screen.selectedRow()), 80);
+  grid->setCurrentCell(engine::rowOfClass(80) - 1, 1);
+  EXPECT_EQ(engine::RowClass(screen.selectedRow()), 80);
 }
 
 TEST_F(PurchaseScreenTest, APlaneWithoutFreeLandIsRefusedWithTheWarning) {
   m.gs->PARE_JA = 1000;
   m.gs->cell(15, 15) = kLand;  // five cells from the port
-  screen.selectRow(ui::rowOfClass(80));
+  screen.selectRow(engine::rowOfClass(80));
   click("PURCHASE");
   EXPECT_EQ(reports, std::vector<int>{engine::kReportNoFreeLand});
   EXPECT_EQ(screen.pointsText(), "1000");
@@ -79,7 +79,7 @@ TEST_F(PurchaseScreenTest, APlaneWithoutFreeLandIsRefusedWithTheWarning) {
 
 TEST_F(PurchaseScreenTest, TheInformationPanelShowsTheRadarPatternExceptForTransportersAndAuxiliaries) {
   auto centre = [&](int cls) {
-    screen.selectRow(ui::rowOfClass(cls));
+    screen.selectRow(engine::rowOfClass(cls));
     return screen.infoPicture().pixelColor(169 + 1, 96 + 1);
   };
   EXPECT_EQ(centre(43), QColor(0, 255, 255));  // sonar classes mark their pattern in aqua
@@ -87,7 +87,7 @@ TEST_F(PurchaseScreenTest, TheInformationPanelShowsTheRadarPatternExceptForTrans
   EXPECT_NE(centre(90), QColor(0, 0, 255));
   EXPECT_NE(centre(90), QColor(0, 255, 255));
   // Fire squares: the first ones red, the rest silver.
-  screen.selectRow(ui::rowOfClass(43));
+  screen.selectRow(engine::rowOfClass(43));
   const int fire = game::ClassOf(43).Fire;
   EXPECT_EQ(screen.infoPicture().pixelColor(68 + 7 * fire + 1, 75 + 1), QColor(255, 0, 0));
   EXPECT_EQ(screen.infoPicture().pixelColor(68 + 7 * (fire + 1) + 1, 75 + 1), QColor(192, 192, 192));
@@ -100,7 +100,7 @@ TEST_F(PurchaseScreenTest, ValueSquaresStandInOneRowInsideTheirColumn) {
   img.fill(QColor(128, 128, 128));
   {
     QPainter p(&img);
-    screen.paintCell(p, cell, ui::rowOfClass(63), 3);
+    screen.paintCell(p, cell, engine::rowOfClass(63), 3);
   }
   int top = 42, bottom = -1, right = -1, runs = 0;
   bool inRun = false;
@@ -137,9 +137,9 @@ TEST_F(PurchaseScreenTest, FinishWithNothingAsksToBuySomething) {
 TEST_F(PurchaseScreenTest, FinishCreatesTheUnitsHandsPlanesOverAndReturnsToTheHq) {
   m.gs->PARE_JA = 1000;
   m.gs->cell(11, 11) = kLand;
-  screen.selectRow(ui::rowOfClass(43));
+  screen.selectRow(engine::rowOfClass(43));
   click("PURCHASE");
-  screen.selectRow(ui::rowOfClass(80));
+  screen.selectRow(engine::rowOfClass(80));
   click("PURCHASE");
   click("FINISH");
   EXPECT_TRUE(messages.isEmpty());
@@ -194,7 +194,7 @@ TEST_F(PurchaseScreenTest, TheRestrictionCaptionStandsAtItsPlace) {
 }
 
 TEST_F(PurchaseScreenTest, TheInformationPanelBoxesEndBeforeTheirRightAndBottomCorners) {
-  screen.selectRow(ui::rowOfClass(43));
+  screen.selectRow(engine::rowOfClass(43));
   const QImage& info = screen.infoPicture();
   // The silver box (3, 34) - (143, 67): its navy frame is the last column and row inside.
   EXPECT_EQ(info.pixelColor(142, 50), QColor(0, 0, 128));
@@ -211,7 +211,7 @@ TEST_F(PurchaseScreenTest, MinimisingAndRestoringKeepsTheOrderList) {
   screen.open(false);
   top.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
-  screen.selectRow(ui::rowOfClass(43));
+  screen.selectRow(engine::rowOfClass(43));
   click("PURCHASE");
   ASSERT_EQ(screen.order().total(), 1);
   top.showMinimized();

@@ -84,7 +84,7 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   IMzastava_ = new QLabel(this);
   IMzastava_->setGeometry(7, 6, 52, 33);
 
-  DG1_ = new QTableWidget(kPurchaseRows, 28, this);
+  DG1_ = new QTableWidget(engine::kPurchaseRows, 28, this);
   DG1_->setGeometry(4, 42, 794, 335);
   DG1_->setToolTip("CLICK ANY ROW TO SELECT UNIT FOR PURCHASING");
   DG1_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -162,19 +162,19 @@ void PurchaseScreen::open(bool fromBriefing) {
   lbREST2_->adjustSize();
   BTfinish_->setText("FINISH");
   DG1_->selectRow(row_ - 1);
-  drawInfo(RowClass(row_));
+  drawInfo(engine::RowClass(row_));
   refresh();
 }
 
 void PurchaseScreen::selectRow(int row) {
-  if (row < 1 || row > kPurchaseRows) return;
+  if (row < 1 || row > engine::kPurchaseRows) return;
   row_ = row;
-  drawInfo(RowClass(row));
+  drawInfo(engine::RowClass(row));
   pbISPIS_->update();
 }
 
-PurchaseNotices PurchaseScreen::notices() {
-  PurchaseNotices n;
+engine::PurchaseNotices PurchaseScreen::notices() {
+  engine::PurchaseNotices n;
   n.report = [this](int code) {
     if (showReport) showReport(code);
   };
@@ -186,7 +186,7 @@ PurchaseNotices PurchaseScreen::notices() {
 
 void PurchaseScreen::purchase(bool buy) {
   soundPlayer().play(254);
-  Purchase(gs_, order_, RowClass(row_), buy, notices());
+  engine::Purchase(gs_, order_, engine::RowClass(row_), buy, notices());
   refresh();
 }
 
@@ -197,14 +197,14 @@ void PurchaseScreen::BTfinishClick() {
   soundPlayer().play(253);
   BTfinish_->setText("GENERATING NAMES...");
   BTfinish_->repaint();
-  const FinishResult r = Finish(gs_, order_, [this] {
+  const engine::FinishResult r = engine::Finish(gs_, order_, [this] {
     if (startAirDeployment) startAirDeployment();
   });
   order_.clear();
   BTfinish_->setText("FINISH");
   refresh();
   if (!r.anyUnit) {
-    if (showMessage) showMessage(kMustBuyMessage);
+    if (showMessage) showMessage(engine::kMustBuyMessage);
     return;
   }
   const bool toBriefing = gs_.GVREME == 0 || fromBriefing_;
@@ -228,7 +228,7 @@ void PurchaseScreen::refresh() {
 }
 
 void PurchaseScreen::paintCell(QPainter& p, const QRect& r, int row, int col) const {
-  const int cls = RowClass(row);
+  const int cls = engine::RowClass(row);
   const game::UnitClass& c = game::ClassOf(cls);
   p.setFont(pixelFont("Arial", 12));
   p.setPen(kYellow);

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/forces/purchase_rules.h"
+#include "engine/purchase.h"
 
 class QLabel;
 class QPushButton;
@@ -40,7 +40,7 @@ class PurchaseScreen : public QWidget {
   void btVRATIClick();
   void BTfinishClick();
 
-  const PurchaseOrder& order() const { return order_; }
+  const engine::PurchaseOrder& order() const { return order_; }
   QString pointsText() const;
   QString restrictionLine(int n) const;
   QString finishCaption() const;
@@ -57,11 +57,11 @@ class PurchaseScreen : public QWidget {
   void purchase(bool buy);
   void drawInfo(int cls);
   void refresh();
-  PurchaseNotices notices();
+  engine::PurchaseNotices notices();
 
   game::GameState& gs_;
   const PictureStrips& strips_;
-  PurchaseOrder order_;
+  engine::PurchaseOrder order_;
   int row_ = 1;
   bool fromBriefing_ = false;
   QImage background_;

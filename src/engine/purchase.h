@@ -1,6 +1,7 @@
-// What the purchase screen does without its window: the 41 rows and their
-// classes, the order list with its pictures, buying and removing with every
-// refusal in its order, and FINISH creating the ordered units.
+// Buying units with production points, without a window: the 41 rows of the
+// purchase list and their classes, the order list with its pictures, buying
+// and removing with every refusal in its order, and FINISH creating the
+// ordered units. The purchase screen and the scripted player both use it.
 #pragma once
 #include <array>
 #include <functional>
@@ -10,7 +11,7 @@ namespace game {
 struct GameState;
 }
 
-namespace ui {
+namespace engine {
 
 constexpr int kPurchaseRows = 41;
 constexpr int kOrderCells = 28;
@@ -76,4 +77,4 @@ struct FinishResult {
 // sets BrBROD and BrAVION. `planesOrdered` is called once per plane row.
 FinishResult Finish(game::GameState& gs, const PurchaseOrder& order, const std::function<void()>& planesOrdered);
 
-}  // namespace ui
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "ui/forces/purchase_rules.h"
+#include "engine/purchase.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "game/unit_class.h"
 #include "setup/unit_creation.h"
 
-namespace ui {
+namespace engine {
 namespace {
 
 constexpr std::array<int, kPurchaseRows + 1> kRowClass = {
@@ -187,4 +187,4 @@ FinishResult Finish(game::GameState& gs, const PurchaseOrder& order, const std::
   return r;
 }
 
-}  // namespace ui
+}  // namespace engine
