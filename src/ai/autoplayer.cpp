@@ -16,6 +16,7 @@
 #include "engine/combat.h"
 #include "engine/enemy_phase.h"
 #include "engine/movement.h"
+#include "engine/purchase.h"
 #include "engine/radar.h"
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
@@ -111,6 +112,7 @@ class Player {
   // Places every plane that waits off the map, as clicks in the air deployment
   // panel and on the map would. True when one was placed.
   bool deployPlanes();
+  bool buyUnits();
   // One order for the selected unit n: REPAIR, a destination, or STAND.
   void act(int n);
 
@@ -228,6 +230,32 @@ void Player::newTurn() {
       taken.push_back(best);
     }
   }
+}
+
+// Spends the production points as a player would on the purchase screen,
+// through the same rules: a round of the wanted classes at a time, so the
+// points buy a mix, until nothing more can be bought. Planes come first; the
+// rules refuse them where the mission's restriction or the ports forbid.
+bool Player::buyUnits() {
+  static constexpr int kCheapest = 20;
+  if (gs_.PARE_JA < kCheapest) return false;
+  const game::Objective& o = gs_.scenario.Objective1;
+  std::vector<int> wanted = {83, 86, 46, 56};
+  if (o.Type == 3 && game::isSubmarine(o.Class)) wanted = {82, 43, 30};
+  if (o.Type == 4) wanted = {83, 46, 43};
+  wanted.push_back(43);
+  wanted.push_back(23);  // the cheapest ship, for what is left
+  engine::PurchaseOrder order;
+  const engine::PurchaseNotices quiet;
+  bool any = false;
+  for (int round = 0; round < 100; ++round) {
+    bool bought = false;
+    for (int cls : wanted)
+      if (engine::Purchase(gs_, order, cls, true, quiet) == engine::PurchaseOutcome::Bought) bought = any = true;
+    if (!bought) break;
+  }
+  if (any) engine::Finish(gs_, order, {});
+  return any;
 }
 
 bool Player::deployPlanes() {
@@ -703,6 +731,8 @@ AutoplayMission Game::playMission(int mission) {
       }
       if (mission == 1 && o_.saveAtTurn == turnSeen) saveGame();
       player_.newTurn();
+      // The briefing's PURCHASE before the first turn, the headquarters' later.
+      if (player_.buyUnits()) check("buying units");
       if (player_.deployPlanes()) {
         check("placing planes");
         // A placed plane that is the selected unit is clicked again to show its range.
