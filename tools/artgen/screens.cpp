@@ -14,6 +14,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <functional>
 
 namespace artgen {
 namespace {
@@ -62,6 +63,8 @@ struct Scene {
   std::vector<ShipPlace> ships;
   int planes = 0;
   bool coast = false, mountains = false, smoke = false, sinking = false;
+  // Touches up sky and sea before the ships and planes are drawn over them.
+  std::function<void(QImage &)> underShips = {};
 };
 
 void skyAndSea(QPainter &p, const Scene &s, const Palette &c, Rng &rng) {
@@ -237,6 +240,12 @@ QImage paintScene(const Scene &s) {
   Rng rng(s.seed);
   const Palette c = palette(s.mood);
   skyAndSea(p, s, c, rng);
+  if (s.underShips) {
+    p.end();
+    s.underShips(img);
+    p.begin(&img);
+    setupPainter(p);
+  }
   // Far ships first.
   std::vector<ShipPlace> order = s.ships;
   std::stable_sort(order.begin(), order.end(), [](const ShipPlace &a, const ShipPlace &b) { return a.scale < b.scale; });
@@ -262,6 +271,25 @@ void darkenRect(QImage &img, const QRect &r, double from, double to, bool vertic
   g.setColorAt(0, QColor(0, 0, 0, int(255 * from)));
   g.setColorAt(1, QColor(0, 0, 0, int(255 * to)));
   p.fillRect(r, g);
+}
+
+// Lays a soft, cloudy veil of light over an elliptical patch so that dark
+// writing reads there: full strength inside `core` of the radius, fading to
+// nothing at its edge, with a ragged noisy rim so it looks like mist.
+void haze(QImage &img, QPointF centre, double rx, double ry, const QColor &veil, double strength, uint32_t seed,
+          double core = 0.45) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const double dx = (x - centre.x()) / rx, dy = (y - centre.y()) / ry;
+      const double n = fractalNoise(x, y, 1024, 64, 3, seed);
+      const double d = std::sqrt(dx * dx + dy * dy) + (n - 0.5) * 0.35;
+      if (d >= 1.0)
+        continue;
+      double t = d <= core ? 1.0 : (1.0 - d) / (1.0 - core);
+      t = t * t * (3 - 2 * t);
+      const double a = strength * t * (0.85 + 0.3 * n);
+      img.setPixelColor(x, y, mix(img.pixelColor(x, y), veil, std::min(1.0, a)));
+    }
 }
 
 void frame(QImage &img, const QColor &c, int width) {
@@ -616,6 +644,9 @@ void genScreens(Output &out) {
     Scene s{800, 600, Dusk, 0.6, 101, {{19, 0.56, 4.2, 0}, {10, 0.22, 1.2, 0}, {9, 0.82, 1.6, 0}, {7, 0.95, 0.8, 0}}, 4};
     QImage img = paintScene(s);
     darkenRect(img, QRect(0, 0, 200, 600), 0.55, 0.0, false);
+    // A pale sunset haze in the top-left corner, behind the version text and
+    // the tutorial's navy heading; it thins out before the first button.
+    haze(img, QPointF(24, 12), 260, 66, QColor(240, 208, 190), 0.86, 111, 0.5);
     out.bmp("BMP/MENI/uvod.bmp", opaque(img));
   }
   out.bmp("BMP/MENI/ZNAK.BMP", emblem());
@@ -629,13 +660,21 @@ void genScreens(Output &out) {
     QImage img = paintScene(s);
     darkenRect(img, QRect(0, 0, 800, 600), 0.15, 0.35, true);
     out.bmp("BMP/MENI/TIRP.BMP", opaque(img));
-    out.bmp("BMP/MENI/KRATKITIRP.BMP", opaque(img.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // The purchase screen's foot: black labels stand along its top edge, so
+    // a moonlit sea mist lies there.
+    QImage foot = img.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    haze(foot, QPointF(120, 6), 330, 52, QColor(206, 212, 226), 0.9, 113, 0.55);
+    out.bmp("BMP/MENI/KRATKITIRP.BMP", opaque(foot));
   }
   {
-    Scene s{800, 600, Day, 0.55, 104, {{0, 0.48, 4.2, 0}, {9, 0.85, 1.5, 0}, {30, 0.15, 1.2, 0}}, 5};
-    QImage img = paintScene(s);
-    darkenRect(img, QRect(0, 0, 800, 600), 0.25, 0.45, true);
-    out.bmp("BMP/MENI/GOTOVnos.BMP", opaque(img));
+    // The carrier stands right of centre; low sunlit mist lies on the water
+    // at the left, behind the tutorial's blue lines there, under the ships.
+    Scene s{800, 600, Day, 0.55, 104, {{0, 0.6, 4.2, 0}, {9, 0.9, 1.5, 0}}, 5};
+    s.underShips = [](QImage &img) {
+      darkenRect(img, QRect(0, 0, 800, 600), 0.25, 0.45, true);
+      haze(img, QPointF(170, 330), 310, 80, QColor(222, 234, 242), 0.88, 114, 0.55);
+    };
+    out.bmp("BMP/MENI/GOTOVnos.BMP", opaque(paintScene(s)));
   }
   // Nation backgrounds: pale, so that the black, navy and red texts of the
   // briefing, the order of battle and the hall of fame read on them.
