@@ -1,5 +1,6 @@
 // How fast the map view composes and puts its cells: the whole tactical view
-// (196 cells), the whole strategic view (784 cells) and one edge-scroll step.
+// (196 cells), the whole strategic view (784 cells) and one edge-scroll step;
+// and how long cutting every picture strip at start takes.
 // Runs on the built pictures when they are there, else on the synthetic folder.
 #include <QApplication>
 #include <QTemporaryDir>
@@ -123,6 +124,19 @@ void MinimapRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(MinimapRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Every picture strip cut from the data folder, as at program start, plus one
+// mission's region textures.
+void LoadAllStrips(benchmark::State& state) {
+  World& w = world();
+  for (auto _ : state) {
+    ui::PictureStrips strips;
+    strips.LoadStrips(w.gs->paths);
+    strips.LoadRegionTextures(w.gs->paths, 1);
+    benchmark::DoNotOptimize(&strips);
+  }
+}
+BENCHMARK(LoadAllStrips)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
