@@ -82,12 +82,12 @@ const std::vector<unsigned char>* SoundPlayer::loadConverted(const std::string& 
   if (paths_ == nullptr) return nullptr;
   auto path = paths_->resolve("\\EFF\\" + file);
   if (!path) return nullptr;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (SDL_LoadWAV(path->string().c_str(), &spec, &buf, &len) == nullptr) return nullptr;
+  if (SDL_LoadWAV(path->string().c_str(), &wavFormat, &buf, &len) == nullptr) return nullptr;
   SDL_AudioCVT cvt{};
-  int rc = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_, channels_, freq_);
+  int rc = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, format_, channels_, freq_);
   if (rc < 0) {
     SDL_FreeWAV(buf);
     return nullptr;
