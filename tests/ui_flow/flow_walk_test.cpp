@@ -3,10 +3,13 @@
 // other buttons, on the test data folder with a scripted end of each mission.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "game/saved_game.h"
 #include "ui/app/fonts.h"
@@ -16,6 +19,10 @@
 #include "ui/auxiliary/picture_window.h"
 #include "ui/auxiliary/splash.h"
 #include "ui/auxiliary/text_window.h"
+#include "ui/auxiliary/tutorial_screen.h"
+#include "ui/forces/forces_screens.h"
+#include "ui/forces/hq_screen.h"
+#include "ui/forces/purchase_screen.h"
 #include "ui/game/colours.h"
 #include "ui/menu/hall_of_fame.h"
 #include "ui/setup/briefing.h"
@@ -507,7 +514,9 @@ TEST(FlowWalk, QuickHelpIsReadableOnItsGreyPanel) {
     const QRect ra(a->pos(), a->sizeHint());
     EXPECT_TRUE(QRect(0, 0, panel->width(), panel->height()).contains(ra)) << a->text().toStdString();
     for (QLabel* b : labels)
-      if (a != b) EXPECT_FALSE(ra.intersects(QRect(b->pos(), b->sizeHint()))) << a->text().toStdString() << " / " << b->text().toStdString();
+      if (a != b) {
+        EXPECT_FALSE(ra.intersects(QRect(b->pos(), b->sizeHint()))) << a->text().toStdString() << " / " << b->text().toStdString();
+      }
   }
 }
 
@@ -636,6 +645,82 @@ TEST(FlowWalk, AGameSavedBeforeItsFirstTurnLoadsThroughThePicture) {
   b.SBTokClick();
   EXPECT_TRUE(w.on("game"));
   EXPECT_EQ(w.gs->GVREME, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A click on the visible button with this caption, as the player gives it.
+void click(QWidget* screen, const QString& caption) {
+  for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+    if (b->text() == caption && b->isVisible()) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+// The real headquarters, purchase and tutorial screens: a purchase made from
+// the briefing during play, or a look at the tutorial, leaves OK leading back
+// to the headquarters that opened the briefing.
+TEST(FlowWalk, ObjectiveFromTheHeadquartersSurvivesPurchaseAndTutorial) {
+  FlowWorld w;
+  ui::installForcesScreens(*w.gs, *w.game);
+  ASSERT_TRUE(w.start());
+  toSelection(w, game::SingleMission, 2);
+  w.screens->selection->SBtNEXTClick();
+  intoGame(w, "MISSION: FIXTURE STRAIT");
+  ui::F08_UVOD& b = *w.screens->briefing;
+  auto& hq = *static_cast<ui::F95_HQ*>(w.named("hq"));
+  auto& purchase = *static_cast<ui::PurchaseScreen*>(w.named("purchase"));
+
+  ui::screenFlow().show("hq");
+  click(&hq, "OBJECTIVE");
+  ASSERT_TRUE(w.on("briefing"));
+  EXPECT_EQ(b.openedFrom(), w.named("hq"));
+  click(&b, "PURCHASE");
+  ASSERT_TRUE(w.on("purchase"));
+  // An order on every row, the refused ones with their reports in between.
+  w.gs->PARE_JA = 30000;
+  for (int row = 1; row <= engine::kPurchaseRows; ++row) {
+    purchase.selectRow(row);
+    purchase.btKUPIClick();
+  }
+  EXPECT_LT(w.gs->PARE_JA, 30000);
+  click(&purchase, "FINISH");
+  ASSERT_TRUE(w.on("briefing")) << w.current()->metaObject()->className();
+  EXPECT_EQ(b.openedFrom(), w.named("hq"));
+  click(&b, "OK");
+  EXPECT_TRUE(w.on("hq"));
+
+  // The tutorial from the briefing closes back onto it, and OK still returns.
+  click(&hq, "OBJECTIVE");
+  ASSERT_TRUE(w.on("briefing"));
+  // The test folder has no tutorial pictures: their message boxes are closed.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* m = QApplication::activeModalWidget()) m->close();
+  });
+  closer.start(20);
+  click(&b, "TUTORIAL");
+  ASSERT_TRUE(w.on("tutorial"));
+  auto* tutor = w.named("tutorial")->findChild<ui::FTUTOR*>();
+  ASSERT_NE(tutor, nullptr);
+  tutor->btCLOSEClick();
+  ASSERT_TRUE(w.on("briefing"));
+  click(&b, "OK");
+  EXPECT_TRUE(w.on("hq"));
+
+  // Opened from the game, a purchase round trip still ends in the game.
+  ui::screenFlow().show("game");
+  ui::screenFlow().show("briefing");
+  click(&b, "PURCHASE");
+  click(&purchase, "FINISH");
+  ASSERT_TRUE(w.on("briefing"));
+  click(&b, "OK");
+  EXPECT_TRUE(w.on("game"));
 }
 
 }  // namespace

@@ -117,7 +117,9 @@ TEST_F(Tutorial, EveryTextFitsItsBoxAndThePage) {
       const QFont f = ui::tutorialTextFont(t, pageWidth);
       EXPECT_EQ(f.pixelSize(), t.px);
       const int w = QFontMetrics(f).horizontalAdvance(QString::fromStdString(t.text));
-      if (t.width > 0) EXPECT_LE(w, t.width) << p << " " << t.text;
+      if (t.width > 0) {
+        EXPECT_LE(w, t.width) << p << " " << t.text;
+      }
       EXPECT_LE(t.x + w, pageWidth) << p << " " << t.text;
     }
   // A text with room to spare keeps its font as it is.
@@ -185,7 +187,9 @@ TEST(TutorialDiagrams, ShipsAndRangesStayInsideTheirGridOrSeaAndEnemiesDoNotOver
       if (!piece) continue;
       const QRect r(s.x, s.y, s.w, s.h);
       for (const QRect& a : areas)
-        if (a.intersects(r)) EXPECT_TRUE(a.contains(r)) << "page " << p << " at " << s.x << "," << s.y;
+        if (a.intersects(r)) {
+          EXPECT_TRUE(a.contains(r)) << "page " << p << " at " << s.x << "," << s.y;
+        }
       if (s.kind == ui::ShapeKind::Ellipse && s.fill == ui::TColour::Red) {
         for (const QRect& e : enemies) EXPECT_FALSE(e.intersects(r)) << "page " << p << " at " << s.x << "," << s.y;
         enemies.push_back(r);
