@@ -137,7 +137,9 @@ TEST(MailComposer, AComposerThatCannotStartOrEndsWithAnErrorIsReported) {
     int failures = 0;
     ui::startMailComposer(c.program, c.args, [&] { ++failures; });
     QTest::qWait(c.fails ? 0 : 300);
-    if (c.fails) EXPECT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 5000)) << c.program;
+    if (c.fails) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 5000)) << c.program;
+    }
     EXPECT_EQ(failures, c.fails ? 1 : 0) << c.program;
   }
 }
