@@ -172,7 +172,9 @@ TEST(Strips, ShippedDataFolderCutsEveryStrip) {
     if (e.id == StripId::Blank || e.id == StripId::Brush) continue;
     SCOPED_TRACE(e.code);
     EXPECT_EQ(s.count(e.id), e.count);
-    if (s.count(e.id) > 0) EXPECT_EQ(s.Strip(e.id, 0).size(), QSize(e.w, e.h));
+    if (s.count(e.id) > 0) {
+      EXPECT_EQ(s.Strip(e.id, 0).size(), QSize(e.w, e.h));
+    }
   }
   for (int region = 1; region <= 17; ++region) {
     s.LoadRegionTextures(paths, region);

@@ -214,7 +214,9 @@ TEST_F(Render, MarkPositionsByHeading) {
     const Seen mark{kMarks, game::ClassOf(c.cls).Silhouette};
     EXPECT_EQ(at(cell(), c.x + 1, c.y + 2), mark) << c.cls << " h" << c.h;
     EXPECT_EQ(at(cell(), c.x + 13, c.y + 9), mark) << c.cls << " h" << c.h;
-    if (c.x > 0) EXPECT_NE(at(cell(), c.x - 1, c.y + 5), mark) << c.cls << " h" << c.h;
+    if (c.x > 0) {
+      EXPECT_NE(at(cell(), c.x - 1, c.y + 5), mark) << c.cls << " h" << c.h;
+    }
   }
 }
 
@@ -257,7 +259,9 @@ TEST_F(Render, ArmourBarRowsOfTwoCellShips) {
       const bool expected = c.row >= 0 && (y == c.row || y == c.row + 1);
       EXPECT_EQ(cell().pixelColor(x0, y) == ui::kNavy, expected) << c.n << " h" << c.heading << " y" << y;
     }
-    if (c.row >= 0) EXPECT_EQ(barColumns(cell(), c.row, ui::kNavy).size(), 12u) << c.n << " h" << c.heading;
+    if (c.row >= 0) {
+      EXPECT_EQ(barColumns(cell(), c.row, ui::kNavy).size(), 12u) << c.n << " h" << c.heading;
+    }
   }
 }
 

@@ -343,7 +343,9 @@ TEST_F(Screen, CellsPutInTheStrategicViewGoToTheirStrategicPlace) {
   QImage after = window->view().image();
   for (int y = 0; y < 588; y += 7)
     for (int x = 0; x < 588; x += 7)
-      if (!r.contains(x, y)) ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+      if (!r.contains(x, y)) {
+        ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+      }
   EXPECT_NE(after.copy(r), before.copy(r));
 }
 

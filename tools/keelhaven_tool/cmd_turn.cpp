@@ -23,7 +23,7 @@ using nlohmann::json;
 
 struct Run {
   game::GameState& gs;
-  std::vector<std::string> violations;
+  std::vector<std::string> violations{};
   json turns = json::array();
 
   void check(const std::string& after) {
