@@ -86,16 +86,6 @@ HullHalves decodeHullHalves(std::uint16_t o) { return {decodeEntry(o / 100), dec
 
 HullHalves HullHalvesAt(const GameState& gs, int x, int y) { return decodeHullHalves(gs.overlayCell(x, y)); }
 
-bool flankingCells(int heading, Flank& a, Flank& b) {
-  switch (heading) {
-    case 1: a = {-1, 0, 2}; b = {0, -1, 4}; return true;
-    case 3: a = {0, -1, 3}; b = {1, 0, 1}; return true;
-    case 5: a = {0, 1, 2}; b = {1, 0, 4}; return true;
-    case 7: a = {-1, 0, 3}; b = {0, 1, 1}; return true;
-    default: return false;
-  }
-}
-
 void PlaceHullHalves(GameState& gs, int n) {
   const game::UnitRecord& u = gs.unit(n);
   Flank f[2];

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/hull_halves.h"
+
 namespace game {
 struct GameState;
 }
@@ -47,12 +49,8 @@ HullHalves HullHalvesAt(const game::GameState& gs, int x, int y);
 
 // Whether a heading 0..7 is diagonal.
 inline bool isDiagonal(int heading) { return (heading & 1) != 0; }
-// The two cells flanking a diagonal ship (offsets from its bow) and the corner
-// each holds; false for straight headings.
-struct Flank {
-  int dx, dy, corner;
-};
-bool flankingCells(int heading, Flank& a, Flank& b);
+using game::Flank;
+using game::flankingCells;
 
 // Write or remove the hull halves of two-cell ship n (a diagonal heading),
 // keeping the U digit of each flanking cell's terrain code as their count.

@@ -1,6 +1,7 @@
 #include "game/invariants.h"
 
 #include "game/game_state.h"
+#include "game/hull_halves.h"
 #include "game/terrain.h"
 #include "game/unit_class.h"
 
@@ -30,20 +31,6 @@ std::uint16_t groundAt(const GameState& gs, int x, int y) {
   return v;
 }
 
-// The two cells beside a diagonal two-cell ship (offsets from its bow) and
-// the corner of each that its hull half fills.
-struct FlankCell {
-  int dx, dy, corner;
-};
-bool flanks(int heading, FlankCell& a, FlankCell& b) {
-  switch (heading) {
-    case 1: a = {-1, 0, 2}; b = {0, -1, 4}; return true;
-    case 3: a = {0, -1, 3}; b = {1, 0, 1}; return true;
-    case 5: a = {0, 1, 2}; b = {1, 0, 4}; return true;
-    case 7: a = {-1, 0, 3}; b = {0, 1, 1}; return true;
-    default: return false;
-  }
-}
 int cornerOf(int entry) {
   const int u = entry % 10;
   return u < 5 ? u : u - 4;
@@ -56,9 +43,9 @@ void checkHullHalves(const GameState& gs, std::vector<std::string>& out) {
   auto ships = [&](int first, int last) {
     for (int n = first; n <= last; ++n) {
       const UnitRecord& u = gs.unit(n);
-      FlankCell f[2];
-      if (!u.ALIVE || u.X == 0 || !isTwoCell(u.TIP) || !flanks(u.HEADING, f[0], f[1])) continue;
-      for (const FlankCell& c : f) {
+      Flank f[2];
+      if (!u.ALIVE || u.X == 0 || !isTwoCell(u.TIP) || !flankingCells(u.HEADING, f[0], f[1])) continue;
+      for (const Flank& c : f) {
         const int x = u.X + c.dx, y = u.Y + c.dy;
         if (!gs.onMap(x, y)) continue;
         expected[GameState::cellIndex(x, y)] |= static_cast<std::uint8_t>(1u << c.corner);
