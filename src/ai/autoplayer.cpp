@@ -42,13 +42,6 @@ constexpr int kFar = 0xFFFF;
 
 int chebyshev(int ax, int ay, int bx, int by) { return std::max(std::abs(ax - bx), std::abs(ay - by)); }
 
-// The terrain at the bottom of a cell's stack of units.
-std::uint16_t groundAt(const GameState& gs, int x, int y) {
-  std::uint16_t v = gs.cell(x, y);
-  for (int i = 0; i < game::kUnitCount && GameState::isUnitNumber(v); ++i) v = gs.unit(v).POZADINA;
-  return v;
-}
-
 int lastPlayerUnit(const GameState& gs) { return game::kPlayerBase + gs.BrBROD; }
 int lastComputerUnit(const GameState& gs) { return game::kComputerBase + gs.Br_PC_BROD; }
 
@@ -160,7 +153,7 @@ void Player::newMission() {
   land_.assign(static_cast<std::size_t>(game::kGridSide * game::kGridSide), 0);
   for (int x = 1; x <= gs_.MapW; ++x)
     for (int y = 1; y <= gs_.MapH; ++y)
-      land_[GameState::cellIndex(x, y)] = game::isLandCode(groundAt(gs_, x, y)) ? 1 : 0;
+      land_[GameState::cellIndex(x, y)] = game::isLandCode(game::TerrainAt(gs_, x, y)) ? 1 : 0;
   swept_.assign(static_cast<std::size_t>(game::kGridSide * game::kGridSide), 0);
   sweep();
   for (std::size_t i = 0; i < waypoints_.size(); ++i) pickWaypoint(static_cast<int>(i));

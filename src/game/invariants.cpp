@@ -24,12 +24,6 @@ bool standsIn(const GameState& gs, int n, int x, int y) {
   return false;
 }
 
-// The terrain code at the bottom of a cell's stack.
-std::uint16_t groundAt(const GameState& gs, int x, int y) {
-  std::uint16_t v = gs.cell(x, y);
-  for (int i = 0; i < kUnitCount && GameState::isUnitNumber(v); ++i) v = gs.unit(v).POZADINA;
-  return v;
-}
 
 int cornerOf(int entry) {
   const int u = entry % 10;
@@ -76,7 +70,7 @@ void checkHullHalves(const GameState& gs, std::vector<std::string>& out) {
       const std::uint8_t missing = static_cast<std::uint8_t>(expected[GameState::cellIndex(x, y)] & ~found);
       if (missing)
         out.push_back("cell " + at(x, y) + " lacks the hull half of a diagonal ship lying across it");
-      const int u = groundAt(gs, x, y) % 10;
+      const int u = TerrainAt(gs, x, y) % 10;
       if (u != count)
         out.push_back("cell " + at(x, y) + " counts " + std::to_string(u) + " hull halves but the overlay holds " +
                       std::to_string(count));
@@ -124,7 +118,7 @@ std::vector<std::string> checkInvariants(const GameState& gs) {
     }
     const bool secondCell = (n > 60100 && n <= 60200) || n > 60300;
     const int cls = u.TIP;
-    if (!secondCell && !isPlane(cls) && !isPortArtillery(cls) && isLandCode(groundAt(gs, u.X, u.Y)))
+    if (!secondCell && !isPlane(cls) && !isPortArtillery(cls) && isLandCode(TerrainAt(gs, u.X, u.Y)))
       bad(who + " (class " + std::to_string(cls) + ") is a ship standing on land at " + at(u.X, u.Y));
     if (!secondCell && isTwoCell(cls)) {
       const int s = n + kSecondCellOffset;
