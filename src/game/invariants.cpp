@@ -24,7 +24,6 @@ bool standsIn(const GameState& gs, int n, int x, int y) {
   return false;
 }
 
-
 int cornerOf(int entry) {
   const int u = entry % 10;
   return u < 5 ? u : u - 4;
