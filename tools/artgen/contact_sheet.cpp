@@ -64,6 +64,24 @@ void checker(QPainter &p, const QRect &r) {
       p.fillRect(QRect(x, y, 6, 6).intersected(r), ((x - r.left()) / 6 + (y - r.top()) / 6) % 2 ? QColor(150, 150, 150) : QColor(120, 120, 120));
 }
 
+// A section of the contact sheet: a dark page with its title in the corner.
+QImage blankSection(int width, int height) {
+  QImage img(width, height, QImage::Format_ARGB32);
+  img.fill(QColor(40, 44, 52));
+  return img;
+}
+
+// Draws the title and returns its font, which the section may change for labels.
+QFont drawSectionTitle(QPainter &p, const QString &title) {
+  QFont f("DejaVu Sans");
+  f.setPixelSize(12);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(250, 220, 120));
+  p.drawText(6, 16, title);
+  return f;
+}
+
 // One section: a title and the strip's pictures in a grid, each scaled and
 // labelled with its index.
 QImage stripSection(const Strip &s, int perRow, int scale, int firstIndex = 0) {
@@ -73,15 +91,9 @@ QImage stripSection(const Strip &s, int perRow, int scale, int firstIndex = 0) {
   const int cw = std::max(tw + 6, 30), ch = th + 16;
   const int n = int(s.tiles.size());
   const int cols = std::min(perRow, n), rows = (n + perRow - 1) / perRow;
-  QImage img(cols * cw + 8, rows * ch + 28, QImage::Format_ARGB32);
-  img.fill(QColor(40, 44, 52));
+  QImage img = blankSection(cols * cw + 8, rows * ch + 28);
   QPainter p(&img);
-  QFont f("DejaVu Sans");
-  f.setPixelSize(12);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(QColor(250, 220, 120));
-  p.drawText(6, 16, s.name + QString("  (%1 pictures)").arg(n));
+  QFont f = drawSectionTitle(p, s.name + QString("  (%1 pictures)").arg(n));
   f.setPixelSize(10);
   f.setBold(false);
   p.setFont(f);
@@ -158,15 +170,9 @@ QImage unitSection(const Sheets &s, bool player, bool twoCell, const std::vector
       list.push_back(&u);
   const int block = twoCell ? 3 * 42 : 42;
   const int cw = block + 6, ch = block + 6;
-  QImage img(8 * cw + 60, int(list.size()) * ch + 28, QImage::Format_ARGB32);
-  img.fill(QColor(40, 44, 52));
+  QImage img = blankSection(8 * cw + 60, int(list.size()) * ch + 28);
   QPainter p(&img);
-  QFont f("DejaVu Sans");
-  f.setPixelSize(12);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(QColor(250, 220, 120));
-  p.drawText(6, 16, QString("%1 units, %2, headings 0..7").arg(player ? "player" : "computer", twoCell ? "two-cell ships with hull halves" : "one-cell units"));
+  QFont f = drawSectionTitle(p, QString("%1 units, %2, headings 0..7").arg(player ? "player" : "computer", twoCell ? "two-cell ships with hull halves" : "one-cell units"));
   const auto &obj = player ? s.objP : s.objC;
   const auto &marks = player ? s.mark : s.markPc;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -215,15 +221,9 @@ QImage unitSection(const Sheets &s, bool player, bool twoCell, const std::vector
 // The sea texture and the overlays tiled over a field, to check the seams.
 QImage seaSection(const Sheets &s) {
   const int n = 9;
-  QImage img(n * 42 * 2 + 30, n * 42 + 30, QImage::Format_ARGB32);
-  img.fill(QColor(40, 44, 52));
+  QImage img = blankSection(n * 42 * 2 + 30, n * 42 + 30);
   QPainter p(&img);
-  QFont f("DejaVu Sans");
-  f.setPixelSize(12);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(QColor(250, 220, 120));
-  p.drawText(6, 16, "tactical sea 11..19 tiled; right: radar overlay 14 (top) and sonar overlay 15 (bottom)");
+  drawSectionTitle(p, "tactical sea 11..19 tiled; right: radar overlay 14 (top) and sonar overlay 15 (bottom)");
   for (int panel = 0; panel < 2; ++panel)
     for (int r = 0; r < n; ++r)
       for (int c = 0; c < n; ++c) {
@@ -248,15 +248,9 @@ QImage landSection(const Sheets &s, const std::vector<QImage> &land, const std::
       {-1, 12, 7, 7, 19, 20, 7, 11, -1, -1},
       {-1, -1, -1, -1, -1, -1, 23, -1, 48, -1},
   };
-  QImage img(10 * 42 + 12, 7 * 42 + 30, QImage::Format_ARGB32);
-  img.fill(QColor(40, 44, 52));
+  QImage img = blankSection(10 * 42 + 12, 7 * 42 + 30);
   QPainter p(&img);
-  QFont f("DejaVu Sans");
-  f.setPixelSize(12);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(QColor(250, 220, 120));
-  p.drawText(6, 16, "land tiles assembled over the sea (coasts meet at edge middles)");
+  drawSectionTitle(p, "land tiles assembled over the sea (coasts meet at edge middles)");
   for (int r = 0; r < 7; ++r)
     for (int c = 0; c < 10; ++c) {
       const int x = 6 + 42 * c, y = 24 + 42 * r;
@@ -277,15 +271,9 @@ QImage landSection(const Sheets &s, const std::vector<QImage> &land, const std::
 QImage thumbs(const QString &root, const QStringList &files, int maxW, int maxH, const QString &title) {
   const int cw = maxW + 10, ch = maxH + 34, perRow = 4;
   const int rows = (int(files.size()) + perRow - 1) / perRow;
-  QImage img(perRow * cw + 10, rows * ch + 28, QImage::Format_ARGB32);
-  img.fill(QColor(40, 44, 52));
+  QImage img = blankSection(perRow * cw + 10, rows * ch + 28);
   QPainter p(&img);
-  QFont f("DejaVu Sans");
-  f.setPixelSize(12);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(QColor(250, 220, 120));
-  p.drawText(6, 16, title);
+  QFont f = drawSectionTitle(p, title);
   f.setBold(false);
   f.setPixelSize(10);
   p.setFont(f);
