@@ -1,10 +1,16 @@
-// Temporary data folders and a small map for the file tests.
+// Temporary data folders, a small map, fresh states and unit placement for
+// the file tests.
 #pragma once
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+
+#include "game/game_state.h"
+#include "game/invariants.h"
+#include "game/unit_class.h"
 
 namespace files_test {
 
@@ -63,6 +69,51 @@ inline std::string mapWithPorts(int n) {
     s += "1 3 " + std::to_string(2 + (i % 12) * 3) + " " + std::to_string(2 + (i / 12) * 3) + " PORT\n";
   s += "0 0 0 0 END\n0\n0\n0\n0 0 0 0 0 0 0 0 0 0 0\n";
   return s;
+}
+
+// Puts a unit of class cls on (x, y) as the constructors would, and the second
+// cell of a two-cell ship behind it by its heading.
+inline void placeUnit(game::GameState& gs, int n, int cls, int x, int y, int heading, const char* name = "") {
+  const game::UnitClass& c = game::ClassOf(cls);
+  game::UnitRecord& u = gs.unit(n);
+  u = game::UnitRecord{};
+  u.ALIVE = 1;
+  u.TIP = static_cast<std::uint8_t>(cls);
+  u.SPEED = c.Speed;
+  u.RANGE = c.Range;
+  u.OKLOP = c.Armor;
+  u.PALJBA = c.Fire;
+  u.HULL = c.Hull;
+  u.BMP = c.Picture;
+  u.VID = n < game::kComputerBase ? 1 : 0;
+  u.IME.set(name);
+  u.X = static_cast<std::uint8_t>(x);
+  u.Y = static_cast<std::uint8_t>(y);
+  u.HEADING = static_cast<std::uint8_t>(heading);
+  u.POZADINA = gs.cell(x, y);
+  gs.cell(x, y) = static_cast<std::uint16_t>(n);
+  if (!game::isTwoCell(cls)) return;
+  const int m = n + game::kSecondCellOffset;
+  game::UnitRecord& s = gs.unit(m);
+  s = game::UnitRecord{};
+  s.ALIVE = 1;
+  s.TIP = u.TIP;
+  s.BMP = static_cast<std::uint16_t>(u.BMP + 1);
+  s.VID = u.VID;
+  s.HEADING = u.HEADING;
+  s.X = static_cast<std::uint8_t>(x - game::headingDx(heading));
+  s.Y = static_cast<std::uint8_t>(y - game::headingDy(heading));
+  s.POZADINA = gs.cell(s.X, s.Y);
+  gs.cell(s.X, s.Y) = static_cast<std::uint16_t>(m);
+}
+
+// A state as the menu leaves it (reset), on the given data folder.
+inline std::unique_ptr<game::GameState> freshState(const TempFolder& folder) {
+  auto gs = std::make_unique<game::GameState>();
+  gs->paths.setRoot(folder.path());
+  game::ResetMission(*gs);
+  game::ResetGame(*gs);
+  return gs;
 }
 
 }  // namespace files_test

@@ -15,6 +15,7 @@
 #include "game/unit_class.h"
 
 using namespace game;
+using files_test::placeUnit;
 using files_test::TempFolder;
 
 namespace {
@@ -39,35 +40,6 @@ void firstRepaint(GameState& gs) {
   place(kComputerBase + 1, gs.Br_PC_BROD);
 }
 
-void put(GameState& gs, int n, int cls, int x, int y, int heading) {
-  const UnitClass& c = ClassOf(cls);
-  UnitRecord& u = gs.unit(n);
-  u = UnitRecord{};
-  u.ALIVE = 1;
-  u.TIP = static_cast<std::uint8_t>(cls);
-  u.HULL = c.Hull;
-  u.BMP = c.Picture;
-  u.OKLOP = c.Armor;
-  u.VID = n < kComputerBase ? 1 : 0;
-  u.X = static_cast<std::uint8_t>(x);
-  u.Y = static_cast<std::uint8_t>(y);
-  u.HEADING = static_cast<std::uint8_t>(heading);
-  u.POZADINA = gs.cell(x, y);
-  gs.cell(x, y) = static_cast<std::uint16_t>(n);
-  if (!isTwoCell(cls)) return;
-  UnitRecord& s = gs.unit(n + kSecondCellOffset);
-  s = UnitRecord{};
-  s.ALIVE = 1;
-  s.TIP = u.TIP;
-  s.BMP = static_cast<std::uint16_t>(u.BMP + 1);
-  s.VID = u.VID;
-  s.HEADING = u.HEADING;
-  s.X = static_cast<std::uint8_t>(x - headingDx(heading));
-  s.Y = static_cast<std::uint8_t>(y - headingDy(heading));
-  s.POZADINA = gs.cell(s.X, s.Y);
-  gs.cell(s.X, s.Y) = static_cast<std::uint16_t>(n + kSecondCellOffset);
-}
-
 struct HullWorld {
   TempFolder folder;
   SaveLoadHooks hooks;
@@ -76,13 +48,7 @@ struct HullWorld {
     FillCatalogue();
     hooks.readScenario = stubScenario;
   }
-  std::unique_ptr<GameState> fresh() const {
-    auto gs = std::make_unique<GameState>();
-    gs->paths.setRoot(folder.path());
-    ResetMission(*gs);
-    ResetGame(*gs);
-    return gs;
-  }
+  std::unique_ptr<GameState> fresh() const { return files_test::freshState(folder); }
 };
 
 }  // namespace
@@ -105,15 +71,15 @@ TEST(SavedGameHullHalves, TheFirstRepaintAfterALoadCountsEveryHalfOnce) {
   ASSERT_TRUE(LoadMap(gs, 7).ok);
   gs.GVREME = 4;
 
-  put(gs, 60002, 43, 9, 10, 2);
+  placeUnit(gs, 60002, 43, 9, 10, 2);
   gs.cell(10, 9) = 4500;  // a marker left by a computer unit that sailed on
   gs.LastSeen.slots[1] = {10, 9, 0};
   gs.LastSeen.setCount(1);
-  put(gs, 60001, 53, 10, 10, 1);
+  placeUnit(gs, 60001, 53, 10, 10, 1);
   engine::PlaceHullHalves(gs, 60001);
   gs.BrBROD = 2;
-  put(gs, 60202, 13, 20, 21, 0);
-  put(gs, 60201, 63, 20, 20, 5);
+  placeUnit(gs, 60202, 13, 20, 21, 0);
+  placeUnit(gs, 60201, 63, 20, 20, 5);
   engine::PlaceHullHalves(gs, 60201);
   gs.Br_PC_BROD = 2;
   ASSERT_EQ(checkInvariants(gs), std::vector<std::string>{});

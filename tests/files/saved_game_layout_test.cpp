@@ -65,13 +65,7 @@ struct LayoutWorld {
     FillCatalogue();
     hooks.readScenario = stubScenario;
   }
-  std::unique_ptr<GameState> fresh() const {
-    auto gs = std::make_unique<GameState>();
-    gs->paths.setRoot(folder.path());
-    ResetMission(*gs);
-    ResetGame(*gs);
-    return gs;
-  }
+  std::unique_ptr<GameState> fresh() const { return files_test::freshState(folder); }
 
   // A campaign game on map 7 in which every stored field has its own value:
   // a cruiser with its second cell, a plane not yet deployed, and a dark

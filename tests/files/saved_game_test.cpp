@@ -15,6 +15,7 @@
 #include "game/unit_class.h"
 
 using namespace game;
+using files_test::placeUnit;
 using files_test::TempFolder;
 
 namespace {
@@ -40,40 +41,6 @@ const std::uint8_t* recordAt(const std::string& bytes, int r) {
 std::uint16_t field16(const std::string& bytes, int r, int pos) {
   const std::uint8_t* p = recordAt(bytes, r) + pos;
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-void placeUnit(GameState& gs, int n, int cls, int x, int y, int heading, const char* name) {
-  const UnitClass& c = ClassOf(cls);
-  UnitRecord& u = gs.unit(n);
-  u = UnitRecord{};
-  u.ALIVE = 1;
-  u.TIP = static_cast<std::uint8_t>(cls);
-  u.SPEED = c.Speed;
-  u.RANGE = c.Range;
-  u.OKLOP = c.Armor;
-  u.PALJBA = c.Fire;
-  u.HULL = c.Hull;
-  u.BMP = c.Picture;
-  u.VID = n < kComputerBase ? 1 : 0;
-  u.IME.set(name);
-  u.X = static_cast<std::uint8_t>(x);
-  u.Y = static_cast<std::uint8_t>(y);
-  u.HEADING = static_cast<std::uint8_t>(heading);
-  u.POZADINA = gs.cell(x, y);
-  gs.cell(x, y) = static_cast<std::uint16_t>(n);
-  if (!isTwoCell(cls)) return;
-  const int m = n + kSecondCellOffset;
-  UnitRecord& s = gs.unit(m);
-  s = UnitRecord{};
-  s.ALIVE = 1;
-  s.TIP = u.TIP;
-  s.BMP = static_cast<std::uint16_t>(u.BMP + 1);
-  s.VID = u.VID;
-  s.HEADING = u.HEADING;
-  s.X = static_cast<std::uint8_t>(x - headingDx(heading));
-  s.Y = static_cast<std::uint8_t>(y - headingDy(heading));
-  s.POZADINA = gs.cell(s.X, s.Y);
-  gs.cell(s.X, s.Y) = static_cast<std::uint16_t>(m);
 }
 
 // An enemy unit going dark leaves a marker: the cell's symbol is kept in the
@@ -119,13 +86,7 @@ struct World {
   }
 
   // A state as the menu leaves it: reset, on this data folder.
-  std::unique_ptr<GameState> fresh() const {
-    auto gs = std::make_unique<GameState>();
-    gs->paths.setRoot(folder.path());
-    ResetMission(*gs);
-    ResetGame(*gs);
-    return gs;
-  }
+  std::unique_ptr<GameState> fresh() const { return files_test::freshState(folder); }
 
   // A campaign mission in its twelfth turn: ships of both sides on the map,
   // a diagonal ship with hull halves, a plane waiting to deploy, a sunk
