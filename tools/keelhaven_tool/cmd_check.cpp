@@ -246,11 +246,11 @@ void checkMapForScenario(game::GameState& gs, const ScenarioRecord& r, int numbe
       rep.add(file, "computer port " + std::to_string(i) + " has too little free land within 3 cells for the garrison of " + who);
   }
   const auto& o = r.Objective1;
-  if (o.Type == 1 && computerMajors == 0) rep.add(file, who + " asks to conquer major ports, but the computer has none");
-  if (o.Type == 2 && playerMajors < o.Minor)
+  if (o.Type == game::ObjectiveConquerPorts && computerMajors == 0) rep.add(file, who + " asks to conquer major ports, but the computer has none");
+  if (o.Type == game::ObjectiveDefendPorts && playerMajors < o.Minor)
     rep.add(file, who + " asks to defend " + std::to_string(o.Minor) + " major ports at least, but the player has " +
                       std::to_string(playerMajors));
-  if (o.Type == 4 && (o.Port < 1 || o.Port > gs.portCount()))
+  if (o.Type == game::ObjectiveEscort && (o.Port < 1 || o.Port > gs.portCount()))
     rep.add(file, who + " escorts to port " + std::to_string(o.Port) + ", which the map does not have");
 
   // Fixed positions on the map.
@@ -294,10 +294,10 @@ void checkRecordAgainstForces(const ScenarioRecord& r, int number,
                         " to carry the name \"" + name + "\" of " + who);
   }
   const auto& o = r.Objective1;
-  if (o.Type == 3 && cc[o.Class] < o.Count)
+  if (o.Type == game::ObjectiveSinkClass && cc[o.Class] < o.Count)
     rep.add(file, "block " + std::to_string(r.Key + 1) + " has " + std::to_string(cc[o.Class]) + " of class " +
                       std::to_string(o.Class) + ", but " + who + " asks to eliminate " + std::to_string(o.Count));
-  if (o.Type == 4 && pc[o.Class] < o.Minor)
+  if (o.Type == game::ObjectiveEscort && pc[o.Class] < o.Minor)
     rep.add(file, "block " + std::to_string(r.Key) + " has " + std::to_string(pc[o.Class]) + " of class " +
                       std::to_string(o.Class) + ", too few to escort " + std::to_string(o.Minor) + " for " + who);
 }
@@ -325,14 +325,14 @@ void checkCatalogue(const std::vector<ScenarioRecord>& records, Report& rep) {
       if (r.Restriction > 4) rep.add(file, who + " has restriction " + std::to_string(r.Restriction));
       if (r.GarrisonKinds > 3) rep.add(file, who + " draws its garrison from " + std::to_string(r.GarrisonKinds) + " kinds (3 at most)");
       const auto& o = r.Objective1;
-      if (o.Type == 0 || o.Type > 6) rep.add(file, who + " has objective type " + std::to_string(o.Type));
-      if ((o.Type == 1 || o.Type == 3 || o.Type == 5) && !(o.Major <= o.Victory && o.Victory <= o.Minor))
+      if (o.Type == game::ObjectiveNone || o.Type > game::ObjectiveTransports) rep.add(file, who + " has objective type " + std::to_string(o.Type));
+      if ((o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll) && !(o.Major <= o.Victory && o.Victory <= o.Minor))
         rep.add(file, who + ": turn thresholds must satisfy Major <= Victory <= Minor");
-      if ((o.Type == 2 || o.Type == 4) && !(o.Major >= o.Victory && o.Victory >= o.Minor))
+      if ((o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort) && !(o.Major >= o.Victory && o.Victory >= o.Minor))
         rep.add(file, who + ": count thresholds must satisfy Major >= Victory >= Minor");
-      if ((o.Type == 3 || o.Type == 4) && !knownClass(o.Class)) rep.add(file, who + ": the objective names no class");
-      if (o.Type == 3 && o.Count == 0) rep.add(file, who + ": nothing to eliminate (Count 0)");
-      if ((o.Type == 2 || o.Type == 4) && o.Turns == 0) rep.add(file, who + ": the objective has no turns");
+      if ((o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveEscort) && !knownClass(o.Class)) rep.add(file, who + ": the objective names no class");
+      if (o.Type == game::ObjectiveSinkClass && o.Count == 0) rep.add(file, who + ": nothing to eliminate (Count 0)");
+      if ((o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort) && o.Turns == 0) rep.add(file, who + ": the objective has no turns");
       if (o.Escorted != 0 || r.Objective2.Escorted != 0) rep.add(file, who + ": Escorted must be 0 in the file");
     }
   }
