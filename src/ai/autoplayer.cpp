@@ -25,6 +25,7 @@
 #include "game/random.h"
 #include "game/saved_game.h"
 #include "game/scenario.h"
+#include "game/state_digest.h"
 #include "game/score_table.h"
 #include "game/terrain.h"
 #include "game/unit_class.h"
@@ -640,6 +641,7 @@ void Game::emitTurn() {
   }
   t.score = gs_.SCORE;
   t.productionPoints = gs_.PARE_JA;
+  t.digest = game::StateDigest(gs_);
   lastTurnEmitted_ = gs_.GVREME;
   if (o_.onTurn) o_.onTurn(t);
 }
@@ -764,6 +766,7 @@ AutoplayMission Game::playMission(int mission) {
   m.turns = gs_.GVREME;
   m.maxScore = engine::MaximumScore(gs_);
   m.rank = engine::MissionRankNumber(gs_);
+  m.digest = game::StateDigest(gs_);
   enterHallOfFame(m);
   return m;
 }
@@ -818,6 +821,7 @@ AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
       r.failedRecord = o.record;
       r.failedTurn = gs.GVREME;
     }
+    r.digest = game::StateDigest(gs);
     gs.frontend = previous;
   }
   return r;
