@@ -99,7 +99,7 @@ void checkForces(const std::vector<ScenarioRecord>& records, const std::string& 
   std::vector<std::pair<long, std::pair<int, int>>> spans;
   for (std::size_t n = 0; n < records.size(); ++n) {
     const auto& r = records[n];
-    if (r.GameType == 3) continue;
+    if (r.GameType == game::Campaign) continue;
     for (int side = 0; side < 2; ++side) {
       int key = r.Key + side;
       if (!headerOf.count(key)) continue;
@@ -116,7 +116,7 @@ void checkForces(const std::vector<ScenarioRecord>& records, const std::string& 
   }
   for (std::size_t n = 0; n < records.size(); ++n) {
     const auto& r = records[n];
-    if (r.GameType == 3) continue;
+    if (r.GameType == game::Campaign) continue;
     const std::string who = recordName(r, static_cast<int>(n + 1));
     game::ForcesBlock b[2];
     for (int side = 0; side < 2; ++side) {
@@ -316,7 +316,7 @@ void checkCatalogue(const std::vector<ScenarioRecord>& records, Report& rep) {
     if (byKey.count(r.Key)) rep.add(file, who + " repeats the key of record " + std::to_string(byKey[r.Key]));
     byKey[r.Key] = n;
     if (r.PlayerNation < 1 || r.PlayerNation > 4) rep.add(file, who + " has player nation " + std::to_string(r.PlayerNation));
-    if (r.GameType != 3) {
+    if (r.GameType != game::Campaign) {
       if (r.EnemyNation < 1 || r.EnemyNation > 4) rep.add(file, who + " has enemy nation " + std::to_string(r.EnemyNation));
       for (int k : {static_cast<int>(r.Key), r.Key + 1})
         if (!blockKeys.insert(k).second)
@@ -338,14 +338,14 @@ void checkCatalogue(const std::vector<ScenarioRecord>& records, Report& rep) {
   }
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& r = records[i];
-    if (r.GameType != 3) continue;
+    if (r.GameType != game::Campaign) continue;
     const std::string who = recordName(r, static_cast<int>(i + 1));
     if (r.CampaignKeys[0] == 0) rep.add(file, who + " lists no missions");
     for (auto k : r.CampaignKeys) {
       if (k == 0) break;
       auto it = byKey.find(k);
       if (it == byKey.end()) rep.add(file, who + " lists key " + std::to_string(k) + ", which no record has");
-      else if (records[static_cast<std::size_t>(it->second - 1)].GameType == 3)
+      else if (records[static_cast<std::size_t>(it->second - 1)].GameType == game::Campaign)
         rep.add(file, who + " lists key " + std::to_string(k) + ", which is a campaign");
       else if (records[static_cast<std::size_t>(it->second - 1)].PlayerNation != r.PlayerNation)
         rep.add(file, who + " lists key " + std::to_string(k) + ", played by another nation");
@@ -460,7 +460,7 @@ int runCheck(const tool::Args& args) {
   std::set<int> mapsLoaded;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& r = records[i];
-    if (r.GameType == 3) continue;
+    if (r.GameType == game::Campaign) continue;
     int n = static_cast<int>(i + 1);
     auto it = blocks.find(n);
     if (it != blocks.end()) checkRecordAgainstForces(r, n, it->second, rep);
