@@ -40,7 +40,7 @@ void runEnemyUnit(GameState& gs, int u, const UnitActionFn& act) {
   }
 
   const int g = unit.GRUPA;
-  if (unit.STANJE < 10 && ZoneChangeTest(gs, u)) {
+  if (unit.STANJE < game::ToZone && ZoneChangeTest(gs, u)) {
     ChangeZone(gs, u);
     SendGroupToZone(gs, g);
   }
