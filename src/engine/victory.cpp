@@ -19,7 +19,7 @@ bool convoyGone(const GameState& gs, int cls) {
 
 bool everyPlayerUnitActed(const GameState& gs) {
   for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
-    if (alive(gs, n) && !gs.unit(n).ACTED) return false;
+    if (StillToAct(gs, n)) return false;
   return true;
 }
 
@@ -48,6 +48,11 @@ bool escortOver(const GameState& gs) {
 }
 
 }  // namespace
+
+bool StillToAct(const GameState& gs, int n) {
+  const game::UnitRecord& u = gs.unit(n);
+  return u.ALIVE && !u.ACTED && u.X != 0;
+}
 
 bool anyPlayerUnitAlive(const GameState& gs) {
   for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
