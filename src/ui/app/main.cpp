@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
   auto gs = std::make_unique<game::GameState>();
   game::setUpDataPaths(gs->paths, opt.dataDir);
   logFolders(gs->paths);
+  gs->paths.removeStaleTemporaryFiles();
   game::FillCatalogue();
   game::ResetMission(*gs);
   game::ResetGame(*gs);
