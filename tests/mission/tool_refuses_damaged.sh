@@ -10,8 +10,9 @@ status=0
 expect_refusal() {
   local what="$1" data="$2" pattern="$3"
   shift 3
-  for command in setup turn; do
-    "$tool" "$command" --data "$data" --record 1 --seed 3 --turns 1 "$@" >"$work/out" 2>"$work/err"
+  for command in setup "turn --turns 1"; do
+    # shellcheck disable=SC2086
+    "$tool" $command --data "$data" --record 1 --seed 3 "$@" >"$work/out" 2>"$work/err"
     local code=$?
     if [ "$code" != 3 ] || ! grep -q "$pattern" "$work/err"; then
       echo "FAILED: $command with $what exits $code: $(head -c 300 "$work/err")" >&2

@@ -19,7 +19,7 @@ int runResave(const tool::Args& args) {
   const mission::Outcome loaded = mission::load(*gs, args.positional()[0]);
   if (!loaded.ok) {
     std::cerr << "keelhaven-tool resave: " << loaded.problem << "\n";
-    return 2;
+    return tool::kExitRefused;
   }
   const game::SaveLoadResult r = game::writeSavedGameFile(*gs, *out);
   if (!r.ok) {

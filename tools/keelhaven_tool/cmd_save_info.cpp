@@ -41,7 +41,7 @@ int runSaveInfo(const tool::Args& args) {
   const mission::Outcome r = mission::load(*gs, file);
   if (!r.ok) {
     std::cerr << "keelhaven-tool save-info: " << r.problem << "\n";
-    return 2;
+    return tool::kExitRefused;
   }
 
   json losses = json::array();
