@@ -16,7 +16,7 @@
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
-#include "setup/scenario_selection.h"
+#include "mission/mission.h"
 #include "ui/app/app_info.h"
 #include "ui/app/fonts.h"
 #include "ui/app/options.h"
@@ -46,7 +46,7 @@ void logFolders(const game::DataPaths& paths) {
     state = std::filesystem::path(home) / ".local" / "state" / "keelhaven";
   const std::string lines = "keelhaven: data folder " + paths.root().string() +
                             (paths.rootWritable() ? "\n" : " (read-only)\n") + "keelhaven: saves and scores in " +
-                            (paths.rootWritable() ? paths.root() : paths.userRoot()).string() + "\n" +
+                            paths.writeRoot("/SAVE").string() + "\n" +
                             (state.empty() ? std::string() : "keelhaven: log " + (state / "keelhaven.log").string() + "\n");
   std::cerr << lines;
   if (state.empty()) return;
@@ -124,9 +124,9 @@ int main(int argc, char** argv) {
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ui::setQuitting(true); });
 
   auto gs = std::make_unique<game::GameState>();
-  gs->paths.setRoot(game::chooseDataRoot(opt.dataDir, std::filesystem::current_path(), game::installedDataRoot()));
-  gs->paths.setUserRoot(game::defaultUserRoot());
+  game::setUpDataPaths(gs->paths, opt.dataDir);
   logFolders(gs->paths);
+  gs->paths.removeStaleTemporaryFiles();
   game::FillCatalogue();
   game::ResetMission(*gs);
   game::ResetGame(*gs);
@@ -183,10 +183,14 @@ int main(int argc, char** argv) {
   host.setFullScreenMode(settings.fullscreen);
 
   auto startRecord = [&](int record, int difficulty) {
-    try {
-      setup::startMission(*gs, record, difficulty);
-    } catch (const std::exception& e) {
-      QMessageBox::critical(&host, "Keelhaven", QString("Cannot start scenario %1:\n%2").arg(record).arg(e.what()));
+    mission::NewMission m;
+    m.record = record;
+    m.difficulty = difficulty;
+    m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
+    const mission::Outcome started = mission::newMission(*gs, m);
+    if (!started.ok) {
+      QMessageBox::critical(&host, "Keelhaven",
+                            QString("Cannot start scenario %1:\n%2").arg(record).arg(QString::fromStdString(started.problem)));
       QApplication::exit(1);
       return;
     }
