@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data_paths.h"
 #include "game/frontend.h"
+#include "game/opponent.h"
+#include "game/order.h"
 #include "game/pstring.h"
 #include "game/random.h"
 #include "game/scenario_record.h"
@@ -43,6 +46,10 @@ enum Side : std::uint8_t { PlayerSide = 1, ComputerSide = 2 };
 enum Difficulty : std::uint8_t { CADET = 1, CAPTAIN = 2, ADMIRAL = 3 };
 enum Result : std::uint8_t { Defeat = 0, MinorVictory = 1, Victory = 2, MajorVictory = 3, Aborted = 100 };
 // Opponent states of a computer unit.
+// G_MOD_IGRE: what a right click on the map means.
+enum OrderMode : std::uint8_t { MovementOrders = 1, AwaitingFireTarget = 2 };
+// G_MOD_GRUPNI: a group picked by a drag waits for its destination, or moves.
+enum GroupMode : std::uint8_t { NoGroupPicked = 0, GroupPicked = 1, GroupMoving = 2 };
 enum OpponentState : std::uint8_t { None = 0, ToLane = 1, Patrol = 2, ToZone = 10, SeekSector = 11, ToPort = 12, Hold = 20 };
 
 // One unit, 56 bytes, laid out as the saved game stores it.
@@ -269,6 +276,12 @@ struct GameState {
   DataPaths paths;
   Random rng;
   Frontend* frontend = &nullFrontend();
+  // The computer opponent the rules call upward (nullptr: a stand-in whose
+  // units never act), and whoever watches the orders applied (a recorder).
+  Opponent* opponent = nullptr;
+  OrderSink* orderSink = nullptr;
+  // The units of the last drag rectangle (the window's group list, not saved).
+  std::vector<std::uint16_t> GroupList;
 
   GameState();
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "ai/autoplayer.h"
+#include "mission/autoplayer.h"
 #include "ai/groups.h"
 #include "ai/zones.h"
 #include "engine/movement.h"
@@ -92,12 +92,12 @@ TEST(SavedGamePlayed, GamesSavedAfterPlayedTurnsLoadSoundAndSaveTheSame) {
     for (int turn : {3, 5, 8}) {
       SCOPED_TRACE("seed " + std::to_string(seed) + " turn " + std::to_string(turn));
       auto gs = w.fresh();
-      ai::AutoplayOptions o;
+      mission::AutoplayOptions o;
       o.record = 1;
       o.seed = seed;
       o.saveAtTurn = turn;
       o.saveName = "played";
-      const ai::AutoplayResult r = ai::Autoplay(*gs, o);
+      const mission::AutoplayResult r = mission::Autoplay(*gs, o);
       ASSERT_TRUE(r.ok) << r.failure;
       if (r.savedFile.empty()) continue;  // the mission ended before that turn
       const auto bytes = readWholeFile(r.savedFile);
