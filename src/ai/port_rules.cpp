@@ -12,7 +12,7 @@ namespace {
 
 bool portObjective(const GameState& gs) {
   const int t = gs.scenario.Objective1.Type;
-  return t == 1 || t == 2;
+  return t == game::ObjectiveConquerPorts || t == game::ObjectiveDefendPorts;
 }
 
 // The first group standing in the port's zone (a port without a zone has none).

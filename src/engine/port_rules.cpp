@@ -38,7 +38,8 @@ void takeOffMap(GameState& gs, int n) {
 
 void CaptureAfterMove(GameState& gs, int u, int o) {
   auto once = [&](int n) {
-    if (CaptureTest(gs, n, o) && o == kTakesComputerPorts && gs.scenario.Objective1.Type == 1) MissionCheck(gs);
+    if (CaptureTest(gs, n, o) && o == kTakesComputerPorts && gs.scenario.Objective1.Type == game::ObjectiveConquerPorts)
+      MissionCheck(gs);
   };
   once(u);
   if (game::isTwoCell(gs.unit(u).TIP) && u + game::kSecondCellOffset <= game::kLastUnit) once(u + game::kSecondCellOffset);

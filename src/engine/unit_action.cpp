@@ -88,7 +88,7 @@ void UnitAction(GameState& gs, int n) {
   const game::Objective& objective = gs.scenario.Objective1;
   const int cls = u.TIP;
   const bool neverScans = game::isTransporter(cls) || game::isAuxiliary(cls);
-  const bool convoyHome = objective.Type == 4 && player && ConvoyArrivalTest(gs, n);
+  const bool convoyHome = objective.Type == game::ObjectiveEscort && player && ConvoyArrivalTest(gs, n);
   const bool scanned = !neverScans && !convoyHome;
   if (scanned) Scan(gs, n, 1);
   if (player) {
@@ -99,7 +99,7 @@ void UnitAction(GameState& gs, int n) {
 
   CaptureAfterMove(gs, n, player ? kTakesComputerPorts : kTakesPlayerPorts);
   if (enemy) opponent(gs).unitActed(gs, n);
-  if (objective.Type == 4 && player && ConvoyArrivalTest(gs, n)) ConvoyArrival(gs, n);
+  if (objective.Type == game::ObjectiveEscort && player && ConvoyArrivalTest(gs, n)) ConvoyArrival(gs, n);
   u.X2 = 0;
   u.Y2 = 0;
 

@@ -1,6 +1,7 @@
 // Where the game's files are: the data folder (DataRoot) and, when that folder
 // is read-only, a per-user folder that takes the writes and overlays it for reading.
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ class DataPaths {
 
   bool rootWritable() const;
 
+  // Removes the temporary files an interrupted write left in the SAVE and
+  // BAZE folders of both roots, when they are older than a day.
+  void removeStaleTemporaryFiles() const;
+
   // Splits a game path into its components; nullopt for "..".
   static std::optional<std::vector<std::string>> components(std::string_view relative);
 
@@ -61,9 +66,14 @@ fs::path defaultUserRoot();
 // folder, so an installed game finds its data from any current folder.
 fs::path installedDataRoot();
 
-// Writes a whole file through a temporary file in the same folder, renamed over
-// the old file only when complete, so a failed write never loses the old one.
+// Writes a whole file through a temporary file in the same folder, synced to
+// the disk and then renamed over the old file, so a failed write or a crash
+// never loses the old one. The temporary file's name stays within 255 bytes.
 bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error = nullptr);
+
+// Removes the temporary files of writeFileAtomic in dir that are at least
+// `age` old; returns how many.
+int removeStaleTemporaryFiles(const fs::path& dir, std::chrono::seconds age = std::chrono::hours(24));
 
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> readWholeFile(const fs::path& path);

@@ -70,6 +70,30 @@ TEST(DataPaths, AtomicWriteReplacesOnlyWhenComplete) {
   EXPECT_EQ(files, 1) << "no temporary file is left behind";
 }
 
+TEST(DataPaths, AtomicWriteKeepsTheTemporaryNameWithinOneFolderEntry) {
+  TempDir t;
+  const fs::path f = t.path / (std::string(240, 'a') + ".sav");
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(writeFileAtomic(f, "round " + std::to_string(i))) << i;
+  EXPECT_EQ(readWholeFile(f), "round 19");
+}
+
+TEST(DataPaths, StaleTemporaryFilesOlderThanADayAreRemoved) {
+  TempDir t;
+  const fs::path save = t.path / "SAVE";
+  const fs::path old1 = save / ".game.sav.123456.tmp", old2 = t.path / "BAZE" / ".sk1.OBJ.7.tmp";
+  const fs::path fresh = save / ".other.sav.42.tmp", keep = save / ".notes.tmp", game = save / "game.sav";
+  for (const fs::path& p : {old1, old2, fresh, keep, game}) touch(p);
+  const auto twoDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+  for (const fs::path& p : {old1, old2, keep, game}) fs::last_write_time(p, twoDaysAgo);
+  DataPaths p(t.path);
+  p.removeStaleTemporaryFiles();
+  EXPECT_FALSE(fs::exists(old1));
+  EXPECT_FALSE(fs::exists(old2));
+  EXPECT_TRUE(fs::exists(fresh)) << "a write may be going on";
+  EXPECT_TRUE(fs::exists(keep)) << "not a name the writer makes";
+  EXPECT_TRUE(fs::exists(game));
+}
+
 TEST(DataPaths, ChooseDataRoot) {
   TempDir cwd, installed;
   EXPECT_EQ(chooseDataRoot(std::string("/opt/x"), cwd.path, installed.path), "/opt/x");

@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
   gs->paths.setRoot(game::chooseDataRoot(opt.dataDir, std::filesystem::current_path(), game::installedDataRoot()));
   gs->paths.setUserRoot(game::defaultUserRoot());
   logFolders(gs->paths);
+  gs->paths.removeStaleTemporaryFiles();
   game::FillCatalogue();
   game::ResetMission(*gs);
   game::ResetGame(*gs);
