@@ -38,7 +38,6 @@ class Air : public ::testing::Test {
     gs.ports[2] = {19, 7, game::PlayerSide, game::PlayerSide, 0, 2, 0};
     gs.setPortCount(2);
     ui::GameActions actions = ui::engineActions();
-    actions.prepareZones = nullptr;
     window = std::make_unique<ui::GameWindow>(gs, w.strips, actions);
     window->show();
     window->activateForMission();

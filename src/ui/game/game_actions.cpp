@@ -1,9 +1,6 @@
 #include "ui/game/game_actions.h"
 
 #include "ai/opponent.h"
-#include "ai/zones.h"
-#include "engine/movement.h"
-#include "engine/turn_cycle.h"
 #include "game/game_state.h"
 
 namespace ui {
@@ -13,12 +10,6 @@ void installOpponent(game::GameState& gs) {
   gs.opponent = &opponent;
 }
 
-GameActions engineActions() {
-  GameActions a;
-  a.startPlayerTurn = engine::StartPlayerTurn;
-  a.prepareZones = ai::PrepareZones;
-  a.placeHullHalves = engine::PlaceHullHalves;
-  return a;
-}
+GameActions engineActions() { return {}; }
 
 }  // namespace ui

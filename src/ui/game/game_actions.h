@@ -1,7 +1,7 @@
-// The steps of a mission's start the game window runs, and the screens it
-// opens, bound in one place so the window can be tested with stand-ins. The
-// player's orders do not go through here: the window submits them to
-// engine::apply.
+// The screens the game window opens, bound in one place so the window can be
+// tested with stand-ins. The player's orders do not go through here: the
+// window submits them to engine::apply, and a mission's start is the mission
+// layer's.
 #pragma once
 #include <functional>
 
@@ -14,16 +14,12 @@ struct GameState;
 namespace ui {
 
 struct GameActions {
-  std::function<void(game::GameState&)> startPlayerTurn;
-  std::function<void(game::GameState&)> prepareZones;
-  // The hull halves of a diagonal two-cell ship, after a saved game was loaded.
-  std::function<void(game::GameState&, int)> placeHullHalves;
   // The HQ screen (modal), and the end of the mission.
   std::function<void(game::GameState&, QWidget*)> openHQ;
   std::function<void(game::GameState&)> endOfMission;
 };
 
-// Bound to the rules engine and the opponent.
+// Nothing bound yet: the screen flow binds the screens.
 GameActions engineActions();
 // The computer opponent plays the state's games (one process-wide opponent).
 void installOpponent(game::GameState& gs);
