@@ -93,8 +93,9 @@ class GameWindow : public QWidget {
   void TblinkTimer();
   // Whether a timer of the window runs: "T1SKROL", "T2MOVE", "Tblink" or "TMavion".
   bool timerRunning(const char* name) const;
-  void groupMove(int dx0, int dy0);
-  const std::vector<int>& groupList() const { return groupList_; }
+  // The group's order drawn in XOR (Frontend::showGroupOrder).
+  void showGroupOrder(int dx0, int dy0);
+  std::vector<int> groupList() const;
   int hoveredUnit() const { return hoveredUnit_; }
 
   // --- Commands.
@@ -124,7 +125,6 @@ class GameWindow : public QWidget {
 
  private:
   void endDrag(QPoint pos);
-  void clearGroup();
   void endAirDeployment();
   void placePlane(int col, int row);
   void TMavionTimer();
@@ -161,7 +161,6 @@ class GameWindow : public QWidget {
   QTimer Tblink_;
   QTimer TMavion_;
 
-  std::vector<int> groupList_;
   bool dragActive_ = false;
   QPoint dragStart_;
   QPoint dragEnd_;
