@@ -82,24 +82,44 @@ std::optional<fs::path> resolveCaseInsensitive(const fs::path& base,
 std::optional<fs::path> DataPaths::resolve(std::string_view relative) const {
   auto parts = components(relative);
   if (!parts) return std::nullopt;
-  // The user folder takes the writes only while the data folder is read-only,
-  // and only then does it overlay it: a stale copy there must not hide what
-  // was written into a writable data folder.
-  if (!userRoot_.empty() && userRoot_ != root_ && !rootWritable()) {
+  // The user folder overlays only the paths whose writes go there: a stale
+  // copy there must not hide what was written into a writable data folder.
+  if (!userRoot_.empty() && userRoot_ != root_ && writesToUser(*parts)) {
     if (auto p = resolveCaseInsensitive(userRoot_, *parts)) return p;
   }
   return resolveCaseInsensitive(root_, *parts);
 }
 
 bool DataPaths::rootWritable() const {
-  return !root_.empty() && ::access(root_.c_str(), W_OK) == 0;
+  return !protected_ && !root_.empty() && ::access(root_.c_str(), W_OK) == 0;
+}
+
+// The data folder takes a write when the file there (matched without regard to
+// case), or else the nearest existing folder on its way, may be written.
+bool DataPaths::writesToUser(const std::vector<std::string>& parts) const {
+  if (userRoot_.empty()) return false;
+  if (!rootWritable()) return true;
+  fs::path p = root_;
+  std::error_code ec;
+  for (const auto& part : parts) {
+    auto next = fs::is_directory(p, ec) ? findEntry(p, part) : std::nullopt;
+    if (!next) return ::access(p.c_str(), W_OK) != 0;
+    p = *next;
+  }
+  // Replacing a file renames a new one over it, so its folder must be writable too.
+  if (fs::is_directory(p, ec)) return ::access(p.c_str(), W_OK) != 0;
+  return ::access(p.c_str(), W_OK) != 0 || ::access(p.parent_path().c_str(), W_OK) != 0;
+}
+
+const fs::path& DataPaths::writeRoot(std::string_view relative) const {
+  auto parts = components(relative);
+  return parts && writesToUser(*parts) ? userRoot_ : root_;
 }
 
 std::optional<fs::path> DataPaths::writeTarget(std::string_view relative) const {
   auto parts = components(relative);
   if (!parts || parts->empty()) return std::nullopt;
-  fs::path base = root_;
-  if (!rootWritable() && !userRoot_.empty()) base = userRoot_;
+  fs::path base = writesToUser(*parts) ? userRoot_ : root_;
   fs::path p = base;
   std::error_code ec;
   for (std::size_t i = 0; i < parts->size(); ++i) {
@@ -121,6 +141,14 @@ fs::path chooseDataRoot(const std::optional<std::string>& option, const fs::path
   if (resolveCaseInsensitive(current, {"BAZE"})) return current;
   if (!installed.empty() && resolveCaseInsensitive(installed, {"BAZE"})) return installed;
   return current;
+}
+
+void setUpDataPaths(DataPaths& paths, const std::optional<std::string>& option) {
+  const fs::path installed = installedDataRoot();
+  std::error_code ec;
+  paths.setRoot(chooseDataRoot(option, fs::current_path(ec), installed));
+  paths.setUserRoot(defaultUserRoot());
+  paths.setRootProtected(!installed.empty() && fs::equivalent(paths.root(), installed, ec));
 }
 
 fs::path defaultUserRoot() {
