@@ -24,6 +24,24 @@ bool standsIn(const GameState& gs, int n, int x, int y) {
   return false;
 }
 
+// The units on one cell lie on one another without a loop.
+template <class Bad>
+void checkStack(const GameState& gs, int x, int y, Bad& bad) {
+  std::vector<int> seen;
+  int v = gs.cell(x, y);
+  while (GameState::isUnitNumber(v)) {
+    for (int s : seen)
+      if (s == v) {
+        bad("the units on cell " + at(x, y) + " lie on one another in a circle");
+        return;
+      }
+    seen.push_back(v);
+    const UnitRecord& u = gs.unit(v);
+    if (!u.ALIVE || u.X != x || u.Y != y) return;  // reported with the unit above
+    v = u.POZADINA;
+  }
+}
+
 int cornerOf(int entry) {
   const int u = entry % 10;
   return u < 5 ? u : u - 4;
@@ -80,7 +98,7 @@ void checkHullHalves(const GameState& gs, std::vector<std::string>& out) {
 int headingDx(int h) { return kDx[h & 7]; }
 int headingDy(int h) { return kDy[h & 7]; }
 
-std::vector<std::string> checkInvariants(const GameState& gs) {
+std::vector<std::string> checkInvariants(const GameState& gs, HullHalves hullHalves) {
   std::vector<std::string> out;
   auto bad = [&](std::string s) { out.push_back(std::move(s)); };
 
@@ -109,14 +127,19 @@ std::vector<std::string> checkInvariants(const GameState& gs) {
     }
     if (!standsIn(gs, n, u.X, u.Y))
       bad(who + " stands at " + at(u.X, u.Y) + " but the cell holds " + std::to_string(gs.cell(u.X, u.Y)));
-    if (u.POZADINA >= 60000) {
-      // Only a unit on the same cell may lie under another (a plane on its carrier).
-      const bool stacked = GameState::isUnitNumber(u.POZADINA) && gs.unit(u.POZADINA).ALIVE &&
-                           gs.unit(u.POZADINA).X == u.X && gs.unit(u.POZADINA).Y == u.Y;
-      if (!stacked) bad(who + " keeps a unit number (" + std::to_string(u.POZADINA) + ") as the terrain under it");
-    }
     const bool secondCell = (n > 60100 && n <= 60200) || n > 60300;
     const int cls = u.TIP;
+    if (u.HEADING > 7) bad(who + " has heading " + std::to_string(u.HEADING) + ", which is none of 0..7");
+    if (u.POZADINA >= 60000) {
+      // Only a plane may lie on another unit: on its carrier, on planes
+      // landed before it, or on whatever came to its take-off cell.
+      const int below = u.POZADINA;
+      if (!GameState::isUnitNumber(below) || !gs.unit(below).ALIVE || gs.unit(below).X != u.X ||
+          gs.unit(below).Y != u.Y)
+        bad(who + " lies on unit " + std::to_string(below) + ", which is not there");
+      else if (!isPlane(cls))
+        bad(who + " shares its cell with unit " + std::to_string(below) + ", but only planes may share a cell");
+    }
     if (!secondCell && !isPlane(cls) && !isPortArtillery(cls) && isLandCode(TerrainAt(gs, u.X, u.Y)))
       bad(who + " (class " + std::to_string(cls) + ") is a ship standing on land at " + at(u.X, u.Y));
     if (!secondCell && isTwoCell(cls)) {
@@ -130,6 +153,12 @@ std::vector<std::string> checkInvariants(const GameState& gs) {
       if (st.ALIVE && st.TIP != u.TIP) bad(who + ": second cell has class " + std::to_string(st.TIP));
     }
   }
+  // A dead unit has left the map.
+  for (int n = kFirstUnit; n <= kLastUnit; ++n) {
+    const UnitRecord& u = gs.unit(n);
+    if (!u.ALIVE && (u.X != 0 || u.Y != 0))
+      bad("unit " + std::to_string(n) + " is sunk but still stands on the map at " + at(u.X, u.Y));
+  }
   // ... and every unit number in the grid names such a unit.
   for (int x = 1; x <= gs.MapW && x <= kGridSide; ++x)
     for (int y = 1; y <= gs.MapH && y <= kGridSide; ++y) {
@@ -140,10 +169,13 @@ std::vector<std::string> checkInvariants(const GameState& gs) {
         continue;
       }
       const UnitRecord& u = gs.unit(v);
-      if (!u.ALIVE || u.X != x || u.Y != y)
+      if (!u.ALIVE || u.X != x || u.Y != y) {
         bad("cell " + at(x, y) + " holds unit " + std::to_string(v) + ", which is not standing there");
+        continue;
+      }
+      checkStack(gs, x, y, bad);
     }
-  checkHullHalves(gs, out);
+  if (hullHalves == HullHalves::Checked) checkHullHalves(gs, out);
   return out;
 }
 
