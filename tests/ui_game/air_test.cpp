@@ -31,7 +31,6 @@ class Air : public ::testing::Test {
     }
     gs.BrAVION = static_cast<std::uint8_t>(planes);
     ui::GameActions actions = ui::engineActions();
-    actions.prepareZones = nullptr;
     // Any sea cell in columns 10..30 will do as a base here.
     actions.airBaseTest = [](game::GameState& g, int x, int y, int) { return x >= 10 && x <= 30 && g.cell(x, y) == 0; };
     window = std::make_unique<ui::GameWindow>(gs, w.strips, actions);

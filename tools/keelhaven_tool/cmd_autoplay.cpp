@@ -4,6 +4,7 @@
 // broken invariant, a phase or mission that does not end, a crash, or a game
 // that stops making progress. It can also save the game from a turn report
 // and enter a good result into the hall of fame, as a player would.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +19,7 @@
 
 #include "ai/autoplayer.h"
 #include "common.h"
+#include "game/game_state.h"
 #include "game/state_digest.h"
 
 namespace {
@@ -76,7 +78,22 @@ int runAutoplay(const tool::Args& args) {
       formatCrashText(rec, turn);
     }
   };
+  // Computer ships on their way to a zone centre for more than 12 turns are
+  // shuttling behind land: every such ship-turn is counted.
+  std::array<int, game::kMaxComputerUnits + 1> toZoneTurns{};
+  long toZoneOverrun = 0;
+  int countedMission = 0;
   o.onTurn = [&](const ai::AutoplayTurn& t) {
+    if (t.mission != countedMission) {
+      countedMission = t.mission;
+      toZoneTurns.fill(0);
+    }
+    for (int i = 1; i <= state->Br_PC_BROD && i <= game::kMaxComputerUnits; ++i) {
+      const game::UnitRecord& u = state->unit(game::kComputerBase + i);
+      int& turns = toZoneTurns[static_cast<std::size_t>(i)];
+      turns = u.ALIVE && u.X != 0 && u.STANJE == game::ToZone ? turns + 1 : 0;
+      if (turns > 12) ++toZoneOverrun;
+    }
     if (quiet) return;
     tool::printJson({{"mission", t.mission},
                      {"record", t.record},
@@ -137,7 +154,7 @@ int runAutoplay(const tool::Args& args) {
   json missions = json::array();
   for (const auto& m : r.missions) missions.push_back(missionJson(m));
   json final{{"final", true}, {"record", o.record}, {"seed", seed}, {"difficulty", o.difficulty}, {"ok", r.ok},
-             {"actions", r.actions}};
+             {"actions", r.actions}, {"toZoneOverrun", toZoneOverrun}};
   if (!r.missions.empty()) {
     const ai::AutoplayMission& last = r.missions.back();
     final["title"] = r.campaign ? state->campaign.CampaignName.str() : last.title;

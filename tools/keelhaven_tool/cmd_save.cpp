@@ -11,7 +11,7 @@
 #include "engine/unit_action.h"
 #include "game/saved_game.h"
 #include "game/scenario.h"
-#include "setup/scenario_selection.h"
+#include "mission/mission.h"
 
 namespace {
 
@@ -29,19 +29,17 @@ int runSave(const tool::Args& args) {
   const auto seed = args.value("--seed")
                         ? static_cast<std::uint64_t>(args.number("--seed", 0))
                         : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  gs->rng.seed(seed);
-  try {
-    setup::startMission(*gs, static_cast<int>(*record), static_cast<int>(difficulty));
-  } catch (const game::DataFileError& e) {
-    std::cerr << "keelhaven-tool save: " << e.what() << "\n";
+  const mission::Outcome started =
+      mission::newMission(*gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, 0});
+  if (!started.ok) {
+    std::cerr << "keelhaven-tool save: " << started.problem << "\n";
     return 3;
   }
 
   ai::install();
   engine::ScriptedFrontend screen(*gs);
   gs->frontend = &screen;
-  gs->MissionOver = 0;
-  engine::StartPlayerTurn(*gs);
+  mission::begin(*gs);
   const int lastTurn = gs->GVREME + static_cast<int>(turns);
   // Every unit stands; a bound keeps a rule that never ends the phase from hanging the tool.
   for (long steps = 0; !gs->MissionOver && gs->GVREME < lastTurn; ++steps) {

@@ -7,7 +7,6 @@
 
 #include "ai/enemy_phase.h"
 #include "ai/install.h"
-#include "ai/zones.h"
 #include "common.h"
 #include "engine/scripted_frontend.h"
 #include "engine/turn_cycle.h"
@@ -15,7 +14,7 @@
 #include "game/invariants.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
-#include "setup/scenario_selection.h"
+#include "mission/mission.h"
 
 namespace {
 
@@ -81,11 +80,10 @@ int runTurn(const tool::Args& args) {
   const auto seed = args.value("--seed")
                         ? static_cast<std::uint64_t>(args.number("--seed", 0))
                         : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  gs.rng.seed(seed);
-  try {
-    setup::startMission(gs, static_cast<int>(*record), static_cast<int>(difficulty));
-  } catch (const game::DataFileError& e) {
-    std::cerr << "keelhaven-tool turn: " << e.what() << "\n";
+  const mission::Outcome started =
+      mission::newMission(gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, 0});
+  if (!started.ok) {
+    std::cerr << "keelhaven-tool turn: " << started.problem << "\n";
     return 3;
   }
 
@@ -95,11 +93,11 @@ int runTurn(const tool::Args& args) {
   CheckedOpponent opponent(run);
   ai::install();
   engine::setEnemyPhase(&opponent);
-  ai::PrepareZones(gs);
-  run.check("setup");
-  json start = run.snapshot();
-
-  engine::StartPlayerTurn(gs);
+  json start;
+  mission::begin(gs, [&] {
+    run.check("setup");
+    start = run.snapshot();
+  });
   // Every player unit stands, one action at a time; the last one's action
   // runs the enemy phase and starts the next turn. The cap only guards a
   // cycle that stops choosing units.

@@ -16,7 +16,7 @@
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
-#include "setup/scenario_selection.h"
+#include "mission/mission.h"
 #include "ui/app/app_info.h"
 #include "ui/app/fonts.h"
 #include "ui/app/options.h"
@@ -183,10 +183,14 @@ int main(int argc, char** argv) {
   host.setFullScreenMode(settings.fullscreen);
 
   auto startRecord = [&](int record, int difficulty) {
-    try {
-      setup::startMission(*gs, record, difficulty);
-    } catch (const std::exception& e) {
-      QMessageBox::critical(&host, "Keelhaven", QString("Cannot start scenario %1:\n%2").arg(record).arg(e.what()));
+    mission::NewMission m;
+    m.record = record;
+    m.difficulty = difficulty;
+    m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
+    const mission::Outcome started = mission::newMission(*gs, m);
+    if (!started.ok) {
+      QMessageBox::critical(&host, "Keelhaven",
+                            QString("Cannot start scenario %1:\n%2").arg(record).arg(QString::fromStdString(started.problem)));
       QApplication::exit(1);
       return;
     }

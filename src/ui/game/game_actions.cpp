@@ -2,7 +2,6 @@
 
 #include "ai/enemy_phase.h"
 #include "ai/port_rules.h"
-#include "ai/zones.h"
 #include "engine/combat.h"
 #include "engine/enemy_phase.h"
 #include "engine/hooks.h"
@@ -40,7 +39,6 @@ void installOpponent() {
 
 GameActions engineActions() {
   GameActions a;
-  a.startPlayerTurn = engine::StartPlayerTurn;
   a.selectNextUnit = engine::SelectNextUnit;
   a.deselect = engine::Deselect;
   a.select = engine::Select;
@@ -50,8 +48,6 @@ GameActions engineActions() {
   a.canFire = [](game::GameState& gs, int s, int t) { return engine::CanFire(gs, s, t); };
   a.shot = engine::Shot;
   a.airBaseTest = ai::AirBaseTest;
-  a.prepareZones = ai::PrepareZones;
-  a.placeHullHalves = engine::PlaceHullHalves;
   return a;
 }
 

@@ -12,7 +12,6 @@ struct GameState;
 namespace ui {
 
 struct GameActions {
-  std::function<void(game::GameState&)> startPlayerTurn;
   std::function<void(game::GameState&)> selectNextUnit;
   std::function<void(game::GameState&)> deselect;
   std::function<void(game::GameState&, int)> select;
@@ -24,9 +23,6 @@ struct GameActions {
   std::function<void(game::GameState&, int, int)> shot;
   // Whether a plane may be based at (x, y) for the side.
   std::function<bool(game::GameState&, int, int, int)> airBaseTest;
-  std::function<void(game::GameState&)> prepareZones;
-  // The hull halves of a diagonal two-cell ship, after a saved game was loaded.
-  std::function<void(game::GameState&, int)> placeHullHalves;
   // The HQ screen (modal), and the end of the mission.
   std::function<void(game::GameState&, QWidget*)> openHQ;
   std::function<void(game::GameState&)> endOfMission;

@@ -11,6 +11,7 @@
 
 #include "game/game_state.h"
 #include "game/unit_class.h"
+#include "mission/mission.h"
 #include "ui/app/fonts.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/sound_player.h"
@@ -202,25 +203,22 @@ void GameWindow::activateForMission() {
     repaintAll();
     return;
   }
+  firstRepaint_ = false;
   groupList_.clear();
-  if (actions_.prepareZones) actions_.prepareZones(gs_);
   enemyPhaseRunning_ = false;
-  gs_.GMARKobj = 0;
-  gs_.G_MOD_IGRE = 1;
-  gs_.G_MOD_GRUPNI = 0;
   setHQEnabled(true);
   readyForOrders_ = true;
-  gs_.view.kind = game::ViewKind::Tactical;
   try {
     pictureStrips().LoadRegionTextures(gs_.paths, gs_.scenario.Region);
   } catch (const PictureError& e) {
     QMessageBox::warning(this, "Keelhaven", QString::fromStdString(e.what()));
   }
   SMPBox_->sizeForMap();
-  update();
   // The picture is drawn before the first turn's report comes up.
-  repaintAll();
-  if (actions_.startPlayerTurn) actions_.startPlayerTurn(gs_);
+  mission::begin(gs_, [this] {
+    update();
+    repaintAll();
+  });
   sbtSTR_->setText("STR");
   sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
   setStandEnabled(true);
@@ -247,19 +245,6 @@ void GameWindow::repaintAll() {
     dragActive_ = false;
   }
   EKR_->paintView();
-  if (firstRepaint_) {
-    auto place = [&](int first, int count) {
-      for (int n = first; n < first + count; ++n) {
-        const game::UnitRecord& u = gs_.unit(n);
-        if ((u.HEADING == 1 || u.HEADING == 3 || u.HEADING == 5 || u.HEADING == 7) && game::isTwoCell(u.TIP) &&
-            u.ALIVE && actions_.placeHullHalves)
-          actions_.placeHullHalves(gs_, n);
-      }
-    };
-    place(60001, gs_.BrBROD);
-    place(60201, gs_.Br_PC_BROD);
-    firstRepaint_ = false;
-  }
   setProductionPointsText("PP: " + QString::number(gs_.PARE_JA));
 }
 

@@ -46,11 +46,11 @@ class GameWindow : public QWidget {
   GameActions& actions() { return actions_; }
 
   // Every activation: banner hidden, panel pictures; for a new mission or a
-  // loaded game also the mission's set-up and the first turn.
+  // loaded game also mission::begin (the mission's opening and its first turn).
   void activateForMission();
-  // The window's repaint in its order: minimap and strip, panel, view, the
-  // hull halves after a load, the PP label.
+  // The window's repaint in its order: minimap and strip, panel, view, the PP label.
   void repaintAll();
+  // The next activation begins the loaded game (mission::load completed it).
   void setFirstRepaint(bool on) { firstRepaint_ = on; }
   bool isGameWindowActive() const;
 
