@@ -1,6 +1,6 @@
 // Checks that the game state holds together; used on every saved game loaded,
-// after every action in tests,
-// by the tools and by autoplay. Each violation is reported in words.
+// after every action in tests, by the tools and by autoplay. Each violation
+// is reported in words.
 #pragma once
 #include <string>
 #include <vector>
