@@ -17,10 +17,10 @@
 
 #include <unistd.h>
 
-#include "ai/autoplayer.h"
 #include "common.h"
 #include "game/game_state.h"
 #include "game/state_digest.h"
+#include "mission/autoplayer.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ int runAutoplay(const tool::Args& args) {
   runSeed = seed;
   const bool quiet = args.flag("--quiet");
 
-  ai::AutoplayOptions o;
+  mission::AutoplayOptions o;
   o.record = static_cast<int>(*record);
   o.difficulty = static_cast<int>(difficulty);
   o.seed = seed;
@@ -83,7 +83,7 @@ int runAutoplay(const tool::Args& args) {
   std::array<int, game::kMaxComputerUnits + 1> toZoneTurns{};
   long toZoneOverrun = 0;
   int countedMission = 0;
-  o.onTurn = [&](const ai::AutoplayTurn& t) {
+  o.onTurn = [&](const mission::AutoplayTurn& t) {
     if (t.mission != countedMission) {
       countedMission = t.mission;
       toZoneTurns.fill(0);
@@ -105,9 +105,9 @@ int runAutoplay(const tool::Args& args) {
                      {"pp", t.productionPoints},
                      {"digest", game::digestText(t.digest)}});
   };
-  auto missionJson = [](const ai::AutoplayMission& m) {
+  auto missionJson = [](const mission::AutoplayMission& m) {
     json j{{"mission", m.mission},   {"record", m.record},          {"title", m.title},
-           {"objective", m.objectiveType}, {"result", ai::resultName(m.result)}, {"resultCode", m.result},
+           {"objective", m.objectiveType}, {"result", mission::resultName(m.result)}, {"resultCode", m.result},
            {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
            {"rank", m.rank},         {"digest", game::digestText(m.digest)}};
     if (!m.note.empty()) j["note"] = m.note;
@@ -143,7 +143,7 @@ int runAutoplay(const tool::Args& args) {
     }
   });
 
-  const ai::AutoplayResult r = ai::Autoplay(*state, o);
+  const mission::AutoplayResult r = mission::Autoplay(*state, o);
   {
     std::lock_guard lock(m);
     finished = true;
@@ -156,9 +156,9 @@ int runAutoplay(const tool::Args& args) {
   json final{{"final", true}, {"record", o.record}, {"seed", seed}, {"difficulty", o.difficulty}, {"ok", r.ok},
              {"actions", r.actions}, {"toZoneOverrun", toZoneOverrun}};
   if (!r.missions.empty()) {
-    const ai::AutoplayMission& last = r.missions.back();
+    const mission::AutoplayMission& last = r.missions.back();
     final["title"] = r.campaign ? state->campaign.CampaignName.str() : last.title;
-    final["result"] = ai::resultName(last.result);
+    final["result"] = mission::resultName(last.result);
     final["resultCode"] = last.result;
     if (!last.note.empty()) final["note"] = last.note;
     if (last.hallOfFamePlace != 0) final["hallOfFamePlace"] = last.hallOfFamePlace;
