@@ -139,7 +139,9 @@ TEST(Sound, DecodingRefusesWhatIsNoSoundOfOursWithAReason) {
 }
 
 std::vector<std::string> gLogged;
-void keepLog(QtMsgType, const QMessageLogContext&, const QString& text) { gLogged.push_back(text.toStdString()); }
+void keepLog(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (text.contains("skipped")) gLogged.push_back(text.toStdString());
+}
 
 TEST(Sound, AnOversizedFileIsSkippedWithALogLine) {
   QTemporaryDir dir;
