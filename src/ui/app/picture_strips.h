@@ -108,6 +108,10 @@ constexpr qint64 kMaxPictureFileBytes = 65LL * 1024 * 1024;
 // A picture file below the data folder by its game path ("\\BMP\\MENI\\AVIO.JPG").
 // Throws PictureError when it is missing, broken or too large.
 QImage loadPicture(const game::DataPaths& paths, std::string_view relative);
+// A picture decoded once per data folder and kept for the program's run, so a
+// repaint never reads a file; `masked` gives the copy with the key colour
+// transparent. A missing or unreadable picture is remembered as a null image.
+const QImage& keptPicture(const game::DataPaths& paths, std::string_view relative, bool masked = false);
 // Decodes picture bytes (BMP, JPEG, ...: the format is told by the content)
 // through Qt's image reader; a null image when they are no picture, when the
 // picture is larger than kMaxPictureSide either way, or when memory runs out.
