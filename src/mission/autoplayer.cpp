@@ -691,7 +691,9 @@ AutoplayMission Game::playMission(int mission) {
 
   const game::Objective& ob = gs_.scenario.Objective1;
   const int type = ob.Type;
-  const int lastTurn = (type == 1 || type == 3 || type == 5) ? ob.Minor : (type == 2 || type == 4) ? ob.Turns : 0;
+  const int lastTurn = (type == game::ObjectiveConquerPorts || type == game::ObjectiveSinkClass || type == game::ObjectiveDestroyAll)
+                           ? ob.Minor
+                           : (type == game::ObjectiveDefendPorts || type == game::ObjectiveEscort) ? ob.Turns : 0;
   const int hardLimit = lastTurn > 0 ? lastTurn + 2 : 0;
   const int softLimit = o_.maxTurns > 0 ? o_.maxTurns : hardLimit > 0 ? hardLimit : 40;
 
