@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "ai/autoplayer.h"
+#include "mission/autoplayer.h"
 #include "file_test_support.h"
 #include "game/game_state.h"
 #include "game/invariants.h"
@@ -71,12 +71,12 @@ TEST(SavedGamePlayed, GamesSavedAfterPlayedTurnsLoadSoundAndSaveTheSame) {
     for (int turn : {3, 5, 8}) {
       SCOPED_TRACE("seed " + std::to_string(seed) + " turn " + std::to_string(turn));
       auto gs = w.fresh();
-      ai::AutoplayOptions o;
+      mission::AutoplayOptions o;
       o.record = 1;
       o.seed = seed;
       o.saveAtTurn = turn;
       o.saveName = "played";
-      const ai::AutoplayResult r = ai::Autoplay(*gs, o);
+      const mission::AutoplayResult r = mission::Autoplay(*gs, o);
       ASSERT_TRUE(r.ok) << r.failure;
       if (r.savedFile.empty()) continue;  // the mission ended before that turn
       const auto bytes = readWholeFile(r.savedFile);

@@ -16,7 +16,7 @@
 
 #include <unistd.h>
 
-#include "ai/autoplayer.h"
+#include "mission/autoplayer.h"
 #include "common.h"
 #include "game/state_digest.h"
 
@@ -60,7 +60,7 @@ int runAutoplay(const tool::Args& args) {
   runSeed = seed;
   const bool quiet = args.flag("--quiet");
 
-  ai::AutoplayOptions o;
+  mission::AutoplayOptions o;
   o.record = static_cast<int>(*record);
   o.difficulty = static_cast<int>(difficulty);
   o.seed = seed;
@@ -76,7 +76,7 @@ int runAutoplay(const tool::Args& args) {
       formatCrashText(rec, turn);
     }
   };
-  o.onTurn = [&](const ai::AutoplayTurn& t) {
+  o.onTurn = [&](const mission::AutoplayTurn& t) {
     if (quiet) return;
     tool::printJson({{"mission", t.mission},
                      {"record", t.record},
@@ -88,9 +88,9 @@ int runAutoplay(const tool::Args& args) {
                      {"pp", t.productionPoints},
                      {"digest", game::digestText(t.digest)}});
   };
-  auto missionJson = [](const ai::AutoplayMission& m) {
+  auto missionJson = [](const mission::AutoplayMission& m) {
     json j{{"mission", m.mission},   {"record", m.record},          {"title", m.title},
-           {"objective", m.objectiveType}, {"result", ai::resultName(m.result)}, {"resultCode", m.result},
+           {"objective", m.objectiveType}, {"result", mission::resultName(m.result)}, {"resultCode", m.result},
            {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
            {"rank", m.rank},         {"digest", game::digestText(m.digest)}};
     if (!m.note.empty()) j["note"] = m.note;
@@ -126,7 +126,7 @@ int runAutoplay(const tool::Args& args) {
     }
   });
 
-  const ai::AutoplayResult r = ai::Autoplay(*state, o);
+  const mission::AutoplayResult r = mission::Autoplay(*state, o);
   {
     std::lock_guard lock(m);
     finished = true;
@@ -139,9 +139,9 @@ int runAutoplay(const tool::Args& args) {
   json final{{"final", true}, {"record", o.record}, {"seed", seed}, {"difficulty", o.difficulty}, {"ok", r.ok},
              {"actions", r.actions}};
   if (!r.missions.empty()) {
-    const ai::AutoplayMission& last = r.missions.back();
+    const mission::AutoplayMission& last = r.missions.back();
     final["title"] = r.campaign ? state->campaign.CampaignName.str() : last.title;
-    final["result"] = ai::resultName(last.result);
+    final["result"] = mission::resultName(last.result);
     final["resultCode"] = last.result;
     if (!last.note.empty()) final["note"] = last.note;
     if (last.hallOfFamePlace != 0) final["hallOfFamePlace"] = last.hallOfFamePlace;

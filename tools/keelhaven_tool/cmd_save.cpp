@@ -4,7 +4,8 @@
 #include <chrono>
 #include <iostream>
 
-#include "ai/install.h"
+#include "ai/opponent.h"
+#include "engine/orders.h"
 #include "common.h"
 #include "engine/scripted_frontend.h"
 #include "engine/turn_cycle.h"
@@ -36,7 +37,8 @@ int runSave(const tool::Args& args) {
     return 3;
   }
 
-  ai::install();
+  ai::ComputerOpponent opponent;
+  gs->opponent = &opponent;
   engine::ScriptedFrontend screen(*gs);
   gs->frontend = &screen;
   mission::begin(*gs);
@@ -49,19 +51,15 @@ int runSave(const tool::Args& args) {
     }
     screen.clear();
     const int n = gs->GMARKobj;
-    if (!game::GameState::isUnitNumber(n) || !gs->unit(n).ALIVE || gs->unit(n).ACTED || gs->unit(n).X == 0) {
-      // A plane waiting to be deployed has no cell to stand on: it is passed over.
-      if (game::GameState::isUnitNumber(n) && gs->unit(n).X == 0) gs->unit(n).ACTED = 1;
-      engine::SelectNextUnit(*gs);
+    if (!game::GameState::isUnitNumber(n) || !gs->unit(n).ALIVE || gs->unit(n).ACTED) {
+      engine::apply(*gs, {.kind = engine::OrderKind::NextUnit});
       continue;
     }
-    game::UnitRecord& u = gs->unit(n);
-    u.X2 = u.X;
-    u.Y2 = u.Y;
-    engine::UnitAction(*gs, n);
+    // A plane waiting to be deployed has no cell to stand on: STAND lets it pass.
+    engine::apply(*gs, {.kind = engine::OrderKind::Stand, .unit = n});
   }
   gs->frontend = &tool::toolFrontend();
-  ai::uninstall();
+  gs->opponent = nullptr;
   if (gs->MissionOver) {
     std::cerr << "keelhaven-tool save: the mission ended in turn " << gs->GVREME << "; nothing saved\n";
     return 3;

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  ui::installOpponent();
+  ui::installOpponent(*gs);
   ui::ScreenHost host;
   ui::screenFlow().setHost(&host);
   ui::GameActions actions = ui::engineActions();

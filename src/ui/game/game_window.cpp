@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "engine/orders.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
@@ -204,7 +205,7 @@ void GameWindow::activateForMission() {
     return;
   }
   firstRepaint_ = false;
-  groupList_.clear();
+  gs_.GroupList.clear();
   enemyPhaseRunning_ = false;
   setHQEnabled(true);
   readyForOrders_ = true;
@@ -240,7 +241,7 @@ void GameWindow::repaintAll() {
       PBAVION_->redraw();
     }
   } else {
-    if (gs_.G_MOD_GRUPNI != 0 && !groupList_.empty()) ISPIS_->showGroupList(groupList_);
+    if (gs_.G_MOD_GRUPNI != game::NoGroupPicked && !gs_.GroupList.empty()) showGroupList();
     else if (game::GameState::isUnitNumber(gs_.GMARKobj)) ISPIS_->showUnitData(gs_.GMARKobj, true);
     dragActive_ = false;
   }
@@ -318,12 +319,14 @@ void GameWindow::clearHoveredUnit() {
   hoveredUnit_ = 0;
 }
 
-void GameWindow::showGroupList() { ISPIS_->showGroupList(groupList_); }
+void GameWindow::showGroupList() { ISPIS_->showGroupList(groupList()); }
+
+std::vector<int> GameWindow::groupList() const { return {gs_.GroupList.begin(), gs_.GroupList.end()}; }
 
 void GameWindow::runFireInput() {
   // One shot, the window's end or quitting ends the loop; the rules decide
   // whether the unit fires again.
-  if (gs_.G_MOD_IGRE != 2 || gs_.MissionOver || quitting()) return;
+  if (gs_.G_MOD_IGRE != game::AwaitingFireTarget || gs_.MissionOver || quitting()) return;
   NestedLoop loop(this);
   loop.run();
 }
@@ -353,7 +356,7 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
 void GameWindow::TblinkTimer() {
   // The game's pauses let no timer act, as the original's blocking waits did.
   if (InputSwallower::instance().active()) return;
-  if (!readyForOrders_ || enemyPhaseRunning_ || gs_.G_MOD_GRUPNI != 0) return;
+  if (!readyForOrders_ || enemyPhaseRunning_ || gs_.G_MOD_GRUPNI != game::NoGroupPicked) return;
   const int n = gs_.GMARKobj;
   if (!game::IsPlayerUnit(n) || !gs_.unit(n).ALIVE) return;
   if (!isGameWindowActive() || gs_.view.kind != game::ViewKind::Tactical) return;
@@ -390,13 +393,7 @@ void GameWindow::endAirDeployment() {
   PBAVION_->hide();
   ISPIS_->show();
   frontend_->showTurnReport(51);
-  for (int n = 60001; n <= std::min(60100, 60000 + gs_.BrBROD + gs_.BrAVION); ++n) {
-    game::UnitRecord& u = gs_.unit(n);
-    if (game::isPlane(u.TIP)) {
-      u.Y2 = 0;
-      u.HULL = 0;
-    }
-  }
+  engine::apply(gs_, {.kind = engine::OrderKind::EndAirDeployment});
 }
 
 }  // namespace ui

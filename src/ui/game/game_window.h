@@ -89,8 +89,9 @@ class GameWindow : public QWidget {
   bool edgeScrolling() const { return T1SKROL_.isActive(); }
   void T1SKROLTimer();
   void TblinkTimer();
-  void groupMove(int dx0, int dy0);
-  const std::vector<int>& groupList() const { return groupList_; }
+  // The group's order drawn in XOR (Frontend::showGroupOrder).
+  void showGroupOrder(int dx0, int dy0);
+  std::vector<int> groupList() const;
   int hoveredUnit() const { return hoveredUnit_; }
 
   // --- Commands.
@@ -118,7 +119,6 @@ class GameWindow : public QWidget {
 
  private:
   void endDrag(QPoint pos);
-  void clearGroup();
   void endAirDeployment();
   void placePlane(int col, int row);
   void TMavionTimer();
@@ -155,7 +155,6 @@ class GameWindow : public QWidget {
   QTimer Tblink_;
   QTimer TMavion_;
 
-  std::vector<int> groupList_;
   bool dragActive_ = false;
   QPoint dragStart_;
   QPoint dragEnd_;
