@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "game/unit_class.h"
 #include "setup/mission_setup.h"
 #include "mission/mission.h"
+#include "mission/replay.h"
 
 namespace mission {
 
@@ -602,6 +604,9 @@ class Game {
   int mission_ = 1;
   int record_ = 0;
   int lastTurnEmitted_ = -1;
+
+ public:
+  std::unique_ptr<Recorder> recorder_;
 };
 
 void Game::check(const std::string& after) {
@@ -612,25 +617,7 @@ void Game::check(const std::string& after) {
 }
 
 void Game::emitTurn() {
-  AutoplayTurn t;
-  t.mission = mission_;
-  t.record = record_;
-  t.turn = gs_.GVREME;
-  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) t.playerAlive += gs_.unit(n).ALIVE != 0;
-  for (int n = game::kComputerBase + 1; n <= lastComputerUnit(gs_); ++n) t.enemyAlive += gs_.unit(n).ALIVE != 0;
-  for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
-    const int owner = gs_.ports[static_cast<std::size_t>(k)].Owner;
-    t.playerPorts += owner == game::PlayerSide;
-    t.enemyPorts += owner == game::ComputerSide;
-  }
-  for (int i = 1; i <= gs_.Losses.count && i <= game::kMaxLosses; ++i) {
-    const int side = gs_.Losses.entries[static_cast<std::size_t>(i)].side;
-    t.playerLosses += side == game::PlayerSide;
-    t.enemyLosses += side == game::ComputerSide;
-  }
-  t.score = gs_.SCORE;
-  t.productionPoints = gs_.PARE_JA;
-  t.digest = game::StateDigest(gs_);
+  const AutoplayTurn t = turnSummary(gs_, mission_, record_);
   lastTurnEmitted_ = gs_.GVREME;
   if (o_.onTurn) o_.onTurn(t);
 }
@@ -731,12 +718,7 @@ AutoplayMission Game::playMission(int mission) {
   }
   if (!r_.ok) return m;
   if (lastTurnEmitted_ != gs_.GVREME) emitTurn();
-  m.result = gs_.MissionResult;
-  m.score = gs_.SCORE;
-  m.turns = gs_.GVREME;
-  m.maxScore = engine::MaximumScore(gs_);
-  m.rank = engine::MissionRankNumber(gs_);
-  m.digest = game::StateDigest(gs_);
+  missionEnded(m, gs_);
   enterHallOfFame(m);
   return m;
 }
@@ -748,6 +730,11 @@ void Game::run() {
   if (!started.ok) {
     fail("data: " + started.problem);
     return;
+  }
+  if (!o_.replayOut.empty()) {
+    const std::string title = gs_.TIP_IGRE == game::Campaign ? gs_.campaign.CampaignName.str() : gs_.scenario.Title.str();
+    recorder_ = std::make_unique<Recorder>(ReplayStart{o_.record, o_.difficulty, o_.seed, title, 0});
+    gs_.orderSink = recorder_.get();
   }
   r_.campaign = gs_.TIP_IGRE == game::Campaign;
   for (int mission = 1; r_.ok; ++mission) {
@@ -773,6 +760,38 @@ void Game::run() {
 }
 
 }  // namespace
+
+AutoplayTurn turnSummary(const GameState& gs, int mission, int record) {
+  AutoplayTurn t;
+  t.mission = mission;
+  t.record = record;
+  t.turn = gs.GVREME;
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) t.playerAlive += gs.unit(n).ALIVE != 0;
+  for (int n = game::kComputerBase + 1; n <= lastComputerUnit(gs); ++n) t.enemyAlive += gs.unit(n).ALIVE != 0;
+  for (int k = 1; k <= gs.portCount() && k <= game::kMaxPorts; ++k) {
+    const int owner = gs.ports[static_cast<std::size_t>(k)].Owner;
+    t.playerPorts += owner == game::PlayerSide;
+    t.enemyPorts += owner == game::ComputerSide;
+  }
+  for (int i = 1; i <= gs.Losses.count && i <= game::kMaxLosses; ++i) {
+    const int side = gs.Losses.entries[static_cast<std::size_t>(i)].side;
+    t.playerLosses += side == game::PlayerSide;
+    t.enemyLosses += side == game::ComputerSide;
+  }
+  t.score = gs.SCORE;
+  t.productionPoints = gs.PARE_JA;
+  t.digest = game::StateDigest(gs);
+  return t;
+}
+
+void missionEnded(AutoplayMission& m, GameState& gs) {
+  m.result = gs.MissionResult;
+  m.score = gs.SCORE;
+  m.turns = gs.GVREME;
+  m.maxScore = engine::MaximumScore(gs);
+  m.rank = engine::MissionRankNumber(gs);
+  m.digest = game::StateDigest(gs);
+}
 
 std::string resultName(int result) {
   switch (result) {
@@ -800,6 +819,12 @@ AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
       r.failedTurn = gs.GVREME;
     }
     r.digest = game::StateDigest(gs);
+    if (game.recorder_) {
+      game.recorder_->finish(gs);
+      gs.orderSink = nullptr;
+      if (!writeReplay(o.replayOut, game.recorder_->replay(), &r.replayProblem) && r.replayProblem.empty())
+        r.replayProblem = "not written";
+    }
     gs.frontend = previous;
   }
   return r;

@@ -18,6 +18,7 @@
 
 #include "mission/autoplayer.h"
 #include "common.h"
+#include "play_json.h"
 #include "game/state_digest.h"
 
 namespace {
@@ -76,26 +77,9 @@ int runAutoplay(const tool::Args& args) {
       formatCrashText(rec, turn);
     }
   };
+  o.replayOut = args.value("--replay-out").value_or("");
   o.onTurn = [&](const mission::AutoplayTurn& t) {
-    if (quiet) return;
-    tool::printJson({{"mission", t.mission},
-                     {"record", t.record},
-                     {"turn", t.turn},
-                     {"alive", {{"player", t.playerAlive}, {"enemy", t.enemyAlive}}},
-                     {"ports", {{"player", t.playerPorts}, {"enemy", t.enemyPorts}}},
-                     {"losses", {{"player", t.playerLosses}, {"enemy", t.enemyLosses}}},
-                     {"score", t.score},
-                     {"pp", t.productionPoints},
-                     {"digest", game::digestText(t.digest)}});
-  };
-  auto missionJson = [](const mission::AutoplayMission& m) {
-    json j{{"mission", m.mission},   {"record", m.record},          {"title", m.title},
-           {"objective", m.objectiveType}, {"result", mission::resultName(m.result)}, {"resultCode", m.result},
-           {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
-           {"rank", m.rank},         {"digest", game::digestText(m.digest)}};
-    if (!m.note.empty()) j["note"] = m.note;
-    if (m.hallOfFamePlace != 0) j["hallOfFamePlace"] = m.hallOfFamePlace;
-    return j;
+    if (!quiet) tool::printJson(tool::turnJson(t));
   };
 
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, onCrash);
@@ -134,40 +118,7 @@ int runAutoplay(const tool::Args& args) {
   wake.notify_one();
   watchdog.join();
 
-  json missions = json::array();
-  for (const auto& m : r.missions) missions.push_back(missionJson(m));
-  json final{{"final", true}, {"record", o.record}, {"seed", seed}, {"difficulty", o.difficulty}, {"ok", r.ok},
-             {"actions", r.actions}};
-  if (!r.missions.empty()) {
-    const mission::AutoplayMission& last = r.missions.back();
-    final["title"] = r.campaign ? state->campaign.CampaignName.str() : last.title;
-    final["result"] = mission::resultName(last.result);
-    final["resultCode"] = last.result;
-    if (!last.note.empty()) final["note"] = last.note;
-    if (last.hallOfFamePlace != 0) final["hallOfFamePlace"] = last.hallOfFamePlace;
-  }
-  if (!r.savedFile.empty()) final["savedFile"] = r.savedFile;
-  if (!r.saveProblem.empty()) final["saveProblem"] = r.saveProblem;
-  if (r.campaign) {
-    int turns = 0;
-    for (const auto& m : r.missions) turns += m.turns;
-    final["campaign"] = true;
-    final["missions"] = missions;
-    final["score"] = r.campaignScore;
-    final["turns"] = turns;
-    final["rank"] = r.campaignRank;
-  } else if (!r.missions.empty()) {
-    final["score"] = r.missions.back().score;
-    final["maxScore"] = r.missions.back().maxScore;
-    final["turns"] = r.missions.back().turns;
-    final["rank"] = r.missions.back().rank;
-  }
-  final["digest"] = game::digestText(r.digest);
-  if (!r.ok) {
-    final["failure"] = r.failure;
-    final["failedRecord"] = r.failedRecord;
-    final["failedTurn"] = r.failedTurn;
-  }
+  const json final = tool::finalJson(r, *state, o.record, seed, o.difficulty);
   tool::printJson(final);
   if (!r.ok) {
     std::cerr << "keelhaven-tool autoplay: record " << r.failedRecord << ", seed " << seed << ", turn " << r.failedTurn
@@ -180,7 +131,7 @@ int runAutoplay(const tool::Args& args) {
 tool::Registrar autoplayCommand{
     {"autoplay",
      "autoplay --data DIR --record N [--difficulty 1|2|3] [--seed S] [--max-turns T] [--stall-seconds S] [--quiet] "
-     "[--save-at TURN [--save-name NAME]] [--hall-of-fame NAME]",
+     "[--save-at TURN [--save-name NAME]] [--hall-of-fame NAME] [--replay-out FILE]",
      runAutoplay, "--quiet"}};
 
 }  // namespace
