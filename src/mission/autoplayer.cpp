@@ -732,8 +732,8 @@ void Game::run() {
     return;
   }
   if (!o_.replayOut.empty()) {
-    const std::string title = gs_.TIP_IGRE == game::Campaign ? gs_.campaign.CampaignName.str() : gs_.scenario.Title.str();
-    recorder_ = std::make_unique<Recorder>(ReplayStart{o_.record, o_.difficulty, o_.seed, title, 0});
+    recorder_ = std::make_unique<Recorder>(
+        ReplayStart{o_.record, o_.difficulty, o_.seed, game::ScenarioTitle(gs_, o_.record), 0});
     gs_.orderSink = recorder_.get();
   }
   r_.campaign = gs_.TIP_IGRE == game::Campaign;
