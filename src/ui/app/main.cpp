@@ -21,6 +21,7 @@
 #include "ui/app/fonts.h"
 #include "ui/app/options.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/recording.h"
 #include "ui/app/scaling.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
     m.difficulty = difficulty;
     m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
     const mission::Outcome started = mission::newMission(*gs, m);
+    if (started.ok) ui::startRecording(*gs, started.seed);
     if (!started.ok) {
       QMessageBox::critical(&host, "Keelhaven",
                             QString("Cannot start scenario %1:\n%2").arg(record).arg(QString::fromStdString(started.problem)));
@@ -209,6 +211,8 @@ int main(int argc, char** argv) {
   });
 
   int rc = app.exec();
+  // A mission left in the middle keeps its replay as far as it was played.
+  if (gs->GVREME > 0) ui::saveRecording(*gs);
   settings.fullscreen = host.fullScreenMode();
   ui::saveSettings(settings);
   return rc;
