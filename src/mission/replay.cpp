@@ -311,6 +311,18 @@ std::optional<Replay> readReplay(const std::filesystem::path& file, std::string*
 
 // --- Playing.
 
+int replayPurchase(GameState& gs, const std::vector<std::pair<int, int>>& classCounts,
+                   const std::function<void()>& planesOrdered) {
+  engine::PurchaseOrder order;
+  for (const auto& [cls, n] : classCounts)
+    for (int k = 0; k < n; ++k)
+      if (engine::Purchase(gs, order, cls, true, {}) != engine::PurchaseOutcome::Bought) return cls;
+  engine::Finish(gs, order, planesOrdered);
+  return 0;
+}
+
+std::string describe(const game::Order& o) { return orderText(o); }
+
 AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o) {
   AutoplayResult out;
   int mission = 1, record = r.start.record, lastTurnEmitted = -1;
@@ -396,17 +408,12 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
         check(orderText(e.order));
         break;
       }
-      case K::Purchase: {
-        engine::PurchaseOrder order;
-        for (const auto& [cls, n] : e.purchase)
-          for (int k = 0; k < n; ++k)
-            if (engine::Purchase(gs, order, cls, true, {}) != engine::PurchaseOutcome::Bought)
-              fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) +
-                   ": the rules refuse to buy a unit of class " + std::to_string(cls));
-        if (out.ok) engine::Finish(gs, order, {});
+      case K::Purchase:
+        if (const int refused = replayPurchase(gs, e.purchase))
+          fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) +
+               ": the rules refuse to buy a unit of class " + std::to_string(refused));
         check("buying units");
         break;
-      }
       case K::Turn:
         if (gs.GVREME != e.turn || game::StateDigest(gs) != e.digest)
           fail("turn " + std::to_string(e.turn) + ": the game parts from the recorded one (digest " +

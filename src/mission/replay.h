@@ -92,6 +92,12 @@ struct ReplayOptions {
   bool checkInvariants = true;
 };
 
+// A recorded FINISH bought again; 0, or the class the rules refuse.
+int replayPurchase(game::GameState& gs, const std::vector<std::pair<int, int>>& classCounts,
+                   const std::function<void()>& planesOrdered = {});
+// An order in words ("move unit 60003 at 10,12"), for messages.
+std::string describe(const game::Order& o);
+
 // Plays a replay headless through engine::apply against the computer
 // opponent, from a fresh game state (data folder set, catalogue filled). It
 // stops at the first order the rules refuse and at the first turn whose

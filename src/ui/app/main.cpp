@@ -17,6 +17,7 @@
 #include "game/scenario.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
+#include "mission/replay.h"
 #include "ui/app/app_info.h"
 #include "ui/app/fonts.h"
 #include "ui/app/options.h"
@@ -29,6 +30,7 @@
 #include "ui/app/waits.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
+#include "ui/game/window_replay.h"
 #include "ui/game/qt_frontend.h"
 #include "ui/forces/forces_screens.h"
 #if __has_include("ui/menu/flow_screens.h")
@@ -199,8 +201,25 @@ int main(int argc, char** argv) {
     ui::screenFlow().enterGame(*gs);
   };
 
+  std::unique_ptr<ui::WindowReplay> replay;
+  auto startReplay = [&](const std::string& file) {
+    std::string problem;
+    auto r = mission::readReplay(file, &problem);
+    QString why = QString::fromStdString(problem);
+    if (r) {
+      replay = std::make_unique<ui::WindowReplay>(*gs, *gameWindow, *r);
+      ui::screenFlow().show("game");
+      if (replay->start(&why)) return;
+      replay.reset();
+    }
+    QMessageBox::critical(&host, "Keelhaven", QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(file), why));
+    QApplication::exit(1);
+  };
+
   QTimer::singleShot(0, [&] {
-    if (opt.record) {
+    if (opt.replay) {
+      startReplay(*opt.replay);
+    } else if (opt.record) {
       startRecord(*opt.record, opt.difficulty.value_or(game::CAPTAIN));
     } else if (ui::screenFlow().onStart) {
       ui::screenFlow().onStart(*gs);
