@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "game/game_state.h"
+#include "mission_world.h"
 #include "game/invariants.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
@@ -21,14 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<game::GameState> fresh(const fs::path& root = KEELHAVEN_SETUP_DATA) {
-  auto gs = std::make_unique<game::GameState>();
-  gs->paths.setRoot(root);
-  game::FillCatalogue();
-  game::ResetMission(*gs);
-  game::ResetGame(*gs);
-  return gs;
-}
+using missiontest::fresh;
 
 struct Folder {
   fs::path root;

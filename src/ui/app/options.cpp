@@ -62,6 +62,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (parseNumber(*v, r) && r >= 1 && r <= 255) o.record = r;
         else o.error = "--record needs a scenario record number 1..255";
       }
+    } else if (a == "--replay") {
+      if (auto v = value(i, a)) o.replay = *v;
     } else if (a == "--difficulty") {
       int d = 0;
       if (auto v = value(i, a)) {
@@ -86,6 +88,7 @@ std::string helpText() {
          "  --verbose         copy the log to stderr\n"
          "  --record N        start scenario record N at once\n"
          "  --difficulty D    with --record: 1 cadet, 2 captain, 3 admiral\n"
+         "  --replay FILE     play a replay back in the window (closing the window quits)\n"
          "  --version         print the version\n"
          "  --help            print this text\n"
          "F11 switches between full screen and a window.\n";

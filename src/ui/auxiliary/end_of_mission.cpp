@@ -8,11 +8,13 @@
 
 #include "engine/awards.h"
 #include "game/game_state.h"
+#include "mission/mission.h"
 #include "game/scenario.h"
 #include "game/score_table.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/recording.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
@@ -168,7 +170,8 @@ void EndOfMissionScreen::SBttOK2Click() {
 void EndOfMissionScreen::runContinue() {
   engine::NextScreen next = engine::NextScreen::MainMenu;
   try {
-    next = engine::Continue(gs_);
+    saveRecording(gs_);
+    next = mission::end(gs_);
   } catch (const std::exception& e) {
     flowMessage(this, QString::fromStdString(e.what()));
   }

@@ -7,6 +7,7 @@
 #include "game/settings_file.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
+#include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
@@ -49,6 +50,7 @@ void loadGame(game::GameState& gs) {
     flowMessage(f.menu, QString::fromStdString(r.problem));
     return;
   }
+  stopRecording(gs);
   if (f.game) f.game->setFirstRepaint(true);
   f.briefing->setLoadedGame(true);
   screenFlow().show("briefing");
@@ -105,6 +107,7 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     FlowScreens& f = flow();
     f.selection->prepareForMode(mode);
     g->MissionOver = 0;
+    stopRecording(*g);
     g->TIP_IGRE = static_cast<std::uint8_t>(mode);
     if (mode != game::Campaign) g->BR_SCEN = 1;
     f.text->open(0);
