@@ -2,9 +2,7 @@
 // game state, the pictures, the one window and its first screen.
 #include <QApplication>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +19,6 @@
 #include "ui/app/fonts.h"
 #include "ui/app/options.h"
 #include "ui/app/picture_strips.h"
-#include "ui/app/scaling.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
@@ -100,20 +97,6 @@ int main(int argc, char** argv) {
   if (opt.speed) settings.speed = *opt.speed;
   if (opt.noSound) settings.sound = false;
 
-  // The scale is fixed before the real application starts, so text and
-  // pictures are drawn at the screen's own resolution.
-  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
-    double factor = 1.0;
-    {
-      int probeArgc = 1;
-      QGuiApplication probe(probeArgc, argv);
-      if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QSize size = s->size();
-        factor = ui::chooseScaleFactor(size.width(), size.height(), settings.pixelExact);
-      }
-    }
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
-  }
   QApplication app(argc, argv);
   gStartingUp = false;
   QApplication::setApplicationName("keelhaven");
@@ -180,6 +163,7 @@ int main(int argc, char** argv) {
     return true;
   };
 
+  host.setPixelExact(settings.pixelExact);
   host.setFullScreenMode(settings.fullscreen);
 
   auto startRecord = [&](int record, int difficulty) {

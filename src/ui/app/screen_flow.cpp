@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "game/game_state.h"
+#include "ui/app/scaling.h"
 #include "ui/app/waits.h"
 
 namespace ui {
@@ -17,9 +21,49 @@ ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
   setPalette(p);
   setAutoFillBackground(true);
   setWindowTitle("Keelhaven: Stormwake Edition");
-  stage_ = new QWidget(this);
+  setMinimumSize(400, 300);
+  // The stage lives in a scene so that one transform scales its drawing and
+  // maps the pointer back; the dialogs its screens open are scaled with it.
+  auto* scene = new QGraphicsScene(this);
+  scene->setSceneRect(0, 0, 800, 600);
+  scene->setBackgroundBrush(Qt::black);
+  view_ = new QGraphicsView(scene, this);
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setBackgroundBrush(Qt::black);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setAlignment(Qt::AlignCenter);
+  view_->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  view_->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+  view_->installEventFilter(this);
+  stage_ = new QWidget();
   stage_->setFixedSize(800, 600);
+  QPalette sp = stage_->palette();
+  sp.setColor(QPalette::Window, Qt::black);
+  stage_->setPalette(sp);
+  QGraphicsProxyWidget* proxy = scene->addWidget(stage_);
+  proxy->setPos(0, 0);
   resize(800, 600);
+}
+
+void ScreenHost::setPixelExact(bool on) {
+  pixelExact_ = on;
+  fitStage();
+}
+
+void ScreenHost::fitStage() {
+  view_->setGeometry(rect());
+  scale_ = chooseScaleFactor(width(), height(), pixelExact_);
+  view_->setTransform(QTransform::fromScale(scale_, scale_));
+  view_->centerOn(400, 300);
+}
+
+QPoint ScreenHost::stageOrigin() const {
+  return view_->mapTo(this, view_->mapFromScene(QPointF(0, 0)));
+}
+
+QPoint ScreenHost::toWindow(QPoint stagePoint) const {
+  return view_->mapTo(this, view_->mapFromScene(QPointF(stagePoint) + QPointF(0.5, 0.5)));
 }
 
 void ScreenHost::setScreen(QWidget* screen) {
@@ -47,9 +91,7 @@ void ScreenHost::setFullScreenMode(bool on) {
   }
 }
 
-void ScreenHost::resizeEvent(QResizeEvent*) {
-  stage_->move((width() - 800) / 2, (height() - 600) / 2);
-}
+void ScreenHost::resizeEvent(QResizeEvent*) { fitStage(); }
 
 void ScreenHost::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F11) {
@@ -57,6 +99,16 @@ void ScreenHost::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QWidget::keyPressEvent(e);
+}
+
+bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
+  // The view takes the keys for the stage; F11 stays the window's own.
+  if (watched == view_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F11) {
+    setFullScreenMode(!fullscreen_);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ScreenHost::closeEvent(QCloseEvent* e) {

@@ -62,6 +62,19 @@ void blockingWait(int milliseconds) {
   QTimer::singleShot(remaining, Qt::PreciseTimer, &loop, [&loop] { loop.exit(0); });
   loop.exec();
   gLoops.pop_back();
+  discardQueuedInput();
+  sw.pop();
+}
+
+void discardQueuedInput() {
+  if (QCoreApplication::instance() == nullptr) return;
+  InputSwallower& sw = InputSwallower::instance();
+  sw.push();
+  // Twice: the window system's queue first, then what its delivery posted.
+  for (int i = 0; i < 2; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
   sw.pop();
 }
 

@@ -88,6 +88,7 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   if (gs_.G_MOD_GRUPNI == 1) {
     if (actions_.deselect) actions_.deselect(gs_);
     groupMove(col, row);
+    discardQueuedInput();
     return;
   }
   {
@@ -99,6 +100,7 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
       u.X2 = static_cast<std::uint8_t>(col);
       u.Y2 = static_cast<std::uint8_t>(row);
       if (actions_.unitAction) actions_.unitAction(gs_, gs_.GMARKobj);
+      discardQueuedInput();
     }
   }
   if (quitting()) return;
@@ -107,6 +109,7 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
       gs_.G_MOD_IGRE == 2) {
     if (actions_.canFire && actions_.canFire(gs_, gs_.GMARKobj, t)) {
       if (actions_.shot) actions_.shot(gs_, gs_.GMARKobj, t);
+      discardQueuedInput();
       gs_.G_MOD_IGRE = 1;
       setHQEnabled(true);
       NestedLoop::finish(LoopExit::Fired);
@@ -342,6 +345,7 @@ void GameWindow::btSTANDClick() {
   u.X2 = u.X;
   u.Y2 = u.Y;
   if (actions_.unitAction) actions_.unitAction(gs_, gs_.GMARKobj);
+  discardQueuedInput();
 }
 
 void GameWindow::BtREPAIRClick() {
@@ -349,6 +353,7 @@ void GameWindow::BtREPAIRClick() {
   // Not while a unit waits for its fire target: the fire phase owns the unit.
   if (gs_.G_MOD_GRUPNI == 1 || gs_.G_MOD_IGRE == 2) return;
   if (actions_.repair) actions_.repair(gs_);
+  discardQueuedInput();
 }
 
 }  // namespace ui

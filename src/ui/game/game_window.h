@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "ui/game/game_actions.h"
@@ -28,6 +29,7 @@ class AirPanel;
 class TurnReport;
 class PictureStrips;
 class QtFrontend;
+class BusyInput;
 
 class GameWindow : public QWidget {
   Q_OBJECT
@@ -67,7 +69,7 @@ class GameWindow : public QWidget {
   void repaintUnitsStrip();
   void setReadyForOrders(bool on) { readyForOrders_ = on; }
   bool readyForOrders() const { return readyForOrders_; }
-  void setEnemyPhaseRunning(bool on) { enemyPhaseRunning_ = on; }
+  void setEnemyPhaseRunning(bool on);
   void clearHoveredUnit();
   void showGroupList();
   // The fire phase's loop: returns after a shot, at the mission's end or on quit.
@@ -122,6 +124,8 @@ class GameWindow : public QWidget {
   void endAirDeployment();
   void placePlane(int col, int row);
   void TMavionTimer();
+  // Input is swallowed while a phase banner shows or the enemy phase runs.
+  void updateBusy();
 
   game::GameState& gs_;
   const PictureStrips& strips_;
@@ -169,6 +173,7 @@ class GameWindow : public QWidget {
   bool blinkOff_ = false;
   bool firstRepaint_ = false;
   bool closingForGameOver_ = false;
+  std::unique_ptr<BusyInput> busy_;
 };
 
 }  // namespace ui

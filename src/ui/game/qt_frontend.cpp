@@ -18,6 +18,7 @@ namespace ui {
 void QtFrontend::showMessageBox(const std::string& text) {
   if (quitting()) return;
   if (TurnReport::autoClose()) return;  // screen tests answer every box at once
+  discardQueuedInput();
   QMessageBox::information(&w_, "Keelhaven", QString::fromStdString(text));
 }
 
