@@ -25,6 +25,7 @@
 #include "game/random.h"
 #include "game/saved_game.h"
 #include "game/scenario.h"
+#include "game/state_digest.h"
 #include "game/score_table.h"
 #include "game/terrain.h"
 #include "game/unit_class.h"
@@ -81,7 +82,7 @@ void AutoplayFrontend::runFireInput() {
     if (!engine::CanFire(gs_, s, c) && !(twoCell && engine::CanFire(gs_, s, c + game::kSecondCellOffset))) continue;
     // The objective's class first, then whatever is nearest to sinking, then the biggest.
     long key = (255 - t.OKLOP) * 1000L + t.TIP;
-    if (o.Type == 3 && t.TIP == o.Class) key += 1'000'000L;
+    if (o.Type == game::ObjectiveSinkClass && t.TIP == o.Class) key += 1'000'000L;
     if (key > bestKey) bestKey = key, best = c;
   }
   if (best == 0) return;
@@ -205,7 +206,7 @@ void Player::newTurn() {
   }
   // In a defence each own major port gets the nearest ship that could take it as its guard.
   guards_.clear();
-  if (gs_.scenario.Objective1.Type != 2) return;
+  if (gs_.scenario.Objective1.Type != game::ObjectiveDefendPorts) return;
   std::vector<int> taken;
   for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
     const game::Port& p = gs_.ports[static_cast<std::size_t>(k)];
@@ -234,8 +235,8 @@ bool Player::buyUnits() {
   if (gs_.PARE_JA < kCheapest) return false;
   const game::Objective& o = gs_.scenario.Objective1;
   std::vector<int> wanted = {83, 86, 46, 56};
-  if (o.Type == 3 && game::isSubmarine(o.Class)) wanted = {82, 43, 30};
-  if (o.Type == 4) wanted = {83, 46, 43};
+  if (o.Type == game::ObjectiveSinkClass && game::isSubmarine(o.Class)) wanted = {82, 43, 30};
+  if (o.Type == game::ObjectiveEscort) wanted = {83, 46, 43};
   wanted.push_back(43);
   wanted.push_back(23);  // the cheapest ship, for what is left
   engine::PurchaseOrder order;
@@ -333,7 +334,7 @@ Player::Goal Player::nearestContact(int n, int radius, bool objectiveOnly) {
   for (int m = game::kComputerBase + 1; m <= lastComputerUnit(gs_); ++m) {
     const UnitRecord& e = gs_.unit(m);
     if (!e.ALIVE || e.X == 0 || e.VID != 1 || !engine::canDetect(u.TIP, e.TIP)) continue;
-    if (objectiveOnly && !(o.Type == 3 && e.TIP == o.Class)) continue;
+    if (objectiveOnly && !(o.Type == game::ObjectiveSinkClass && e.TIP == o.Class)) continue;
     const int d = chebyshev(u.X, u.Y, e.X, e.Y);
     if (d <= radius && d < bestD) bestD = d, g = {true, e.X, e.Y, 1};
   }
@@ -368,7 +369,7 @@ Player::Goal Player::goalFor(int n) {
   const int speed = std::max<int>(1, u.SPEED);
 
   // Convoy ships make for the escort port.
-  if (o.Type == 4 && cls == o.Class && o.Port >= 1 && o.Port <= gs_.portCount() && o.Port <= game::kMaxPorts) {
+  if (o.Type == game::ObjectiveEscort && cls == o.Class && o.Port >= 1 && o.Port <= gs_.portCount() && o.Port <= game::kMaxPorts) {
     const game::Port& p = gs_.ports[o.Port];
     return {true, p.X, p.Y, 0};
   }
@@ -385,17 +386,17 @@ Player::Goal Player::goalFor(int n) {
     }
     if (g.valid && bestD <= 4 * speed) return g;
   }
-  if (o.Type == 2) {
+  if (o.Type == game::ObjectiveDefendPorts) {
     for (const auto& [k, guard] : guards_)
       if (guard == n) return {true, gs_.ports[static_cast<std::size_t>(k)].X, gs_.ports[static_cast<std::size_t>(k)].Y, 0};
   }
 
   if (fights(cls)) {
-    if (o.Type == 3) {
+    if (o.Type == game::ObjectiveSinkClass) {
       Goal g = nearestContact(n, kFar, true);
       if (g.valid) return g;
     }
-    const bool hunt = o.Type == 3 || o.Type == 5 || o.Type == 0 || o.Type == 6;
+    const bool hunt = o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll || o.Type == game::ObjectiveNone || o.Type == game::ObjectiveTransports;
     Goal g = nearestContact(n, plane ? speed + 3 : hunt ? kFar : 2 * speed + 4, false);
     if (g.valid) return g;
   } else {
@@ -415,12 +416,12 @@ Player::Goal Player::goalFor(int n) {
   }
 
   switch (o.Type) {
-    case 1: {
+    case game::ObjectiveConquerPorts: {
       Goal g = nearestPort(n, game::ComputerSide, 1, takesPorts(cls) ? 0 : 2);
       if (g.valid) return g;
       break;
     }
-    case 2: {
+    case game::ObjectiveDefendPorts: {
       if (takesPorts(cls)) {
         // A major port the enemy took is taken back first.
         for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
@@ -432,7 +433,7 @@ Player::Goal Player::goalFor(int n) {
       if (g.valid) return g;
       break;
     }
-    case 4: {
+    case game::ObjectiveEscort: {
       // Escorts keep beside the convoy ship nearest to its port.
       Goal g;
       int bestD = kFar;
@@ -463,7 +464,7 @@ Player::Goal Player::goalFor(int n) {
   if (g.valid) return g;
   g = nearestSighting(n);
   if (g.valid) return g;
-  if (!game::isSubmarine(cls) || o.Type == 5) {
+  if (!game::isSubmarine(cls) || o.Type == game::ObjectiveDestroyAll) {
     g = nearestPort(n, game::ComputerSide, 0, takesPorts(cls) ? 0 : 2);
     if (g.valid) return g;
   }
@@ -495,7 +496,7 @@ Player::Goal Player::nearestSighting(int n) {
   for (const auto& [m, s] : sightings_) {
     if (!engine::canDetect(u.TIP, s.cls)) continue;
     // The objective's class first, then the freshest, then the nearest.
-    const long key = (o.Type == 3 && s.cls == o.Class ? 1'000'000L : 0) + s.turn * 1000L +
+    const long key = (o.Type == game::ObjectiveSinkClass && s.cls == o.Class ? 1'000'000L : 0) + s.turn * 1000L +
                      (999 - std::min(999, chebyshev(u.X, u.Y, s.x, s.y)));
     if (key > bestKey) bestKey = key, g = {true, s.x, s.y, 1};
   }
@@ -640,6 +641,7 @@ void Game::emitTurn() {
   }
   t.score = gs_.SCORE;
   t.productionPoints = gs_.PARE_JA;
+  t.digest = game::StateDigest(gs_);
   lastTurnEmitted_ = gs_.GVREME;
   if (o_.onTurn) o_.onTurn(t);
 }
@@ -764,6 +766,7 @@ AutoplayMission Game::playMission(int mission) {
   m.turns = gs_.GVREME;
   m.maxScore = engine::MaximumScore(gs_);
   m.rank = engine::MissionRankNumber(gs_);
+  m.digest = game::StateDigest(gs_);
   enterHallOfFame(m);
   return m;
 }
@@ -818,6 +821,7 @@ AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
       r.failedRecord = o.record;
       r.failedTurn = gs.GVREME;
     }
+    r.digest = game::StateDigest(gs);
     gs.frontend = previous;
   }
   return r;

@@ -26,6 +26,7 @@ struct AutoplayTurn {
   int playerLosses = 0, enemyLosses = 0;
   int score = 0;
   int productionPoints = 0;
+  std::uint64_t digest = 0;  // game::StateDigest at that moment
 };
 
 struct AutoplayMission {
@@ -38,6 +39,7 @@ struct AutoplayMission {
   int maxScore = 0;
   int turns = 0;   // the turn counter when the mission ended
   int rank = 0;    // mission rank number, 16 (best) .. 28
+  std::uint64_t digest = 0;  // game::StateDigest when the mission ended
   // Why the player gave up from the headquarters (turn limit reached), else empty.
   std::string note;
   // The hall-of-fame place the result took (see hallOfFameName), 0 none, -1
@@ -83,6 +85,7 @@ struct AutoplayResult {
   std::string savedFile;
   std::string saveProblem;
   long turns = 0;        // turns played over all missions
+  std::uint64_t digest = 0;  // game::StateDigest when the game stopped
 };
 
 // Plays record o.record from a fresh game state (data folder set, catalogue

@@ -20,7 +20,7 @@ using game::GameState;
 
 bool portObjective(const GameState& gs) {
   const int t = gs.scenario.Objective1.Type;
-  return t == 1 || t == 2;
+  return t == game::ObjectiveConquerPorts || t == game::ObjectiveDefendPorts;
 }
 
 // The first group standing in the port's zone (a port without a zone has none).
@@ -52,7 +52,7 @@ void takeOffMap(GameState& gs, int n) {
 
 void CaptureAfterMove(GameState& gs, int u, int o) {
   auto once = [&](int n) {
-    if (CaptureTest(gs, n, o) && o == kTakesComputerPorts && gs.scenario.Objective1.Type == 1) engine::MissionCheck(gs);
+    if (CaptureTest(gs, n, o) && o == kTakesComputerPorts && gs.scenario.Objective1.Type == game::ObjectiveConquerPorts) engine::MissionCheck(gs);
   };
   once(u);
   if (game::isTwoCell(gs.unit(u).TIP) && u + game::kSecondCellOffset <= game::kLastUnit) once(u + game::kSecondCellOffset);

@@ -88,7 +88,7 @@ void UnitAction(GameState& gs, int n) {
   SharedRules& rules = sharedRules();
   const int cls = u.TIP;
   const bool neverScans = game::isTransporter(cls) || game::isAuxiliary(cls);
-  const bool convoyHome = objective.Type == 4 && player && rules.ConvoyArrivalTest(gs, n);
+  const bool convoyHome = objective.Type == game::ObjectiveEscort && player && rules.ConvoyArrivalTest(gs, n);
   const bool scanned = !neverScans && !convoyHome;
   if (scanned) Scan(gs, n, 1);
   if (player) {
@@ -98,8 +98,8 @@ void UnitAction(GameState& gs, int n) {
   if (scanned && player && n < 60090) gs.fe().drawRangeCircle(n);
 
   rules.CaptureAfterMove(gs, n, player ? 2 : 1);
-  if (enemy && u.STANJE != game::Hold && objective.Type == 1 && gs.GVREME < 4) rules.EarlyGuardTest(gs, n);
-  if (objective.Type == 4 && player && rules.ConvoyArrivalTest(gs, n)) rules.ConvoyArrival(gs, n);
+  if (enemy && u.STANJE != game::Hold && objective.Type == game::ObjectiveConquerPorts && gs.GVREME < 4) rules.EarlyGuardTest(gs, n);
+  if (objective.Type == game::ObjectiveEscort && player && rules.ConvoyArrivalTest(gs, n)) rules.ConvoyArrival(gs, n);
   u.X2 = 0;
   u.Y2 = 0;
 

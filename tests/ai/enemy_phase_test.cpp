@@ -181,6 +181,30 @@ TEST(EnemyPhaseDriver, ShipsPatrolThroughTheEnginesUnitAction) {
   EXPECT_GE(w.unit(60201).AICOUNT + w.unit(60202).AICOUNT, 1);
 }
 
+// Sent to the port of a zone that has none, a ship holds its cell and scans
+// instead of steering for the map's corner.
+TEST(EnemyPhaseDriver, AShipSentToThePortOfAZoneWithoutOneHoldsItsCell) {
+  TinyMap m;
+  m.zone("5 12 1 1 0 0 0 0 0 0 0");
+  World w(m, 1);
+  engine::ScriptedFrontend fe(w.gs);
+  w.gs.frontend = &fe;
+  ai::install();
+  ai::PrepareZones(w.gs);
+  w.gs.GVREME = 6;
+  w.group(1, {w.put(60201, 43, 8, 9, 0)}, 5);
+  w.unit(60201).STANJE = ToPort;
+  w.put(60001, 43, 2, 28, 0);
+  std::vector<std::string> problems;
+  ai::runEnemyUnit(w.gs, 60201, CheckedAction{&problems});
+  ai::uninstall();
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(w.unit(60201).ACTED, 1);
+  EXPECT_EQ(w.unit(60201).X, 8);
+  EXPECT_EQ(w.unit(60201).Y, 9);
+  EXPECT_EQ(w.unit(60201).STANJE, ToPort);
+}
+
 TEST(EnemyPhaseDriver, AShipSentToAPlayerPortTakesItAndGuardsIt) {
   TinyMap m;
   m.port(1, 20, 20).zone("5 12 1 1 6 0 0 0 0 0 0").zone("6 6 18 18 5 0 0 0 0 0 1");

@@ -3,6 +3,7 @@
 #include "engine/enemy_phase.h"
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
+#include "engine/victory.h"
 #include "game/invariants.h"
 #include "turn_fixture.h"
 
@@ -399,6 +400,38 @@ TEST(TurnCycle, APlaneStillWaitingForDeploymentDoesNotHoldThePhaseUp) {
   EXPECT_EQ(m.gs.GMARKobj, 60001) << "the new turn starts with the ship, not the plane";
   EXPECT_EQ(plane.X, 0);
   expectConsistent(m.gs);
+}
+
+// The last turn of an escort mission is rated once every unit on the map has
+// acted; a plane still waiting to be deployed is skipped here as it is by the
+// choice of the next unit, both after the player's last action and at the end
+// of the turn.
+TEST(TurnCycle, AWaitingPlaneDoesNotKeepTheEscortsLastTurnFromBeingRated) {
+  for (const bool inPlayerPhase : {true, false}) {
+    SCOPED_TRACE(inPlayerPhase ? "after the last action" : "at the end of the turn");
+    Cycle m;
+    m.gs.scenario.Objective1 = game::Objective{4, 10, 8, 6, 0, 3, 0, 1, 7, 0, 3};  // 7 of 6/8/10 escorted, 3 turns
+    m.place(60001, 3, 10, 10);
+    m.place(60201, 20, 20, 20);
+    game::UnitRecord& plane = m.gs.unit(60002);
+    plane.ALIVE = 1;
+    plane.TIP = 80;
+    plane.HULL = 1;
+    m.gs.BrBROD = 2;
+    m.gs.GMARKobj = 60001;
+    if (inPlayerPhase) {
+      m.gs.unit(60001).X2 = 10;
+      m.gs.unit(60001).Y2 = 10;
+      engine::UnitAction(m.gs, 60001);
+      EXPECT_EQ(m.gs.GVREME, 3) << "no further turn";
+    } else {
+      m.gs.unit(60001).ACTED = 1;
+      engine::EndOfTurnCheck(m.gs);
+    }
+    EXPECT_TRUE(m.gs.MissionOver);
+    EXPECT_EQ(m.gs.MissionResult, game::MinorVictory);
+    EXPECT_EQ(plane.ACTED, 0);
+  }
 }
 
 int radarCells(const game::GameState& gs) {

@@ -18,6 +18,7 @@
 
 #include "ai/autoplayer.h"
 #include "common.h"
+#include "game/state_digest.h"
 
 namespace {
 
@@ -84,13 +85,14 @@ int runAutoplay(const tool::Args& args) {
                      {"ports", {{"player", t.playerPorts}, {"enemy", t.enemyPorts}}},
                      {"losses", {{"player", t.playerLosses}, {"enemy", t.enemyLosses}}},
                      {"score", t.score},
-                     {"pp", t.productionPoints}});
+                     {"pp", t.productionPoints},
+                     {"digest", game::digestText(t.digest)}});
   };
   auto missionJson = [](const ai::AutoplayMission& m) {
     json j{{"mission", m.mission},   {"record", m.record},          {"title", m.title},
            {"objective", m.objectiveType}, {"result", ai::resultName(m.result)}, {"resultCode", m.result},
            {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
-           {"rank", m.rank}};
+           {"rank", m.rank},         {"digest", game::digestText(m.digest)}};
     if (!m.note.empty()) j["note"] = m.note;
     if (m.hallOfFamePlace != 0) j["hallOfFamePlace"] = m.hallOfFamePlace;
     return j;
@@ -160,6 +162,7 @@ int runAutoplay(const tool::Args& args) {
     final["turns"] = r.missions.back().turns;
     final["rank"] = r.missions.back().rank;
   }
+  final["digest"] = game::digestText(r.digest);
   if (!r.ok) {
     final["failure"] = r.failure;
     final["failedRecord"] = r.failedRecord;

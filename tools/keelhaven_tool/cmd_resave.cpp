@@ -19,7 +19,7 @@ int runResave(const tool::Args& args) {
   game::SaveLoadResult r = game::loadSavedGameFile(*gs, args.positional()[0], tool::savedGameHooks());
   if (!r.ok) {
     std::cerr << "keelhaven-tool resave: " << r.message << "\n";
-    return 2;
+    return tool::kExitRefused;
   }
   gs->MissionOver = 0;
   tool::placeHullHalvesAfterLoad(*gs);

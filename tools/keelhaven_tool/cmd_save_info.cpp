@@ -41,7 +41,7 @@ int runSaveInfo(const tool::Args& args) {
   game::SaveLoadResult r = game::loadSavedGameFile(*gs, file, tool::savedGameHooks());
   if (!r.ok) {
     std::cerr << "keelhaven-tool save-info: " << r.message << "\n";
-    return 2;
+    return tool::kExitRefused;
   }
   tool::placeHullHalvesAfterLoad(*gs);
 

@@ -90,7 +90,7 @@ int runSetup(const tool::Args& args) {
   tool::printJson(j);
   if (!faults.empty()) {
     for (const auto& f : faults) std::cerr << "keelhaven-tool setup: invariant violated: " << f << "\n";
-    return 2;
+    return tool::kExitRefused;
   }
   return 0;
 }

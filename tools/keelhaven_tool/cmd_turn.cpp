@@ -150,7 +150,7 @@ int runTurn(const tool::Args& args) {
   tool::printJson(j);
   if (!run.violations.empty()) {
     for (const auto& v : run.violations) std::cerr << "keelhaven-tool turn: invariant violated: " << v << "\n";
-    return 2;
+    return tool::kExitRefused;
   }
   return 0;
 }

@@ -43,7 +43,7 @@ void logFolders(const game::DataPaths& paths) {
     state = std::filesystem::path(home) / ".local" / "state" / "keelhaven";
   const std::string lines = "keelhaven: data folder " + paths.root().string() +
                             (paths.rootWritable() ? "\n" : " (read-only)\n") + "keelhaven: saves and scores in " +
-                            (paths.rootWritable() ? paths.root() : paths.userRoot()).string() + "\n" +
+                            paths.writeRoot("/SAVE").string() + "\n" +
                             (state.empty() ? std::string() : "keelhaven: log " + (state / "keelhaven.log").string() + "\n");
   std::cerr << lines;
   if (state.empty()) return;
@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ui::setQuitting(true); });
 
   auto gs = std::make_unique<game::GameState>();
-  gs->paths.setRoot(game::chooseDataRoot(opt.dataDir, std::filesystem::current_path(), game::installedDataRoot()));
-  gs->paths.setUserRoot(game::defaultUserRoot());
+  game::setUpDataPaths(gs->paths, opt.dataDir);
   logFolders(gs->paths);
+  gs->paths.removeStaleTemporaryFiles();
   game::FillCatalogue();
   game::ResetMission(*gs);
   game::ResetGame(*gs);

@@ -167,7 +167,7 @@ void F95_HQ::paintEvent(QPaintEvent*) {
 
   const std::string line = hqObjectiveLine(gs_);
   if (!line.empty()) {
-    const bool escort = gs_.scenario.Objective1.Type == 4;
+    const bool escort = gs_.scenario.Objective1.Type == game::ObjectiveEscort;
     p.setFont(escort ? gameFont("Arial", scaledSize(10)) : gameFont("Arial", scaledSize(11), true));
     p.setPen(kBlack);
     drawTextAt(p, 179, 25, QString::fromStdString(line));
