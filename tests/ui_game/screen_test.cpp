@@ -14,6 +14,7 @@
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
+#include "ui/game/side_panels.h"
 #include "ui/game/turn_report.h"
 
 namespace {
@@ -207,6 +208,20 @@ TEST_F(Screen, StandActsOnceThenOnlyClicks) {
   EXPECT_EQ(w.gs->GVREME, before);
 }
 
+TEST_F(Screen, TheTurnLabelFollowsEveryTurnWithoutThePointer) {
+  EXPECT_EQ(window->labelText("lbT"), "1. turn");
+  for (int n = 60001; n <= 60003; ++n)
+    if (n != w.gs->GMARKobj) unit(n).ACTED = 1;
+  window->btSTANDClick();  // the last unit: the turn ends and the next begins
+  ASSERT_EQ(w.gs->GVREME, 2);
+  EXPECT_EQ(window->labelText("lbT"), "2. turn");
+  // A loaded game resumes at its own turn.
+  w.gs->GVREME = 6;
+  window->setFirstRepaint(true);
+  window->activateForMission();
+  EXPECT_EQ(window->labelText("lbT"), QString("%1. turn").arg(w.gs->GVREME));
+}
+
 TEST_F(Screen, RepairBesideATenderThroughTheButton) {
   game::GameState& gs = *w.gs;
   w.place(60004, 90, 6, 5);
@@ -269,6 +284,24 @@ TEST_F(Screen, EdgeScrollingMovesTheViewCellByCell) {
   window->startEdgeScroll(3);  // already at the top: nothing to do
   window->T1SKROLTimer();
   EXPECT_EQ(w.gs->view.ViewOriginY, 0);
+}
+
+TEST_F(Screen, APressHoldsTheViewAndTheOrderGoesWhereTheButtonWentDown) {
+  click(5, 8);
+  ASSERT_EQ(w.gs->GMARKobj, 60002);
+  window->startEdgeScroll(2);  // the pointer rested on the right strip first
+  ASSERT_TRUE(window->edgeScrolling());
+  QTest::mousePress(&window->view(), Qt::RightButton, {}, cellCentre(7, 9));
+  EXPECT_FALSE(window->edgeScrolling());
+  EXPECT_EQ(w.gs->view.ViewOriginX, 0);
+  EXPECT_EQ(unit(60002).X, 7);
+  EXPECT_EQ(unit(60002).Y, 9);
+  window->startEdgeScroll(2);  // over a strip with the button still down
+  EXPECT_FALSE(window->edgeScrolling());
+  QTest::mouseRelease(&window->view(), Qt::RightButton, {}, cellCentre(7, 9));
+  window->startEdgeScroll(2);
+  EXPECT_TRUE(window->edgeScrolling());
+  window->stopEdgeScroll();
 }
 
 TEST_F(Screen, PointerOverTheFormOrAControlStopsEdgeScrolling) {
@@ -347,6 +380,22 @@ TEST_F(Screen, CellsPutInTheStrategicViewGoToTheirStrategicPlace) {
         ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << "," << y;
       }
   EXPECT_NE(after.copy(r), before.copy(r));
+}
+
+TEST_F(Screen, ARowRefreshForAnEnemyNoLongerShownLeavesNoBar) {
+  ui::UnitPanel& panel = window->unitPanel();
+  unit(60201).VID = 1;
+  panel.showUnitData(60201, true);
+  panel.showUnitData(60201, false);  // sunk, or the pointer left it
+  const QImage cleared = panel.image().copy();
+  panel.refreshValueRow(60201, 2);
+  EXPECT_EQ(panel.image(), cleared);
+  // While shown, the row does change.
+  panel.showUnitData(60201, true);
+  const QImage shown = panel.image().copy();
+  unit(60201).OKLOP = 1;
+  panel.refreshValueRow(60201, 2);
+  EXPECT_NE(panel.image(), shown);
 }
 
 TEST_F(Screen, MessagesGoInAtTheTop) {

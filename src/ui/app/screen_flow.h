@@ -3,6 +3,8 @@
 // window (aspect kept, letterboxed in black; the mouse follows the same
 // scale). Later screens plug in by name and through the hooks.
 #pragma once
+#include <QElapsedTimer>
+#include <QPointF>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -52,6 +54,16 @@ class ScreenHost : public QWidget {
   bool fullscreen_ = true;
   bool pixelExact_ = false;
   double scale_ = 1.0;
+  // The second click of a double click that opened a screen is not the new
+  // screen's: the last release, and the guard set when it switched screens.
+  struct Click {
+    quint64 time = 0;
+    QPointF at;
+  };
+  Click lastRelease_;
+  QElapsedTimer sinceRelease_;
+  bool guardClick_ = false;
+  Click guard_;
 };
 
 class ScreenFlow {

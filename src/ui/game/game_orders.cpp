@@ -57,6 +57,10 @@ void GameWindow::placePlane(int col, int row) {
 }
 
 void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
+  // The view holds still under a pressed button: the order goes to the cell
+  // that was under the pointer when the button went down.
+  buttonHeld_ = true;
+  T1SKROL_.stop();
   if (!tactical(gs_)) return;
   const int col = pointerCell(pos.x(), 42) + gs_.view.ViewOriginX;
   const int row = pointerCell(pos.y(), 42) + gs_.view.ViewOriginY;
@@ -145,10 +149,11 @@ void GameWindow::EKRMouseMove(QPoint pos) {
   }
   lbX_->setText(QString::number(col));
   lbY_->setText(QString::number(row));
-  lbT_->setText(QString::number(gs_.GVREME) + ". turn");
+  updateTurnLabel();
 }
 
 void GameWindow::EKRMouseUp(QPoint pos, Qt::MouseButton) {
+  buttonHeld_ = false;
   if (!dragActive_) return;
   endDrag(pos);
 }
@@ -284,6 +289,7 @@ void GameWindow::SMPBoxMouseDown(QPoint pos) {
 
 void GameWindow::startEdgeScroll(int direction) {
   if (direction != 2) T1SKROL_.stop();
+  if (buttonHeld_ || QGuiApplication::mouseButtons() != Qt::NoButton) return;
   bool can = false;
   switch (direction) {
     case 1: can = gs_.view.ViewOriginX > 0; break;

@@ -262,7 +262,10 @@ void GameWindow::repaintAll() {
     firstRepaint_ = false;
   }
   setProductionPointsText("PP: " + QString::number(gs_.PARE_JA));
+  updateTurnLabel();
 }
+
+void GameWindow::updateTurnLabel() { lbT_->setText(QString::number(gs_.GVREME) + ". turn"); }
 
 void GameWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);

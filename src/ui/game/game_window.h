@@ -66,6 +66,8 @@ class GameWindow : public QWidget {
   void setHQEnabled(bool on);
   void setStandEnabled(bool on);
   void setProductionPointsText(const QString& text);
+  // The turn label follows every turn change, load and mission start.
+  void updateTurnLabel();
   void repaintUnitsStrip();
   void setReadyForOrders(bool on) { readyForOrders_ = on; }
   bool readyForOrders() const { return readyForOrders_; }
@@ -168,6 +170,7 @@ class GameWindow : public QWidget {
   int planesToPlace_ = 0;
   int hoveredUnit_ = 0;
   int scrollDirection_ = 0;
+  bool buttonHeld_ = false;  // a button went down on the map and is not up yet
   bool readyForOrders_ = false;
   bool enemyPhaseRunning_ = false;
   bool blinkOff_ = false;

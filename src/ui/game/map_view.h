@@ -32,9 +32,10 @@ class MapView : public QWidget {
   // One cell of edge scrolling (exactly one of dx, dy is -1 or +1): the pixels
   // that stay move, only the newly exposed cells are drawn; the origin moves.
   void scrollByOne(int dx, int dy);
-  // The selected unit's range circle, drawn in XOR: a second call erases it.
+  // The selected unit's range circle shows (in XOR over the picture) while
+  // the range display is on; the rules' calls to draw or erase it only repaint.
   void drawRangeCircle(int n);
-  void setRangeDisplay(bool on) { rangeDisplay_ = on; }
+  void setRangeDisplay(bool on);
   bool rangeDisplay() const { return rangeDisplay_; }
   // XOR drawings: rubber-band rectangle (black) and the group move's order display.
   // The rectangle between corners a and b covers the pixels from the smaller
@@ -45,6 +46,8 @@ class MapView : public QWidget {
   void explosionFrame(int x, int y, int frame);
 
   const QImage& image() const { return ekr_; }
+  // The picture as the player sees it: with the range circle laid over it.
+  QImage shownImage() const;
   QImage& image() { return ekr_; }
 
  Q_SIGNALS:
@@ -59,7 +62,8 @@ class MapView : public QWidget {
   void mouseReleaseEvent(class QMouseEvent* e) override;
 
  private:
-  void drawCircleInto(QImage& img, int n, int shiftX, int shiftY);
+  bool circleShown() const;
+  void drawCircle(QPainter& p) const;
   void composeValueAt(int x, int y);
 
   game::GameState& gs_;

@@ -76,6 +76,7 @@ void QtFrontend::setTurnReportCaption(const std::string& caption) { w_.turnRepor
 
 void QtFrontend::showTurnReport(int code) {
   if (quitting()) return;
+  w_.updateTurnLabel();
   w_.turnReport().showReport(code);
   if (w_.isVisible()) w_.view().paintView();
 }
