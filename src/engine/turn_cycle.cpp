@@ -208,7 +208,7 @@ void EndPlayerPhase(GameState& gs) {
 
   banner(gs, "START OF ENEMY PHASE", Colour::Red, Colour::Yellow, 1000);
   banner(gs, "ENEMY PHASE", Colour::Red, Colour::Black, 0);
-  enemyPhase().run(gs);
+  opponent(gs).runPhase(gs);
   Wait(gs, 400);
   banner(gs, "END OF ENEMY PHASE", Colour::Red, Colour::Yellow, 900);
   hideBanner(gs);

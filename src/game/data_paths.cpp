@@ -265,7 +265,8 @@ int removeStaleTemporaryFiles(const fs::path& dir, std::chrono::seconds age) {
 }
 
 void DataPaths::removeStaleTemporaryFiles() const {
-  for (const fs::path& base : {root_, userRoot_}) {
+  // Only folders this run may write into: never an installed data folder.
+  for (const fs::path& base : {rootWritable() ? root_ : fs::path(), userRoot_}) {
     if (base.empty()) continue;
     for (const char* folder : {"SAVE", "BAZE"})
       if (auto dir = resolveCaseInsensitive(base, {folder})) game::removeStaleTemporaryFiles(*dir);

@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data_paths.h"
 #include "game/frontend.h"
+#include "game/opponent.h"
+#include "game/order.h"
 #include "game/pstring.h"
 #include "game/random.h"
 #include "game/scenario_record.h"
@@ -42,6 +45,10 @@ enum GameMode : std::uint8_t { NoGame = 0, DeathMatch = 1, SingleMission = 2, Ca
 enum Side : std::uint8_t { PlayerSide = 1, ComputerSide = 2 };
 enum Difficulty : std::uint8_t { CADET = 1, CAPTAIN = 2, ADMIRAL = 3 };
 enum Result : std::uint8_t { Defeat = 0, MinorVictory = 1, Victory = 2, MajorVictory = 3, Aborted = 100 };
+// G_MOD_IGRE: what a right click on the map means.
+enum OrderMode : std::uint8_t { MovementOrders = 1, AwaitingFireTarget = 2 };
+// G_MOD_GRUPNI: a group picked by a drag waits for its destination, or moves.
+enum GroupMode : std::uint8_t { NoGroupPicked = 0, GroupPicked = 1, GroupMoving = 2 };
 // Opponent states of a computer unit (its STANJE).
 enum OpponentState : std::uint8_t {
   None = 0,         // not in play yet, or outside the group scheme (planes, port artillery)
@@ -277,6 +284,12 @@ struct GameState {
   DataPaths paths;
   Random rng;
   Frontend* frontend = &nullFrontend();
+  // The computer opponent the rules call upward (nullptr: a stand-in whose
+  // units never act), and whoever watches the orders applied (a recorder).
+  Opponent* opponent = nullptr;
+  OrderSink* orderSink = nullptr;
+  // The units of the last drag rectangle (the window's group list, not saved).
+  std::vector<std::uint16_t> GroupList;
 
   GameState();
 

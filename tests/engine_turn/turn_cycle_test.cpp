@@ -17,10 +17,10 @@ void expectConsistent(const game::GameState& gs) {
 }
 
 // An enemy phase that only records that it ran and marks the enemy as acted.
-class CountingEnemyPhase : public engine::EnemyPhase {
+class CountingEnemyPhase : public game::Opponent {
  public:
   int runs = 0;
-  void run(game::GameState& gs) override {
+  void runPhase(game::GameState& gs) override {
     ++runs;
     engine::beginEnemyPhase(gs);
     for (int n = 60201; n <= 60200 + gs.Br_PC_BROD; ++n) gs.unit(n).ACTED = 1;
@@ -217,9 +217,9 @@ TEST(TurnCycle, EndOfTurnCheckCanEndTheMission) {
   m.centreOn(60001, 10, 10);
   m.place(60201, 43, 20, 20);
   CountingEnemyPhase phase;
-  engine::setEnemyPhase(&phase);
+  m.gs.opponent = &phase;
   engine::SelectNextUnit(m.gs);
-  engine::setEnemyPhase(nullptr);
+  m.gs.opponent = nullptr;
   EXPECT_EQ(phase.runs, 1);
   EXPECT_TRUE(m.gs.MissionOver);
   EXPECT_EQ(m.gs.MissionResult, game::MajorVictory);
@@ -239,7 +239,7 @@ TEST(TurnCycle, TheStandInEnemyPhaseClearsAndReloads) {
   m.gs.unit(60201).PALJBA = 0;
   m.gs.AGONIC.count = 1;
   m.gs.AGONIC.units[1] = 60001;
-  engine::enemyPhase().run(m.gs);
+  engine::opponent(m.gs).runPhase(m.gs);
   EXPECT_EQ(m.gs.unit(60201).ACTED, 0);
   EXPECT_EQ(m.gs.unit(60201).PALJBA, game::ClassOf(46).Fire);
   EXPECT_EQ(m.gs.unit(60202).PALJBA, 0) << "a unit off the map is not reloaded";

@@ -153,6 +153,17 @@ TEST_F(SubmitScreen, CaptionsStandApartFromEachOtherAndTheControls) {
   }
 }
 
+TEST_F(SubmitScreen, TheMailAdviceNamesTheDesktopsComposerAndFitsTheScreen) {
+  const QString hint = ui::submitMailHint();
+  EXPECT_TRUE(hint.startsWith(" Problems with sending mail? ")) << hint.toStdString();
+  EXPECT_TRUE(hint.contains("xdg-email")) << hint.toStdString();
+  for (const char* windowsOnly : {"OE", "mapi", "Tools/Options"}) EXPECT_FALSE(hint.contains(windowsOnly)) << windowsOnly;
+  QFont f("Arial");
+  f.setBold(true);
+  f.setPixelSize(11);
+  EXPECT_LE(4 + QFontMetrics(f).horizontalAdvance(hint), 800);
+}
+
 TEST(MailComposer, AComposerThatCannotStartOrEndsWithAnErrorIsReported) {
   const struct {
     const char* program;

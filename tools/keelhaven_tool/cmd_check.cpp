@@ -15,6 +15,7 @@
 #include "game/text_reader.h"
 #include "game/unit_class.h"
 #include "setup/naming.h"
+#include "zone_reach.h"
 
 namespace {
 
@@ -193,7 +194,13 @@ void checkMapForScenario(game::GameState& gs, const ScenarioRecord& r, int numbe
       rep.add(file, std::string(game::kFatalMapError) + " (" + load.problem + "), used by " + who);
     return;
   }
-  mapsLoaded.insert(r.MapNumber);
+  if (mapsLoaded.insert(r.MapNumber).second)
+    for (const tool::ZoneReachProblem& p : tool::unreachableZoneCentres(gs))
+      rep.add(file, "zone " + std::to_string(p.zone) + ": its centre " + std::to_string(p.targetX) + "-" +
+                        std::to_string(p.targetY) + " is not reached from zone " + std::to_string(p.fromZone) + " (" +
+                        game::ClassOf(p.cls).Name.str() + " from " + std::to_string(p.startX) + "-" +
+                        std::to_string(p.startY) + " heading " + std::to_string(p.heading) + " goes round at " +
+                        std::to_string(p.stuckX) + "-" + std::to_string(p.stuckY) + ")");
 
   // Entry zones of both nations, and room in them.
   for (int nation : {static_cast<int>(r.PlayerNation), static_cast<int>(r.EnemyNation)}) {

@@ -50,6 +50,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       o.fullscreen = true;
     } else if (a == "--no-sound") {
       o.noSound = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--version") {
       o.version = true;
     } else if (a == "--help" || a == "-h") {
@@ -81,6 +83,7 @@ std::string helpText() {
          "  --fullscreen      play full screen (the default)\n"
          "  --speed N         speed factor for pauses (2 = pauses half as long)\n"
          "  --no-sound        play no sounds\n"
+         "  --verbose         copy the log to stderr\n"
          "  --record N        start scenario record N at once\n"
          "  --difficulty D    with --record: 1 cadet, 2 captain, 3 admiral\n"
          "  --version         print the version\n"

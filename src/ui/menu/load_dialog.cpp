@@ -2,11 +2,6 @@
 
 #include <QFileDialog>
 
-#include "ai/groups.h"
-#include "ai/zones.h"
-#include "game/game_state.h"
-#include "ui/app/picture_strips.h"
-
 namespace ui {
 
 std::function<std::optional<std::filesystem::path>()>& loadChooserHook() {
@@ -25,22 +20,6 @@ std::optional<std::filesystem::path> chooseSavedGame(QWidget* parent, const game
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return std::filesystem::path(dlg.selectedFiles().first().toStdString());
-}
-
-game::SaveLoadHooks menuLoadHooks() {
-  game::SaveLoadHooks hooks;
-  hooks.regionPictures = [](game::GameState& gs) {
-    try {
-      pictureStrips().LoadRegionTextures(gs.paths, gs.scenario.Region);
-    } catch (const PictureError&) {
-      // The game window reports a missing texture sheet when it opens.
-    }
-  };
-  hooks.rebuildRosters = [](game::GameState& gs) {
-    ai::PrepareZones(gs);
-    ai::RebuildGroupRosters(gs);
-  };
-  return hooks;
 }
 
 }  // namespace ui

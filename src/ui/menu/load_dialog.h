@@ -1,5 +1,5 @@
-// LOAD GAME: the open dialog on the SAVE folder and the load with the steps
-// of the higher layers (region pictures, the opponent's rosters).
+// LOAD GAME: the open dialog on the SAVE folder (the load itself is
+// mission::load).
 #pragma once
 #include <QString>
 #include <filesystem>
@@ -18,8 +18,5 @@ inline constexpr const char* kLoadDialogTitle = "Ironkeel  load game";
 std::optional<std::filesystem::path> chooseSavedGame(QWidget* parent, const game::DataPaths& paths);
 // Replaces the dialog (tests).
 std::function<std::optional<std::filesystem::path>()>& loadChooserHook();
-
-// The hooks a load from the menu runs.
-game::SaveLoadHooks menuLoadHooks();
 
 }  // namespace ui

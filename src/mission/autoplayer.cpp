@@ -1,4 +1,4 @@
-#include "ai/autoplayer.h"
+#include "mission/autoplayer.h"
 
 #include <algorithm>
 #include <array>
@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "ai/enemy_phase.h"
-#include "ai/install.h"
-#include "ai/port_rules.h"
+#include "ai/opponent.h"
 #include "ai/zones.h"
 #include "engine/awards.h"
 #include "engine/combat.h"
-#include "engine/enemy_phase.h"
 #include "engine/movement.h"
+#include "engine/orders.h"
+#include "engine/port_rules.h"
 #include "engine/purchase.h"
 #include "engine/radar.h"
 #include "engine/turn_cycle.h"
@@ -32,8 +32,10 @@
 #include "setup/mission_setup.h"
 #include "setup/scenario_selection.h"
 
-namespace ai {
+namespace mission {
 
+using engine::Order;
+using engine::OrderKind;
 using game::GameState;
 using game::UnitRecord;
 
@@ -87,10 +89,10 @@ void AutoplayFrontend::runFireInput() {
   }
   if (best == 0) return;
   const UnitRecord& t = gs_.unit(best);
-  if (engine::FireOrderAt(gs_, t.X, t.Y)) return;
+  if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = t.X, .y = t.Y})) return;
   if (game::isTwoCell(t.TIP)) {
     const UnitRecord& stern = gs_.unit(best + game::kSecondCellOffset);
-    if (stern.X != 0) engine::FireOrderAt(gs_, stern.X, stern.Y);
+    if (stern.X != 0) engine::apply(gs_, {.kind = OrderKind::Fire, .x = stern.X, .y = stern.Y});
   }
 }
 
@@ -255,7 +257,7 @@ bool Player::buyUnits() {
 bool Player::deployPlanes() {
   bool placed = false;
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) {
-    UnitRecord& u = gs_.unit(n);
+    const UnitRecord& u = gs_.unit(n);
     if (!u.ALIVE || !game::isPlane(u.TIP) || u.X != 0) continue;
     bool done = false;
     for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts && !done; ++k) {
@@ -264,16 +266,8 @@ bool Player::deployPlanes() {
       for (int dx = -3; dx <= 3 && !done; ++dx)
         for (int dy = -3; dy <= 3 && !done; ++dy) {
           const int x = p.X + dx, y = p.Y + dy;
-          if (!gs_.onMap(x, y) || !AirBaseTest(gs_, x, y, game::PlayerSide)) continue;
-          u.X = static_cast<std::uint8_t>(x);
-          u.Y = static_cast<std::uint8_t>(y);
-          u.POZADINA = gs_.cell(x, y);
-          gs_.cell(x, y) = static_cast<std::uint16_t>(n);
-          gs_.fe().paintMinimapCell(x, y, x, y);
-          gs_.fe().drawUnitCell(n);
-          gs_.fe().putCell(x, y);
-          u.Y2 = 0;
-          done = placed = true;
+          if (!gs_.onMap(x, y) || !engine::AirBaseTest(gs_, x, y, game::PlayerSide)) continue;
+          done = placed = engine::apply(gs_, {.kind = OrderKind::PlacePlane, .unit = n, .x = x, .y = y}).accepted();
         }
     }
   }
@@ -513,15 +507,14 @@ bool Player::wantsRepair(int n) {
 void Player::act(int n) {
   noteSightings();
   sweep();
-  UnitRecord& u = gs_.unit(n);
+  const UnitRecord& u = gs_.unit(n);
+  // A plane that found no base stands nowhere: STAND lets its turn pass.
   if (u.X == 0) {
-    // A plane that found no base stands nowhere: it lets its turn pass.
-    u.ACTED = 1;
-    engine::UnitActed(gs_, n);
+    engine::apply(gs_, {.kind = OrderKind::Stand, .unit = n});
     return;
   }
   if (wantsRepair(n)) {
-    engine::Repair(gs_);
+    engine::apply(gs_, {.kind = OrderKind::Repair, .unit = n});
     return;
   }
   const Goal g = goalFor(n);
@@ -535,29 +528,26 @@ void Player::act(int n) {
       long bestTie = 0;
       for (int x = std::max(1, u.X - s); x <= std::min<int>(gs_.MapW, u.X + s); ++x)
         for (int y = std::max(1, u.Y - s); y <= std::min<int>(gs_.MapH, u.Y + s); ++y) {
-          if (x == u.X && y == u.Y) continue;
-          const int v = gs_.cell(x, y);
-          const int T = (game::TerrainAt(gs_, x, y) % 100) / 10;
-          const bool hiddenEnemy = v > 60200 && GameState::isUnitNumber(v) && gs_.unit(v).VID == 0;
-          if (T < 5 || !(v < 60200 || hiddenEnemy)) continue;
+          if ((x == u.X && y == u.Y) || !engine::isMoveTarget(gs_, x, y)) continue;
           const int d = distance(n, g, x, y);
           const long tie = static_cast<long>(x - g.x) * (x - g.x) + static_cast<long>(y - g.y) * (y - g.y);
           if (d < best || (d == best && d < here && tie < bestTie)) best = d, bestTie = tie, tx = x, ty = y;
         }
     }
   }
-  u.X2 = static_cast<std::uint8_t>(tx);
-  u.Y2 = static_cast<std::uint8_t>(ty);
-  engine::UnitAction(gs_, n);
+  if (tx != u.X || ty != u.Y) {
+    if (engine::apply(gs_, {.kind = OrderKind::Move, .unit = n, .x = tx, .y = ty})) return;
+  }
+  engine::apply(gs_, {.kind = OrderKind::Stand, .unit = n});
 }
 
-// The enemy phase as installed, with the game state checked after each enemy
-// unit's action and the turn's summary at its end.
-class CheckedOpponent : public engine::EnemyPhase {
+// The computer opponent, with the game state checked after each enemy unit's
+// action and the turn's summary at the end of its phase.
+class CheckedOpponent : public ai::ComputerOpponent {
  public:
   std::function<void(int)> afterAction;
   std::function<void()> atEnd;
-  void run(GameState& gs) override {
+  void runPhase(GameState& gs) override {
     ai::EnemyPhase(gs, [this](GameState& g, int n) {
       engine::UnitAction(g, n);
       if (afterAction) afterAction(n);
@@ -566,13 +556,12 @@ class CheckedOpponent : public engine::EnemyPhase {
   }
 };
 
-// The opponent goes into the engine for one game and comes out again.
+// The opponent plays for the time of one game.
 struct Installed {
-  explicit Installed(CheckedOpponent& phase) {
-    ai::install();
-    engine::setEnemyPhase(&phase);
-  }
-  ~Installed() { ai::uninstall(); }
+  Installed(GameState& gs, CheckedOpponent& opponent) : gs_(gs), previous_(gs.opponent) { gs.opponent = &opponent; }
+  ~Installed() { gs_.opponent = previous_; }
+  GameState& gs_;
+  game::Opponent* previous_;
 };
 
 class Game {
@@ -719,9 +708,7 @@ AutoplayMission Game::playMission(int mission) {
       if (!abort.empty()) {
         // END MISSION on the headquarters screen.
         m.note = abort;
-        gs_.MissionOver = 1;
-        gs_.MissionResult = game::Aborted;
-        engine::EndOfMission(gs_);
+        engine::apply(gs_, {.kind = OrderKind::EndMission});
         break;
       }
       if (mission == 1 && o_.saveAtTurn == turnSeen) saveGame();
@@ -732,12 +719,8 @@ AutoplayMission Game::playMission(int mission) {
         check("placing planes");
         // A placed plane that is the selected unit is clicked again to show its range.
         const int n = gs_.GMARKobj;
-        if (GameState::isUnitNumber(n) && game::isPlane(gs_.unit(n).TIP) && !gs_.unit(n).ACTED) {
-          engine::Deselect(gs_);
-          gs_.GMARKobj = static_cast<std::uint16_t>(n);
-          engine::UpdateRepairButton(gs_, n);
-          engine::Select(gs_, n);
-        }
+        if (GameState::isUnitNumber(n) && game::isPlane(gs_.unit(n).TIP) && !gs_.unit(n).ACTED)
+          engine::apply(gs_, {.kind = OrderKind::Select, .unit = n});
       }
     }
     if (++phaseSteps > 4L * (gs_.BrBROD + 2) + 20) {
@@ -747,7 +730,7 @@ AutoplayMission Game::playMission(int mission) {
     const int n = gs_.GMARKobj;
     if (!GameState::isUnitNumber(n) || !game::IsPlayerUnit(n) || n >= game::kPlayerBase + 90 || !gs_.unit(n).ALIVE ||
         gs_.unit(n).ACTED) {
-      engine::SelectNextUnit(gs_);
+      engine::apply(gs_, {.kind = OrderKind::NextUnit});
       if (gs_.GMARKobj == n && gs_.GVREME == turnSeen && !fe_.endScreen) {
         fail("the turn cycle chooses no unit in turn " + std::to_string(turnSeen));
         break;
@@ -772,7 +755,7 @@ AutoplayMission Game::playMission(int mission) {
 }
 
 void Game::run() {
-  Installed installed(opponent_);
+  Installed installed(gs_, opponent_);
   gs_.rng.seed(o_.seed);
   record_ = o_.record;
   setup::startMission(gs_, o_.record, o_.difficulty);
@@ -827,4 +810,4 @@ AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
   return r;
 }
 
-}  // namespace ai
+}  // namespace mission
