@@ -89,6 +89,19 @@ TEST_F(Screen, LeftClickSelectsAndRightClickMoves) {
   EXPECT_EQ(decode(cellPixels(7, 9).pixel(bandOf(kUnits).x0 + 1, kProbeY)).code, kUnits);
 }
 
+TEST_F(Screen, AMoveOrderOutOfReachIsMarkedOnTheCell) {
+  click(5, 8);
+  ASSERT_EQ(w.gs->GMARKobj, 60002);
+  EXPECT_FALSE(window->view().refusalShown());
+  click(13, 13, Qt::RightButton);  // far beyond the unit's speed
+  EXPECT_EQ(unit(60002).X, 5);
+  EXPECT_EQ(unit(60002).ACTED, 0);
+  EXPECT_TRUE(window->view().refusalShown());
+  const QImage shown = window->view().grab().toImage();
+  EXPECT_EQ(shown.pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "a red frame on the refused cell";
+  EXPECT_NE(window->view().image().pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "drawn over the view, not into it";
+}
+
 TEST_F(Screen, ClicksInTheStrategicViewGiveNoOrders) {
   QTest::mouseClick(window->findChild<QToolButton*>(), Qt::LeftButton);
   EXPECT_EQ(window->viewCaption(), "TAC");

@@ -70,10 +70,11 @@ void discardQueuedInput() {
   if (QCoreApplication::instance() == nullptr) return;
   InputSwallower& sw = InputSwallower::instance();
   sw.push();
-  // Twice: the window system's queue first, then what its delivery posted.
+  // The window system's queue, then what was posted meanwhile; last the
+  // posted events alone, which runs no timer that could post more.
   for (int i = 0; i < 2; ++i) {
-    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
   }
   sw.pop();
 }

@@ -24,6 +24,10 @@ namespace ui {
 namespace {
 using engine::OrderKind;
 bool tactical(const game::GameState& gs) { return gs.view.kind == game::ViewKind::Tactical; }
+bool showsUnit(const game::GameState& gs, int x, int y) {
+  const int v = gs.onMap(x, y) ? gs.cell(x, y) : 0;
+  return game::GameState::isUnitNumber(v) && gs.unit(v).VID == 1;
+}
 }  // namespace
 
 void GameWindow::placePlane(int col, int row) {
@@ -67,7 +71,12 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   }
   // A right click is a move order in the movement mode and a fire order while
   // a unit waits for its target; the rules refuse the one that does not fit.
-  if (engine::apply(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row})) discardQueuedInput();
+  const engine::OrderResult move = engine::apply(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
+  if (move) discardQueuedInput();
+  // Out of reach: say so on the cell, or the click seems lost.
+  else if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders &&
+           !showsUnit(gs_, col, row))
+    EKR_->flashRefused(col, row);
   if (quitting()) return;
   if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
     discardQueuedInput();

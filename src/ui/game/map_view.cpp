@@ -24,6 +24,14 @@ MapView::MapView(game::GameState& gs, const PictureStrips& strips, QWidget* pare
   setCursor(Qt::CrossCursor);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  refusedTimer_.setSingleShot(true);
+  connect(&refusedTimer_, &QTimer::timeout, this, [this] { update(); });
+}
+
+void MapView::flashRefused(int x, int y) {
+  refusedCell_ = QPoint(x, y);
+  refusedTimer_.start(450);
+  update();
 }
 
 void MapView::composeValueAt(int x, int y) {
@@ -188,6 +196,15 @@ void MapView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.drawImage(e->rect(), ekr_, e->rect());
   if (circleShown()) drawCircle(p);
+  if (refusedTimer_.isActive() && gs_.view.kind == game::ViewKind::Tactical) {
+    const int px = (refusedCell_.x() - gs_.view.ViewOriginX - 1) * kCell;
+    const int py = (refusedCell_.y() - gs_.view.ViewOriginY - 1) * kCell;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(kRed, 3));
+    p.drawLine(px + 8, py + 8, px + 33, py + 33);
+    p.drawLine(px + 33, py + 8, px + 8, py + 33);
+    p.drawRect(px + 2, py + 2, 37, 37);
+  }
 }
 
 void MapView::mousePressEvent(QMouseEvent* e) { Q_EMIT pressed(e->position().toPoint(), e->button()); }

@@ -4,6 +4,7 @@
 // the widget shows, so XOR drawings behave the same everywhere.
 #pragma once
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
@@ -42,6 +43,9 @@ class MapView : public QWidget {
   // coordinate up to one before the larger, as the game's rectangles do.
   void xorRect(QPoint a, QPoint b, const QColor& colour);
   void xorLine(const QPoint& a, const QPoint& b, const QColor& colour);
+  // A move order the rules refused: a red cross over the cell for a moment.
+  void flashRefused(int x, int y);
+  bool refusalShown() const { return refusedTimer_.isActive(); }
   // One explosion frame over cell (x, y) of the tactical view.
   void explosionFrame(int x, int y, int frame);
 
@@ -72,6 +76,8 @@ class MapView : public QWidget {
   QImage ekr_;
   QImage viewPicture_;
   bool rangeDisplay_ = false;
+  QPoint refusedCell_;
+  QTimer refusedTimer_;
 };
 
 }  // namespace ui
