@@ -78,8 +78,11 @@ TEST_F(Render, ShadedCodeIsTheCodeFiftyLowerWithTheShadingTileAndTheNavySquare) 
       for (int x = 0; x < 42; ++x) {
         const bool square = x >= 19 && x <= 21 && y >= 19 && y <= 21;
         const bool tile = x >= symbols.x0 && x < symbols.x0 + symbols.w;
-        if (square) EXPECT_EQ(shaded.pixelColor(x, y), ui::kNavy) << x << "," << y;
-        else if (!tile) ASSERT_EQ(shaded.pixel(x, y), plain.pixel(x, y)) << v << " at " << x << "," << y;
+        if (square) {
+          EXPECT_EQ(shaded.pixelColor(x, y), ui::kNavy) << x << "," << y;
+        } else if (!tile) {
+          ASSERT_EQ(shaded.pixel(x, y), plain.pixel(x, y)) << v << " at " << x << "," << y;
+        }
       }
     }
   }
