@@ -406,6 +406,26 @@ TEST(FlowWalk, ADoubleClickThatOpensAScreenDoesNotClickTheNextOne) {
   EXPECT_TRUE(w.on("menu"));
 }
 
+TEST(FlowWalk, ADamagedScoreTableShowsEmptyAndSaysWhy) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  std::ofstream(w.root / "BAZE" / "SK3.OBJ", std::ios::binary) << std::string(780, '\xff');
+  w.screens->menu->sbSKORClick();
+  ASSERT_TRUE(w.on("halloffame"));
+  ui::F88_SKOR& hof = *w.screens->hallOfFame;
+  auto* why = hof.findChild<QLabel*>("lbDAMAGED");
+  ASSERT_NE(why, nullptr);
+  EXPECT_TRUE(why->isHidden()) << "the death-match table is sound";
+  hof.btCAMClick();
+  EXPECT_TRUE(hof.lines().empty());
+  EXPECT_FALSE(why->isHidden());
+  EXPECT_EQ(why->text().toStdString(),
+            "This score table is damaged and was not read: place 1 belongs to table 255, not 1, 2 or 3. The next "
+            "entry starts a fresh table; the damaged file is kept as SK3.OBJ.damaged.");
+  hof.btDMClick();
+  EXPECT_TRUE(why->isHidden());
+}
+
 TEST(FlowWalk, ModeWithoutCatalogueShowsAnEmptyList) {
   FlowWorld w;
   ASSERT_TRUE(w.start());
