@@ -713,6 +713,35 @@ TEST(FlowWalk, RankTitlesFitRightOfTheirColumn) {
 
 namespace {
 
+TEST(FlowWalk, AClickSkipsTheSplashOnceThePicturesAreLoaded) {
+  FlowWorld w;  // the strips are loaded before the program starts its flow
+  ui::F0_KARA& splash = *w.screens->splash;
+  // During the first pause, long before the progress bar would be full.
+  QTimer::singleShot(100, &splash, [&splash] { QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(400, 300)); });
+  ASSERT_TRUE(w.start());
+  EXPECT_TRUE(splash.skipped());
+  EXPECT_LT(splash.progress(), 18);
+  // A key does the same on a second start of the splash.
+  QTimer::singleShot(100, &splash, [&splash] { QTest::keyClick(&splash, Qt::Key_Space); });
+  bool done = false;
+  splash.start([&done] { done = true; });
+  EXPECT_TRUE(flowtest::waitFor([&] { return done; }, 1000));
+  EXPECT_TRUE(splash.skipped());
+}
+
+TEST(FlowWalk, TheSplashShowsItsPictureFromTheFirstFrame) {
+  FlowWorld w;
+  QImage picture(800, 600, QImage::Format_RGB32);
+  picture.fill(QColor(30, 90, 160));
+  ASSERT_TRUE(picture.save(QString::fromStdString((w.root / "BMP" / "MENI" / "sareni.JPG").string()), "JPG"));
+  // Before the splash has started its pauses or loaded anything.
+  const QImage frame = w.screens->splash->grab().toImage();
+  const QColor c = frame.pixelColor(400, 300);
+  EXPECT_NEAR(c.red(), 30, 6);
+  EXPECT_NEAR(c.green(), 90, 6);
+  EXPECT_NEAR(c.blue(), 160, 6);
+}
+
 TEST(FlowWalk, SplashTitleLinesKeepClearOfEachOther) {
   game::GameState gs;
   ui::F0_KARA splash(gs);

@@ -2,6 +2,8 @@
 // game state, the pictures, the one window and its first screen.
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
+#include "ui/auxiliary/splash.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
 #include "ui/game/qt_frontend.h"
@@ -32,6 +35,21 @@
 #include "ui/menu/flow_screens.h"
 #define KEELHAVEN_FLOW_SCREENS 1
 #endif
+
+namespace {
+
+// Lets the window system map the window and the first screen paint, so the
+// player sees it while the pictures load (at most a moment on a slow display).
+void showFirstFrame(ui::ScreenHost& host) {
+  auto* splash = qobject_cast<ui::F0_KARA*>(host.currentScreen());
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  } while (splash != nullptr && !splash->painted() && waited.elapsed() < 300);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -82,6 +100,19 @@ int main(int argc, char** argv) {
   ui::soundPlayer().setEnabled(settings.sound);
   ui::soundPlayer().setPaths(&gs->paths);
 
+  // The window and the splash's picture come first; the rest loads behind them.
+  ui::ScreenHost host;
+  ui::screenFlow().setHost(&host);
+  ui::F0_KARA* splash = nullptr;
+  if (!opt.record) {
+    splash = new ui::F0_KARA(*gs, host.stage());
+    ui::screenFlow().addScreen("splash", splash);
+    host.setScreen(splash);
+  }
+  host.setPixelExact(settings.pixelExact);
+  host.setFullScreenMode(settings.fullscreen);
+  showFirstFrame(host);
+
   try {
     ui::pictureStrips().LoadStrips(gs->paths);
   } catch (const ui::PictureError& e) {
@@ -91,8 +122,6 @@ int main(int argc, char** argv) {
   }
 
   ui::installOpponent(*gs);
-  ui::ScreenHost host;
-  ui::screenFlow().setHost(&host);
   ui::GameActions actions = ui::engineActions();
   actions.openHQ = [](game::GameState& g, QWidget* parent) {
     if (ui::screenFlow().openHQ) ui::screenFlow().openHQ(g, parent);
@@ -106,7 +135,7 @@ int main(int argc, char** argv) {
     gameWindow->activateForMission();
   };
 #ifdef KEELHAVEN_FLOW_SCREENS
-  ui::registerFlowScreens(*gs, gameWindow);
+  ui::registerFlowScreens(*gs, gameWindow, splash);
 #endif
   ui::installForcesScreens(*gs, *gameWindow);
 
@@ -126,9 +155,6 @@ int main(int argc, char** argv) {
     QApplication::quit();
     return true;
   };
-
-  host.setPixelExact(settings.pixelExact);
-  host.setFullScreenMode(settings.fullscreen);
 
   auto startRecord = [&](int record, int difficulty) {
     mission::NewMission m;

@@ -40,6 +40,8 @@ bool quitting();
 // request, so requests of 15 ms or less return at once. Input queued by the
 // window system while it ran is thrown away before it returns.
 void blockingWait(int milliseconds);
+// How long such a pause really waits at the current speed (0 or less: not at all).
+int pauseLength(int milliseconds);
 
 // Delivers every event already queued, swallowing the player's input among
 // them: clicks and keys given while the game was busy never reach what
