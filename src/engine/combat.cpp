@@ -31,12 +31,12 @@ void playerFirePhase(GameState& gs, int n) {
   const game::ContactList& list = gs.AODSTREL;
   for (int i = 1; i <= list.count; ++i) RevealContact(gs, list.units[static_cast<std::size_t>(i)]);
   for (;;) {
-    gs.G_MOD_IGRE = 2;
+    gs.G_MOD_IGRE = game::AwaitingFireTarget;
     gs.fe().setHQEnabled(false);
     gs.fe().runFireInput();
-    if (gs.G_MOD_IGRE == 2) {
+    if (gs.G_MOD_IGRE == game::AwaitingFireTarget) {
       // No shot can come (no window to click in): leave the fire phase.
-      gs.G_MOD_IGRE = 1;
+      gs.G_MOD_IGRE = game::MovementOrders;
       gs.fe().setHQEnabled(true);
       return;
     }
@@ -169,7 +169,7 @@ void Shot(GameState& gs, int s, int t) {
   if (kill) Destroy(gs, t);
 
   if (isPlayerSide(s)) {
-    if (gs.G_MOD_GRUPNI == 0) {
+    if (gs.G_MOD_GRUPNI == game::NoGroupPicked) {
       gs.fe().refreshValueRow(s, 1);
       if (!kill) gs.fe().refreshValueRow(t, 2);
     } else {
