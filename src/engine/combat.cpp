@@ -164,6 +164,8 @@ void Shot(GameState& gs, int s, int t) {
   target.HITBY = static_cast<std::uint8_t>(air * 100 + gun * 10 + torpedo);
   if (isPlayerSide(t) && game::isPortArtillery(cls)) target.HITBYPORT = 4;
 
+  // The player's own hits are reported with the lines an enemy's give.
+  if (isPlayerSide(s) && !isPlayerSide(t) && !kill) ReportAttack(gs, t, s);
   if (kill) Destroy(gs, t);
 
   if (isPlayerSide(s)) {
@@ -183,9 +185,10 @@ void Destroy(GameState& gs, int t) {
   const int cls = u.TIP;
   const bool player = isPlayerSide(t);
   Award(gs, player ? kAwardLoss : kAwardKill, cls);
-  if (player)
-    gs.fe().insertMessage(unitLine(gs, t) + "     " + (game::isPlane(cls) ? "destroyed" : "sank") + " at " +
-                          std::to_string(u.X) + "-" + std::to_string(u.Y));
+  // Losses on both sides are told: the player's and what the player sank.
+  gs.fe().insertMessage(unitLine(gs, t) + "     " +
+                        (game::isPlane(cls) || game::isPortArtillery(cls) ? "destroyed" : "sank") + " at " +
+                        std::to_string(u.X) + "-" + std::to_string(u.Y));
   gs.fe().showUnitData(t, false);
   const bool twoCell = game::isTwoCell(cls);
   if (twoCell && isDiagonal(u.HEADING)) RemoveHullHalves(gs, t);
