@@ -63,6 +63,9 @@ class OrderSink {
   // FINISH on the purchase screen with this many units of each class ordered
   // (classes in the order of the list), told before the units are created.
   virtual void purchased(const GameState& /*gs*/, const std::vector<std::pair<int, int>>& /*classCounts*/) {}
+  // A player turn began: the counter moved on and the first unit is selected;
+  // the turn's report comes next.
+  virtual void playerTurnStarted(const GameState& /*gs*/) {}
 };
 
 }  // namespace game

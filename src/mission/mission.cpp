@@ -55,7 +55,30 @@ void placeHullHalves(GameState& gs) {
   place(game::kComputerBase + 1, gs.Br_PC_BROD);
 }
 
+TurnHook& turnHook() {
+  static TurnHook hook;
+  return hook;
+}
+
+// The state's watcher when nothing records it: it only passes on the turn starts.
+class TurnWatch : public game::OrderSink {
+ public:
+  void applied(const GameState&, const game::Order&) override {}
+  void playerTurnStarted(const GameState& gs) override { mission::playerTurnStarted(gs); }
+};
+
+TurnWatch& turnWatch() {
+  static TurnWatch watch;
+  return watch;
+}
+
 }  // namespace
+
+void setPlayerTurnHook(TurnHook hook) { turnHook() = std::move(hook); }
+
+void playerTurnStarted(const GameState& gs) {
+  if (turnHook()) turnHook()(gs);
+}
 
 std::uint64_t drawSeed(game::Random& rng) {
   const std::uint64_t high = rng.next();
@@ -127,6 +150,7 @@ Outcome newMission(GameState& gs, const NewMission& m) {
 
 void begin(GameState& gs, const std::function<void()>& shown) {
   if (Recorder* r = recorderOf(gs)) r->began();
+  else if (!gs.orderSink) gs.orderSink = &turnWatch();
   ai::PrepareZones(gs);
   gs.GMARKobj = 0;
   gs.G_MOD_IGRE = 1;

@@ -188,6 +188,8 @@ void Recorder::purchased(const GameState&, const std::vector<std::pair<int, int>
   replay_.entries.push_back(e);
 }
 
+void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStarted(gs); }
+
 void Recorder::add(ReplayEntry::Kind kind) {
   ReplayEntry e;
   e.kind = kind;

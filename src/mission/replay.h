@@ -57,6 +57,7 @@ class Recorder : public game::OrderSink {
   explicit Recorder(ReplayStart start) { replay_.start = std::move(start); }
   void applied(const game::GameState& gs, const game::Order& order) override;
   void purchased(const game::GameState& gs, const std::vector<std::pair<int, int>>& classCounts) override;
+  void playerTurnStarted(const game::GameState& gs) override;
   // The mission layer's steps, as they happen.
   void began();
   void missionEnded(const game::GameState& gs);
