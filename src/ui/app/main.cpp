@@ -2,9 +2,9 @@
 // game state, the pictures, the one window and its first screen.
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -22,11 +22,11 @@
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
 #include "ui/app/picture_strips.h"
-#include "ui/app/scaling.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
+#include "ui/auxiliary/splash.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
 #include "ui/game/qt_frontend.h"
@@ -35,6 +35,21 @@
 #include "ui/menu/flow_screens.h"
 #define KEELHAVEN_FLOW_SCREENS 1
 #endif
+
+namespace {
+
+// Lets the window system map the window and the first screen paint, so the
+// player sees it while the pictures load (at most a moment on a slow display).
+void showFirstFrame(ui::ScreenHost& host) {
+  auto* splash = qobject_cast<ui::F0_KARA*>(host.currentScreen());
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  } while (splash != nullptr && !splash->painted() && waited.elapsed() < 300);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -58,20 +73,6 @@ int main(int argc, char** argv) {
   if (opt.speed) settings.speed = *opt.speed;
   if (opt.noSound) settings.sound = false;
 
-  // The scale is fixed before the real application starts, so text and
-  // pictures are drawn at the screen's own resolution.
-  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
-    double factor = 1.0;
-    {
-      int probeArgc = 1;
-      QGuiApplication probe(probeArgc, argv);
-      if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QSize size = s->size();
-        factor = ui::chooseScaleFactor(size.width(), size.height(), settings.pixelExact);
-      }
-    }
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
-  }
   QApplication app(argc, argv);
   ui::startupDone();
   QApplication::setApplicationName("keelhaven");
@@ -99,6 +100,19 @@ int main(int argc, char** argv) {
   ui::soundPlayer().setEnabled(settings.sound);
   ui::soundPlayer().setPaths(&gs->paths);
 
+  // The window and the splash's picture come first; the rest loads behind them.
+  ui::ScreenHost host;
+  ui::screenFlow().setHost(&host);
+  ui::F0_KARA* splash = nullptr;
+  if (!opt.record) {
+    splash = new ui::F0_KARA(*gs, host.stage());
+    ui::screenFlow().addScreen("splash", splash);
+    host.setScreen(splash);
+  }
+  host.setPixelExact(settings.pixelExact);
+  host.setFullScreenMode(settings.fullscreen);
+  showFirstFrame(host);
+
   try {
     ui::pictureStrips().LoadStrips(gs->paths);
   } catch (const ui::PictureError& e) {
@@ -108,8 +122,6 @@ int main(int argc, char** argv) {
   }
 
   ui::installOpponent(*gs);
-  ui::ScreenHost host;
-  ui::screenFlow().setHost(&host);
   ui::GameActions actions = ui::engineActions();
   actions.openHQ = [](game::GameState& g, QWidget* parent) {
     if (ui::screenFlow().openHQ) ui::screenFlow().openHQ(g, parent);
@@ -123,7 +135,7 @@ int main(int argc, char** argv) {
     gameWindow->activateForMission();
   };
 #ifdef KEELHAVEN_FLOW_SCREENS
-  ui::registerFlowScreens(*gs, gameWindow);
+  ui::registerFlowScreens(*gs, gameWindow, splash);
 #endif
   ui::installForcesScreens(*gs, *gameWindow);
 
@@ -144,14 +156,13 @@ int main(int argc, char** argv) {
     return true;
   };
 
-  host.setFullScreenMode(settings.fullscreen);
-
   auto startRecord = [&](int record, int difficulty) {
     mission::NewMission m;
     m.record = record;
     m.difficulty = difficulty;
     m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
     const mission::Outcome started = mission::newMission(*gs, m);
+    ui::logDataErrors(started.report.dataErrors);
     if (!started.ok) {
       qCCritical(ui::lcData).noquote() << QString("cannot start scenario %1: %2").arg(record).arg(QString::fromStdString(started.problem));
       QMessageBox::critical(&host, "Keelhaven",

@@ -7,6 +7,7 @@
 #include "game/settings_file.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
+#include "ui/app/logging.h"
 #include "ui/app/screen_flow.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
@@ -46,6 +47,8 @@ void loadGame(game::GameState& gs) {
   if (!file) return;
   const mission::Outcome r = mission::load(gs, *file);
   if (!r.ok) {
+    qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file->string()) + ":"
+                                << QString::fromStdString(r.problem);
     flowMessage(f.menu, QString::fromStdString(r.problem));
     return;
   }
@@ -87,11 +90,11 @@ void enterGame(game::GameState& gs) {
   f.game->activateForMission();
 }
 
-FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow) {
+FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0_KARA* splash) {
   FlowScreens& f = flow();
   f = FlowScreens{};
   f.game = gameWindow;
-  f.splash = make<F0_KARA>(gs, "splash");
+  f.splash = splash != nullptr ? splash : make<F0_KARA>(gs, "splash");
   f.menu = make<F2_MENI>(gs, "menu");
   f.text = make<F130_TEKST>(gs, "text");
   f.selection = make<F04_SIDE>(gs, "selection");
