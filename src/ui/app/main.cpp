@@ -95,10 +95,13 @@ int main(int argc, char** argv) {
   }
 
   gPreviousHandler = qInstallMessageHandler(startupMessages);
-  ui::AppSettings settings = ui::loadSettings();
+  // The one-off options change this run only; the file keeps what the player chose on the options screen.
+  ui::storedSettings() = ui::loadSettings();
+  ui::AppSettings settings = ui::storedSettings();
   if (opt.fullscreen) settings.fullscreen = *opt.fullscreen;
   if (opt.speed) settings.speed = *opt.speed;
   if (opt.noSound) settings.sound = false;
+  ui::currentSettings() = settings;
 
   // The scale is fixed before the real application starts, so text and
   // pictures are drawn at the screen's own resolution.
@@ -120,7 +123,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("keelhaven");
   ui::installFontSubstitutes();
   ui::InputSwallower::instance();
-  ui::setWaitSpeed(settings.speed);
+  ui::applySettings(settings);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ui::setQuitting(true); });
 
   auto gs = std::make_unique<game::GameState>();
@@ -132,7 +135,6 @@ int main(int argc, char** argv) {
   game::ResetGame(*gs);
   gs->rng.seed(opt.seed ? *opt.seed : static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()));
 
-  ui::soundPlayer().setEnabled(settings.sound);
   ui::soundPlayer().setPaths(&gs->paths);
 
   try {
@@ -181,6 +183,7 @@ int main(int argc, char** argv) {
   };
 
   host.setFullScreenMode(settings.fullscreen);
+  ui::fullScreenHook() = [&host](bool on) { host.setFullScreenMode(on); };
 
   auto startRecord = [&](int record, int difficulty) {
     try {
@@ -205,7 +208,6 @@ int main(int argc, char** argv) {
   });
 
   int rc = app.exec();
-  settings.fullscreen = host.fullScreenMode();
-  ui::saveSettings(settings);
+  ui::fullScreenHook() = nullptr;
   return rc;
 }

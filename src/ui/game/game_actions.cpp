@@ -9,6 +9,7 @@
 #include "engine/movement.h"
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
+#include "engine/view.h"
 #include "game/game_state.h"
 
 namespace ui {
@@ -43,6 +44,7 @@ GameActions engineActions() {
   a.startPlayerTurn = engine::StartPlayerTurn;
   a.selectNextUnit = engine::SelectNextUnit;
   a.deselect = engine::Deselect;
+  a.centreView = engine::CentreViewOnUnit;
   a.select = engine::Select;
   a.updateRepairButton = engine::UpdateRepairButton;
   a.repair = engine::Repair;

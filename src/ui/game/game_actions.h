@@ -15,6 +15,8 @@ struct GameActions {
   std::function<void(game::GameState&)> startPlayerTurn;
   std::function<void(game::GameState&)> selectNextUnit;
   std::function<void(game::GameState&)> deselect;
+  // Brings unit n into the view's middle, as the turn cycle does for the unit it picks.
+  std::function<void(game::GameState&, int)> centreView;
   std::function<void(game::GameState&, int)> select;
   std::function<void(game::GameState&, int)> updateRepairButton;
   std::function<void(game::GameState&)> repair;

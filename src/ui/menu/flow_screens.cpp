@@ -17,6 +17,7 @@
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/menu/main_menu.h"
+#include "ui/menu/options_screen.h"
 #include "ui/setup/briefing.h"
 #include "ui/setup/scenario_selection_screen.h"
 
@@ -41,7 +42,7 @@ T* make(game::GameState& gs, const char* name) {
 void loadGame(game::GameState& gs) {
   FlowScreens& f = flow();
   game::FillCatalogue();
-  const auto file = chooseSavedGame(f.menu, gs.paths);
+  const auto file = chooseSavedGame(f.menu, gs);
   if (!file) return;
   const game::SaveLoadResult r = game::loadSavedGameFile(gs, *file, menuLoadHooks());
   if (!r.ok) {
@@ -99,6 +100,11 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow) {
   f.picture = make<F_JPG>(gs, "picture");
   f.endOfMission = make<EndOfMissionScreen>(gs, "endmission");
   f.hallOfFame = make<F88_SKOR>(gs, "halloffame");
+  f.options = make<OptionsScreen>(gs, "options");
+  screenFlow().openOptions = [](const std::string& backTo) {
+    flow().options->open([backTo] { screenFlow().show(backTo); });
+    screenFlow().show("options");
+  };
   game::GameState* g = &gs;
 
   f.menu->startMode = [g](int mode) {
@@ -111,6 +117,7 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow) {
     screenFlow().show("text");
   };
   f.menu->loadGame = [g] { loadGame(*g); };
+  if (f.game) f.game->openHelp = [] { flow().menu->SBtHELPClick(); };
   f.menu->hallOfFame = [] {
     flow().hallOfFame->open(1, [] { screenFlow().show("menu"); });
     screenFlow().show("halloffame");

@@ -19,6 +19,7 @@ class F08_UVOD;
 class F_JPG;
 class EndOfMissionScreen;
 class F88_SKOR;
+class OptionsScreen;
 
 struct FlowScreens {
   F0_KARA* splash = nullptr;
@@ -29,13 +30,14 @@ struct FlowScreens {
   F_JPG* picture = nullptr;
   EndOfMissionScreen* endOfMission = nullptr;
   F88_SKOR* hallOfFame = nullptr;
+  OptionsScreen* options = nullptr;
   GameWindow* game = nullptr;
   bool splashShown = false;
 };
 
 // Creates the screens on the host's stage, registers them with the screen
 // flow ("splash", "menu", "text", "selection", "briefing", "picture",
-// "endmission", "halloffame") and sets the flow's start and mission-over hooks.
+// "endmission", "halloffame", "options") and sets the flow's start and mission-over hooks.
 FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow);
 
 // The flow's own steps, for the screens and tests.
