@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <chrono>
 
 #include "game/saved_game.h"
 #include "setup/scenario_selection.h"
@@ -23,10 +25,12 @@
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
+#include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/text_window.h"
 #include "ui/forces/forces_screens.h"
 #include "ui/forces/hq_screen.h"
 #include "ui/game/map_view.h"
+#include "ui/menu/load_dialog.h"
 #include "ui/menu/options_screen.h"
 #include "ui/setup/scenario_selection_screen.h"
 #include "flow_world.h"
@@ -386,6 +390,139 @@ TEST(EndTurn, SameGameAsStandForEachUnit) {
   }
   EXPECT_EQ(byEndTurn, byClicks);
   EXPECT_EQ(drawEndTurn, drawClicks);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveList, NewestFirstWithTheirDetailsAndDelete) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  setup::startMission(*w.gs, 1, 1);
+  const auto folder = w.root / "SAVE";
+  std::filesystem::create_directories(folder);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  struct Save {
+    const char* name;
+    int turn;
+    int hoursAgo;
+  };
+  for (const Save& s : {Save{"older.sav", 4, 5}, Save{"newest.sav", 9, 1}, Save{"middle.SAV", 6, 3}}) {
+    w.gs->GVREME = static_cast<std::uint16_t>(s.turn);
+    ASSERT_TRUE(game::writeSavedGameFile(*w.gs, folder / s.name).ok);
+    std::filesystem::last_write_time(folder / s.name, now - std::chrono::hours(s.hoursAgo));
+  }
+  game::writeFileAtomic(folder / "notes.txt", std::string("not listed"));
+  game::writeFileAtomic(folder / "broken.sav", std::string("short"));
+  std::filesystem::last_write_time(folder / "broken.sav", now - std::chrono::hours(8));
+
+  const auto list = ui::listSavedGames(*w.gs);
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0].file.filename(), "newest.sav");
+  EXPECT_EQ(list[1].file.filename(), "middle.SAV");
+  EXPECT_EQ(list[2].file.filename(), "older.sav");
+  EXPECT_EQ(list[3].file.filename(), "broken.sav");
+  EXPECT_EQ(list[0].title, "FIXTURE STRAIT");
+  EXPECT_EQ(list[0].turn, 10);  // the file holds the turn before the one the game goes on at
+  EXPECT_EQ(list[0].difficulty, "CADET");
+  EXPECT_EQ(list[0].nation, QString::fromStdString(std::vector<std::string>{"US", "GER", "UK", "JA"}.at(
+                                w.gs->PlayerNation - 1)));
+  EXPECT_GT(list[0].date, list[1].date);
+  EXPECT_EQ(list[3].title, "broken");  // nothing usable in it: its name
+  EXPECT_EQ(list[3].turn, 0);
+
+  ui::SaveListDialog d(*w.gs);
+  EXPECT_EQ(d.windowTitle(), ui::kLoadDialogTitle);
+  EXPECT_EQ(d.list()->topLevelItemCount(), 4);
+  EXPECT_EQ(d.list()->topLevelItem(0)->text(0), "FIXTURE STRAIT");
+  EXPECT_EQ(d.list()->topLevelItem(0)->text(1), "10");
+  d.setCurrentRow(1);
+  w.answer = false;
+  d.DELETEClick();
+  ASSERT_EQ(w.questions.size(), 1);
+  EXPECT_TRUE(w.questions[0].startsWith("DELETE THE SAVED GAME FIXTURE STRAIT, TURN 7"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "middle.SAV"));
+  w.answer = true;
+  d.DELETEClick();
+  EXPECT_FALSE(std::filesystem::exists(folder / "middle.SAV"));
+  EXPECT_EQ(d.list()->topLevelItemCount(), 3);
+  EXPECT_EQ(d.currentRow(), 1);  // the next one down
+  EXPECT_EQ(d.entries()[1].file.filename(), "older.sav");
+  d.LOADClick();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.chosen().value_or("").filename(), "older.sav");
+}
+
+}  // namespace
+
+namespace {
+
+int storedTurn(const std::filesystem::path& file) {
+  const auto bytes = game::readWholeFile(file);
+  if (!bytes) return -1;
+  const auto h = game::readSavedGameHeader(*bytes);
+  return h ? h->turn : -1;
+}
+
+// Copies a world's data folder as the game left it: what a killed game leaves behind.
+void keep(const FlowWorld& w, const QTemporaryDir& into) {
+  std::filesystem::copy(w.root, into.path().toStdString(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+// The menu's RESUME LAST GAME into the briefing and the game.
+bool resume(FlowWorld& w) {
+  if (!w.screens->menu->button("SBtRESUME")->isVisible()) return false;
+  w.screens->menu->SBtRESUMEClick();
+  if (!w.on("briefing")) return false;
+  w.screens->briefing->SBTokClick();
+  return w.on("game");
+}
+
+TEST(Autosave, EachTurnKeepsThePreviousAndAKilledGameIsResumed) {
+  PassFirePhases pass;
+  QTemporaryDir killed;
+  {
+    FlowWorld w;
+    ASSERT_TRUE(w.start());
+    EXPECT_FALSE(w.screens->menu->button("SBtRESUME")->isVisible());
+    intoMission(w);
+    const auto folder = w.root / "SAVE";
+    EXPECT_EQ(storedTurn(folder / "autosave.sav"), 0);  // as SAVE GAME in turn 1's report writes it
+    EXPECT_FALSE(std::filesystem::exists(folder / "autosave-1.sav"));
+    w.answer = true;
+    w.game->endTurnForAll();
+    ASSERT_EQ(w.gs->GVREME, 2);
+    EXPECT_EQ(storedTurn(folder / "autosave.sav"), 1);
+    EXPECT_EQ(storedTurn(folder / "autosave-1.sav"), 0);
+    keep(w, killed);
+  }
+  QTemporaryDir damaged;
+  {
+    FlowWorld w(std::filesystem::path(killed.path().toStdString()));
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(resume(w));
+    EXPECT_EQ(w.gs->GVREME, 2);
+    keep(w, damaged);
+    // A mission that ends leaves nothing to resume.
+    w.endMission(2);
+    w.screens->endOfMission->onContinue(false);
+    ASSERT_TRUE(w.on("menu"));
+    EXPECT_FALSE(w.screens->menu->button("SBtRESUME")->isVisible());
+  }
+  {
+    const auto folder = std::filesystem::path(damaged.path().toStdString()) / "SAVE";
+    game::writeFileAtomic(folder / "autosave.sav", std::string("damaged"));
+    FlowWorld w(std::filesystem::path(damaged.path().toStdString()));
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(w.screens->menu->button("SBtRESUME")->isVisible());
+    w.screens->menu->SBtRESUMEClick();
+    EXPECT_TRUE(w.on("menu"));
+    ASSERT_EQ(w.messages.size(), 1);  // refused with its reason, like any saved game
+    ASSERT_TRUE(resume(w));           // then the one before
+    EXPECT_EQ(w.gs->GVREME, 2);       // autosave-1 of this folder was written at turn 2
+  }
 }
 
 }  // namespace

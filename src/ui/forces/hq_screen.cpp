@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "engine/awards.h"
+#include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
@@ -153,6 +154,8 @@ void F95_HQ::btWINClick() {
   soundPlayer().play(253);
   if (!confirm || !confirm("Are you sure you want to quit the game?")) return;
   gs_.MissionOver = 1;
+  // Left on purpose: the next start offers no resume.
+  game::clearResumeMark(gs_.paths);
   if (quitProgram) {
     quitProgram();
     return;

@@ -1,12 +1,16 @@
 #include "ui/menu/flow_screens.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
 
+#include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
 #include "game/settings_file.h"
 #include "game/unit_class.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -39,20 +43,48 @@ T* make(game::GameState& gs, const char* name) {
   return w;
 }
 
-void loadGame(game::GameState& gs) {
+// A saved game into the briefing, as LOAD GAME does; false when the file was refused (told).
+bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
   FlowScreens& f = flow();
-  game::FillCatalogue();
-  const auto file = chooseSavedGame(f.menu, gs);
-  if (!file) return;
-  const game::SaveLoadResult r = game::loadSavedGameFile(gs, *file, menuLoadHooks());
+  const game::SaveLoadResult r = game::loadSavedGameFile(gs, file, menuLoadHooks());
   if (!r.ok) {
     flowMessage(f.menu, QString::fromStdString(r.message));
-    return;
+    return false;
   }
   gs.MissionOver = 0;
   if (f.game) f.game->setFirstRepaint(true);
   f.briefing->setLoadedGame(true);
   screenFlow().show("briefing");
+  return true;
+}
+
+void loadGame(game::GameState& gs) {
+  FlowScreens& f = flow();
+  game::FillCatalogue();
+  const auto file = chooseSavedGame(f.menu, gs);
+  if (!file) return;
+  loadFile(gs, *file);
+}
+
+// The autosaves still on offer: a refused one gives way to the one before it.
+std::vector<std::filesystem::path> resumeOffer(const game::GameState& gs) {
+  std::vector<std::filesystem::path> out;
+  for (const auto& file : game::resumeCandidates(gs.paths))
+    if (std::find(flow().refusedAutosaves.begin(), flow().refusedAutosaves.end(), file) ==
+        flow().refusedAutosaves.end())
+      out.push_back(file);
+  return out;
+}
+
+void resumeGame(game::GameState& gs) {
+  FlowScreens& f = flow();
+  const auto offer = resumeOffer(gs);
+  if (offer.empty()) return;
+  game::FillCatalogue();
+  if (!loadFile(gs, offer.front())) {
+    f.refusedAutosaves.push_back(offer.front());
+    f.menu->activate();
+  }
 }
 
 void about(game::GameState& gs) {
@@ -117,6 +149,14 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow) {
     screenFlow().show("text");
   };
   f.menu->loadGame = [g] { loadGame(*g); };
+  f.menu->resumeGame = [g] { resumeGame(*g); };
+  f.menu->resumeAvailable = [g] { return !resumeOffer(*g).empty(); };
+  if (f.game)
+    f.game->onPlayerTurnStart = [g] {
+      if (!currentSettings().autosave) return;
+      const game::SaveLoadResult r = game::writeAutosave(*g);
+      if (!r.ok) std::fprintf(stderr, "keelhaven: autosave: %s\n", r.message.c_str());
+    };
   if (f.game) f.game->openHelp = [] { flow().menu->SBtHELPClick(); };
   f.menu->hallOfFame = [] {
     flow().hallOfFame->open(1, [] { screenFlow().show("menu"); });
@@ -183,8 +223,9 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow) {
   f.endOfMission->onContinue = [](bool briefing) { screenFlow().show(briefing ? "briefing" : "menu"); };
 
   screenFlow().onStart = [](game::GameState& gs) { showMenu(gs); };
-  screenFlow().onMissionOver = [](game::GameState&) {
+  screenFlow().onMissionOver = [](game::GameState& gs) {
     FlowScreens& f = flow();
+    game::clearResumeMark(gs.paths);
     screenFlow().show("endmission");
     f.endOfMission->open();
   };

@@ -3,6 +3,8 @@
 // briefing -> mission picture -> game -> end of mission -> next campaign
 // mission's briefing or the menu; LOAD GAME -> briefing -> game.
 #pragma once
+#include <filesystem>
+#include <vector>
 
 namespace game {
 struct GameState;
@@ -33,6 +35,8 @@ struct FlowScreens {
   OptionsScreen* options = nullptr;
   GameWindow* game = nullptr;
   bool splashShown = false;
+  // Autosaves refused this run: RESUME LAST GAME offers the one before.
+  std::vector<std::filesystem::path> refusedAutosaves;
 };
 
 // Creates the screens on the host's stage, registers them with the screen

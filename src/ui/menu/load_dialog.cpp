@@ -11,6 +11,7 @@
 
 #include "ai/groups.h"
 #include "ai/zones.h"
+#include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "ui/app/picture_strips.h"
@@ -36,6 +37,8 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
   } else {
     bytes.clear();
   }
+  const std::string name = file.filename().string();
+  const bool autosave = name == game::kAutosaveName || name == game::kAutosavePreviousName;
   if (auto h = game::readSavedGameHeader(bytes)) {
     e.turn = h->turn + 1;
     e.nation = nationCode(h->playerNation);
@@ -47,6 +50,7 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
       // A record the catalogue does not hold: the file's name stands for it.
     }
   }
+  if (autosave) e.title += " (AUTOSAVE)";
   return e;
 }
 

@@ -79,6 +79,7 @@ void F2_MENI::activate() {
   button("SBtCAMP")->setEnabled(true);
   button("sbtTUTOR")->setEnabled(screenFlow().screen("tutorial") != nullptr);
   button("SBtOPTIONS")->setEnabled(static_cast<bool>(screenFlow().openOptions));
+  setResumeOffered(resumeAvailable && resumeAvailable());
 }
 
 void F2_MENI::mode(int gameMode) {

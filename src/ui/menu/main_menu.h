@@ -33,6 +33,8 @@ class F2_MENI : public QWidget {
   std::function<void()> exitGame;
   // RESUME LAST GAME: the autosave of a game that was not left by EXIT GAME.
   std::function<void()> resumeGame;
+  // Whether RESUME LAST GAME is offered; asked at every activation.
+  std::function<bool()> resumeAvailable;
   // Replaces opening the help page (tests): gets the file's path.
   static std::function<void(const QString&)>& helpOpener();
 

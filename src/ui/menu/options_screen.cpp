@@ -17,8 +17,9 @@
 namespace ui {
 namespace {
 
-constexpr int kLabelX = 160;
-constexpr int kControlX = 400;
+constexpr int kLabelX = 150;
+constexpr int kControlX = 370;
+constexpr int kPanelRight = 670;
 
 QString speedCaption(double s) { return QString::number(s) + "x"; }
 
@@ -53,7 +54,9 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
     for (int i = 0; i < captions.size(); ++i) {
       auto* r = new QRadioButton(captions[i], this);
       styleChoice(r, cf);
-      r->setGeometry(x, at, step - 6, 24);
+      // The last choice may run to the panel's edge.
+      const int w = i + 1 == captions.size() ? kPanelRight - 8 - x : step - 6;
+      r->setGeometry(x, at, w, 24);
       g->addButton(r, i);
       x += step;
     }
@@ -97,10 +100,10 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   styleChoice(autosave_, cf);
   autosave_->setGeometry(kControlX, at, 120, 24);
 
-  QPushButton* ok = addFlatButton(this, "OK", 230, 510, 150, 33, lf, kYellow);
+  QPushButton* ok = addFlatButton(this, "OK", 230, 470, 150, 33, lf, kYellow);
   ok->setObjectName("btOK");
   connect(ok, &QPushButton::clicked, this, &OptionsScreen::OKClick);
-  QPushButton* cancel = addFlatButton(this, "CANCEL", 420, 510, 150, 33, lf, kRed);
+  QPushButton* cancel = addFlatButton(this, "CANCEL", 420, 470, 150, 33, lf, kRed);
   cancel->setObjectName("btCANCEL");
   connect(cancel, &QPushButton::clicked, this, &OptionsScreen::CANCELClick);
   setEscapeButton(this, cancel);
@@ -165,9 +168,10 @@ void OptionsScreen::paintEvent(QPaintEvent*) {
   QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\uvod.bmp");
   if (!back.isNull()) p.drawImage(0, 0, back);
   // A dark panel keeps the yellow captions readable over the sea.
-  p.fillRect(QRect(130, 110, 540, 380), QColor(0, 0, 40, 170));
+  const QRect panel(130, 110, kPanelRight - 130, 340);
+  p.fillRect(panel, QColor(0, 0, 40, 215));
   p.setPen(QColor(255, 255, 255, 90));
-  p.drawRect(QRect(130, 110, 540, 380));
+  p.drawRect(panel);
 }
 
 }  // namespace ui
