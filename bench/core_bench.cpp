@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "ai/autoplayer.h"
+#include "mission/autoplayer.h"
 #include "ai/groups.h"
-#include "ai/install.h"
+#include "ai/opponent.h"
 #include "ai/zones.h"
 #include "engine/enemy_phase.h"
 #include "engine/movement.h"
@@ -119,13 +119,14 @@ const GameState& midGame(int variant) {
     const bool bow = (n <= game::kPlayerBase + game::kSecondCellOffset) || (n > game::kComputerBase && n <= game::kComputerBase + game::kSecondCellOffset);
     if (bow && u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING)) engine::PlaceHullHalves(gs, n);
   }
-  ai::install();
+  // The copies the benchmarks make keep playing against the computer.
+  static ai::ComputerOpponent computer;
+  gs.opponent = &computer;
   for (int t = 1; t <= 3; ++t) {
     gs.GVREME = static_cast<std::uint16_t>(t);
-    engine::enemyPhase().run(gs);
+    engine::opponent(gs).runPhase(gs);
   }
   gs.GVREME = 4;
-  ai::uninstall();
   if (variant == 2) sendEveryShipAcross(gs);
   return gs;
 }
@@ -137,14 +138,12 @@ void BM_EnemyPhase(benchmark::State& state) {
     return;
   }
   auto gs = std::make_unique<GameState>(start);
-  ai::install();
   for (auto _ : state) {
     state.PauseTiming();
     *gs = start;
     state.ResumeTiming();
-    engine::enemyPhase().run(*gs);
+    engine::opponent(*gs).runPhase(*gs);
   }
-  ai::uninstall();
   int acted = 0, moved = 0;
   for (int n = game::kComputerBase + 1; n <= game::kComputerBase + start.Br_PC_BROD; ++n) {
     acted += gs->unit(n).ACTED != 0;
@@ -176,7 +175,6 @@ void BM_UnitActionFullPathSearch(benchmark::State& state) {
   const int tx = u.X + 2 * u.SPEED <= start.MapW ? u.X + 2 * u.SPEED : u.X - 2 * u.SPEED;
   const int ty = u.Y + u.SPEED <= start.MapH ? u.Y + u.SPEED : u.Y - u.SPEED;
   auto gs = std::make_unique<GameState>(start);
-  ai::install();
   for (auto _ : state) {
     state.PauseTiming();
     *gs = start;
@@ -187,7 +185,6 @@ void BM_UnitActionFullPathSearch(benchmark::State& state) {
     state.ResumeTiming();
     engine::UnitAction(*gs, unit);
   }
-  ai::uninstall();
   state.counters["speed"] = u.SPEED;
   state.counters["class"] = u.TIP;
 }
@@ -270,11 +267,11 @@ void BM_AutoplayMission(benchmark::State& state) {
     state.PauseTiming();
     auto gs = freshState();
     state.ResumeTiming();
-    ai::AutoplayOptions o;
+    mission::AutoplayOptions o;
     o.record = largestRecord();
     o.seed = 1;
     o.checkInvariants = state.range(0) != 0;
-    const ai::AutoplayResult r = ai::Autoplay(*gs, o);
+    const mission::AutoplayResult r = mission::Autoplay(*gs, o);
     turns = r.turns;
     actions = r.actions;
   }

@@ -30,3 +30,21 @@ for r in $(seq 1 "$records"); do
   echo "$r $(( (end - start) / 1000000 )) $turns"
 done | sort -k2 -n -r | awk '{ n++; total += $2; if (n <= 5) printf "record %2d: %4d ms for %s turns\n", $1, $2, $3 }
   END { printf "%d missions, %d ms in all, %.0f ms on average\n", n, total, total / n }'
+
+echo "== keelhaven-tool setup with 50 MB name files (each file read once per setup)"
+names="$(mktemp -d)"
+trap 'rm -rf "$names"' EXIT
+cp -r "$build/data" "$names/data"
+for f in "$names"/data/BAZE/IME/*; do
+  python3 - "$f" <<'PY'
+import sys
+path = sys.argv[1]
+data = open(path, 'rb').read()
+line = b'9999' + b'Filler Name     ' * 5 + b'\r\n'
+open(path, 'wb').write(data + line * ((50 * 1024 * 1024 - len(data)) // len(line)))
+PY
+done
+start=$(date +%s%N)
+"$build/keelhaven-tool" setup --data "$names/data" --record 1 --seed 1 >/dev/null
+end=$(date +%s%N)
+echo "setup of record 1: $(( (end - start) / 1000000 )) ms"

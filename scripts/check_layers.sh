@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Rejects includes that reach into a higher layer of the rules core, and any Qt in it.
-# Order, lowest first: game, setup, engine, ai; the ui may use them all.
+# Order, lowest first: game, setup, engine, ai, mission; the ui may use them all.
 set -u
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
-layers=(game setup engine ai)
+layers=(game setup engine ai mission)
 status=0
 for i in "${!layers[@]}"; do
   layer="${layers[$i]}"

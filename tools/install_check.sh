@@ -5,34 +5,56 @@
 # turn report, load the save again and enter the result into the hall of
 # fame, all written below ~/.local/share/keelhaven; the game (under Xvfb when
 # there is one) must start and say which folders it uses, on stderr and in
-# ~/.local/state/keelhaven/keelhaven.log. As root (who writes to read-only
-# folders anyway) the programs run as the user nobody.
+# ~/.local/state/keelhaven/keelhaven.log. The installed data folder must be
+# clean: no build files, no stamps, no saved games, empty score tables. As
+# root (who writes to read-only folders anyway) the programs run as the user
+# nobody.
 # usage: tools/install_check.sh [build folder, default build]
+#        tools/install_check.sh --installed [PREFIX, default /usr]   (an installed package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build}"
-[ -f "$build/CMakeCache.txt" ] || { echo "no configured build in $build" >&2; exit 1; }
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+fail() { echo "install check FAILED: $*" >&2; exit 1; }
 
 prefix="$(mktemp -d)"
 home="$(mktemp -d)"
 elsewhere="$(mktemp -d)"
+installed=""
 cleanup() {
-  chmod -R u+w "$prefix" 2>/dev/null || true
+  [ -z "$installed" ] && chmod -R u+w "$prefix" 2>/dev/null || true
   rm -rf "$prefix" "$home" "$elsewhere"
 }
 trap cleanup EXIT
-fail() { echo "install check FAILED: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
-data="$prefix/share/games/keelhaven"
-tool="$prefix/bin/keelhaven-tool"
-game="$prefix/bin/keelhaven"
-[ -x "$tool" ] || fail "keelhaven-tool is not in $prefix/bin"
+if [ "${1:-}" = --installed ]; then
+  installed="${2:-/usr}"
+  data="$installed/share/games/keelhaven"
+  bin="$installed/games"
+  [ -d "$bin" ] || bin="$installed/bin"
+else
+  build="${1:-build}"
+  [ -f "$build/CMakeCache.txt" ] || { echo "no configured build in $build" >&2; exit 1; }
+  cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  data="$prefix/share/games/keelhaven"
+  bin="$prefix/bin"
+  chmod -R a-w "$data"
+fi
+tool="$bin/keelhaven-tool"
+game="$bin/keelhaven"
+[ -x "$tool" ] || fail "keelhaven-tool is not in $bin"
+[ -x "$bin/keelhaven-scenc" ] || fail "keelhaven-scenc is not in $bin"
 [ -f "$data/BAZE/SCEN/SCENARIO.FLS" ] || fail "the data folder is not in $data"
-touch "$prefix/installed.stamp"
-chmod -R a-w "$data"
+stamp="$prefix/installed.stamp"
+touch "$stamp"
 chmod 755 "$prefix" "$home" "$elsewhere"
+
+# Only what the game reads: nothing of the build, and nothing anyone played.
+junk=$(find "$data" \( -name CMakeFiles -o -name 'CTestTestfile.cmake' -o -name 'cmake_install.cmake' \
+                        -o -name '*.stamp' -o -name '.keep' -o -name '*.tmp' -o -iname '*.sav' \) -print)
+[ -z "$junk" ] || fail "the installed data folder holds build or play files: $junk"
+for t in 1 2 3; do
+  "$tool" scores --data "$data" --table "$t" | grep -q '"empty":false' && fail "score table $t is installed with entries"
+done
 
 # Run as a user who cannot write the data folder, in the other folder, with the fresh home.
 as_player() {
@@ -65,7 +87,7 @@ save="$user/SAVE/install check.sav"
 as_player "$tool" save-info "$save" | grep -q '"GVREME":1,' || fail "the saved game in $save does not load as turn 1 (saved at the report of turn 2)"
 ls "$user/BAZE/" | grep -qi '^sk2\.obj$' || fail "the mission score table is not in $user/BAZE"
 as_player "$tool" scores --table 2 | grep -q '"name":"INSTALLED"' || fail "the hall of fame does not read back the entry"
-if find "$data" -newer "$prefix/installed.stamp" | grep -q .; then fail "something was written into $data"; fi
+if find "$data" -newer "$stamp" | grep -q .; then fail "something was written into $data"; fi
 echo "saves and scores in $user; the installed data folder untouched"
 
 if [ -x "$game" ]; then

@@ -2,8 +2,9 @@
 # The long soak: every scenario of the catalogue at every difficulty with many
 # seeds, played by keelhaven-tool autoplay. Prints a table of results per
 # record and difficulty (W victories of any level, D defeats, A aborted when
-# the turn limit came first) and every failed run with its seed; fails when any
-# run failed.
+# the turn limit came first), the computer's ship-turns spent on the way to a
+# zone centre beyond 12 turns (ToZone>12, all runs of the record), and every
+# failed run with its seed; fails when any run failed.
 # usage: tools/soak.sh [--data DIR] [--tool PATH] [--seeds N] [--first-seed S] [--jobs J] [--records "1 2 3"]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +39,8 @@ play() {
   line=$("$tool" autoplay --data "$data" --record "$r" --difficulty "$d" --seed "$s" --quiet 2>"$work/err.$r.$d.$s") || code=$?
   local result
   result=$(grep -o '"resultCode":[0-9]*' <<<"$line" | tail -1 | cut -d: -f2 || true)
-  echo "$r $d $s $code ${result:--}"
+  overrun=$(grep -o '"toZoneOverrun":[0-9]*' <<<"$line" | tail -1 | cut -d: -f2 || true)
+  echo "$r $d $s $code ${result:--} ${overrun:-0}"
 }
 export -f play
 start=$(date +%s)
@@ -46,25 +48,25 @@ xargs -P "$jobs" -L 1 bash -c 'play "$@"' _ <"$work/jobs" >"$work/results"
 elapsed=$(( $(date +%s) - start ))
 
 awk -v seeds="$seeds" -v elapsed="$elapsed" '
-  { key = $1 " " $2; runs[key]++; recs[$1] = 1
+  { key = $1 " " $2; runs[key]++; recs[$1] = 1; late[$1] += $6
     if ($4 != 0) fail[key]++
     else if ($5 == 100) ab[key]++
     else if ($5 >= 1 && $5 <= 3) win[key]++
     else los[key]++ }
   END {
-    printf "%-7s %-14s %-14s %-14s\n", "record", "CADET W/D/A", "CAPTAIN W/D/A", "ADMIRAL W/D/A"
+    printf "%-7s %-14s %-14s %-14s %s\n", "record", "CADET W/D/A", "CAPTAIN W/D/A", "ADMIRAL W/D/A", "ToZone>12"
     n = 0; for (r in recs) order[++n] = r + 0
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (order[j] < order[i]) { t = order[i]; order[i] = order[j]; order[j] = t }
     for (i = 1; i <= n; i++) {
       r = order[i]; printf "%-7d", r
       for (d = 1; d <= 3; d++) { k = r " " d; cell = (win[k] + 0) "/" (los[k] + 0) "/" (ab[k] + 0); if (fail[k]) cell = cell " F" fail[k]; printf " %-14s", cell; tw += win[k]; tl += los[k]; ta += ab[k]; tf += fail[k] }
-      printf "\n"
+      printf " %d\n", late[r]; tz += late[r]
     }
-    printf "total: %d victories, %d defeats, %d aborted, %d failed runs in %d s\n", tw, tl, ta, tf, elapsed
+    printf "total: %d victories, %d defeats, %d aborted, %d failed runs, %d computer ship-turns in state 10 beyond 12 turns, in %d s\n", tw, tl, ta, tf, tz, elapsed
   }' "$work/results"
 
 status=0
-while read -r r d s code result; do
+while read -r r d s code result overrun; do
   if [ "$code" != 0 ]; then
     status=1
     echo "FAILED: record $r difficulty $d seed $s (exit $code): $(head -c 400 "$work/err.$r.$d.$s")"

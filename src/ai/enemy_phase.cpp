@@ -40,7 +40,7 @@ void runEnemyUnit(GameState& gs, int u, const UnitActionFn& act) {
   }
 
   const int g = unit.GRUPA;
-  if (unit.STANJE < 10 && ZoneChangeTest(gs, u)) {
+  if (unit.STANJE < game::ToZone && ZoneChangeTest(gs, u)) {
     ChangeZone(gs, u);
     SendGroupToZone(gs, g);
   }
@@ -91,9 +91,10 @@ void runEnemyUnit(GameState& gs, int u, const UnitActionFn& act) {
         unit.Y3 = gs.ports[static_cast<std::size_t>(p)].Y;
         copyTargetToDestination(unit);
       } else {
-        // A zone without a port gives nothing to steer for: stay and scan.
-        unit.X2 = 0;
-        unit.Y2 = 0;
+        // A zone without a port gives nothing to steer for: hold the cell and
+        // scan (a destination of 0, 0 would steer towards the map's corner).
+        unit.X2 = unit.X;
+        unit.Y2 = unit.Y;
       }
       perform(gs, act, u);
       break;

@@ -42,7 +42,7 @@ void Award(GameState& gs, int event, int cls) {
       break;
     case kAwardKill:
       gs.PARE_JA += static_cast<std::int32_t>(roundHalfEven(price * kPointsFactor));
-      if (gs.scenario.Objective1.Type != 5) addScore(gs, static_cast<int>(roundHalfEven(price * kScoreFactor)));
+      if (gs.scenario.Objective1.Type != game::ObjectiveDestroyAll) addScore(gs, static_cast<int>(roundHalfEven(price * kScoreFactor)));
       break;
     case kAwardLoss:
       gs.PARE_JA -= static_cast<std::int32_t>(roundHalfEven(price * kPointsFactor));
@@ -64,9 +64,9 @@ void payEndBonus(GameState& gs) {
   const int result = gs.MissionResult;
   const bool won = result >= game::MinorVictory && result <= game::MajorVictory;
   std::uint8_t left = 0;  // the turns left are kept in a byte, so they wrap
-  if (won && (o.Type == 2 || o.Type == 4)) {
+  if (won && (o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort)) {
     left = static_cast<std::uint8_t>(o.Turns - gs.GVREME);
-  } else if (won && (o.Type == 1 || o.Type == 3 || o.Type == 5)) {
+  } else if (won && (o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll)) {
     const int deadline = result == game::MinorVictory ? o.Minor : result == game::Victory ? o.Victory : o.Major;
     left = static_cast<std::uint8_t>(deadline - gs.GVREME);
   }
@@ -87,7 +87,7 @@ std::uint16_t MaximumScore(GameState& gs) {
     const game::Port& p = gs.ports[static_cast<std::size_t>(k)];
     if (p.FirstOwner == game::ComputerSide && p.Kind == 2) ++plainEnemyPorts;
   }
-  if (gs.scenario.Objective1.Type == 5) gs.PCVALUE = 0;
+  if (gs.scenario.Objective1.Type == game::ObjectiveDestroyAll) gs.PCVALUE = 0;
   const std::int64_t m = 550 + 8 * plainEnemyPorts + roundHalfEven(gs.PCVALUE * kValueFactor);
   return static_cast<std::uint16_t>(m);
 }

@@ -250,17 +250,4 @@ void ReportAttack(GameState& gs, int t, int s) {
   gs.fe().insertMessage(unitLine(gs, t));
 }
 
-bool FireOrderAt(GameState& gs, int x, int y) {
-  if (!gs.onMap(x, y) || gs.G_MOD_IGRE != 2) return false;
-  const int t = gs.cell(x, y);
-  const bool enemy = t > 60200 && GameState::isUnitNumber(t);
-  const bool reserved = t >= 60091 && t <= 60099;
-  if (!enemy && !reserved) return false;
-  if (gs.unit(t).VID != 1 || !CanFire(gs, gs.GMARKobj, t)) return false;
-  Shot(gs, gs.GMARKobj, t);
-  gs.G_MOD_IGRE = 1;
-  gs.fe().setHQEnabled(true);
-  return true;
-}
-
 }  // namespace engine

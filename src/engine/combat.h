@@ -28,11 +28,6 @@ void Shot(game::GameState& gs, int s, int t);
 // Removes a unit whose armour reached 0.
 void Destroy(game::GameState& gs, int t);
 
-// The right click on the map while a unit waits to fire: fires at the cell's
-// unit when it is a visible enemy the selected unit can hit. True when a shot
-// was fired (the order mode is then back to 1).
-bool FireOrderAt(game::GameState& gs, int x, int y);
-
 // The message lines for an attack on player unit t by enemy unit s.
 void ReportAttack(game::GameState& gs, int t, int s);
 

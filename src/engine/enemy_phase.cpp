@@ -9,17 +9,20 @@
 namespace engine {
 
 namespace {
-EnemyPhase* installed = nullptr;
-
-StandInEnemyPhase& standIn() {
-  static StandInEnemyPhase instance;
-  return instance;
-}
+class StandInOpponent : public game::Opponent {
+ public:
+  void runPhase(game::GameState& gs) override {
+    beginEnemyPhase(gs);
+    reloadEnemyFire(gs);
+    endEnemyPhase(gs);
+  }
+};
 }  // namespace
 
-void setEnemyPhase(EnemyPhase* phase) { installed = phase; }
-
-EnemyPhase& enemyPhase() { return installed ? *installed : standIn(); }
+game::Opponent& opponent(game::GameState& gs) {
+  static StandInOpponent standIn;
+  return gs.opponent ? *gs.opponent : standIn;
+}
 
 void beginEnemyPhase(game::GameState& gs) {
   Wait(gs, 300);
@@ -37,11 +40,5 @@ void reloadEnemyFire(game::GameState& gs) {
 }
 
 void endEnemyPhase(game::GameState& gs) { gs.fe().setEnemyPhaseRunning(false); }
-
-void StandInEnemyPhase::run(game::GameState& gs) {
-  beginEnemyPhase(gs);
-  reloadEnemyFire(gs);
-  endEnemyPhase(gs);
-}
 
 }  // namespace engine

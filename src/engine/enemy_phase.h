@@ -1,7 +1,9 @@
-// The enemy phase as the turn cycle sees it: an interface the computer
-// opponent implements one layer up, and a stand-in that only does the phase's
-// bookkeeping (clear, reload) so a game can run without an opponent.
+// The enemy phase as the turn cycle sees it: the game state's Opponent (the
+// computer opponent one layer up implements it), and a stand-in that only does
+// the phase's bookkeeping (clear, reload) so a game can run without one.
 #pragma once
+
+#include "game/opponent.h"
 
 namespace game {
 struct GameState;
@@ -9,27 +11,11 @@ struct GameState;
 
 namespace engine {
 
-class EnemyPhase {
- public:
-  virtual ~EnemyPhase() = default;
-  // Runs every enemy unit once. On return: the enemy units' fire points are
-  // reloaded for the next turn, the map and the unit table agree, and any
-  // player losses are recorded. It never ends the mission itself.
-  virtual void run(game::GameState& gs) = 0;
-};
-
-// The phase without an opponent: the pause, the "End of <turn>. turn" line,
-// the hunt list emptied, every enemy unit's ACTED cleared, and the fire points
-// of the enemy units on the map reloaded. No enemy unit acts.
-class StandInEnemyPhase : public EnemyPhase {
- public:
-  void run(game::GameState& gs) override;
-};
-
-// The opponent installs its phase at start-up; nullptr goes back to the
-// stand-in. Not owned.
-void setEnemyPhase(EnemyPhase* phase);
-EnemyPhase& enemyPhase();
+// The opponent the game state holds, or the stand-in: the phase without an
+// opponent does the pause, the "End of <turn>. turn" line, the hunt list
+// emptied, every enemy unit's ACTED cleared, and the fire points of the enemy
+// units on the map reloaded. No enemy unit acts, no port taken is answered.
+game::Opponent& opponent(game::GameState& gs);
 
 // The steps every enemy phase begins and ends with, for the stand-in and for
 // the opponent alike.

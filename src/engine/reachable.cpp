@@ -19,6 +19,10 @@ bool hullBlocksLeaving(std::uint16_t overlayValue, int i, int j, bool visibleOnl
   return false;
 }
 
+bool hiddenComputerUnit(const GameState& gs, int v) {
+  return v > 60200 && GameState::isUnitNumber(v) && gs.unit(v).VID == 0;
+}
+
 ReachableGrid ReachableArea(GameState& gs, int n, int mode) {
   game::UnitRecord& u = gs.unit(n);
   ReachableGrid grid;
@@ -49,8 +53,7 @@ ReachableGrid ReachableArea(GameState& gs, int n, int mode) {
           } else {
             const bool terrain = v < 60000;
             const bool reserved = v >= 60091 && v <= 60099;
-            const bool hiddenEnemy = v > 60200 && GameState::isUnitNumber(v) && gs.unit(v).VID == 0;
-            if (!terrain && !reserved && !hiddenEnemy) continue;
+            if (!terrain && !reserved && !hiddenComputerUnit(gs, v)) continue;
             if (game::decodeValue(terrainSlot(gs, x, y)).T >= 5) continue;
           }
           if (game::decodeValue(terrainSlot(gs, x, y)).land && !air) continue;

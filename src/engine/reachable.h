@@ -41,6 +41,10 @@ ReachableGrid ReachableArea(game::GameState& gs, int unit, int mode);
 // Removes the reachable shading within SPEED cells of the unit.
 void ClearReachableShading(game::GameState& gs, int unit);
 
+// A computer unit (or second cell) the player cannot see stands on a cell of
+// map value v: the player's orders treat the cell as free.
+bool hiddenComputerUnit(const game::GameState& gs, int v);
+
 // Whether leaving a cell with these overlay entries by the diagonal step
 // (i, j) passes through a hull half; visibleOnly ignores hidden ships.
 bool hullBlocksLeaving(std::uint16_t overlayValue, int i, int j, bool visibleOnly);

@@ -1,6 +1,7 @@
 #include "engine/scripted_frontend.h"
 
 #include "engine/combat.h"
+#include "engine/orders.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 
@@ -36,22 +37,26 @@ void ScriptedFrontend::clearMessages() {
   messages.clear();
 }
 
+bool ScriptedFrontend::fireAt(int x, int y) {
+  return apply(gs_, {.kind = OrderKind::Fire, .x = x, .y = y}).accepted();
+}
+
 void ScriptedFrontend::runFireInput() {
   record("runFireInput", {gs_.GMARKobj});
   while (!fireClicks.empty()) {
     const auto [x, y] = fireClicks.front();
     fireClicks.pop_front();
-    if (FireOrderAt(gs_, x, y)) return;
+    if (fireAt(x, y)) return;
   }
   if (!autoFire) return;
   const game::ContactList& list = gs_.AODSTREL;
   for (int i = 1; i <= list.count; ++i) {
     const int c = list.units[static_cast<std::size_t>(i)];
     const game::UnitRecord& u = gs_.unit(c);
-    if (u.X != 0 && FireOrderAt(gs_, u.X, u.Y)) return;
+    if (u.X != 0 && fireAt(u.X, u.Y)) return;
     if (game::isTwoCell(u.TIP)) {
       const game::UnitRecord& s = gs_.unit(c + game::kSecondCellOffset);
-      if (s.X != 0 && FireOrderAt(gs_, s.X, s.Y)) return;
+      if (s.X != 0 && fireAt(s.X, s.Y)) return;
     }
   }
 }

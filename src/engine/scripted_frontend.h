@@ -84,6 +84,8 @@ class ScriptedFrontend : public game::Frontend {
   void runFireInput() override;
 
  private:
+  // A fire click through the orders; true when it was accepted.
+  bool fireAt(int x, int y);
   void record(const char* name, std::vector<int> args, std::string text = {}) {
     calls.push_back({name, std::move(args), std::move(text)});
   }

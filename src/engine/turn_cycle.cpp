@@ -72,18 +72,17 @@ int ringSearch(const GameState& gs, int cx, int cy) {
 int firstToActWithin(const GameState& gs, int margin) {
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
     const UnitRecord& u = gs.unit(n);
-    // A plane still waiting to be deployed stands nowhere, not even near the view.
-    if (u.ALIVE && !u.ACTED && u.X != 0 && inWidenedView(gs.view, u.X, u.Y, margin)) return n;
+    if (StillToAct(gs, n) && inWidenedView(gs.view, u.X, u.Y, margin)) return n;
   }
   return 0;
 }
 
-// A plane still waiting in the air deployment panel (off the map) is not asked
-// for an order: it cannot take one until it is placed, and when no own port has
-// free land left it never can, which would hold the player phase up for good.
+// A plane still waiting in the air deployment panel is not asked for an order:
+// when no own port has free land left it never can take one, which would hold
+// the player phase up for good.
 int firstToAct(const GameState& gs) {
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n)
-    if (alive(gs, n) && !gs.unit(n).ACTED && gs.unit(n).X != 0) return n;
+    if (StillToAct(gs, n)) return n;
   return 0;
 }
 
@@ -209,7 +208,7 @@ void EndPlayerPhase(GameState& gs) {
 
   banner(gs, "START OF ENEMY PHASE", Colour::Red, Colour::Yellow, 1000);
   banner(gs, "ENEMY PHASE", Colour::Red, Colour::Black, 0);
-  enemyPhase().run(gs);
+  opponent(gs).runPhase(gs);
   Wait(gs, 400);
   banner(gs, "END OF ENEMY PHASE", Colour::Red, Colour::Yellow, 900);
   hideBanner(gs);

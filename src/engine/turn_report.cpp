@@ -29,13 +29,13 @@ void colourFirstFour(TurnReportContents& r, Colour c) {
 void victoryState(const GameState& gs, TurnReportContents& r) {
   const game::Objective& o = gs.scenario.Objective1;
   const int t = gs.GVREME;
-  if (o.Type == 2 || o.Type == 4) {
-    const std::string unit = o.Type == 2 ? " friendly Major Ports" : " escorted ships";
+  if (o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort) {
+    const std::string unit = o.Type == game::ObjectiveDefendPorts ? " friendly Major Ports" : " escorted ships";
     r.lines[1].text = "Time left: " + remainingTimeText(o.Turns, t);
     r.lines[2].text = "Major victory: " + std::to_string(o.Major) + unit;
     r.lines[3].text = "Victory: " + std::to_string(o.Victory) + unit;
     r.lines[4].text = "Minor victory: " + std::to_string(o.Minor) + unit;
-  } else if (o.Type == 1 || o.Type == 3 || o.Type == 5) {
+  } else if (o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll) {
     r.lines[2].text = "MAJOR VICTORY: " + remainingTimeText(o.Major, t);
     r.lines[3].text = "VICTORY: " + remainingTimeText(o.Victory, t);
     r.lines[4].text = "MINOR VICTORY: " + remainingTimeText(o.Minor, t);

@@ -1,8 +1,9 @@
 #include "engine/unit_action.h"
 
-#include "engine/hooks.h"
+#include "engine/enemy_phase.h"
 #include "engine/movement.h"
 #include "engine/path.h"
+#include "engine/port_rules.h"
 #include "engine/radar.h"
 #include "engine/reachable.h"
 #include "engine/turn_cycle.h"
@@ -85,10 +86,9 @@ void UnitAction(GameState& gs, int n) {
     move(gs, n, player);
 
   const game::Objective& objective = gs.scenario.Objective1;
-  SharedRules& rules = sharedRules();
   const int cls = u.TIP;
   const bool neverScans = game::isTransporter(cls) || game::isAuxiliary(cls);
-  const bool convoyHome = objective.Type == 4 && player && rules.ConvoyArrivalTest(gs, n);
+  const bool convoyHome = objective.Type == game::ObjectiveEscort && player && ConvoyArrivalTest(gs, n);
   const bool scanned = !neverScans && !convoyHome;
   if (scanned) Scan(gs, n, 1);
   if (player) {
@@ -97,9 +97,9 @@ void UnitAction(GameState& gs, int n) {
   }
   if (scanned && player && n < 60090) gs.fe().drawRangeCircle(n);
 
-  rules.CaptureAfterMove(gs, n, player ? 2 : 1);
-  if (enemy && u.STANJE != game::Hold && objective.Type == 1 && gs.GVREME < 4) rules.EarlyGuardTest(gs, n);
-  if (objective.Type == 4 && player && rules.ConvoyArrivalTest(gs, n)) rules.ConvoyArrival(gs, n);
+  CaptureAfterMove(gs, n, player ? kTakesComputerPorts : kTakesPlayerPorts);
+  if (enemy) opponent(gs).unitActed(gs, n);
+  if (objective.Type == game::ObjectiveEscort && player && ConvoyArrivalTest(gs, n)) ConvoyArrival(gs, n);
   u.X2 = 0;
   u.Y2 = 0;
 

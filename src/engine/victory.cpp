@@ -19,7 +19,7 @@ bool convoyGone(const GameState& gs, int cls) {
 
 bool everyPlayerUnitActed(const GameState& gs) {
   for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
-    if (alive(gs, n) && !gs.unit(n).ACTED) return false;
+    if (StillToAct(gs, n)) return false;
   return true;
 }
 
@@ -48,6 +48,11 @@ bool escortOver(const GameState& gs) {
 }
 
 }  // namespace
+
+bool StillToAct(const GameState& gs, int n) {
+  const game::UnitRecord& u = gs.unit(n);
+  return u.ALIVE && !u.ACTED && u.X != 0;
+}
 
 bool anyPlayerUnitAlive(const GameState& gs) {
   for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
@@ -99,19 +104,19 @@ void MissionCheck(GameState& gs) {
   }
   const game::Objective& o = gs.scenario.Objective1;
   switch (o.Type) {
-    case 1:
+    case game::ObjectiveConquerPorts:
       if (!enemyHoldsMajorPort(gs)) LevelByTurn(gs, gs.GVREME);
       break;
-    case 3:
+    case game::ObjectiveSinkClass:
       if (enemyLossesOfClass(gs, o.Class) >= o.Count) LevelByTurn(gs, gs.GVREME);
       break;
-    case 4:
+    case game::ObjectiveEscort:
       if (escortOver(gs)) {
         gs.MissionOver = 1;
         LevelByCount(gs, o.Escorted);
       }
       break;
-    case 5:
+    case game::ObjectiveDestroyAll:
       if (!anyEnemyUnitAlive(gs)) LevelByTurn(gs, gs.GVREME);
       break;
     default:
@@ -128,15 +133,15 @@ void EndOfTurnCheck(GameState& gs) {
   }
   const game::Objective& o = gs.scenario.Objective1;
   switch (o.Type) {
-    case 1:
-    case 3:
+    case game::ObjectiveConquerPorts:
+    case game::ObjectiveSinkClass:
       // The time for the smallest victory has run out.
       if (gs.GVREME == o.Minor) {
         gs.MissionOver = 1;
         gs.MissionResult = game::Defeat;
       }
       break;
-    case 2:
+    case game::ObjectiveDefendPorts:
       // Rated once the enemy's last phase is over. The check runs right after
       // that phase, so waiting for every enemy unit to have acted as well would
       // only let a unit the phase never ran (one waiting in its entry zone, one
@@ -147,13 +152,13 @@ void EndOfTurnCheck(GameState& gs) {
         LevelByCount(gs, ownMajorPorts(gs));
       }
       break;
-    case 4:
+    case game::ObjectiveEscort:
       if (escortOver(gs)) {
         gs.MissionOver = 1;
         LevelByCount(gs, o.Escorted);
       }
       break;
-    case 5:
+    case game::ObjectiveDestroyAll:
       if (gs.GVREME >= o.Minor) {
         gs.MissionOver = 1;
         gs.MissionResult = anyEnemyUnitAlive(gs) ? game::Defeat : game::MinorVictory;

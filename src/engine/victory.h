@@ -23,6 +23,11 @@ void EndOfTurnCheck(game::GameState& gs);
 // Helpers the checks share, also useful to the screens.
 bool anyPlayerUnitAlive(const game::GameState& gs);
 bool anyEnemyUnitAlive(const game::GameState& gs);
+// A living player unit that has not acted this turn and stands on the map. A
+// plane still waiting in the air deployment panel is not one: it cannot take an
+// order until it is placed, so neither the choice of the next unit nor the
+// escort objective's last turn waits for it.
+bool StillToAct(const game::GameState& gs, int n);
 // Enemy units of `cls` destroyed so far.
 int enemyLossesOfClass(const game::GameState& gs, int cls);
 

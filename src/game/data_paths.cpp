@@ -1,6 +1,11 @@
 #include "game/data_paths.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,24 +82,44 @@ std::optional<fs::path> resolveCaseInsensitive(const fs::path& base,
 std::optional<fs::path> DataPaths::resolve(std::string_view relative) const {
   auto parts = components(relative);
   if (!parts) return std::nullopt;
-  // The user folder takes the writes only while the data folder is read-only,
-  // and only then does it overlay it: a stale copy there must not hide what
-  // was written into a writable data folder.
-  if (!userRoot_.empty() && userRoot_ != root_ && !rootWritable()) {
+  // The user folder overlays only the paths whose writes go there: a stale
+  // copy there must not hide what was written into a writable data folder.
+  if (!userRoot_.empty() && userRoot_ != root_ && writesToUser(*parts)) {
     if (auto p = resolveCaseInsensitive(userRoot_, *parts)) return p;
   }
   return resolveCaseInsensitive(root_, *parts);
 }
 
 bool DataPaths::rootWritable() const {
-  return !root_.empty() && ::access(root_.c_str(), W_OK) == 0;
+  return !protected_ && !root_.empty() && ::access(root_.c_str(), W_OK) == 0;
+}
+
+// The data folder takes a write when the file there (matched without regard to
+// case), or else the nearest existing folder on its way, may be written.
+bool DataPaths::writesToUser(const std::vector<std::string>& parts) const {
+  if (userRoot_.empty()) return false;
+  if (!rootWritable()) return true;
+  fs::path p = root_;
+  std::error_code ec;
+  for (const auto& part : parts) {
+    auto next = fs::is_directory(p, ec) ? findEntry(p, part) : std::nullopt;
+    if (!next) return ::access(p.c_str(), W_OK) != 0;
+    p = *next;
+  }
+  // Replacing a file renames a new one over it, so its folder must be writable too.
+  if (fs::is_directory(p, ec)) return ::access(p.c_str(), W_OK) != 0;
+  return ::access(p.c_str(), W_OK) != 0 || ::access(p.parent_path().c_str(), W_OK) != 0;
+}
+
+const fs::path& DataPaths::writeRoot(std::string_view relative) const {
+  auto parts = components(relative);
+  return parts && writesToUser(*parts) ? userRoot_ : root_;
 }
 
 std::optional<fs::path> DataPaths::writeTarget(std::string_view relative) const {
   auto parts = components(relative);
   if (!parts || parts->empty()) return std::nullopt;
-  fs::path base = root_;
-  if (!rootWritable() && !userRoot_.empty()) base = userRoot_;
+  fs::path base = writesToUser(*parts) ? userRoot_ : root_;
   fs::path p = base;
   std::error_code ec;
   for (std::size_t i = 0; i < parts->size(); ++i) {
@@ -118,6 +143,14 @@ fs::path chooseDataRoot(const std::optional<std::string>& option, const fs::path
   return current;
 }
 
+void setUpDataPaths(DataPaths& paths, const std::optional<std::string>& option) {
+  const fs::path installed = installedDataRoot();
+  std::error_code ec;
+  paths.setRoot(chooseDataRoot(option, fs::current_path(ec), installed));
+  paths.setUserRoot(defaultUserRoot());
+  paths.setRootProtected(!installed.empty() && fs::equivalent(paths.root(), installed, ec));
+}
+
 fs::path defaultUserRoot() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return fs::path(xdg) / "keelhaven";
@@ -133,34 +166,111 @@ fs::path installedDataRoot() {
   return (exe.parent_path().parent_path() / "share" / "games" / "keelhaven").lexically_normal();
 }
 
+namespace {
+
+constexpr const char* kTempSuffix = ".tmp";
+constexpr std::size_t kMaxNameBytes = 255;
+
+// ".<name>.<tag>.tmp" beside the target; the name is cut so the whole stays
+// within what one folder entry may hold.
+fs::path temporaryFor(const fs::path& dir, const std::string& name, unsigned long tag) {
+  const std::string tail = "." + std::to_string(tag) + kTempSuffix;
+  std::string head = name.substr(0, std::min(name.size(), kMaxNameBytes - 1 - tail.size()));
+  return dir / ("." + head + tail);
+}
+
+bool isTemporaryName(const std::string& name) {
+  const std::string suffix = kTempSuffix;
+  if (name.size() < 1 + 2 + suffix.size() || name[0] != '.' || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  const std::string stem = name.substr(0, name.size() - suffix.size());
+  const std::size_t dot = stem.rfind('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == stem.size()) return false;
+  return std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(dot) + 1, stem.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string errnoText() { return std::strerror(errno); }
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
 bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
   };
-  std::error_code ec;
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
   static std::mt19937_64 tag{std::random_device{}()};
-  fs::path temp = dir / ("." + target.filename().string() + "." + std::to_string(tag() % 1000000) + ".tmp");
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return fail("cannot create " + temp.string());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return fail("cannot write " + temp.string());
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
+  const fs::path temp = temporaryFor(dir, target.filename().string(), static_cast<unsigned long>(tag() % 1000000));
+  auto dropTemp = [&] {
     std::error_code ignored;
     fs::remove(temp, ignored);
+  };
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot create " + temp.string() + ": " + errnoText());
+  // The data must be on the disk before the rename makes it the file, or a
+  // crash could leave an empty file in place of the old one.
+  if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    const std::string why = errnoText();
+    ::close(fd);
+    dropTemp();
+    return fail("cannot write " + temp.string() + ": " + why);
+  }
+  if (::close(fd) != 0) {
+    const std::string why = errnoText();
+    dropTemp();
+    return fail("cannot write " + temp.string() + ": " + why);
+  }
+  std::error_code ec;
+  fs::rename(temp, target, ec);
+  if (ec) {
+    dropTemp();
     return fail("cannot replace " + target.string() + ": " + ec.message());
   }
+  // The rename itself lives in the folder. The new file is in place by now,
+  // so a folder that cannot be synced (some file systems refuse) is no failure.
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
   return true;
+}
+
+int removeStaleTemporaryFiles(const fs::path& dir, std::chrono::seconds age) {
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  int removed = 0;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code e;
+    if (!it->is_regular_file(e) || !isTemporaryName(it->path().filename().string())) continue;
+    const auto written = it->last_write_time(e);
+    if (e || now - written < age) continue;
+    if (fs::remove(it->path(), e)) ++removed;
+  }
+  return removed;
+}
+
+void DataPaths::removeStaleTemporaryFiles() const {
+  // Only folders this run may write into: never an installed data folder.
+  for (const fs::path& base : {rootWritable() ? root_ : fs::path(), userRoot_}) {
+    if (base.empty()) continue;
+    for (const char* folder : {"SAVE", "BAZE"})
+      if (auto dir = resolveCaseInsensitive(base, {folder})) game::removeStaleTemporaryFiles(*dir);
+  }
 }
 
 std::optional<std::string> readWholeFile(const fs::path& path) {

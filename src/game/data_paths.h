@@ -1,6 +1,7 @@
-// Where the game's files are: the data folder (DataRoot) and, when that folder
-// is read-only, a per-user folder that takes the writes and overlays it for reading.
+// Where the game's files are: the data folder (DataRoot) and a per-user folder
+// that takes the writes the data folder cannot, and overlays it for those files.
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,26 +24,40 @@ class DataPaths {
   void setUserRoot(fs::path userRoot) { userRoot_ = std::move(userRoot); }
   const fs::path& userRoot() const { return userRoot_; }
 
+  // An installed data folder is never written, whatever its permissions say.
+  void setRootProtected(bool on) { protected_ = on; }
+
   // An existing file or folder for a relative game path written with either
   // separator ("/BAZE/ZEM/F521_OST.TXT", "\\BAZE\\TAKT.TXT"), each component
-  // matched without regard to letter case. While the data folder is read-only
-  // the user folder is looked in first.
+  // matched without regard to letter case. Where writes of that path go to the
+  // user folder, the user folder is looked in first.
   // Paths that try to leave the folder ("..") resolve to nothing.
   std::optional<fs::path> resolve(std::string_view relative) const;
 
   // Where a file of the game should be written: beside an existing file of that
-  // name (in its letter case) in the data folder when it is writable, otherwise
-  // in the user folder. Folders on the way are created. Empty on a bad path.
+  // name (in its letter case) in the data folder when that file (or the folder
+  // that would hold it) is writable, otherwise in the user folder. Folders on
+  // the way are created. Empty on a bad path.
   std::optional<fs::path> writeTarget(std::string_view relative) const;
 
+  // The data folder may be written at all: not protected, and writable.
   bool rootWritable() const;
+  // The folder that takes the writes of a game path: root() or userRoot().
+  const fs::path& writeRoot(std::string_view relative) const;
+
+  // Removes the temporary files an interrupted write left in the SAVE and
+  // BAZE folders of both roots, when they are older than a day.
+  void removeStaleTemporaryFiles() const;
 
   // Splits a game path into its components; nullopt for "..".
   static std::optional<std::vector<std::string>> components(std::string_view relative);
 
  private:
+  bool writesToUser(const std::vector<std::string>& parts) const;
+
   fs::path root_;
   fs::path userRoot_;
+  bool protected_ = false;
 };
 
 // Resolves one path below base, matching every component without regard to case.
@@ -54,6 +69,10 @@ std::optional<fs::path> resolveCaseInsensitive(const fs::path& base,
 fs::path chooseDataRoot(const std::optional<std::string>& option, const fs::path& current,
                         const fs::path& installed);
 
+// Sets up the folders of a run the way the game and the tool both do: the
+// chosen data folder (protected when it is the installed one) and the user folder.
+void setUpDataPaths(DataPaths& paths, const std::optional<std::string>& option);
+
 // The default user folder: $XDG_DATA_HOME/keelhaven or ~/.local/share/keelhaven.
 fs::path defaultUserRoot();
 
@@ -61,9 +80,14 @@ fs::path defaultUserRoot();
 // folder, so an installed game finds its data from any current folder.
 fs::path installedDataRoot();
 
-// Writes a whole file through a temporary file in the same folder, renamed over
-// the old file only when complete, so a failed write never loses the old one.
+// Writes a whole file through a temporary file in the same folder, synced to
+// the disk and then renamed over the old file, so a failed write or a crash
+// never loses the old one. The temporary file's name stays within 255 bytes.
 bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error = nullptr);
+
+// Removes the temporary files of writeFileAtomic in dir that are at least
+// `age` old; returns how many.
+int removeStaleTemporaryFiles(const fs::path& dir, std::chrono::seconds age = std::chrono::hours(24));
 
 // Reads a whole file; nullopt when it cannot be read.
 std::optional<std::string> readWholeFile(const fs::path& path);

@@ -49,6 +49,10 @@ class Frontend {
   // Redraw one value row of a unit's data: 1 FIRE, 2 Armor.
   virtual void refreshValueRow(int /*unit*/, int /*row*/) {}
   virtual void showGroupList() {}
+  // Draw (XOR, so a second call erases it) a group's order: the 7 x 7 square
+  // around (x, y) and a line from each unit of the game state's GroupList to
+  // its destination (X2, Y2).
+  virtual void showGroupOrder(int /*x*/, int /*y*/) {}
   // The strip under the map with one box per living player unit.
   virtual void repaintUnitsToActStrip() {}
   // The enemy unit under the pointer is no longer shown.
@@ -92,6 +96,8 @@ class Frontend {
 
   // --- Questions.
   virtual bool isGameWindowActive() { return true; }
+  // The player is ending the program: a running group move stops.
+  virtual bool quitRequested() { return false; }
   // The player's fire phase: take input until a shot has set the order mode
   // back from 2 (the map's right click runs the shot). Returning with the mode
   // still 2 means no shot can come (no window); the fire phase then ends.

@@ -34,7 +34,7 @@ constexpr std::array<std::array<const char*, 10>, 17> kRegionNames = {{
 bool hasPortObjective(const GameState& gs) {
   auto t1 = gs.scenario.Objective1.Type;
   auto t2 = gs.scenario.Objective2.Type;
-  return t1 == 1 || t1 == 2 || t2 == 1 || t2 == 2;
+  return t1 == ObjectiveConquerPorts || t1 == ObjectiveDefendPorts || t2 == ObjectiveConquerPorts || t2 == ObjectiveDefendPorts;
 }
 
 // One reading pass; returns an empty string when the file was read to its end.

@@ -63,8 +63,8 @@ bool writeScenarioCatalogue(const std::filesystem::path& path, const std::vector
 
 void adjustObjectiveForDifficulty(Objective& o, int level) {
   auto add = [](std::uint8_t& v, int d) { v = static_cast<std::uint8_t>(v + d); };
-  const bool byThresholds = o.Type == 1 || o.Type == 5;
-  const bool byTurns = o.Type == 2 || o.Type == 3 || o.Type == 4;
+  const bool byThresholds = o.Type == ObjectiveConquerPorts || o.Type == ObjectiveDestroyAll;
+  const bool byTurns = o.Type == ObjectiveDefendPorts || o.Type == ObjectiveSinkClass || o.Type == ObjectiveEscort;
   if (level == CADET) {
     if (byThresholds) {
       add(o.Major, 2);
@@ -159,18 +159,18 @@ std::vector<ScenarioListRow> ListScenarios(const GameState& gs, int gameType) {
 std::string objectiveText(const Objective& o, int region) {
   const std::string className = ClassOf(o.Class).Name.str();
   switch (o.Type) {
-    case 1:
+    case ObjectiveConquerPorts:
       return "Conquer all enemy major ports";
-    case 2:
+    case ObjectiveDefendPorts:
       return "Defend your major ports for " + std::to_string(o.Turns) + " turns";
-    case 3:
+    case ObjectiveSinkClass:
       return "Eliminate " + std::to_string(o.Count) + " enemy " + plural(className, o.Count);
-    case 4:
+    case ObjectiveEscort:
       return "Escort your " + std::to_string(o.Victory) + " " + plural(className, o.Count) + " to the Port " +
              regionPortName(region, o.Port) + " in " + std::to_string(o.Turns) + " turns";
-    case 5:
+    case ObjectiveDestroyAll:
       return "Destroy all enemy units.";
-    case 6:
+    case ObjectiveTransports:
       return "Destroy as many as possible enemy transporters in " + std::to_string(o.Turns) + " turns";
     default:
       return {};
@@ -179,13 +179,13 @@ std::string objectiveText(const Objective& o, int region) {
 
 std::string objectiveUnitWord(int type) {
   switch (type) {
-    case 1:
-    case 3:
-    case 5:
+    case ObjectiveConquerPorts:
+    case ObjectiveSinkClass:
+    case ObjectiveDestroyAll:
       return " TURNS";
-    case 2:
+    case ObjectiveDefendPorts:
       return " FRIENDLY PORTS";
-    case 4:
+    case ObjectiveEscort:
       return " ESCORTED SHIPS";
     default:
       return {};
@@ -193,7 +193,7 @@ std::string objectiveUnitWord(int type) {
 }
 
 std::string objectiveTimeText(const Objective& o) {
-  const bool byTurns = o.Type == 2 || o.Type == 4 || o.Type == 6;
+  const bool byTurns = o.Type == ObjectiveDefendPorts || o.Type == ObjectiveEscort || o.Type == ObjectiveTransports;
   return std::to_string(byTurns ? o.Turns : o.Victory) + " TURNS";
 }
 

@@ -13,6 +13,17 @@ namespace game {
 constexpr std::size_t kScenarioRecordSize = 168;
 constexpr std::size_t kObjectiveSize = 11;
 
+// What a scenario's objective asks of the player.
+enum ObjectiveType : std::uint8_t {
+  ObjectiveNone = 0,
+  ObjectiveConquerPorts = 1,  // take every enemy major port
+  ObjectiveDefendPorts = 2,   // keep your major ports for Turns turns
+  ObjectiveSinkClass = 3,     // sink Count enemy ships of Class
+  ObjectiveEscort = 4,        // bring ships of Class to port Port within Turns turns
+  ObjectiveDestroyAll = 5,    // destroy every enemy unit
+  ObjectiveTransports = 6,    // sink as many transports as possible in Turns turns
+};
+
 struct Objective {
   std::uint8_t Type = 0;
   std::uint8_t Major = 0;

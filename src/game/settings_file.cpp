@@ -53,10 +53,14 @@ Settings parseSettings(std::string_view text) {
   return s;
 }
 
-Settings ReadSettings(const DataPaths& paths) {
+Settings ReadSettings(const DataPaths& paths, const std::string& systemFile) {
+  Settings s;
   if (auto file = paths.resolve(kSettingsPath))
-    if (auto text = readWholeFile(*file)) return parseSettings(*text);
-  return {};
+    if (auto text = readWholeFile(*file)) s = parseSettings(*text);
+  if (!systemFile.empty())
+    if (auto text = readWholeFile(systemFile))
+      for (auto& [name, value] : parseSettings(*text).values) s.values[name] = value;
+  return s;
 }
 
 }  // namespace game

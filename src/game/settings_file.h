@@ -11,6 +11,9 @@ namespace game {
 class DataPaths;
 
 inline constexpr const char* kSettingsPath = "/BAZE/SETTINGS.TXT";
+// The installation's own copy, kept apart from the data folder so that a
+// packager's edits survive upgrades; its names win over the data folder's.
+inline constexpr const char* kSystemSettingsFile = "/etc/keelhaven/SETTINGS.TXT";
 
 // The names the game reads.
 inline constexpr const char* kScoreMailbox = "score_mailbox";  // recipient of score submissions
@@ -27,8 +30,9 @@ struct Settings {
 // Names are matched without regard to case; the value is the rest of the line
 // after the first '=', surrounding blanks removed. A later line wins.
 Settings parseSettings(std::string_view text);
-// The settings file of the data folder; built-in values when it is missing.
-Settings ReadSettings(const DataPaths& paths);
+// The installation's settings file when present, then the data folder's for
+// the names it leaves out; built-in values when both are missing.
+Settings ReadSettings(const DataPaths& paths, const std::string& systemFile = kSystemSettingsFile);
 
 // The built-in value of a name (placeholders in the .invalid domain).
 std::string defaultSetting(std::string_view name);

@@ -55,7 +55,7 @@ int campaignUpgradedClass(int cls, int& budget, const game::Objective& objective
   else if (budget >= 91 && budget <= 5000) set = &k91;
   if (set == nullptr || std::find(set->begin(), set->end(), cls) == set->end()) return cls;
   const int next = cls == 20 ? 30 : cls + 3;
-  if (objective1.Type == 3 && next == objective1.Class) return cls;
+  if (objective1.Type == game::ObjectiveSinkClass && next == objective1.Class) return cls;
   budget -= game::ClassOf(next).Price - game::ClassOf(cls).Price;
   return next;
 }
@@ -297,7 +297,7 @@ void scatterGroups(GameState& gs, SetupReport& report) {
 
 void guardPorts(GameState& gs, SetupReport& report) {
   const int type1 = gs.scenario.Objective1.Type;
-  const bool portObjective = type1 == 1 || type1 == 2;
+  const bool portObjective = type1 == game::ObjectiveConquerPorts || type1 == game::ObjectiveDefendPorts;
   if (!portObjective && gs.scenario.DefendPorts == 0) return;
 
   auto mayGuard = [&](const game::Group& g) {
@@ -356,7 +356,7 @@ void guardPorts(GameState& gs, SetupReport& report) {
       }
       moveShipTo(gs, n, found, y, 2);
       u.ZONA = static_cast<std::uint8_t>(zoneNumber);
-      u.STANJE = type1 == 1 ? game::ToPort : game::SeekSector;
+      u.STANJE = type1 == game::ObjectiveConquerPorts ? game::ToPort : game::SeekSector;
     }
   }
 }

@@ -1,6 +1,9 @@
 #include "setup/naming.h"
 
 #include <cctype>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include "game/data_paths.h"
@@ -76,15 +79,22 @@ std::string nameFilePath(int nation) {
   return std::string("\\BAZE\\IME\\") + kFiles[nation - 1];
 }
 
-std::vector<std::string> parseNameList(const std::string& text, int key) {
+NameFile::NameFile(const std::string& text) {
   const std::vector<std::string> lines = splitLines(text);
-  std::size_t header = 0;
-  while (header < lines.size() && lineClass(lines[header]) != key) ++header;
-  if (header == lines.size()) return {};
-  // The four lines after the class line; past the end of the file they are empty.
-  std::string nameLines[4];
-  for (std::size_t i = 0; i < 4; ++i)
-    if (header + 1 + i < lines.size()) nameLines[i] = lines[header + 1 + i];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto k = lineClass(lines[i]);
+    if (!k || following_.count(*k) != 0) continue;  // the first line of a class heads its list
+    // The four lines after the class line; past the end of the file they are empty.
+    auto& next = following_[*k];
+    for (std::size_t j = 0; j < 4; ++j)
+      if (i + 1 + j < lines.size()) next[j] = lines[i + 1 + j];
+  }
+}
+
+std::vector<std::string> NameFile::names(int key) const {
+  const auto found = following_.find(key);
+  if (found == following_.end()) return {};
+  const auto& nameLines = found->second;
   std::size_t lineCount = 2;
   if (lineClass(nameLines[2]) == key) lineCount = 3;
   // The fourth line makes 20 names even when the third line was not marked.
@@ -98,13 +108,47 @@ std::vector<std::string> parseNameList(const std::string& text, int key) {
   return names;
 }
 
+std::vector<std::string> parseNameList(const std::string& text, int key) { return NameFile(text).names(key); }
+
+namespace {
+
+// The name files read so far, by path; one is read again only when it has
+// changed, so a setup reads each file once however many units it names.
+std::shared_ptr<const NameFile> nameFileAt(const game::fs::path& path) {
+  struct Entry {
+    std::uintmax_t size = 0;
+    game::fs::file_time_type written{};
+    std::shared_ptr<const NameFile> file;
+  };
+  static std::mutex lock;
+  static std::map<game::fs::path, Entry> cache;
+  std::error_code ec;
+  const auto size = game::fs::file_size(path, ec);
+  if (ec) return nullptr;
+  const auto written = game::fs::last_write_time(path, ec);
+  if (ec) return nullptr;
+  std::lock_guard<std::mutex> hold(lock);
+  Entry& e = cache[path];
+  if (!e.file || e.size != size || e.written != written) {
+    auto text = game::readWholeFile(path);
+    if (!text) {
+      cache.erase(path);
+      return nullptr;
+    }
+    e = Entry{size, written, std::make_shared<const NameFile>(*text)};
+  }
+  return e.file;
+}
+
+}  // namespace
+
 void NameUnit(game::GameState& gs, int n) {
   const int nation = n < 60200 ? gs.PlayerNation : gs.EnemyNation;
   std::vector<std::string> names;
   const std::string rel = nameFilePath(nation);
   if (!rel.empty()) {
     if (auto path = gs.paths.resolve(rel))
-      if (auto text = game::readWholeFile(*path)) names = parseNameList(*text, nameKey(gs.unit(n).TIP));
+      if (auto file = nameFileAt(*path)) names = file->names(nameKey(gs.unit(n).TIP));
   }
 
   const int first = n < 60200 ? 60001 : 60201;

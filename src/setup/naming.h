@@ -1,6 +1,8 @@
 // Ship names: the nations' name files, the classes that share a list, and
 // the drawing of a name no living unit of the side already carries.
 #pragma once
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,17 @@ namespace setup {
 int nameKey(int cls);
 // "\BAZE\IME\F30_NUSA.TXT" .. "F30_NJAP.TXT" for nations 1..4; empty otherwise.
 std::string nameFilePath(int nation);
+
+// A name file read once: the four lines after the first line of each class.
+class NameFile {
+ public:
+  explicit NameFile(const std::string& text);
+  // See parseNameList.
+  std::vector<std::string> names(int key) const;
+
+ private:
+  std::map<int, std::array<std::string, 4>> following_;
+};
 
 // The names listed for key k in a name file's text: 10, 15 or 20 names of 16
 // characters each, padded as the file holds them. Empty when no line starts

@@ -26,7 +26,7 @@ void selectScenarioRow(game::GameState& gs, const game::ScenarioListRow& row) {
   game::ReadScenario(gs, game::FindScenarioByKey(gs, row.Key));
 }
 
-SetupReport startMission(game::GameState& gs, int recordNumber, int difficulty, int campaignPP) {
+void chooseRecord(game::GameState& gs, int recordNumber, int difficulty, int campaignPP) {
   const game::ScenarioRecord rec = game::readScenarioRecord(gs.paths, recordNumber);
   gs.TIP_IGRE = rec.GameType;
   game::ResetGame(gs);
@@ -43,6 +43,10 @@ SetupReport startMission(game::GameState& gs, int recordNumber, int difficulty, 
   row.PlayerPP = rec.PlayerPP;
   row.FirstCampaignKey = rec.CampaignKeys[0];
   selectScenarioRow(gs, row);
+}
+
+SetupReport startMission(game::GameState& gs, int recordNumber, int difficulty, int campaignPP) {
+  chooseRecord(gs, recordNumber, difficulty, campaignPP);
   return SetupMission(gs);
 }
 

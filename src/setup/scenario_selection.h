@@ -18,9 +18,11 @@ namespace setup {
 void selectScenarioRow(game::GameState& gs, const game::ScenarioListRow& row);
 
 // A new game on record n as the menu, the difficulty screen and the selection
-// screen leave it, then the mission setup: the game type is the record's, a
-// campaign starts at its first mission with campaignPP carried in.
-// Throws game::DataFileError.
+// screen leave it: the game type is the record's, a campaign starts at its
+// first mission with campaignPP carried in. Throws game::DataFileError.
+void chooseRecord(game::GameState& gs, int recordNumber, int difficulty, int campaignPP = 0);
+
+// chooseRecord, then the mission setup. Throws game::DataFileError.
 SetupReport startMission(game::GameState& gs, int recordNumber, int difficulty, int campaignPP = 0);
 
 }  // namespace setup

@@ -2,7 +2,7 @@
 
 #include "ai/enemy_phase.h"
 #include "ai/groups.h"
-#include "ai/install.h"
+#include "ai/opponent.h"
 #include "ai/zones.h"
 #include "engine/scripted_frontend.h"
 #include "engine/unit_action.h"
@@ -159,7 +159,8 @@ TEST(EnemyPhaseDriver, ShipsPatrolThroughTheEnginesUnitAction) {
   World w(m);
   engine::ScriptedFrontend fe(w.gs);
   w.gs.frontend = &fe;
-  ai::install();
+  ai::ComputerOpponent opponent;
+  w.gs.opponent = &opponent;
   ai::PrepareZones(w.gs);
   w.group(1, {w.put(60201, 43, 8, 8, 2), w.put(60202, 53, 12, 12, 2)}, 5);
   w.group(2, {w.put(60203, 20, 4, 14, 0)}, 5);
@@ -173,12 +174,35 @@ TEST(EnemyPhaseDriver, ShipsPatrolThroughTheEnginesUnitAction) {
     track.emplace_back(w.unit(60201).X, w.unit(60201).Y);
     EXPECT_NE(w.unit(60201).STANJE, SeekSector) << turn;
   }
-  ai::uninstall();
   EXPECT_TRUE(problems.empty()) << problems.front();
   int moves = 0;
   for (std::size_t i = 1; i < track.size(); ++i) moves += track[i] != track[i - 1];
   EXPECT_GE(moves, 10);
   EXPECT_GE(w.unit(60201).AICOUNT + w.unit(60202).AICOUNT, 1);
+}
+
+// Sent to the port of a zone that has none, a ship holds its cell and scans
+// instead of steering for the map's corner.
+TEST(EnemyPhaseDriver, AShipSentToThePortOfAZoneWithoutOneHoldsItsCell) {
+  TinyMap m;
+  m.zone("5 12 1 1 0 0 0 0 0 0 0");
+  World w(m, 1);
+  engine::ScriptedFrontend fe(w.gs);
+  w.gs.frontend = &fe;
+  ai::ComputerOpponent opponent;
+  w.gs.opponent = &opponent;
+  ai::PrepareZones(w.gs);
+  w.gs.GVREME = 6;
+  w.group(1, {w.put(60201, 43, 8, 9, 0)}, 5);
+  w.unit(60201).STANJE = ToPort;
+  w.put(60001, 43, 2, 28, 0);
+  std::vector<std::string> problems;
+  ai::runEnemyUnit(w.gs, 60201, CheckedAction{&problems});
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(w.unit(60201).ACTED, 1);
+  EXPECT_EQ(w.unit(60201).X, 8);
+  EXPECT_EQ(w.unit(60201).Y, 9);
+  EXPECT_EQ(w.unit(60201).STANJE, ToPort);
 }
 
 TEST(EnemyPhaseDriver, AShipSentToAPlayerPortTakesItAndGuardsIt) {
@@ -187,7 +211,8 @@ TEST(EnemyPhaseDriver, AShipSentToAPlayerPortTakesItAndGuardsIt) {
   World w(m, 1);
   engine::ScriptedFrontend fe(w.gs);
   w.gs.frontend = &fe;
-  ai::install();
+  ai::ComputerOpponent opponent;
+  w.gs.opponent = &opponent;
   ai::PrepareZones(w.gs);
   w.gs.GVREME = 6;
   w.group(1, {w.put(60201, 43, 17, 20, 0), w.put(60202, 43, 15, 16, 0)}, 6);
@@ -196,7 +221,6 @@ TEST(EnemyPhaseDriver, AShipSentToAPlayerPortTakesItAndGuardsIt) {
   w.put(60001, 43, 2, 28, 0);
   std::vector<std::string> problems;
   ai::runEnemyUnit(w.gs, 60201, CheckedAction{&problems});
-  ai::uninstall();
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(w.unit(60201).X, 20);
   EXPECT_EQ(w.unit(60201).Y, 20);

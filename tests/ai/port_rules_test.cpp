@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ai/opponent.h"
 #include "ai/port_rules.h"
+#include "engine/port_rules.h"
 #include "engine/movement.h"
 #include "engine/scripted_frontend.h"
 #include "game/terrain.h"
@@ -14,7 +16,11 @@ namespace {
 
 struct PortWorld : World {
   engine::ScriptedFrontend fe{gs};
-  PortWorld(const TinyMap& m, int objectiveType) : World(m, objectiveType) { gs.frontend = &fe; }
+  ai::ComputerOpponent opponent;
+  PortWorld(const TinyMap& m, int objectiveType) : World(m, objectiveType) {
+    gs.frontend = &fe;
+    gs.opponent = &opponent;
+  }
   std::vector<int> reports() const {
     std::vector<int> codes;
     for (const auto& c : fe.named("showTurnReport")) codes.push_back(c.args[0]);
@@ -37,13 +43,13 @@ TEST(CaptureTest, SubmarinesTransportersPlanesAndAuxiliariesNeverTakePorts) {
   for (int cls : {13, 3, 86, 93}) {
     PortWorld w(twoPorts(), 2);
     w.put(60001, cls, 10, 10, 0);
-    EXPECT_FALSE(ai::CaptureTest(w.gs, 60001, ai::kTakesComputerPorts)) << cls;
+    EXPECT_FALSE(engine::CaptureTest(w.gs, 60001, engine::kTakesComputerPorts)) << cls;
     EXPECT_EQ(w.gs.ports[1].Owner, ComputerSide);
     EXPECT_EQ(w.unit(60001).POZADINA, kComputerMajorPort);
   }
   PortWorld w(twoPorts(), 2);
   w.put(60201, 13, 20, 20, 0);
-  EXPECT_FALSE(ai::CaptureTest(w.gs, 60201, ai::kTakesPlayerPorts));
+  EXPECT_FALSE(engine::CaptureTest(w.gs, 60201, engine::kTakesPlayerPorts));
   EXPECT_EQ(w.gs.ports[2].Owner, PlayerSide);
 }
 
@@ -52,7 +58,7 @@ TEST(CaptureAfterMove, TwoCellSternOnThePortTakesIt) {
   w.put(60001, 53, 11, 10, 0);  // bow at (11, 10), stern on the port
   ASSERT_EQ(w.unit(60101).X, 10);
   const int before = w.gs.PARE_JA;
-  ai::CaptureAfterMove(w.gs, 60001, ai::kTakesComputerPorts);
+  engine::CaptureAfterMove(w.gs, 60001, engine::kTakesComputerPorts);
   EXPECT_EQ(w.gs.ports[1].Owner, PlayerSide);
   EXPECT_EQ(w.gs.ports[1].Awarded, 1);
   EXPECT_EQ(w.unit(60101).POZADINA, kPlayerMajorPort);
@@ -64,20 +70,20 @@ TEST(CaptureAfterMove, TwoCellSternOnThePortTakesIt) {
 TEST(TakePort, ASecondCapturePaysNothing) {
   PortWorld w(twoPorts(), 2);
   w.put(60001, 43, 10, 10, 0);
-  ASSERT_TRUE(ai::CaptureTest(w.gs, 60001, ai::kTakesComputerPorts));
+  ASSERT_TRUE(engine::CaptureTest(w.gs, 60001, engine::kTakesComputerPorts));
   const int afterFirst = w.gs.PARE_JA;
   // The enemy takes it back ...
   w.gs.cell(10, 10) = w.unit(60001).POZADINA;
   w.unit(60001).X = w.unit(60001).Y = 0;
   w.put(60201, 43, 10, 10, 0);
-  ASSERT_TRUE(ai::CaptureTest(w.gs, 60201, ai::kTakesPlayerPorts));
+  ASSERT_TRUE(engine::CaptureTest(w.gs, 60201, engine::kTakesPlayerPorts));
   EXPECT_EQ(w.gs.ports[1].Owner, ComputerSide);
   EXPECT_EQ(w.unit(60201).POZADINA, kComputerMajorPort);
   // ... and the player once more.
   w.gs.cell(10, 10) = w.unit(60201).POZADINA;
   w.unit(60201).X = w.unit(60201).Y = 0;
   w.put(60002, 43, 10, 10, 0);
-  ASSERT_TRUE(ai::CaptureTest(w.gs, 60002, ai::kTakesComputerPorts));
+  ASSERT_TRUE(engine::CaptureTest(w.gs, 60002, engine::kTakesComputerPorts));
   EXPECT_EQ(w.gs.PARE_JA, afterFirst);
   EXPECT_EQ(w.reports(), (std::vector<int>{101, 131, 101}));
 }
@@ -87,7 +93,7 @@ TEST(TakePort, PlainPortAwardAndScore) {
   m.port(4, 10, 10);
   PortWorld w(m, 0);
   w.put(60001, 43, 10, 10, 0);
-  ai::TakePort(w.gs, 1);
+  engine::TakePort(w.gs, 1);
   EXPECT_EQ(w.gs.PARE_JA, 15);
   EXPECT_EQ(w.gs.SCORE, 8);
   EXPECT_EQ(w.unit(60001).POZADINA, kPlayerPort);
@@ -97,7 +103,7 @@ TEST(GuardPort, TheTakerGuardsTheRestOfTheGroupSeeksSectors) {
   PortWorld w(twoPorts(), 1);
   w.group(1, {w.put(60201, 43, 20, 20, 0), w.put(60202, 43, 22, 22, 0), w.put(60203, 43, 18, 22, 0)}, 7);
   for (int n : {60201, 60202, 60203}) w.unit(n).STANJE = ToPort;
-  ai::CaptureAfterMove(w.gs, 60201, ai::kTakesPlayerPorts);
+  engine::CaptureAfterMove(w.gs, 60201, engine::kTakesPlayerPorts);
   EXPECT_EQ(w.gs.ports[2].Owner, ComputerSide);
   EXPECT_EQ(w.unit(60201).STANJE, Hold);
   EXPECT_EQ(w.unit(60202).STANJE, SeekSector);
@@ -109,7 +115,7 @@ TEST(GuardPort, ASternTakingThePortMakesItsShipTheGuard) {
   PortWorld w(twoPorts(), 2);
   w.group(1, {w.put(60201, 53, 21, 20, 0)}, 7);
   w.unit(60201).STANJE = ToPort;
-  ai::CaptureAfterMove(w.gs, 60201, ai::kTakesPlayerPorts);
+  engine::CaptureAfterMove(w.gs, 60201, engine::kTakesPlayerPorts);
   EXPECT_EQ(w.gs.ports[2].Owner, ComputerSide);
   EXPECT_EQ(w.unit(60201).STANJE, Hold);
 }
@@ -122,7 +128,7 @@ TEST(RetakePort, TheZonesGroupTurnsBackToTheLostPort) {
   w.unit(60203).STANJE = Patrol;
   w.unit(60203).ALIVE = 0;
   w.put(60001, 43, 10, 10, 0);
-  ai::CaptureAfterMove(w.gs, 60001, ai::kTakesComputerPorts);
+  engine::CaptureAfterMove(w.gs, 60001, engine::kTakesComputerPorts);
   EXPECT_EQ(w.unit(60201).STANJE, Hold);
   EXPECT_EQ(w.unit(60202).STANJE, ToPort);
   EXPECT_EQ(w.unit(60203).STANJE, Patrol);
@@ -143,21 +149,21 @@ TEST(AirBaseTest, FreeLandWithinThreeCellsOfAnOwnPort) {
   TinyMap m;
   m.port(3, 10, 10).land(13, 13).land(14, 10).land(10, 14).land(7, 8).land(12, 11);
   PortWorld w(m, 0);
-  EXPECT_TRUE(ai::AirBaseTest(w.gs, 13, 13, PlayerSide));
-  EXPECT_TRUE(ai::AirBaseTest(w.gs, 7, 8, PlayerSide));
-  EXPECT_FALSE(ai::AirBaseTest(w.gs, 14, 10, PlayerSide));
-  EXPECT_FALSE(ai::AirBaseTest(w.gs, 10, 14, PlayerSide));
-  EXPECT_FALSE(ai::AirBaseTest(w.gs, 11, 11, PlayerSide));  // sea
-  EXPECT_FALSE(ai::AirBaseTest(w.gs, 13, 13, ComputerSide));
+  EXPECT_TRUE(engine::AirBaseTest(w.gs, 13, 13, PlayerSide));
+  EXPECT_TRUE(engine::AirBaseTest(w.gs, 7, 8, PlayerSide));
+  EXPECT_FALSE(engine::AirBaseTest(w.gs, 14, 10, PlayerSide));
+  EXPECT_FALSE(engine::AirBaseTest(w.gs, 10, 14, PlayerSide));
+  EXPECT_FALSE(engine::AirBaseTest(w.gs, 11, 11, PlayerSide));  // sea
+  EXPECT_FALSE(engine::AirBaseTest(w.gs, 13, 13, ComputerSide));
   w.put(60002, 80, 12, 11, 6);
-  EXPECT_FALSE(ai::AirBaseTest(w.gs, 12, 11, PlayerSide));  // taken
+  EXPECT_FALSE(engine::AirBaseTest(w.gs, 12, 11, PlayerSide));  // taken
   EXPECT_EQ(w.fe.count("showMessageBox"), 0);
   // A plane that took off from (13, 13) this turn keeps the cell as its base.
   w.put(60001, 80, 5, 5, 6);
   w.unit(60001).ACTED = 1;
   w.unit(60001).X3 = 13;
   w.unit(60001).Y3 = 13;
-  EXPECT_FALSE(ai::AirBaseTest(w.gs, 13, 13, PlayerSide));
+  EXPECT_FALSE(engine::AirBaseTest(w.gs, 13, 13, PlayerSide));
   ASSERT_EQ(w.fe.count("showMessageBox"), 1);
   EXPECT_EQ(w.fe.named("showMessageBox")[0].text, "You have already placed air unit here.");
 }
@@ -169,15 +175,15 @@ TEST(ConvoyArrival, OnlyTheObjectivesClassArrives) {
   w.gs.scenario.Objective1.Class = 3;
   w.gs.scenario.Objective1.Port = 1;
   w.put(60001, 2, 10, 10, 0);
-  EXPECT_FALSE(ai::ConvoyArrivalTest(w.gs, 60001));
+  EXPECT_FALSE(engine::ConvoyArrivalTest(w.gs, 60001));
   w.gs.cell(10, 10) = w.unit(60001).POZADINA;
   w.unit(60001) = UnitRecord{};
   w.put(60002, 3, 10, 10, 0);
   w.put(60201, 3, 5, 5, 0);
-  EXPECT_TRUE(ai::ConvoyArrivalTest(w.gs, 60002));
+  EXPECT_TRUE(engine::ConvoyArrivalTest(w.gs, 60002));
   w.moveTo(60201, 10, 11);
-  EXPECT_FALSE(ai::ConvoyArrivalTest(w.gs, 60201));  // the computer's ships never arrive
-  ai::ConvoyArrival(w.gs, 60002);
+  EXPECT_FALSE(engine::ConvoyArrivalTest(w.gs, 60201));  // the computer's ships never arrive
+  engine::ConvoyArrival(w.gs, 60002);
   EXPECT_EQ(w.gs.scenario.Objective1.Escorted, 1);
   EXPECT_EQ(w.gs.PARE_JA, 20);
   EXPECT_EQ(w.unit(60002).X, 0);
@@ -195,8 +201,8 @@ TEST(ConvoyArrival, DiagonalTwoCellShipLeavesNoHullHalvesBehind) {
   w.put(60001, 53, 10, 10, 1);  // stern at (9, 9)
   engine::PlaceHullHalves(w.gs, 60001);
   ASSERT_NE(w.gs.overlayCell(9, 10), 0);
-  ASSERT_TRUE(ai::ConvoyArrivalTest(w.gs, 60001));
-  ai::ConvoyArrival(w.gs, 60001);
+  ASSERT_TRUE(engine::ConvoyArrivalTest(w.gs, 60001));
+  engine::ConvoyArrival(w.gs, 60001);
   EXPECT_EQ(w.gs.overlayCell(9, 10), 0);
   EXPECT_EQ(w.gs.overlayCell(10, 9), 0);
   EXPECT_EQ(w.gs.cell(9, 9), 0);

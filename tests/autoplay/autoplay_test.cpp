@@ -5,11 +5,10 @@
 
 #include <vector>
 
-#include "ai/autoplayer.h"
-#include "engine/enemy_phase.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
+#include "mission/autoplayer.h"
 
 namespace {
 
@@ -23,16 +22,16 @@ struct Fresh {
   }
 };
 
-ai::AutoplayResult play(int record, int difficulty, std::uint64_t seed, std::vector<ai::AutoplayTurn>* turns = nullptr,
+mission::AutoplayResult play(int record, int difficulty, std::uint64_t seed, std::vector<mission::AutoplayTurn>* turns = nullptr,
                         int maxTurns = 0) {
   Fresh f;
-  ai::AutoplayOptions o;
+  mission::AutoplayOptions o;
   o.record = record;
   o.difficulty = difficulty;
   o.seed = seed;
   o.maxTurns = maxTurns;
-  if (turns) o.onTurn = [turns](const ai::AutoplayTurn& t) { turns->push_back(t); };
-  return ai::Autoplay(f.gs, o);
+  if (turns) o.onTurn = [turns](const mission::AutoplayTurn& t) { turns->push_back(t); };
+  return mission::Autoplay(f.gs, o);
 }
 
 TEST(Autoplay, EveryRecordEndsAtEveryDifficultyWithoutAFault) {
@@ -41,10 +40,10 @@ TEST(Autoplay, EveryRecordEndsAtEveryDifficultyWithoutAFault) {
       for (std::uint64_t seed : {1u, 2u}) {
         SCOPED_TRACE("record " + std::to_string(record) + " difficulty " + std::to_string(difficulty) + " seed " +
                      std::to_string(seed));
-        const ai::AutoplayResult r = play(record, difficulty, seed);
+        const mission::AutoplayResult r = play(record, difficulty, seed);
         EXPECT_TRUE(r.ok) << r.failure;
         ASSERT_FALSE(r.missions.empty());
-        const ai::AutoplayMission& m = r.missions.back();
+        const mission::AutoplayMission& m = r.missions.back();
         EXPECT_GE(m.turns, 1);
         EXPECT_GE(m.rank, 16);
         EXPECT_LE(m.rank, 28);
@@ -52,9 +51,9 @@ TEST(Autoplay, EveryRecordEndsAtEveryDifficultyWithoutAFault) {
 }
 
 TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
-  std::vector<ai::AutoplayTurn> a, b;
-  const ai::AutoplayResult ra = play(1, 2, 7, &a);
-  const ai::AutoplayResult rb = play(1, 2, 7, &b);
+  std::vector<mission::AutoplayTurn> a, b;
+  const mission::AutoplayResult ra = play(1, 2, 7, &a);
+  const mission::AutoplayResult rb = play(1, 2, 7, &b);
   ASSERT_TRUE(ra.ok && rb.ok);
   EXPECT_EQ(ra.actions, rb.actions);
   ASSERT_EQ(a.size(), b.size());
@@ -67,8 +66,8 @@ TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
 }
 
 TEST(Autoplay, OneLinePerTurnCountsTheSidesAndTheFight) {
-  std::vector<ai::AutoplayTurn> turns;
-  const ai::AutoplayResult r = play(1, 2, 1, &turns);
+  std::vector<mission::AutoplayTurn> turns;
+  const mission::AutoplayResult r = play(1, 2, 1, &turns);
   ASSERT_TRUE(r.ok) << r.failure;
   ASSERT_FALSE(turns.empty());
   for (std::size_t i = 0; i < turns.size(); ++i) EXPECT_EQ(turns[i].turn, static_cast<int>(i) + 1);
@@ -79,7 +78,7 @@ TEST(Autoplay, OneLinePerTurnCountsTheSidesAndTheFight) {
 }
 
 TEST(Autoplay, TheTurnLimitEndsTheMissionFromTheHeadquarters) {
-  const ai::AutoplayResult r = play(3, 2, 1, nullptr, 2);
+  const mission::AutoplayResult r = play(3, 2, 1, nullptr, 2);
   ASSERT_TRUE(r.ok) << r.failure;
   ASSERT_EQ(r.missions.size(), 1u);
   EXPECT_EQ(r.missions[0].result, game::Aborted);
@@ -89,10 +88,10 @@ TEST(Autoplay, TheTurnLimitEndsTheMissionFromTheHeadquarters) {
 
 TEST(Autoplay, ACampaignPlaysItsMissionsInOrder) {
   Fresh f;
-  ai::AutoplayOptions o;
+  mission::AutoplayOptions o;
   o.record = 4;
   o.seed = 1;
-  const ai::AutoplayResult r = ai::Autoplay(f.gs, o);
+  const mission::AutoplayResult r = mission::Autoplay(f.gs, o);
   ASSERT_TRUE(r.ok) << r.failure;
   EXPECT_TRUE(r.campaign);
   // The campaign lists keys 10 and 12: records 1 and 2 of the folder.
@@ -113,7 +112,7 @@ TEST(Autoplay, ACampaignPlaysItsMissionsInOrder) {
 
 TEST(Autoplay, ABrokenGameStateFailsWithItsTurn) {
   Fresh f;
-  ai::AutoplayOptions o;
+  mission::AutoplayOptions o;
   o.record = 1;
   o.seed = 1;
   o.onProgress = [&f](int, int turn) {
@@ -127,7 +126,7 @@ TEST(Autoplay, ABrokenGameStateFailsWithItsTurn) {
       }
     }
   };
-  const ai::AutoplayResult r = ai::Autoplay(f.gs, o);
+  const mission::AutoplayResult r = mission::Autoplay(f.gs, o);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.failedTurn, 2);
   EXPECT_EQ(r.failedRecord, 1);
@@ -135,9 +134,13 @@ TEST(Autoplay, ABrokenGameStateFailsWithItsTurn) {
   EXPECT_NE(r.failure.find("turn 2"), std::string::npos) << r.failure;
 }
 
-TEST(Autoplay, TheEngineGetsItsStandInsBackAfterAGame) {
-  (void)play(2, 2, 1);
-  EXPECT_NE(dynamic_cast<engine::StandInEnemyPhase*>(&engine::enemyPhase()), nullptr);
+TEST(Autoplay, TheStateGetsItsOpponentBackAfterAGame) {
+  Fresh f;
+  mission::AutoplayOptions o;
+  o.record = 2;
+  o.maxTurns = 1;
+  (void)mission::Autoplay(f.gs, o);
+  EXPECT_EQ(f.gs.opponent, nullptr);
 }
 
 }  // namespace

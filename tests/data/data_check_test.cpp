@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "FATAL ERROR LOADING FILE"},
         Breakage{"BrokenMap", [](const fs::path& f) { replaceIn(f / "BAZE/ZEM/F512_OST.TXT", "0 0 0 0 end", "1 x 0 0 end"); },
                  "F512_OST.TXT: FATAL ERROR LOADING FILE"},
+        // A wall of land between zones 5 and 6: ships steering for a centre stop at it.
+        Breakage{"ZoneCentreBehindLand",
+                 [](const fs::path& f) {
+                   replaceIn(f / "BAZE/ZEM/F512_OST.TXT", "0 0 0 0 end", "1 60 11 1 wall\n1 60 11 8 wall\n0 0 0 0 end");
+                 },
+                 "zone 6: its centre 14-5 is not reached from zone 5 (Submarine from 5-5"},
         Breakage{"BigComputerGroup", [](const fs::path& f) { replaceIn(f / "BAZE/TAKT.TXT", "\n0   73 1 46 1", "\n0   73 2 46 3"); },
                  "holds more than 4 units"},
         Breakage{"FourShipGroup", [](const fs::path& f) { replaceIn(f / "BAZE/TAKT.TXT", "\n0   73 1 46 1", "\n0   73 2 46 2"); },

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/hooks.h"
 #include "engine/reachable.h"
 #include "game/terrain.h"
 #include "world.h"
@@ -13,67 +12,71 @@ namespace {
 
 constexpr int P1 = 60001, P2 = 60002, E1 = 60201;
 
-// Shared rules that record what the unit action asks of them.
-struct RecordingRules : engine::SharedRules {
+// An opponent that records what the shared rules tell it.
+struct RecordingOpponent : game::Opponent {
   std::vector<std::string> log;
-  bool convoyHome = false;
-  void CaptureAfterMove(game::GameState&, int unit, int owner) override {
-    log.push_back("capture " + std::to_string(unit) + " " + std::to_string(owner));
+  void runPhase(game::GameState&) override {}
+  void portTaken(game::GameState&, int port, int unit, bool byPlayer) override {
+    log.push_back("port " + std::to_string(port) + " to " + std::to_string(unit) + (byPlayer ? " player" : " computer"));
   }
-  void EarlyGuardTest(game::GameState&, int unit) override { log.push_back("guard " + std::to_string(unit)); }
-  bool ConvoyArrivalTest(game::GameState&, int unit) override {
-    log.push_back("convoy test " + std::to_string(unit));
-    return convoyHome;
-  }
-  void ConvoyArrival(game::GameState&, int unit) override { log.push_back("convoy " + std::to_string(unit)); }
+  void unitActed(game::GameState&, int unit) override { log.push_back("acted " + std::to_string(unit)); }
 };
 
-struct RulesInstalled {
-  RecordingRules rules;
-  RulesInstalled() { engine::setSharedRules(&rules); }
-  ~RulesInstalled() { engine::setSharedRules(nullptr); }
-};
+// Port k at (x, y), its code in the map.
+void addPort(World& w, int k, int x, int y, int owner, int kind) {
+  w.gs.ports[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                             static_cast<std::uint8_t>(owner), static_cast<std::uint8_t>(owner), 0,
+                                             static_cast<std::uint8_t>(kind), 0};
+  if (w.gs.portCount() < k) w.gs.setPortCount(k);
+  const bool major = kind == 1;
+  w.gs.cell(x, y) = owner == game::PlayerSide ? (major ? game::kPlayerMajorPort : game::kPlayerPort)
+                                              : (major ? game::kComputerMajorPort : game::kComputerPort);
+}
 
-TEST(UnitAction, PortRulesRunAfterTheMoveWithTheOwnerToTake) {
-  RulesInstalled r;
+TEST(UnitAction, EachSideTakesTheOthersPortsAndTheOpponentIsTold) {
   World w;
+  RecordingOpponent opponent;
+  w.gs.opponent = &opponent;
+  addPort(w, 1, 6, 5, game::ComputerSide, 2);
+  addPort(w, 2, 14, 15, game::PlayerSide, 2);
   w.put(P1, 43, 5, 5);
   w.put(E1, 43, 15, 15);
   w.act(P1, 6, 5);
   w.act(E1, 14, 15);
-  EXPECT_THAT(r.rules.log, ElementsAre("capture 60001 2", "capture 60201 1"));
+  EXPECT_EQ(w.gs.ports[1].Owner, game::PlayerSide);
+  EXPECT_EQ(w.gs.ports[2].Owner, game::ComputerSide);
+  EXPECT_THAT(opponent.log, ElementsAre("port 1 to 60001 player", "port 2 to 60201 computer", "acted 60201"));
 }
 
-TEST(UnitAction, EarlyGuardOnlyInTheFirstTurnsOfAMajorPortMission) {
-  RulesInstalled r;
+TEST(UnitAction, AShipOnItsOwnSidesPortTakesNothing) {
   World w;
-  w.gs.scenario.Objective1.Type = 1;
-  w.put(E1, 43, 15, 15);
-  w.gs.GVREME = 3;
-  w.act(E1, 15, 15);
-  w.gs.GVREME = 4;
-  w.act(E1, 15, 15);
-  w.gs.GVREME = 1;
-  w.gs.unit(E1).STANJE = game::Hold;
-  w.act(E1, 15, 15);
-  EXPECT_THAT(r.rules.log, ElementsAre("capture 60201 1", "guard 60201", "capture 60201 1", "capture 60201 1"));
+  RecordingOpponent opponent;
+  w.gs.opponent = &opponent;
+  addPort(w, 1, 6, 5, game::PlayerSide, 1);
+  w.put(P1, 43, 5, 5);
+  w.act(P1, 6, 5);
+  EXPECT_EQ(w.gs.ports[1].Owner, game::PlayerSide);
+  EXPECT_TRUE(opponent.log.empty());
 }
 
-TEST(UnitAction, ArrivedConvoyShipDoesNotScan) {
-  RulesInstalled r;
+TEST(UnitAction, ArrivedConvoyShipDoesNotScanAndLeavesTheMap) {
   World w;
   w.gs.scenario.Objective1.Type = 4;
-  w.put(P1, 43, 5, 5);
-  r.rules.convoyHome = true;
+  w.gs.scenario.Objective1.Class = 3;
+  w.gs.scenario.Objective1.Port = 1;
+  addPort(w, 1, 6, 5, game::PlayerSide, 2);
+  w.put(P1, 3, 5, 5);
+  w.put(P2, 43, 10, 10);
   w.act(P1, 6, 5);
   EXPECT_EQ(w.fe.count("drawRangeCircle"), 0);
-  EXPECT_THAT(r.rules.log, ElementsAre("convoy test 60001", "capture 60001 2", "convoy test 60001", "convoy 60001"));
-  r.rules.log.clear();
-  r.rules.convoyHome = false;
+  EXPECT_EQ(w.gs.unit(P1).ALIVE, 0);
+  EXPECT_EQ(w.gs.unit(P1).X, 0);
+  EXPECT_EQ(w.gs.scenario.Objective1.Escorted, 1);
+  EXPECT_EQ(w.gs.cell(6, 5), game::kPlayerPort);
   w.fe.clear();
-  w.act(P1, 7, 5);
-  EXPECT_EQ(w.fe.count("drawRangeCircle"), 2);
-  EXPECT_THAT(r.rules.log, ElementsAre("convoy test 60001", "capture 60001 2", "convoy test 60001"));
+  w.act(P2, 11, 10);
+  EXPECT_EQ(w.fe.count("drawRangeCircle"), 2) << "an escort is no convoy ship: it scans";
+  EXPECT_EQ(w.gs.scenario.Objective1.Escorted, 1);
 }
 
 TEST(UnitAction, TransportersAndAuxiliariesNeverScan) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/combat.h"
+#include "engine/orders.h"
 #include "engine/radar.h"
 #include "world.h"
 
@@ -9,6 +10,11 @@ using testing::ElementsAre;
 using testing_world::World;
 
 namespace {
+
+// The right click in the fire phase.
+bool fireAt(game::GameState& gs, int x, int y) {
+  return engine::apply(gs, {.kind = engine::OrderKind::Fire, .x = x, .y = y}).accepted();
+}
 
 constexpr int P1 = 60001, P2 = 60002, P3 = 60003, E1 = 60201, E2 = 60202;
 
@@ -225,9 +231,9 @@ TEST(Combat, SubmarineCannotFireAtPortArtillery) {
   EXPECT_TRUE(engine::CanFire(w.gs, P1, E2));
   w.gs.GMARKobj = P1;
   w.gs.G_MOD_IGRE = 2;
-  EXPECT_FALSE(engine::FireOrderAt(w.gs, 11, 10));
+  EXPECT_FALSE(fireAt(w.gs, 11, 10));
   EXPECT_EQ(w.gs.G_MOD_IGRE, 2);
-  EXPECT_TRUE(engine::FireOrderAt(w.gs, 10, 11));
+  EXPECT_TRUE(fireAt(w.gs, 10, 11));
   EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
   EXPECT_EQ(w.gs.unit(E2).OKLOP, 4);
   EXPECT_EQ(w.gs.unit(E2).HITBY, 3);
@@ -243,12 +249,12 @@ TEST(Combat, RightClickNeedsAVisibleTargetInReachAndTheFireMode) {
   w.gs.GMARKobj = P1;
   w.gs.G_MOD_IGRE = 1;
   w.gs.unit(E1).VID = 1;
-  EXPECT_FALSE(engine::FireOrderAt(w.gs, 11, 10)) << "no unit waits to fire";
+  EXPECT_FALSE(fireAt(w.gs, 11, 10)) << "no unit waits to fire";
   w.gs.G_MOD_IGRE = 2;
-  EXPECT_FALSE(engine::FireOrderAt(w.gs, 13, 10)) << "outside the pattern";
+  EXPECT_FALSE(fireAt(w.gs, 13, 10)) << "outside the pattern";
   w.gs.unit(E1).VID = 0;
-  EXPECT_FALSE(engine::FireOrderAt(w.gs, 11, 10)) << "hidden";
-  EXPECT_FALSE(engine::FireOrderAt(w.gs, 12, 10)) << "empty sea";
+  EXPECT_FALSE(fireAt(w.gs, 11, 10)) << "hidden";
+  EXPECT_FALSE(fireAt(w.gs, 12, 10)) << "empty sea";
   EXPECT_THAT(game::checkInvariants(w.gs), testing::IsEmpty());
 }
 
@@ -267,7 +273,7 @@ TEST(Combat, ShotAtTheSecondCellHitsTheShipAndTheSinkingClearsItsHalves) {
   w.gs.GMARKobj = P1;
   w.gs.G_MOD_IGRE = 2;
   EXPECT_FALSE(engine::CanFire(w.gs, P1, E1)) << "the bow lies outside the battleship's pattern";
-  ASSERT_TRUE(engine::FireOrderAt(w.gs, 12, 12));
+  ASSERT_TRUE(fireAt(w.gs, 12, 12));
   EXPECT_EQ(w.gs.unit(E1).ALIVE, 0);
   EXPECT_EQ(w.gs.unit(E1 + 100).ALIVE, 0);
   EXPECT_EQ(w.at(12, 12), 0);

@@ -3,6 +3,7 @@
 #include "engine/enemy_phase.h"
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
+#include "engine/victory.h"
 #include "game/invariants.h"
 #include "turn_fixture.h"
 
@@ -16,10 +17,10 @@ void expectConsistent(const game::GameState& gs) {
 }
 
 // An enemy phase that only records that it ran and marks the enemy as acted.
-class CountingEnemyPhase : public engine::EnemyPhase {
+class CountingEnemyPhase : public game::Opponent {
  public:
   int runs = 0;
-  void run(game::GameState& gs) override {
+  void runPhase(game::GameState& gs) override {
     ++runs;
     engine::beginEnemyPhase(gs);
     for (int n = 60201; n <= 60200 + gs.Br_PC_BROD; ++n) gs.unit(n).ACTED = 1;
@@ -216,9 +217,9 @@ TEST(TurnCycle, EndOfTurnCheckCanEndTheMission) {
   m.centreOn(60001, 10, 10);
   m.place(60201, 43, 20, 20);
   CountingEnemyPhase phase;
-  engine::setEnemyPhase(&phase);
+  m.gs.opponent = &phase;
   engine::SelectNextUnit(m.gs);
-  engine::setEnemyPhase(nullptr);
+  m.gs.opponent = nullptr;
   EXPECT_EQ(phase.runs, 1);
   EXPECT_TRUE(m.gs.MissionOver);
   EXPECT_EQ(m.gs.MissionResult, game::MajorVictory);
@@ -238,7 +239,7 @@ TEST(TurnCycle, TheStandInEnemyPhaseClearsAndReloads) {
   m.gs.unit(60201).PALJBA = 0;
   m.gs.AGONIC.count = 1;
   m.gs.AGONIC.units[1] = 60001;
-  engine::enemyPhase().run(m.gs);
+  engine::opponent(m.gs).runPhase(m.gs);
   EXPECT_EQ(m.gs.unit(60201).ACTED, 0);
   EXPECT_EQ(m.gs.unit(60201).PALJBA, game::ClassOf(46).Fire);
   EXPECT_EQ(m.gs.unit(60202).PALJBA, 0) << "a unit off the map is not reloaded";
@@ -399,6 +400,38 @@ TEST(TurnCycle, APlaneStillWaitingForDeploymentDoesNotHoldThePhaseUp) {
   EXPECT_EQ(m.gs.GMARKobj, 60001) << "the new turn starts with the ship, not the plane";
   EXPECT_EQ(plane.X, 0);
   expectConsistent(m.gs);
+}
+
+// The last turn of an escort mission is rated once every unit on the map has
+// acted; a plane still waiting to be deployed is skipped here as it is by the
+// choice of the next unit, both after the player's last action and at the end
+// of the turn.
+TEST(TurnCycle, AWaitingPlaneDoesNotKeepTheEscortsLastTurnFromBeingRated) {
+  for (const bool inPlayerPhase : {true, false}) {
+    SCOPED_TRACE(inPlayerPhase ? "after the last action" : "at the end of the turn");
+    Cycle m;
+    m.gs.scenario.Objective1 = game::Objective{4, 10, 8, 6, 0, 3, 0, 1, 7, 0, 3};  // 7 of 6/8/10 escorted, 3 turns
+    m.place(60001, 3, 10, 10);
+    m.place(60201, 20, 20, 20);
+    game::UnitRecord& plane = m.gs.unit(60002);
+    plane.ALIVE = 1;
+    plane.TIP = 80;
+    plane.HULL = 1;
+    m.gs.BrBROD = 2;
+    m.gs.GMARKobj = 60001;
+    if (inPlayerPhase) {
+      m.gs.unit(60001).X2 = 10;
+      m.gs.unit(60001).Y2 = 10;
+      engine::UnitAction(m.gs, 60001);
+      EXPECT_EQ(m.gs.GVREME, 3) << "no further turn";
+    } else {
+      m.gs.unit(60001).ACTED = 1;
+      engine::EndOfTurnCheck(m.gs);
+    }
+    EXPECT_TRUE(m.gs.MissionOver);
+    EXPECT_EQ(m.gs.MissionResult, game::MinorVictory);
+    EXPECT_EQ(plane.ACTED, 0);
+  }
 }
 
 int radarCells(const game::GameState& gs) {

@@ -1,39 +1,23 @@
 // Saved games written by the game itself after turns really played by the
-// scripted player against the computer: loading one as LOAD GAME does and
-// repainting as the game window does gives a sound game, and saving it again
-// gives the same file.
+// scripted player against the computer: loading one as LOAD GAME does gives a
+// sound game before anything paints it, and saving it again gives the same file.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "ai/autoplayer.h"
-#include "ai/groups.h"
-#include "ai/zones.h"
-#include "engine/movement.h"
-#include "engine/turn_cycle.h"
+#include "mission/autoplayer.h"
 #include "file_test_support.h"
 #include "game/game_state.h"
 #include "game/invariants.h"
 #include "game/saved_game.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
+#include "mission/mission.h"
 
 using namespace game;
 using files_test::TempFolder;
 
 namespace {
-
-// What the game window does on its first repaint after LOAD GAME.
-void firstRepaint(GameState& gs) {
-  auto place = [&](int first, int count) {
-    for (int n = first; n < first + count; ++n) {
-      const UnitRecord& u = gs.unit(n);
-      if (engine::isDiagonal(u.HEADING) && isTwoCell(u.TIP) && u.ALIVE) engine::PlaceHullHalves(gs, n);
-    }
-  };
-  place(kPlayerBase + 1, gs.BrBROD);
-  place(kComputerBase + 1, gs.Br_PC_BROD);
-}
 
 // A copy of the setup test folder, so the games saved here stay here.
 struct PlayedWorld {
@@ -82,22 +66,17 @@ Held heldIn(const std::string& bytes) {
 // the cells beside them, whose terrain codes count the hull halves there.
 TEST(SavedGamePlayed, GamesSavedAfterPlayedTurnsLoadSoundAndSaveTheSame) {
   PlayedWorld w;
-  SaveLoadHooks hooks;
-  hooks.rebuildRosters = [](GameState& gs) {
-    ai::PrepareZones(gs);
-    ai::RebuildGroupRosters(gs);
-  };
   int saved = 0, withEverything = 0;
   for (std::uint64_t seed = 1; seed <= 6; ++seed)
     for (int turn : {3, 5, 8}) {
       SCOPED_TRACE("seed " + std::to_string(seed) + " turn " + std::to_string(turn));
       auto gs = w.fresh();
-      ai::AutoplayOptions o;
+      mission::AutoplayOptions o;
       o.record = 1;
       o.seed = seed;
       o.saveAtTurn = turn;
       o.saveName = "played";
-      const ai::AutoplayResult r = ai::Autoplay(*gs, o);
+      const mission::AutoplayResult r = mission::Autoplay(*gs, o);
       ASSERT_TRUE(r.ok) << r.failure;
       if (r.savedFile.empty()) continue;  // the mission ended before that turn
       const auto bytes = readWholeFile(r.savedFile);
@@ -107,16 +86,14 @@ TEST(SavedGamePlayed, GamesSavedAfterPlayedTurnsLoadSoundAndSaveTheSame) {
       if (h.markers > 0 && h.diagonalShips > 0 && h.countsUnderUnits + h.countsOnMarkers > 0) ++withEverything;
 
       auto loaded = w.fresh();
-      const SaveLoadResult l = loadSavedGameFile(*loaded, r.savedFile, hooks);
-      ASSERT_TRUE(l.ok) << l.message;
+      const mission::Outcome l = mission::load(*loaded, r.savedFile);
+      ASSERT_TRUE(l.ok) << l.problem;
       EXPECT_EQ(loaded->GVREME, turn - 1);
-      firstRepaint(*loaded);
+      // Complete before anything paints it: the hull halves are back.
       EXPECT_EQ(checkInvariants(*loaded), std::vector<std::string>{});
       EXPECT_EQ(encodeSavedGame(*loaded), *bytes);
-      // The game window then prepares the opponent's zones and starts the
-      // saved turn again.
-      ai::PrepareZones(*loaded);
-      engine::StartPlayerTurn(*loaded);
+      // The game window then begins it: the saved turn starts again.
+      mission::begin(*loaded);
       EXPECT_EQ(loaded->GVREME, turn);
       EXPECT_EQ(checkInvariants(*loaded), std::vector<std::string>{});
     }

@@ -27,15 +27,29 @@ TEST(SettingsFile, NameValueLines) {
 
 TEST(SettingsFile, MissingFileAndMissingNamesGiveTheBuiltInValues) {
   TempFolder folder;
-  Settings s = ReadSettings(DataPaths(folder.path()));
+  Settings s = ReadSettings(DataPaths(folder.path()), "");
   EXPECT_EQ(s.get(kScoreMailbox), "scores@keelhaven.invalid");
   EXPECT_EQ(s.get(kScoreSite), "scores.keelhaven.invalid");
   EXPECT_EQ(s.get(kMakerSite), "www.keelhaven.invalid");
   EXPECT_EQ(s.get("unknown"), "");
   folder.write("BAZE/settings.txt", "score_site = elsewhere.invalid\n");
-  Settings t = ReadSettings(DataPaths(folder.path()));
+  Settings t = ReadSettings(DataPaths(folder.path()), "");
   EXPECT_EQ(t.get(kScoreSite), "elsewhere.invalid");
   EXPECT_EQ(t.get(kScoreMailbox), "scores@keelhaven.invalid");
+}
+
+// The installation's file wins for the names it sets; the data folder's fills in the rest.
+TEST(SettingsFile, TheInstallationsFileComesBeforeTheDataFolders) {
+  TempFolder folder;
+  folder.write("BAZE/SETTINGS.TXT", "score_site = data.invalid\nmaker_site = data-maker.invalid\n");
+  folder.write("etc/SETTINGS.TXT", "# packager\nscore_site = etc.invalid\n");
+  const std::string etc = (folder.path() / "etc" / "SETTINGS.TXT").string();
+  Settings s = ReadSettings(DataPaths(folder.path()), etc);
+  EXPECT_EQ(s.get(kScoreSite), "etc.invalid");
+  EXPECT_EQ(s.get(kMakerSite), "data-maker.invalid");
+  EXPECT_EQ(s.get(kScoreMailbox), "scores@keelhaven.invalid");
+  Settings missing = ReadSettings(DataPaths(folder.path()), (folder.path() / "none.txt").string());
+  EXPECT_EQ(missing.get(kScoreSite), "data.invalid") << "a missing installation file changes nothing";
 }
 
 TEST(SettingsFile, TheShippedFileNamesOnlyPlaceholderAddresses) {

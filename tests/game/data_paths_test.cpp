@@ -70,6 +70,30 @@ TEST(DataPaths, AtomicWriteReplacesOnlyWhenComplete) {
   EXPECT_EQ(files, 1) << "no temporary file is left behind";
 }
 
+TEST(DataPaths, AtomicWriteKeepsTheTemporaryNameWithinOneFolderEntry) {
+  TempDir t;
+  const fs::path f = t.path / (std::string(240, 'a') + ".sav");
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(writeFileAtomic(f, "round " + std::to_string(i))) << i;
+  EXPECT_EQ(readWholeFile(f), "round 19");
+}
+
+TEST(DataPaths, StaleTemporaryFilesOlderThanADayAreRemoved) {
+  TempDir t;
+  const fs::path save = t.path / "SAVE";
+  const fs::path old1 = save / ".game.sav.123456.tmp", old2 = t.path / "BAZE" / ".sk1.OBJ.7.tmp";
+  const fs::path fresh = save / ".other.sav.42.tmp", keep = save / ".notes.tmp", game = save / "game.sav";
+  for (const fs::path& p : {old1, old2, fresh, keep, game}) touch(p);
+  const auto twoDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+  for (const fs::path& p : {old1, old2, keep, game}) fs::last_write_time(p, twoDaysAgo);
+  DataPaths p(t.path);
+  p.removeStaleTemporaryFiles();
+  EXPECT_FALSE(fs::exists(old1));
+  EXPECT_FALSE(fs::exists(old2));
+  EXPECT_TRUE(fs::exists(fresh)) << "a write may be going on";
+  EXPECT_TRUE(fs::exists(keep)) << "not a name the writer makes";
+  EXPECT_TRUE(fs::exists(game));
+}
+
 TEST(DataPaths, ChooseDataRoot) {
   TempDir cwd, installed;
   EXPECT_EQ(chooseDataRoot(std::string("/opt/x"), cwd.path, installed.path), "/opt/x");
@@ -91,4 +115,55 @@ TEST(DataPaths, AStaleCopyInTheUserFolderDoesNotHideAWritableDataFolder) {
   p.setUserRoot(user.path);
   EXPECT_EQ(p.writeTarget("/BAZE/sk2.OBJ"), data.path / "BAZE" / "SK2.OBJ");
   EXPECT_EQ(p.resolve("/BAZE/SK2.OBJ"), data.path / "BAZE" / "SK2.OBJ") << "read back where it was written";
+}
+
+TEST(DataPaths, AProtectedDataFolderIsNeverWrittenThoughItIsWritable) {
+  TempDir data, user;
+  touch(data.path / "BAZE" / "SK1.OBJ", "shipped");
+  DataPaths p(data.path);
+  p.setUserRoot(user.path);
+  p.setRootProtected(true);
+  EXPECT_FALSE(p.rootWritable());
+  EXPECT_EQ(p.writeTarget("/BAZE/sk1.OBJ"), user.path / "BAZE" / "sk1.OBJ");
+  EXPECT_EQ(p.writeTarget("/SAVE/game.sav"), user.path / "SAVE" / "game.sav");
+  EXPECT_EQ(p.writeRoot("/SAVE"), user.path);
+  EXPECT_EQ(p.resolve("/BAZE/SK1.OBJ"), data.path / "BAZE" / "SK1.OBJ") << "read from the data until written";
+  touch(user.path / "BAZE" / "sk1.OBJ", "played");
+  EXPECT_EQ(p.resolve("/BAZE/SK1.OBJ"), user.path / "BAZE" / "sk1.OBJ");
+}
+
+// In a writable data folder, each file that cannot be written there goes to the
+// user folder on its own, and is read back from there; the rest stays beside the data.
+TEST(DataPaths, UnwritableSavesOrScoreTablesInAWritableFolderGoToTheUserFolder) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes to read-only files";
+  struct Case {
+    const char* what;
+    const char* readOnly;  // below the data folder
+    const char* written;
+    bool toUser;
+  };
+  const Case cases[] = {
+      {"read-only SAVE folder", "SAVE", "/SAVE/game.sav", true},
+      {"read-only score table", "BAZE/SK2.OBJ", "/BAZE/sk2.OBJ", true},
+      {"another table beside it", "BAZE/SK2.OBJ", "/BAZE/SK1.OBJ", false},
+      {"SAVE beside a read-only BAZE", "BAZE", "/SAVE/game.sav", false},
+      {"a missing folder under a read-only one", "BAZE", "/BAZE/NEW/x.txt", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir data, user;
+    touch(data.path / "BAZE" / "SK1.OBJ");
+    touch(data.path / "BAZE" / "SK2.OBJ");
+    fs::create_directories(data.path / "SAVE");
+    fs::permissions(data.path / c.readOnly, fs::perms::owner_write, fs::perm_options::remove);
+    DataPaths p(data.path);
+    p.setUserRoot(user.path);
+    EXPECT_TRUE(p.rootWritable());
+    auto target = p.writeTarget(c.written);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->string().rfind((c.toUser ? user.path : data.path).string(), 0), 0u) << *target;
+    touch(*target, "written");
+    EXPECT_EQ(p.resolve(c.written), *target) << "read back where it was written";
+    fs::permissions(data.path / c.readOnly, fs::perms::owner_write, fs::perm_options::add);
+  }
 }

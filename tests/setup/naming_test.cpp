@@ -157,4 +157,18 @@ TEST(NameUnit, KeepsFifteenCharactersOfTheListName) {
   EXPECT_TRUE(name == "SIXTEEN LETTERS" || name.rfind("Z", 0) == 0) << name;
 }
 
+TEST(NameUnit, AChangedNameFileIsReadAgain) {
+  test::TempData data;
+  game::GameState gs = data.state();
+  gs.EnemyNation = game::Germany;
+  for (const char* stem : {"Old", "Newer"}) {
+    data.writeFile("BAZE/IME/F30_NGER.TXT",
+                   "  43 Destroyer\n" + nameLine(43, five(stem)) + "\n" + nameLine(43, five(stem)) + "\n");
+    addUnit(gs, 60201, 43);
+    setup::NameUnit(gs, 60201);
+    EXPECT_EQ(gs.unit(60201).IME.str().rfind(stem, 0), 0u) << gs.unit(60201).IME.str();
+    gs.unit(60201).ALIVE = 0;
+  }
+}
+
 }  // namespace

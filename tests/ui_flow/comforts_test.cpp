@@ -19,6 +19,7 @@
 #include <chrono>
 
 #include "game/saved_game.h"
+#include "game/state_digest.h"
 #include "setup/scenario_selection.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/options.h"
@@ -363,8 +364,16 @@ struct PassFirePhases {
   QTimer timer;
 };
 
+// The orders the rules accepted, as a replay records them.
+struct Recorder : game::OrderSink {
+  void applied(const game::GameState&, const game::Order& o) override { orders.push_back(o); }
+  std::vector<game::Order> orders;
+};
+
 TEST(EndTurn, SameGameAsStandForEachUnit) {
+  Recorder clicked, ended;
   std::string byClicks, byEndTurn;
+  std::uint64_t digestClicks = 0, digestEndTurn = 0;
   int drawClicks = 0, drawEndTurn = 0;
   PassFirePhases pass;
   {
@@ -372,9 +381,12 @@ TEST(EndTurn, SameGameAsStandForEachUnit) {
     ASSERT_TRUE(w.start());
     intoMission(w);
     ASSERT_GE(toAct(*w.gs), 2);
+    w.gs->orderSink = &clicked;
     for (int guard = 0; w.gs->GVREME == 1 && guard < 200; ++guard) w.game->btSTANDClick();
     ASSERT_EQ(w.gs->GVREME, 2);
     byClicks = game::encodeSavedGame(*w.gs);
+    digestClicks = game::StateDigest(*w.gs);
+    w.gs->orderSink = nullptr;
     drawClicks = w.gs->rng.below(1u << 30);
   }
   {
@@ -382,14 +394,20 @@ TEST(EndTurn, SameGameAsStandForEachUnit) {
     ASSERT_TRUE(w.start());
     intoMission(w);
     w.answer = true;
+    w.gs->orderSink = &ended;
     QTest::keyClick(w.game, Qt::Key_E);
     EXPECT_EQ(w.questions.size(), 1);
     ASSERT_EQ(w.gs->GVREME, 2);
     byEndTurn = game::encodeSavedGame(*w.gs);
+    digestEndTurn = game::StateDigest(*w.gs);
+    w.gs->orderSink = nullptr;
     drawEndTurn = w.gs->rng.below(1u << 30);
   }
+  EXPECT_EQ(digestEndTurn, digestClicks);
   EXPECT_EQ(byEndTurn, byClicks);
   EXPECT_EQ(drawEndTurn, drawClicks);
+  EXPECT_GE(ended.orders.size(), 2u);
+  EXPECT_TRUE(ended.orders == clicked.orders);
 }
 
 }  // namespace

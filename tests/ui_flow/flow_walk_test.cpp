@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
+#include <functional>
 
 #include "game/saved_game.h"
 #include "ui/app/fonts.h"
@@ -389,14 +391,33 @@ TEST(FlowWalk, KeysMoveTheCurrentRowAndSelectIt) {
   EXPECT_EQ(w.gs->IDX_SCEN, 10);
 }
 
-TEST(FlowWalk, AMissionThatCannotBeSetUpLeadsBackToTheMenu) {
-  FlowWorld w;
-  ASSERT_TRUE(w.start());
-  std::filesystem::remove(w.root / "BAZE" / "TAKT.TXT");
-  toSelection(w, game::SingleMission, 2);
-  w.screens->selection->SBtNEXTClick();
-  EXPECT_FALSE(w.messages.isEmpty());
-  EXPECT_TRUE(flowtest::waitFor([&] { return w.on("menu"); }));
+// A mission whose data is missing or damaged does not start: the message box,
+// then the scenario selection again, nothing placed.
+TEST(FlowWalk, AMissionThatCannotBeSetUpLeadsBackToTheSelection) {
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> faults[] = {
+      {"no forces file", [](const std::filesystem::path& root) { std::filesystem::remove(root / "BAZE" / "TAKT.TXT"); }},
+      {"no map file", [](const std::filesystem::path& root) { std::filesystem::remove(root / "BAZE" / "ZEM" / "F10_OST.TXT"); }},
+      {"damaged record",
+       [](const std::filesystem::path& root) {
+         // Record 1's objective type becomes 9, which no objective has.
+         std::fstream f(root / "BAZE" / "SCEN" / "SCENARIO.FLS", std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(90);
+         f.put(9);
+       }},
+  };
+  for (const auto& [what, damage] : faults) {
+    SCOPED_TRACE(what);
+    FlowWorld w;
+    ASSERT_TRUE(w.start());
+    damage(w.root);
+    toSelection(w, game::SingleMission, 2);
+    w.messages.clear();
+    w.screens->selection->SBtNEXTClick();
+    EXPECT_FALSE(w.messages.isEmpty());
+    EXPECT_TRUE(flowtest::waitFor([&] { return w.on("selection"); }));
+    EXPECT_EQ(w.gs->SetupDone, 0);
+    EXPECT_EQ(w.gs->BrBROD, 0);
+  }
 }
 
 }  // namespace

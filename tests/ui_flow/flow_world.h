@@ -63,7 +63,7 @@ struct FlowWorld {
     game::ResetMission(*gs);
     game::ResetGame(*gs);
     gs->rng.seed(7);
-    ui::installOpponent();
+    ui::installOpponent(*gs);
     ui::pictureStrips().LoadStrips(gs->paths);
     host = std::make_unique<ui::ScreenHost>();
     ui::screenFlow().setHost(host.get());

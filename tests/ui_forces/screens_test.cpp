@@ -255,7 +255,7 @@ TEST_F(HqScreenTest, ButtonsCarryTheirCaptionsAndPlaces) {
     int y;
   } expected[] = {{"btBUY", "PURCHASE NEW UNITS", 22}, {"BTobj", "OBJECTIVE", 65},     {"btORDER", "ORDER OF BATTLE", 109},
                   {"btLOSSES", "DESTROYED UNITS", 156}, {"sbtTUTOR", "TUTORIAL", 208}, {"btHELP", "HELP", 254},
-                  {"btEND", "EXIT TO MENU", 341},       {"btWIN", "EXIT TO WINDOWS", 388}, {"btRETURN", "RETURN TO GAME", 436}};
+                  {"btEND", "EXIT TO MENU", 341},       {"btWIN", "EXIT TO DESKTOP", 388}, {"btRETURN", "RETURN TO GAME", 436}};
   for (const auto& e : expected) {
     QToolButton* b = hq.button(e.name);
     ASSERT_NE(b, nullptr) << e.name;
@@ -281,7 +281,7 @@ TEST_F(HqScreenTest, ExitToMenuAbortsTheMission) {
   EXPECT_EQ(ended, 1);
 }
 
-TEST_F(HqScreenTest, ExitToWindowsEndsTheProgram) {
+TEST_F(HqScreenTest, ExitToDesktopEndsTheProgram) {
   answer = true;
   click("btWIN");
   EXPECT_EQ(m.gs->MissionOver, 1);

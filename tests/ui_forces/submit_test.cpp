@@ -31,8 +31,38 @@ TEST(SubmitMail, TheComposerGetsEveryValueAsItsOwnArgument) {
   const std::vector<std::string> expected = {"--subject", "KH:SW Score Submission", "--body",
                                              "NICK NAME:a b; rm -rf ~ EMAIL:$(x)", "--attach", "/d/BAZE/SK1.OBJ",
                                              "--attach", "/d/BAZE/SK2.OBJ", "--attach", "/d/BAZE/SK3.OBJ",
-                                             "scores@example.invalid"};
+                                             "mailto:scores@example.invalid"};
   EXPECT_EQ(c.args, expected);
+}
+
+TEST(SubmitMail, AMailboxCanBecomeNeitherAnOptionNorMoreFields) {
+  for (const auto& [to, arg] : std::vector<std::pair<std::string, std::string>>{
+           {"--utf8", "mailto:--utf8"},
+           {"-x y@z", "mailto:-x%20y@z"},
+           {"a@b?cc=evil@x&bcc=z", "mailto:a@b%3Fcc%3Devil@x%26bcc%3Dz"},
+           {"", "mailto:"}}) {
+    game::ScoreMessage m = message("b");
+    m.values.front().second = to;
+    EXPECT_EQ(ui::submitMailCommand(m).args.back(), arg) << to;
+  }
+}
+
+TEST(SubmitMail, TheComposerGetsAUtf8Locale) {
+  struct Case {
+    std::vector<std::pair<QString, QString>> set;
+    QString var, value;
+  } cases[] = {
+      {{}, "LC_CTYPE", "C.UTF-8"},
+      {{{"LANG", "C"}}, "LC_CTYPE", "C.UTF-8"},
+      {{{"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, "LC_ALL", "C.UTF-8"},
+      {{{"LANG", "de_DE.UTF-8"}}, "LANG", "de_DE.UTF-8"},
+      {{{"LC_CTYPE", "fr_FR.utf8"}}, "LC_CTYPE", "fr_FR.utf8"},
+  };
+  for (const Case& c : cases) {
+    QProcessEnvironment env;
+    for (const auto& [k, v] : c.set) env.insert(k, v);
+    EXPECT_EQ(ui::mailComposerEnvironment(env).value(c.var), c.value) << c.var.toStdString();
+  }
 }
 
 TEST(SubmitBody, AllBoxesClearedLeaveNothingBeforeTheComments) {
@@ -88,7 +118,7 @@ TEST_F(SubmitScreen, SendHandsTheMessageWithTheThreeTablesToTheComposer) {
   EXPECT_TRUE(args[5].endsWith("SK1.OBJ"));
   EXPECT_TRUE(args[7].endsWith("SK2.OBJ"));
   EXPECT_TRUE(args[9].endsWith("SK3.OBJ"));
-  EXPECT_EQ(args[10], "hall@example.invalid");
+  EXPECT_EQ(args[10], "mailto:hall@example.invalid");
   EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -121,6 +151,17 @@ TEST_F(SubmitScreen, CaptionsStandApartFromEachOtherAndTheControls) {
           << captions[i].text.toStdString() << " / " << captions[j].text.toStdString();
     for (const QRect& c : controls) EXPECT_FALSE(captionRect(captions[i]).intersects(c)) << captions[i].text.toStdString();
   }
+}
+
+TEST_F(SubmitScreen, TheMailAdviceNamesTheDesktopsComposerAndFitsTheScreen) {
+  const QString hint = ui::submitMailHint();
+  EXPECT_TRUE(hint.startsWith(" Problems with sending mail? ")) << hint.toStdString();
+  EXPECT_TRUE(hint.contains("xdg-email")) << hint.toStdString();
+  for (const char* windowsOnly : {"OE", "mapi", "Tools/Options"}) EXPECT_FALSE(hint.contains(windowsOnly)) << windowsOnly;
+  QFont f("Arial");
+  f.setBold(true);
+  f.setPixelSize(11);
+  EXPECT_LE(4 + QFontMetrics(f).horizontalAdvance(hint), 800);
 }
 
 TEST(MailComposer, AComposerThatCannotStartOrEndsWithAnErrorIsReported) {

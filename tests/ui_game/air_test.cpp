@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "game/terrain.h"
 #include "ui/app/waits.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
@@ -30,10 +31,13 @@ class Air : public ::testing::Test {
       p.IME.set("Wing " + std::to_string(i + 1));
     }
     gs.BrAVION = static_cast<std::uint8_t>(planes);
+    // Land in columns 10..22, rows 4..10, within reach of two own ports.
+    for (int x = 10; x <= 22; ++x)
+      for (int y = 4; y <= 10; ++y) gs.cell(x, y) = game::kPlainLand;
+    gs.ports[1] = {13, 7, game::PlayerSide, game::PlayerSide, 0, 2, 0};
+    gs.ports[2] = {19, 7, game::PlayerSide, game::PlayerSide, 0, 2, 0};
+    gs.setPortCount(2);
     ui::GameActions actions = ui::engineActions();
-    actions.prepareZones = nullptr;
-    // Any sea cell in columns 10..30 will do as a base here.
-    actions.airBaseTest = [](game::GameState& g, int x, int y, int) { return x >= 10 && x <= 30 && g.cell(x, y) == 0; };
     window = std::make_unique<ui::GameWindow>(gs, w.strips, actions);
     window->show();
     window->activateForMission();

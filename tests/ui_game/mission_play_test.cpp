@@ -37,7 +37,7 @@ TEST(MissionPlay, ConquestMissionRunsToItsDeadlineThroughTheWindow) {
   gs->rng.seed(11);
   ui::PictureStrips strips;
   strips.LoadStrips(gs->paths);
-  ui::installOpponent();
+  ui::installOpponent(*gs);
   setup::startMission(*gs, 12, game::CAPTAIN);  // conquer the major ports; defeat after turn Minor
   const int deadline = gs->scenario.Objective1.Minor;
 

@@ -33,7 +33,6 @@ class Screen : public ::testing::Test {
     w.place(60201, 43, 9, 5, 6).VID = 0;
     gs.Br_PC_BROD = 1;
     ui::GameActions actions = ui::engineActions();
-    actions.prepareZones = nullptr;  // the hand-made map has no opponent zones
     window = std::make_unique<ui::GameWindow>(gs, w.strips, actions);
     window->show();
     window->activateForMission();

@@ -4,6 +4,7 @@
 // broken invariant, a phase or mission that does not end, a crash, or a game
 // that stops making progress. It can also save the game from a turn report
 // and enter a good result into the hall of fame, as a player would.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,8 +17,10 @@
 
 #include <unistd.h>
 
-#include "ai/autoplayer.h"
 #include "common.h"
+#include "game/game_state.h"
+#include "game/state_digest.h"
+#include "mission/autoplayer.h"
 
 namespace {
 
@@ -59,7 +62,7 @@ int runAutoplay(const tool::Args& args) {
   runSeed = seed;
   const bool quiet = args.flag("--quiet");
 
-  ai::AutoplayOptions o;
+  mission::AutoplayOptions o;
   o.record = static_cast<int>(*record);
   o.difficulty = static_cast<int>(difficulty);
   o.seed = seed;
@@ -75,7 +78,22 @@ int runAutoplay(const tool::Args& args) {
       formatCrashText(rec, turn);
     }
   };
-  o.onTurn = [&](const ai::AutoplayTurn& t) {
+  // Computer ships on their way to a zone centre for more than 12 turns are
+  // shuttling behind land: every such ship-turn is counted.
+  std::array<int, game::kMaxComputerUnits + 1> toZoneTurns{};
+  long toZoneOverrun = 0;
+  int countedMission = 0;
+  o.onTurn = [&](const mission::AutoplayTurn& t) {
+    if (t.mission != countedMission) {
+      countedMission = t.mission;
+      toZoneTurns.fill(0);
+    }
+    for (int i = 1; i <= state->Br_PC_BROD && i <= game::kMaxComputerUnits; ++i) {
+      const game::UnitRecord& u = state->unit(game::kComputerBase + i);
+      int& turns = toZoneTurns[static_cast<std::size_t>(i)];
+      turns = u.ALIVE && u.X != 0 && u.STANJE == game::ToZone ? turns + 1 : 0;
+      if (turns > 12) ++toZoneOverrun;
+    }
     if (quiet) return;
     tool::printJson({{"mission", t.mission},
                      {"record", t.record},
@@ -84,13 +102,14 @@ int runAutoplay(const tool::Args& args) {
                      {"ports", {{"player", t.playerPorts}, {"enemy", t.enemyPorts}}},
                      {"losses", {{"player", t.playerLosses}, {"enemy", t.enemyLosses}}},
                      {"score", t.score},
-                     {"pp", t.productionPoints}});
+                     {"pp", t.productionPoints},
+                     {"digest", game::digestText(t.digest)}});
   };
-  auto missionJson = [](const ai::AutoplayMission& m) {
+  auto missionJson = [](const mission::AutoplayMission& m) {
     json j{{"mission", m.mission},   {"record", m.record},          {"title", m.title},
-           {"objective", m.objectiveType}, {"result", ai::resultName(m.result)}, {"resultCode", m.result},
+           {"objective", m.objectiveType}, {"result", mission::resultName(m.result)}, {"resultCode", m.result},
            {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
-           {"rank", m.rank}};
+           {"rank", m.rank},         {"digest", game::digestText(m.digest)}};
     if (!m.note.empty()) j["note"] = m.note;
     if (m.hallOfFamePlace != 0) j["hallOfFamePlace"] = m.hallOfFamePlace;
     return j;
@@ -124,7 +143,7 @@ int runAutoplay(const tool::Args& args) {
     }
   });
 
-  const ai::AutoplayResult r = ai::Autoplay(*state, o);
+  const mission::AutoplayResult r = mission::Autoplay(*state, o);
   {
     std::lock_guard lock(m);
     finished = true;
@@ -135,11 +154,11 @@ int runAutoplay(const tool::Args& args) {
   json missions = json::array();
   for (const auto& m : r.missions) missions.push_back(missionJson(m));
   json final{{"final", true}, {"record", o.record}, {"seed", seed}, {"difficulty", o.difficulty}, {"ok", r.ok},
-             {"actions", r.actions}};
+             {"actions", r.actions}, {"toZoneOverrun", toZoneOverrun}};
   if (!r.missions.empty()) {
-    const ai::AutoplayMission& last = r.missions.back();
+    const mission::AutoplayMission& last = r.missions.back();
     final["title"] = r.campaign ? state->campaign.CampaignName.str() : last.title;
-    final["result"] = ai::resultName(last.result);
+    final["result"] = mission::resultName(last.result);
     final["resultCode"] = last.result;
     if (!last.note.empty()) final["note"] = last.note;
     if (last.hallOfFamePlace != 0) final["hallOfFamePlace"] = last.hallOfFamePlace;
@@ -160,6 +179,7 @@ int runAutoplay(const tool::Args& args) {
     final["turns"] = r.missions.back().turns;
     final["rank"] = r.missions.back().rank;
   }
+  final["digest"] = game::digestText(r.digest);
   if (!r.ok) {
     final["failure"] = r.failure;
     final["failedRecord"] = r.failedRecord;

@@ -15,6 +15,7 @@
 #include "game/text_reader.h"
 #include "game/unit_class.h"
 #include "setup/naming.h"
+#include "zone_reach.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void checkForces(const std::vector<ScenarioRecord>& records, const std::string& 
   std::vector<std::pair<long, std::pair<int, int>>> spans;
   for (std::size_t n = 0; n < records.size(); ++n) {
     const auto& r = records[n];
-    if (r.GameType == 3) continue;
+    if (r.GameType == game::Campaign) continue;
     for (int side = 0; side < 2; ++side) {
       int key = r.Key + side;
       if (!headerOf.count(key)) continue;
@@ -116,7 +117,7 @@ void checkForces(const std::vector<ScenarioRecord>& records, const std::string& 
   }
   for (std::size_t n = 0; n < records.size(); ++n) {
     const auto& r = records[n];
-    if (r.GameType == 3) continue;
+    if (r.GameType == game::Campaign) continue;
     const std::string who = recordName(r, static_cast<int>(n + 1));
     game::ForcesBlock b[2];
     for (int side = 0; side < 2; ++side) {
@@ -193,7 +194,13 @@ void checkMapForScenario(game::GameState& gs, const ScenarioRecord& r, int numbe
       rep.add(file, std::string(game::kFatalMapError) + " (" + load.problem + "), used by " + who);
     return;
   }
-  mapsLoaded.insert(r.MapNumber);
+  if (mapsLoaded.insert(r.MapNumber).second)
+    for (const tool::ZoneReachProblem& p : tool::unreachableZoneCentres(gs))
+      rep.add(file, "zone " + std::to_string(p.zone) + ": its centre " + std::to_string(p.targetX) + "-" +
+                        std::to_string(p.targetY) + " is not reached from zone " + std::to_string(p.fromZone) + " (" +
+                        game::ClassOf(p.cls).Name.str() + " from " + std::to_string(p.startX) + "-" +
+                        std::to_string(p.startY) + " heading " + std::to_string(p.heading) + " goes round at " +
+                        std::to_string(p.stuckX) + "-" + std::to_string(p.stuckY) + ")");
 
   // Entry zones of both nations, and room in them.
   for (int nation : {static_cast<int>(r.PlayerNation), static_cast<int>(r.EnemyNation)}) {
@@ -246,11 +253,11 @@ void checkMapForScenario(game::GameState& gs, const ScenarioRecord& r, int numbe
       rep.add(file, "computer port " + std::to_string(i) + " has too little free land within 3 cells for the garrison of " + who);
   }
   const auto& o = r.Objective1;
-  if (o.Type == 1 && computerMajors == 0) rep.add(file, who + " asks to conquer major ports, but the computer has none");
-  if (o.Type == 2 && playerMajors < o.Minor)
+  if (o.Type == game::ObjectiveConquerPorts && computerMajors == 0) rep.add(file, who + " asks to conquer major ports, but the computer has none");
+  if (o.Type == game::ObjectiveDefendPorts && playerMajors < o.Minor)
     rep.add(file, who + " asks to defend " + std::to_string(o.Minor) + " major ports at least, but the player has " +
                       std::to_string(playerMajors));
-  if (o.Type == 4 && (o.Port < 1 || o.Port > gs.portCount()))
+  if (o.Type == game::ObjectiveEscort && (o.Port < 1 || o.Port > gs.portCount()))
     rep.add(file, who + " escorts to port " + std::to_string(o.Port) + ", which the map does not have");
 
   // Fixed positions on the map.
@@ -294,10 +301,10 @@ void checkRecordAgainstForces(const ScenarioRecord& r, int number,
                         " to carry the name \"" + name + "\" of " + who);
   }
   const auto& o = r.Objective1;
-  if (o.Type == 3 && cc[o.Class] < o.Count)
+  if (o.Type == game::ObjectiveSinkClass && cc[o.Class] < o.Count)
     rep.add(file, "block " + std::to_string(r.Key + 1) + " has " + std::to_string(cc[o.Class]) + " of class " +
                       std::to_string(o.Class) + ", but " + who + " asks to eliminate " + std::to_string(o.Count));
-  if (o.Type == 4 && pc[o.Class] < o.Minor)
+  if (o.Type == game::ObjectiveEscort && pc[o.Class] < o.Minor)
     rep.add(file, "block " + std::to_string(r.Key) + " has " + std::to_string(pc[o.Class]) + " of class " +
                       std::to_string(o.Class) + ", too few to escort " + std::to_string(o.Minor) + " for " + who);
 }
@@ -316,7 +323,7 @@ void checkCatalogue(const std::vector<ScenarioRecord>& records, Report& rep) {
     if (byKey.count(r.Key)) rep.add(file, who + " repeats the key of record " + std::to_string(byKey[r.Key]));
     byKey[r.Key] = n;
     if (r.PlayerNation < 1 || r.PlayerNation > 4) rep.add(file, who + " has player nation " + std::to_string(r.PlayerNation));
-    if (r.GameType != 3) {
+    if (r.GameType != game::Campaign) {
       if (r.EnemyNation < 1 || r.EnemyNation > 4) rep.add(file, who + " has enemy nation " + std::to_string(r.EnemyNation));
       for (int k : {static_cast<int>(r.Key), r.Key + 1})
         if (!blockKeys.insert(k).second)
@@ -325,27 +332,27 @@ void checkCatalogue(const std::vector<ScenarioRecord>& records, Report& rep) {
       if (r.Restriction > 4) rep.add(file, who + " has restriction " + std::to_string(r.Restriction));
       if (r.GarrisonKinds > 3) rep.add(file, who + " draws its garrison from " + std::to_string(r.GarrisonKinds) + " kinds (3 at most)");
       const auto& o = r.Objective1;
-      if (o.Type == 0 || o.Type > 6) rep.add(file, who + " has objective type " + std::to_string(o.Type));
-      if ((o.Type == 1 || o.Type == 3 || o.Type == 5) && !(o.Major <= o.Victory && o.Victory <= o.Minor))
+      if (o.Type == game::ObjectiveNone || o.Type > game::ObjectiveTransports) rep.add(file, who + " has objective type " + std::to_string(o.Type));
+      if ((o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll) && !(o.Major <= o.Victory && o.Victory <= o.Minor))
         rep.add(file, who + ": turn thresholds must satisfy Major <= Victory <= Minor");
-      if ((o.Type == 2 || o.Type == 4) && !(o.Major >= o.Victory && o.Victory >= o.Minor))
+      if ((o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort) && !(o.Major >= o.Victory && o.Victory >= o.Minor))
         rep.add(file, who + ": count thresholds must satisfy Major >= Victory >= Minor");
-      if ((o.Type == 3 || o.Type == 4) && !knownClass(o.Class)) rep.add(file, who + ": the objective names no class");
-      if (o.Type == 3 && o.Count == 0) rep.add(file, who + ": nothing to eliminate (Count 0)");
-      if ((o.Type == 2 || o.Type == 4) && o.Turns == 0) rep.add(file, who + ": the objective has no turns");
+      if ((o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveEscort) && !knownClass(o.Class)) rep.add(file, who + ": the objective names no class");
+      if (o.Type == game::ObjectiveSinkClass && o.Count == 0) rep.add(file, who + ": nothing to eliminate (Count 0)");
+      if ((o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort) && o.Turns == 0) rep.add(file, who + ": the objective has no turns");
       if (o.Escorted != 0 || r.Objective2.Escorted != 0) rep.add(file, who + ": Escorted must be 0 in the file");
     }
   }
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& r = records[i];
-    if (r.GameType != 3) continue;
+    if (r.GameType != game::Campaign) continue;
     const std::string who = recordName(r, static_cast<int>(i + 1));
     if (r.CampaignKeys[0] == 0) rep.add(file, who + " lists no missions");
     for (auto k : r.CampaignKeys) {
       if (k == 0) break;
       auto it = byKey.find(k);
       if (it == byKey.end()) rep.add(file, who + " lists key " + std::to_string(k) + ", which no record has");
-      else if (records[static_cast<std::size_t>(it->second - 1)].GameType == 3)
+      else if (records[static_cast<std::size_t>(it->second - 1)].GameType == game::Campaign)
         rep.add(file, who + " lists key " + std::to_string(k) + ", which is a campaign");
       else if (records[static_cast<std::size_t>(it->second - 1)].PlayerNation != r.PlayerNation)
         rep.add(file, who + " lists key " + std::to_string(k) + ", played by another nation");
@@ -460,7 +467,7 @@ int runCheck(const tool::Args& args) {
   std::set<int> mapsLoaded;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& r = records[i];
-    if (r.GameType == 3) continue;
+    if (r.GameType == game::Campaign) continue;
     int n = static_cast<int>(i + 1);
     auto it = blocks.find(n);
     if (it != blocks.end()) checkRecordAgainstForces(r, n, it->second, rep);

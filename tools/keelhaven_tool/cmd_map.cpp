@@ -4,6 +4,7 @@
 #include "common.h"
 #include "game/map_file.h"
 #include "game/terrain.h"
+#include "zone_reach.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ int runMap(const tool::Args& args) {
     j["zones"].push_back({{"number", z}, {"size", zone.Size}, {"x0", zone.X0}, {"y0", zone.Y0},
                           {"links", zone.Links}, {"entryKey", zone.EntryKey}, {"port", zone.LUKA_ZONE}});
   }
+  if (args.flag("--zone-reach")) {
+    j["zoneReach"] = json::array();
+    for (const tool::ZoneReachProblem& p : tool::unreachableZoneCentres(*gs))
+      j["zoneReach"].push_back({{"zone", p.zone}, {"from", p.fromZone}, {"centre", {p.targetX, p.targetY}},
+                                {"class", p.cls}, {"heading", p.heading}, {"start", {p.startX, p.startY}},
+                                {"stuck", {p.stuckX, p.stuckY}}});
+  }
   if (args.flag("--cells")) {
     json rows = json::array();
     for (int y = 1; y <= gs->MapH; ++y) {
@@ -68,8 +76,8 @@ int runCell(const tool::Args& args) {
   return 0;
 }
 
-tool::Registrar mapCommand{{"map", "map --data DIR --map N [--port-objective] [--region R] [--cells]", runMap,
-                            "--port-objective --cells"}};
+tool::Registrar mapCommand{{"map", "map --data DIR --map N [--port-objective] [--region R] [--cells] [--zone-reach]", runMap,
+                            "--port-objective --cells --zone-reach"}};
 tool::Registrar cellCommand{{"cell", "cell --value V", runCell, ""}};
 
 }  // namespace

@@ -1,11 +1,11 @@
-// keelhaven-tool resave: loads a saved game as LOAD GAME does, places the hull
-// halves as the first repaint does, and saves it again at once; an undamaged
+// keelhaven-tool resave: loads a saved game as LOAD GAME does (the mission
+// layer's load, hull halves and all), and saves it again at once; an undamaged
 // file comes out byte for byte as it went in.
 #include <iostream>
 
 #include "common.h"
 #include "game/saved_game.h"
-#include "saved_game_hooks.h"
+#include "mission/mission.h"
 
 namespace {
 
@@ -16,14 +16,12 @@ int runResave(const tool::Args& args) {
     return tool::kExitUsage;
   }
   auto gs = tool::openState(args);
-  game::SaveLoadResult r = game::loadSavedGameFile(*gs, args.positional()[0], tool::savedGameHooks());
-  if (!r.ok) {
-    std::cerr << "keelhaven-tool resave: " << r.message << "\n";
-    return 2;
+  const mission::Outcome loaded = mission::load(*gs, args.positional()[0]);
+  if (!loaded.ok) {
+    std::cerr << "keelhaven-tool resave: " << loaded.problem << "\n";
+    return tool::kExitRefused;
   }
-  gs->MissionOver = 0;
-  tool::placeHullHalvesAfterLoad(*gs);
-  r = game::writeSavedGameFile(*gs, *out);
+  const game::SaveLoadResult r = game::writeSavedGameFile(*gs, *out);
   if (!r.ok) {
     std::cerr << "keelhaven-tool resave: " << r.message << "\n";
     return 3;

@@ -4,14 +4,15 @@
 #include <chrono>
 #include <iostream>
 
-#include "ai/install.h"
+#include "ai/opponent.h"
 #include "common.h"
+#include "engine/orders.h"
 #include "engine/scripted_frontend.h"
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
 #include "game/saved_game.h"
 #include "game/scenario.h"
-#include "setup/scenario_selection.h"
+#include "mission/mission.h"
 
 namespace {
 
@@ -29,19 +30,18 @@ int runSave(const tool::Args& args) {
   const auto seed = args.value("--seed")
                         ? static_cast<std::uint64_t>(args.number("--seed", 0))
                         : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  gs->rng.seed(seed);
-  try {
-    setup::startMission(*gs, static_cast<int>(*record), static_cast<int>(difficulty));
-  } catch (const game::DataFileError& e) {
-    std::cerr << "keelhaven-tool save: " << e.what() << "\n";
+  const mission::Outcome started =
+      mission::newMission(*gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, 0});
+  if (!started.ok) {
+    std::cerr << "keelhaven-tool save: " << started.problem << "\n";
     return 3;
   }
 
-  ai::install();
+  ai::ComputerOpponent opponent;
+  gs->opponent = &opponent;
   engine::ScriptedFrontend screen(*gs);
   gs->frontend = &screen;
-  gs->MissionOver = 0;
-  engine::StartPlayerTurn(*gs);
+  mission::begin(*gs);
   const int lastTurn = gs->GVREME + static_cast<int>(turns);
   // Every unit stands; a bound keeps a rule that never ends the phase from hanging the tool.
   for (long steps = 0; !gs->MissionOver && gs->GVREME < lastTurn; ++steps) {
@@ -51,19 +51,15 @@ int runSave(const tool::Args& args) {
     }
     screen.clear();
     const int n = gs->GMARKobj;
-    if (!game::GameState::isUnitNumber(n) || !gs->unit(n).ALIVE || gs->unit(n).ACTED || gs->unit(n).X == 0) {
-      // A plane waiting to be deployed has no cell to stand on: it is passed over.
-      if (game::GameState::isUnitNumber(n) && gs->unit(n).X == 0) gs->unit(n).ACTED = 1;
-      engine::SelectNextUnit(*gs);
+    if (!game::GameState::isUnitNumber(n) || !gs->unit(n).ALIVE || gs->unit(n).ACTED) {
+      engine::apply(*gs, {.kind = engine::OrderKind::NextUnit});
       continue;
     }
-    game::UnitRecord& u = gs->unit(n);
-    u.X2 = u.X;
-    u.Y2 = u.Y;
-    engine::UnitAction(*gs, n);
+    // A plane waiting to be deployed has no cell to stand on: STAND lets it pass.
+    engine::apply(*gs, {.kind = engine::OrderKind::Stand, .unit = n});
   }
   gs->frontend = &tool::toolFrontend();
-  ai::uninstall();
+  gs->opponent = nullptr;
   if (gs->MissionOver) {
     std::cerr << "keelhaven-tool save: the mission ended in turn " << gs->GVREME << "; nothing saved\n";
     return 3;

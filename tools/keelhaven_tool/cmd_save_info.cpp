@@ -7,7 +7,7 @@
 #include "game/map_file.h"
 #include "game/saved_game.h"
 #include "game/unit_class.h"
-#include "saved_game_hooks.h"
+#include "mission/mission.h"
 
 namespace {
 
@@ -38,12 +38,11 @@ int runSaveInfo(const tool::Args& args) {
   }
   const std::filesystem::path file = args.positional()[0];
   auto gs = tool::openState(args);
-  game::SaveLoadResult r = game::loadSavedGameFile(*gs, file, tool::savedGameHooks());
+  const mission::Outcome r = mission::load(*gs, file);
   if (!r.ok) {
-    std::cerr << "keelhaven-tool save-info: " << r.message << "\n";
-    return 2;
+    std::cerr << "keelhaven-tool save-info: " << r.problem << "\n";
+    return tool::kExitRefused;
   }
-  tool::placeHullHalvesAfterLoad(*gs);
 
   json losses = json::array();
   for (int k = 1; k <= gs->Losses.count && k <= game::kMaxLosses; ++k)

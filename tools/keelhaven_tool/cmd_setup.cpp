@@ -8,6 +8,7 @@
 #include "game/map_file.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
+#include "mission/mission.h"
 #include "setup/scenario_selection.h"
 #include "setup/unit_creation.h"
 
@@ -39,15 +40,13 @@ int runSetup(const tool::Args& args) {
   const auto seed = args.value("--seed")
                         ? static_cast<std::uint64_t>(args.number("--seed", 0))
                         : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  gs->rng.seed(seed);
-
-  setup::SetupReport report;
-  try {
-    report = setup::startMission(*gs, static_cast<int>(*record), static_cast<int>(difficulty), static_cast<int>(campaignPP));
-  } catch (const game::DataFileError& e) {
-    std::cerr << "keelhaven-tool setup: " << e.what() << "\n";
+  const mission::Outcome started = mission::newMission(
+      *gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, static_cast<int>(campaignPP)});
+  if (!started.ok) {
+    std::cerr << "keelhaven-tool setup: " << started.problem << "\n";
     return 3;
   }
+  const setup::SetupReport& report = started.report;
 
   json units = json::array();
   for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs->BrBROD; ++n)
@@ -90,7 +89,7 @@ int runSetup(const tool::Args& args) {
   tool::printJson(j);
   if (!faults.empty()) {
     for (const auto& f : faults) std::cerr << "keelhaven-tool setup: invariant violated: " << f << "\n";
-    return 2;
+    return tool::kExitRefused;
   }
   return 0;
 }

@@ -6,16 +6,16 @@
 #include <iostream>
 
 #include "ai/enemy_phase.h"
-#include "ai/install.h"
-#include "ai/zones.h"
+#include "ai/opponent.h"
 #include "common.h"
+#include "engine/orders.h"
 #include "engine/scripted_frontend.h"
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
 #include "game/invariants.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
-#include "setup/scenario_selection.h"
+#include "mission/mission.h"
 
 namespace {
 
@@ -53,10 +53,10 @@ struct Run {
 
 // The opponent's phase with the invariants checked after each enemy action and
 // a snapshot of the computer's units at its end.
-class CheckedOpponent : public engine::EnemyPhase {
+class CheckedOpponent : public ai::ComputerOpponent {
  public:
   explicit CheckedOpponent(Run& run) : run_(run) {}
-  void run(game::GameState& gs) override {
+  void runPhase(game::GameState& gs) override {
     ai::EnemyPhase(gs, [this](game::GameState& g, int n) {
       engine::UnitAction(g, n);
       run_.check("enemy unit " + std::to_string(n) + " in turn " + std::to_string(g.GVREME));
@@ -81,11 +81,10 @@ int runTurn(const tool::Args& args) {
   const auto seed = args.value("--seed")
                         ? static_cast<std::uint64_t>(args.number("--seed", 0))
                         : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  gs.rng.seed(seed);
-  try {
-    setup::startMission(gs, static_cast<int>(*record), static_cast<int>(difficulty));
-  } catch (const game::DataFileError& e) {
-    std::cerr << "keelhaven-tool turn: " << e.what() << "\n";
+  const mission::Outcome started =
+      mission::newMission(gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, 0});
+  if (!started.ok) {
+    std::cerr << "keelhaven-tool turn: " << started.problem << "\n";
     return 3;
   }
 
@@ -93,13 +92,12 @@ int runTurn(const tool::Args& args) {
   gs.frontend = &fe;
   Run run{gs};
   CheckedOpponent opponent(run);
-  ai::install();
-  engine::setEnemyPhase(&opponent);
-  ai::PrepareZones(gs);
-  run.check("setup");
-  json start = run.snapshot();
-
-  engine::StartPlayerTurn(gs);
+  gs.opponent = &opponent;
+  json start;
+  mission::begin(gs, [&] {
+    run.check("setup");
+    start = run.snapshot();
+  });
   // Every player unit stands, one action at a time; the last one's action
   // runs the enemy phase and starts the next turn. The cap only guards a
   // cycle that stops choosing units.
@@ -108,25 +106,16 @@ int runTurn(const tool::Args& args) {
     if (static_cast<long>(run.turns.size()) >= turns) break;
     const int n = gs.GMARKobj;
     if (!game::GameState::isUnitNumber(n) || !gs.unit(n).ALIVE || gs.unit(n).ACTED) {
-      engine::SelectNextUnit(gs);
+      engine::apply(gs, {.kind = engine::OrderKind::NextUnit});
       if (gs.GMARKobj == n) break;  // nobody left and no phase ran: stuck
       continue;
     }
-    game::UnitRecord& u = gs.unit(n);
-    if (u.X == 0) {
-      // An air unit never deployed has no cell to stand on: it passes.
-      u.ACTED = 1;
-      engine::UnitActed(gs, n);
-    } else {
-      u.X2 = u.X;
-      u.Y2 = u.Y;
-      engine::UnitAction(gs, n);
-    }
+    // An air unit never deployed has no cell to stand on: STAND lets it pass.
+    engine::apply(gs, {.kind = engine::OrderKind::Stand, .unit = n});
     run.check("player unit " + std::to_string(n) + " in turn " + std::to_string(gs.GVREME));
     fe.clear();
   }
-  engine::setEnemyPhase(nullptr);
-  ai::uninstall();
+  gs.opponent = nullptr;
 
   // How often a computer unit stood elsewhere than a turn before: patrols show here.
   int enemyMoves = 0;
@@ -150,7 +139,7 @@ int runTurn(const tool::Args& args) {
   tool::printJson(j);
   if (!run.violations.empty()) {
     for (const auto& v : run.violations) std::cerr << "keelhaven-tool turn: invariant violated: " << v << "\n";
-    return 2;
+    return tool::kExitRefused;
   }
   return 0;
 }

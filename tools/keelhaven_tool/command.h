@@ -7,24 +7,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "command_line.h"
+
 namespace tool {
 
-// Options are "--name value", or "--name" alone for the command's flags (listed
-// in Command::flags); anything else is positional.
+// A command's options, parsed by the shared conventions: the options are the
+// ones its usage line names ("--name VALUE" or "--name"), plus Command::flags.
 class Args {
  public:
-  Args(int argc, char** argv, int first, const std::string& flagNames);
+  explicit Args(cli::Parsed parsed);
   std::optional<std::string> value(const std::string& name) const;
   bool flag(const std::string& name) const;
   // An integer option; exits with a usage message when it is not a number.
   std::optional<long> number(const std::string& name) const;
   long number(const std::string& name, long fallback) const;
-  const std::vector<std::string>& positional() const { return positional_; }
+  const std::vector<std::string>& positional() const { return parsed_.positional; }
 
  private:
-  std::map<std::string, std::string> values_;
-  std::vector<std::string> flags_;
-  std::vector<std::string> positional_;
+  cli::Parsed parsed_;
 };
 
 struct Command {
@@ -45,7 +45,9 @@ const std::map<std::string, Command>& commands();
 // Prints JSON on stdout, one document per call.
 void printJson(const nlohmann::json& j);
 
-// Exit codes shared by the commands.
-constexpr int kExitUsage = 64;
+// Exit codes shared by the commands (written in the manual page too): 1 any
+// other failure, 3 an unreadable data file, 4 a stalled autoplay.
+constexpr int kExitUsage = cli::kExitUsage;
+constexpr int kExitRefused = 5;  // a refused saved game or a broken invariant
 
 }  // namespace tool

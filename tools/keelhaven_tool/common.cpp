@@ -16,8 +16,7 @@ ToolFrontend& toolFrontend() {
 
 std::unique_ptr<game::GameState> openState(const Args& args) {
   auto gs = std::make_unique<game::GameState>();
-  gs->paths.setRoot(game::chooseDataRoot(args.value("--data"), std::filesystem::current_path(), game::installedDataRoot()));
-  gs->paths.setUserRoot(game::defaultUserRoot());
+  game::setUpDataPaths(gs->paths, args.value("--data"));
   gs->DataRoot.set(gs->paths.root().string());
   gs->frontend = &toolFrontend();
   game::FillCatalogue();

@@ -1,38 +1,22 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 
 #include "command.h"
 
 namespace tool {
 
-Args::Args(int argc, char** argv, int first, const std::string& flagNames) {
-  const std::string known = " " + flagNames + " ";
-  for (int i = first; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a.rfind("--", 0) == 0 && a.size() > 2) {
-      const bool isFlag = known.find(" " + a + " ") != std::string::npos;
-      if (!isFlag && i + 1 < argc) {
-        values_[a] = argv[++i];
-      } else {
-        flags_.push_back(a);
-      }
-    } else {
-      positional_.push_back(a);
-    }
-  }
-}
+Args::Args(cli::Parsed parsed) : parsed_(std::move(parsed)) {}
 
 std::optional<std::string> Args::value(const std::string& name) const {
-  auto it = values_.find(name);
-  if (it == values_.end()) return std::nullopt;
+  auto it = parsed_.values.find(name);
+  if (it == parsed_.values.end()) return std::nullopt;
   return it->second;
 }
 
 bool Args::flag(const std::string& name) const {
-  for (const auto& f : flags_)
-    if (f == name) return true;
-  return values_.count(name) != 0;
+  return parsed_.flags.count(name) != 0 || parsed_.values.count(name) != 0;
 }
 
 std::optional<long> Args::number(const std::string& name) const {
@@ -68,7 +52,12 @@ static void usage(std::FILE* to) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
+  if (argc >= 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
+    std::printf("%s\n", cli::versionLine("keelhaven-tool").c_str());
+    return 0;
+  }
+  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
+      std::strcmp(argv[1], "help") == 0) {
     usage(argc < 2 ? stderr : stdout);
     return argc < 2 ? tool::kExitUsage : 0;
   }
@@ -78,6 +67,19 @@ int main(int argc, char** argv) {
     usage(stderr);
     return tool::kExitUsage;
   }
-  tool::Args args(argc, argv, 2, it->second.flags ? it->second.flags : "");
-  return it->second.run(args);
+  const tool::Command& c = it->second;
+  std::vector<cli::Option> known{{"--help", false}};
+  std::istringstream flags(c.flags ? c.flags : "");
+  for (std::string f; flags >> f;) known.push_back({f, false});
+  for (cli::Option& o : cli::optionsFromUsage(c.usage)) known.push_back(o);
+  cli::Parsed parsed = cli::parse({argv + 2, argv + argc}, known);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "keelhaven-tool %s: %s\nusage: keelhaven-tool %s\n", c.name, parsed.error.c_str(), c.usage);
+    return tool::kExitUsage;
+  }
+  if (parsed.flags.count("--help")) {
+    std::printf("usage: keelhaven-tool %s\n", c.usage);
+    return 0;
+  }
+  return c.run(tool::Args(std::move(parsed)));
 }

@@ -7,10 +7,13 @@ can edit the maps by hand afterwards.  Usage:
     tools/mapgen/mapgen.py [--out data/BAZE/ZEM] [MAPNUMBER ...]
 """
 import argparse
+import json
 import math
 import os
 import random
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import charts  # noqa: E402
@@ -407,12 +410,13 @@ def build_zones(m):
                     if best is None or sh > best[0]:
                         best = (sh, x0, y0)
             if best and best[0] >= 0.2:
-                grid[(i, j)] = (best[1], best[2])
+                grid[(i, j)] = (best[1], best[2], bx, by)
     number = 5
     zone_of = {}
     for key in sorted(grid, key=lambda k: (k[1], k[0])):
-        x0, y0 = grid[key]
-        z = {"number": number, "size": s, "x0": x0, "y0": y0, "links": [], "key": 0, "port": 0, "cell": key}
+        x0, y0, bx, by = grid[key]
+        z = {"number": number, "size": s, "x0": x0, "y0": y0, "links": [], "key": 0, "port": 0, "cell": key,
+             "base": (bx, by)}
         m.zones.append(z)
         zone_of[key] = z
         number += 1
@@ -484,6 +488,78 @@ def build_zones(m):
     m.zones = entry_zones + m.zones
 
 
+# --------------------------------------------------------- zone reachability
+
+def zone_reach_failures(m, tool):
+    """The (from, to) zone pairs whose centre the computer's ships do not reach,
+    as keelhaven-tool judges it with the game's own steering."""
+    with tempfile.TemporaryDirectory() as d:
+        folder = os.path.join(d, "BAZE", "ZEM")
+        os.makedirs(folder)
+        write(m, folder)
+        out = subprocess.run([tool, "map", "--data", d, "--map", str(m.chart["number"]), "--zone-reach"],
+                             check=True, capture_output=True, text=True).stdout
+    return sorted({(p["from"], p["zone"]) for p in json.loads(out)["zoneReach"]})
+
+
+def repair_zones(m, tool):
+    """Greedy steering gets stuck behind islands: move each zone that takes part
+    in a failure within its placement window to where fewest fail, then drop the
+    links that still fail (a group simply never takes them)."""
+    fails = zone_reach_failures(m, tool)
+    if not fails:
+        return
+    s = next(z["size"] for z in m.zones if z["size"] != 6 and z["number"] >= 5)
+    byz = {z["number"]: z for z in m.zones}
+    involved = {}
+    for a, b in fails:
+        for n in (a, b):
+            if n >= 5 and byz[n]["size"] != 6:
+                involved[n] = involved.get(n, 0) + 1
+    for n in sorted(involved, key=lambda k: (-involved[k], k)):
+        z = byz[n]
+        bx, by = z["base"]
+        best = (len(fails), 0, z["x0"], z["y0"])
+        here = (z["x0"], z["y0"])
+        step = max(1, s // 8)
+        for oy in range(-(s // 4), s // 4 + 1, step):
+            for ox in range(-(s // 4), s // 4 + 1, step):
+                x0, y0 = bx + ox, by + oy
+                if (x0, y0) == here or x0 < 1 or y0 < 1 or x0 + s - 1 > m.W or y0 + s - 1 > m.H:
+                    continue
+                if not centre_ok(m, x0, y0, s) or sea_share(m, x0, y0, s) < 0.2:
+                    continue
+                z["x0"], z["y0"] = x0, y0
+                f = zone_reach_failures(m, tool)
+                key = (len(f), abs(x0 - here[0]) + abs(y0 - here[1]), x0, y0)
+                if key < best:
+                    best = key
+                z["x0"], z["y0"] = here
+        z["x0"], z["y0"] = best[2], best[3]
+        fails = zone_reach_failures(m, tool)
+        if not fails:
+            return
+    for a, b in fails:
+        byz[a]["links"] = [l for l in byz[a]["links"] if l != b]
+    # A zone left with fewer than two ways out is linked to the nearest zones
+    # its ships do reach, so no group is shut in (an entry zone least of all).
+    open_zones = [z for z in m.zones if z["number"] >= 5 and z["size"] != 6]
+    for z in m.zones:
+        if z["port"] != 0 or (z["number"] >= 5 and z["size"] == 6) or len(z["links"]) >= 2:
+            continue
+        cx, cy = (z["x0"] + 2, z["y0"] + 2) if z["number"] <= 4 else (z["x0"] + z["size"] // 2, z["y0"] + z["size"] // 2)
+        near = sorted((o for o in open_zones if o is not z and o["number"] not in z["links"]),
+                      key=lambda o: ((o["x0"] + o["size"] // 2 - cx) ** 2 + (o["y0"] + o["size"] // 2 - cy) ** 2,
+                                     o["number"]))
+        while len(z["links"]) < 2 and near:
+            tried = near[:5 - len(z["links"])]
+            near = near[len(tried):]
+            z["links"] += [o["number"] for o in tried]
+            for a, b in zone_reach_failures(m, tool):
+                if a == z["number"]:
+                    z["links"] = [l for l in z["links"] if l != b]
+
+
 def find_berths(m, port_index, count):
     p = m.ports[port_index - 1]
     cells = sorted(((abs(x - p["x"]) + abs(y - p["y"]), x, y) for (x, y) in m.main_sea),
@@ -505,7 +581,7 @@ def find_berths(m, port_index, count):
 
 # ------------------------------------------------------------------ output
 
-def build(number):
+def build(number, tool):
     chart = charts.MAPS[number]
     m = Map(chart)
     if chart.get("kind") in ("chart", "cells"):
@@ -521,6 +597,7 @@ def build(number):
     place_entries(m)
     place_markers(m)
     build_zones(m)
+    repair_zones(m, tool)
     return m
 
 
@@ -620,13 +697,18 @@ def main():
     ap = argparse.ArgumentParser()
     here = os.path.dirname(os.path.abspath(__file__))
     ap.add_argument("--out", default=os.path.join(here, "..", "..", "data", "BAZE", "ZEM"))
+    ap.add_argument("--tool", default=os.path.join(here, "..", "..", "build", "keelhaven-tool"),
+                    help="keelhaven-tool, which judges whether ships reach the zone centres")
     ap.add_argument("maps", nargs="*", type=int)
     a = ap.parse_args()
+    if not os.access(a.tool, os.X_OK):
+        print(f"no keelhaven-tool at {a.tool}: build first, or name it with --tool", file=sys.stderr)
+        return 1
     os.makedirs(a.out, exist_ok=True)
     failed = 0
     for n in a.maps or sorted(charts.MAPS):
         try:
-            m = build(n)
+            m = build(n, a.tool)
         except SystemExit as e:
             print(e, file=sys.stderr)
             failed += 1

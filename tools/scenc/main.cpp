@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "command_line.h"
 #include "scenario_source.h"
 
 namespace fs = std::filesystem;
@@ -24,31 +25,43 @@ static bool writeFile(const fs::path& p, const std::string& bytes) {
   return !ec;
 }
 
+static const char* const kUsage = "usage: keelhaven-scenc SOURCE CATALOGUE_OUT [SCORE_DIR]\n";
+
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::cerr << "usage: keelhaven-scenc SOURCE CATALOGUE_OUT [SCORE_DIR]\n";
-    return 64;
+  cli::Parsed line = cli::parse({argv + 1, argv + argc}, {{"--help", false}, {"-h", false}, {"--version", false}, {"-v", false}});
+  if (line.flags.count("--version") || line.flags.count("-v")) {
+    std::cout << cli::versionLine("keelhaven-scenc") << "\n";
+    return 0;
   }
-  std::ifstream in(argv[1], std::ios::binary);
+  if (line.flags.count("--help") || line.flags.count("-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  const auto& args = line.positional;
+  if (!line.error.empty() || (args.size() != 2 && args.size() != 3)) {
+    std::cerr << "keelhaven-scenc: " << (line.error.empty() ? "needs two or three file names" : line.error) << "\n" << kUsage;
+    return cli::kExitUsage;
+  }
+  std::ifstream in(args[0], std::ios::binary);
   if (!in) {
-    std::cerr << "scenc: cannot read " << argv[1] << "\n";
+    std::cerr << "keelhaven-scenc: cannot read " << args[0] << "\n";
     return 1;
   }
   std::stringstream ss;
   ss << in.rdbuf();
   std::vector<scenc::SourceProblem> problems;
   auto records = scenc::parseScenarioSource(ss.str(), problems);
-  for (const auto& p : problems) std::cerr << argv[1] << ":" << p.line << ": " << p.text << "\n";
+  for (const auto& p : problems) std::cerr << args[0] << ":" << p.line << ": " << p.text << "\n";
   if (!problems.empty()) return 1;
-  if (!writeFile(argv[2], scenc::encodeCatalogue(records))) {
-    std::cerr << "scenc: cannot write " << argv[2] << "\n";
+  if (!writeFile(args[1], scenc::encodeCatalogue(records))) {
+    std::cerr << "keelhaven-scenc: cannot write " << args[1] << "\n";
     return 1;
   }
-  if (argc == 4) {
+  if (args.size() == 3) {
     for (int t = 1; t <= 3; ++t) {
-      fs::path p = fs::path(argv[3]) / ("SK" + std::to_string(t) + ".OBJ");
+      fs::path p = fs::path(args[2]) / ("SK" + std::to_string(t) + ".OBJ");
       if (!writeFile(p, scenc::emptyScoreTable())) {
-        std::cerr << "scenc: cannot write " << p << "\n";
+        std::cerr << "keelhaven-scenc: cannot write " << p << "\n";
         return 1;
       }
     }

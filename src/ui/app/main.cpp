@@ -16,9 +16,10 @@
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
-#include "setup/scenario_selection.h"
+#include "mission/mission.h"
 #include "ui/app/app_info.h"
 #include "ui/app/fonts.h"
+#include "ui/app/logging.h"
 #include "ui/app/options.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/scaling.h"
@@ -34,49 +35,6 @@
 #include "ui/menu/flow_screens.h"
 #define KEELHAVEN_FLOW_SCREENS 1
 #endif
-
-namespace {
-
-// Says which folders this run uses, on stderr and in the log
-// ($XDG_STATE_HOME/keelhaven/keelhaven.log, by default ~/.local/state/keelhaven).
-void logFolders(const game::DataPaths& paths) {
-  std::filesystem::path state;
-  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) state = std::filesystem::path(xdg) / "keelhaven";
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    state = std::filesystem::path(home) / ".local" / "state" / "keelhaven";
-  const std::string lines = "keelhaven: data folder " + paths.root().string() +
-                            (paths.rootWritable() ? "\n" : " (read-only)\n") + "keelhaven: saves and scores in " +
-                            (paths.rootWritable() ? paths.root() : paths.userRoot()).string() + "\n" +
-                            (state.empty() ? std::string() : "keelhaven: log " + (state / "keelhaven.log").string() + "\n");
-  std::cerr << lines;
-  if (state.empty()) return;
-  std::error_code ec;
-  std::filesystem::create_directories(state, ec);
-  if (std::FILE* log = std::fopen((state / "keelhaven.log").c_str(), "a")) {
-    const std::string when = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
-    std::fprintf(log, "%s start\n%s", when.c_str(), lines.c_str());
-    std::fclose(log);
-  }
-}
-
-bool gStartingUp = true;
-QtMessageHandler gPreviousHandler = nullptr;
-
-// While the display is being opened Qt's complaints are ours to word: one line, no abort.
-void startupMessages(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
-  if (gStartingUp) {
-    if (type == QtFatalMsg) {
-      std::fprintf(stderr, "keelhaven: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)\n");
-      std::fflush(stderr);
-      std::_Exit(1);
-    }
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtInfoMsg || type == QtDebugMsg) return;
-  }
-  if (gPreviousHandler) gPreviousHandler(type, ctx, msg);
-  else std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -94,7 +52,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  gPreviousHandler = qInstallMessageHandler(startupMessages);
+  ui::installLogging(ui::defaultLogFile(), opt.verbose);
   // The one-off options change this run only; the file keeps what the player chose on the options screen.
   ui::storedSettings() = ui::loadSettings();
   ui::AppSettings settings = ui::storedSettings();
@@ -118,18 +76,24 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
   }
   QApplication app(argc, argv);
-  gStartingUp = false;
+  ui::startupDone();
   QApplication::setApplicationName("keelhaven");
   QApplication::setOrganizationName("keelhaven");
+  QGuiApplication::setDesktopFileName(ui::kDesktopFileId);
+  QApplication::setWindowIcon(ui::windowIcon());
   ui::installFontSubstitutes();
   ui::InputSwallower::instance();
   ui::applySettings(settings);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ui::setQuitting(true); });
 
   auto gs = std::make_unique<game::GameState>();
-  gs->paths.setRoot(game::chooseDataRoot(opt.dataDir, std::filesystem::current_path(), game::installedDataRoot()));
-  gs->paths.setUserRoot(game::defaultUserRoot());
-  logFolders(gs->paths);
+  game::setUpDataPaths(gs->paths, opt.dataDir);
+  if (!std::filesystem::is_directory(gs->paths.root())) {
+    ui::reportStartupError(QString("The data folder %1 is missing.").arg(QString::fromStdString(gs->paths.root().string())));
+    return 1;
+  }
+  ui::logFolders(gs->paths);
+  gs->paths.removeStaleTemporaryFiles();
   game::FillCatalogue();
   game::ResetMission(*gs);
   game::ResetGame(*gs);
@@ -140,12 +104,12 @@ int main(int argc, char** argv) {
   try {
     ui::pictureStrips().LoadStrips(gs->paths);
   } catch (const ui::PictureError& e) {
-    QMessageBox::critical(nullptr, "Keelhaven", QString("Cannot load the picture file\n%1").arg(QString::fromStdString(e.path())));
-    std::cerr << "keelhaven: " << e.what() << "\n";
+    qCCritical(ui::lcData).noquote() << e.what();
+    ui::reportStartupError(QString("Cannot load the picture file\n%1").arg(QString::fromStdString(e.path())));
     return 1;
   }
 
-  ui::installOpponent();
+  ui::installOpponent(*gs);
   ui::ScreenHost host;
   ui::screenFlow().setHost(&host);
   ui::GameActions actions = ui::engineActions();
@@ -186,10 +150,15 @@ int main(int argc, char** argv) {
   ui::fullScreenHook() = [&host](bool on) { host.setFullScreenMode(on); };
 
   auto startRecord = [&](int record, int difficulty) {
-    try {
-      setup::startMission(*gs, record, difficulty);
-    } catch (const std::exception& e) {
-      QMessageBox::critical(&host, "Keelhaven", QString("Cannot start scenario %1:\n%2").arg(record).arg(e.what()));
+    mission::NewMission m;
+    m.record = record;
+    m.difficulty = difficulty;
+    m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
+    const mission::Outcome started = mission::newMission(*gs, m);
+    if (!started.ok) {
+      qCCritical(ui::lcData).noquote() << QString("cannot start scenario %1: %2").arg(record).arg(QString::fromStdString(started.problem));
+      QMessageBox::critical(&host, "Keelhaven",
+                            QString("Cannot start scenario %1:\n%2").arg(record).arg(QString::fromStdString(started.problem)));
       QApplication::exit(1);
       return;
     }

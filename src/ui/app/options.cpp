@@ -59,8 +59,8 @@ Options parseOptions(const std::vector<std::string>& args) {
   p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help(QStringList{"h", "help"}), version(QStringList{"v", "version"}), data("data", "", "DIR"),
       seed("seed", "", "N"), speed("speed", "", "N"), windowed("windowed"), fullscreen("fullscreen"),
-      noSound("no-sound"), record("record", "", "N"), difficulty("difficulty", "", "D");
-  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, record, difficulty});
+      noSound("no-sound"), verbose("verbose"), record("record", "", "N"), difficulty("difficulty", "", "D");
+  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty});
   if (!p.parse(QStringList{"keelhaven"} + withoutQtOptions(args))) {
     o.error = p.errorText().toStdString();
     return o;
@@ -89,6 +89,7 @@ Options parseOptions(const std::vector<std::string>& args) {
     o.fullscreen = names.lastIndexOf("fullscreen") > names.lastIndexOf("windowed");
   }
   o.noSound = p.isSet(noSound);
+  o.verbose = p.isSet(verbose);
   if (p.isSet(record)) {
     int r = 0;
     if (parseNumber(p.value(record).toStdString(), r) && r >= 1 && r <= 255) o.record = r;
@@ -110,6 +111,7 @@ std::string helpText() {
          "  --fullscreen      play full screen, this time only\n"
          "  --speed N         speed factor for pauses this time (2 = pauses half as long)\n"
          "  --no-sound        play no sounds this time\n"
+         "  --verbose         copy the log to stderr\n"
          "  --record N        start scenario record N at once\n"
          "  --difficulty D    with --record: 1 cadet, 2 captain, 3 admiral\n"
          "  -v, --version     print the version\n"

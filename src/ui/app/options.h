@@ -12,6 +12,7 @@ struct Options {
   std::optional<bool> fullscreen;  // unset: the saved setting decides
   std::optional<double> speed;     // factor for the blocking waits
   bool noSound = false;
+  bool verbose = false;  // the log mirrored to stderr
   bool version = false;
   bool help = false;
   // Starts a mission directly, skipping the menu screens.

@@ -1,5 +1,7 @@
 #include "ui/app/sound_player.h"
 
+#include "ui/app/logging.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -59,7 +61,10 @@ bool SoundPlayer::openDevice() {
   // SDL would otherwise install its own signal handlers and grab Ctrl+C.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (!audioLikely()) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    qCWarning(lcSound) << "no sound:" << SDL_GetError();
+    return false;
+  }
   SDL_AudioSpec want{};
   want.freq = 22050;
   want.format = AUDIO_S16SYS;
@@ -67,7 +72,11 @@ bool SoundPlayer::openDevice() {
   want.samples = 1024;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
-  if (device_ == 0) return false;
+  if (device_ == 0) {
+    qCWarning(lcSound) << "no sound device:" << SDL_GetError();
+    return false;
+  }
+  qCInfo(lcSound) << "sound device open at" << have.freq << "Hz";
   freq_ = have.freq;
   format_ = have.format;
   channels_ = have.channels;
@@ -111,10 +120,16 @@ bool SoundPlayer::play(int number) {
   if (!enabled_ || volume_ == 0) return false;
   auto file = soundFile(number);
   if (!file || paths_ == nullptr) return false;
-  if (cache_.find(*file) == cache_.end() && !paths_->resolve("\\EFF\\" + *file)) return false;
+  if (cache_.find(*file) == cache_.end() && !paths_->resolve("\\EFF\\" + *file)) {
+    qCWarning(lcSound).noquote() << "missing sound file EFF/" + QString::fromStdString(*file);
+    return false;
+  }
   if (!openDevice()) return false;
   const auto* data = loadConverted(*file);
-  if (data == nullptr) return false;
+  if (data == nullptr) {
+    qCWarning(lcSound).noquote() << "unreadable sound file EFF/" + QString::fromStdString(*file);
+    return false;
+  }
   SDL_ClearQueuedAudio(device_);
   if (volume_ < 100) {
     // SDL mixes into silence at a volume of 0..128.

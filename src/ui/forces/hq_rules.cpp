@@ -6,8 +6,8 @@ namespace ui {
 
 std::string hqObjectiveLine(const game::GameState& gs) {
   const game::Objective& o = gs.scenario.Objective1;
-  if (o.Type == 4) return "MISSION OBJECTIVE: Safely escorted ships: " + std::to_string(o.Escorted);
-  if (o.Type == 5) {
+  if (o.Type == game::ObjectiveEscort) return "MISSION OBJECTIVE: Safely escorted ships: " + std::to_string(o.Escorted);
+  if (o.Type == game::ObjectiveDestroyAll) {
     int alive = 0;
     for (int i = 1; i <= gs.Br_PC_BROD && i <= 100; ++i)
       if (gs.unit(game::kComputerBase + i).ALIVE) ++alive;

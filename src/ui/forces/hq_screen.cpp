@@ -43,7 +43,7 @@ const std::array<ButtonSpec, 9>& buttonSpecs() {
       {"sbtTUTOR", "TUTORIAL", "", 575, 208, kBlack, &F95_HQ::sbtTUTORClick},
       {"btHELP", "HELP", "", 575, 254, kBlack, &F95_HQ::btHELPClick},
       {"btEND", "EXIT TO MENU", "QUIT THE GAME AND BACK TO MENU", 573, 341, kBlack, &F95_HQ::btENDClick},
-      {"btWIN", "EXIT TO WINDOWS", "", 573, 388, kRed, &F95_HQ::btWINClick},
+      {"btWIN", "EXIT TO DESKTOP", "", 573, 388, kRed, &F95_HQ::btWINClick},
       {"btRETURN", "RETURN TO GAME", "", 573, 436, kNavy, &F95_HQ::btRETURNClick},
   }};
   return specs;
@@ -189,7 +189,7 @@ void F95_HQ::paintEvent(QPaintEvent*) {
 
   const std::string line = hqObjectiveLine(gs_);
   if (!line.empty()) {
-    const bool escort = gs_.scenario.Objective1.Type == 4;
+    const bool escort = gs_.scenario.Objective1.Type == game::ObjectiveEscort;
     p.setFont(escort ? gameFont("Arial", scaledSize(10)) : gameFont("Arial", scaledSize(11), true));
     p.setPen(kBlack);
     drawTextAt(p, 179, 25, QString::fromStdString(line));

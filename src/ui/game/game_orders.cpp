@@ -8,11 +8,13 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/orders.h"
+#include "engine/view.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/sound_player.h"
-#include "ui/auxiliary/screen_parts.h"
 #include "ui/app/waits.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
@@ -24,36 +26,14 @@
 namespace ui {
 
 namespace {
+using engine::OrderKind;
 bool tactical(const game::GameState& gs) { return gs.view.kind == game::ViewKind::Tactical; }
 }  // namespace
 
-void GameWindow::clearGroup() {
-  for (int n : groupList_) {
-    if (n == 0) continue;
-    gs_.unit(n).SELECTED = 0;
-    frontend_->drawUnitCell(n);
-    frontend_->putCell(gs_.unit(n).X, gs_.unit(n).Y);
-  }
-  groupList_.clear();
-  gs_.G_MOD_GRUPNI = 0;
-}
-
 void GameWindow::placePlane(int col, int row) {
-  const bool ok = actions_.airBaseTest && actions_.airBaseTest(gs_, col, row, game::PlayerSide);
-  if (!ok) {
-    frontend_->showTurnReport(54);
-    return;
-  }
-  game::UnitRecord& u = gs_.unit(pickedPlane_);
-  u.X = static_cast<std::uint8_t>(col);
-  u.Y = static_cast<std::uint8_t>(row);
-  u.POZADINA = gs_.cell(col, row);
-  gs_.cell(col, row) = static_cast<std::uint16_t>(pickedPlane_);
-  SMPBox_->paintCell(col, row, col, row);
-  frontend_->drawUnitCell(pickedPlane_);
-  frontend_->putCell(col, row);
   const int plane = pickedPlane_;
-  gs_.unit(plane).Y2 = 0;
+  // A refused base shows its message; the plane stays picked.
+  if (!engine::apply(gs_, {.kind = OrderKind::PlacePlane, .unit = plane, .x = col, .y = row})) return;
   pickedPlane_ = 0;
   PBAVION_->markPlaced(plane);
   if (--planesToPlace_ <= 0) endAirDeployment();
@@ -64,57 +44,31 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   const int col = pointerCell(pos.x(), 42) + gs_.view.ViewOriginX;
   const int row = pointerCell(pos.y(), 42) + gs_.view.ViewOriginY;
   if (button == Qt::LeftButton) {
-    if (gs_.G_MOD_IGRE != 1 && !airDeployMode_) return;
+    if (gs_.G_MOD_IGRE != game::MovementOrders && !airDeployMode_) return;
     if (airDeployMode_) {
       if (pickedPlane_ != 0 && gs_.onMap(col, row)) placePlane(col, row);
       return;
     }
-    const int v = gs_.onMap(col, row) ? gs_.cell(col, row) : 0;
-    if (v > 60000 && v < 60200) {
-      const int u = v > 60100 ? v - 100 : v;
-      if (!groupList_.empty()) clearGroup();
-      else if (actions_.deselect) actions_.deselect(gs_);
-      gs_.GMARKobj = static_cast<std::uint16_t>(u);
-      if (actions_.updateRepairButton) actions_.updateRepairButton(gs_, u);
-      if (actions_.select) actions_.select(gs_, u);
+    if (const int u = engine::playerUnitAt(gs_, col, row)) {
+      engine::apply(gs_, {.kind = OrderKind::Select, .unit = u});
       return;
     }
-    if (actions_.deselect) actions_.deselect(gs_);
-    if (!groupList_.empty()) clearGroup();
-    gs_.G_MOD_GRUPNI = 0;
+    engine::apply(gs_, {.kind = OrderKind::Deselect});
     dragActive_ = true;
     dragStart_ = dragEnd_ = QPoint(std::max(1, pos.x()), std::max(1, pos.y()));
     return;
   }
   if (button != Qt::RightButton || airDeployMode_) return;
   if (!gs_.onMap(col, row)) return;
-  if (gs_.G_MOD_GRUPNI == 1) {
-    if (actions_.deselect) actions_.deselect(gs_);
-    groupMove(col, row);
+  if (gs_.G_MOD_GRUPNI == game::GroupPicked) {
+    engine::apply(gs_, {.kind = OrderKind::GroupMove, .x = col, .y = row});
     return;
   }
-  {
-    const int v = gs_.cell(col, row);
-    const int T = (game::TerrainAt(gs_, col, row) % 100) / 10;
-    const bool hiddenEnemy = v > 60200 && game::GameState::isUnitNumber(v) && gs_.unit(v).VID == 0;
-    if (T >= 5 && (v < 60200 || hiddenEnemy) && game::IsPlayerUnit(gs_.GMARKobj) && gs_.G_MOD_IGRE == 1) {
-      game::UnitRecord& u = gs_.unit(gs_.GMARKobj);
-      u.X2 = static_cast<std::uint8_t>(col);
-      u.Y2 = static_cast<std::uint8_t>(row);
-      if (actions_.unitAction) actions_.unitAction(gs_, gs_.GMARKobj);
-    }
-  }
+  // A right click is a move order in the movement mode and a fire order while
+  // a unit waits for its target; the rules refuse the one that does not fit.
+  engine::apply(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
   if (quitting()) return;
-  const int t = gs_.onMap(col, row) ? gs_.cell(col, row) : 0;
-  if ((t > 60200 || (t >= 60091 && t <= 60099)) && game::GameState::isUnitNumber(t) && gs_.unit(t).VID == 1 &&
-      gs_.G_MOD_IGRE == 2) {
-    if (actions_.canFire && actions_.canFire(gs_, gs_.GMARKobj, t)) {
-      if (actions_.shot) actions_.shot(gs_, gs_.GMARKobj, t);
-      gs_.G_MOD_IGRE = 1;
-      setHQEnabled(true);
-      NestedLoop::finish(LoopExit::Fired);
-    }
-  }
+  if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) NestedLoop::finish(LoopExit::Fired);
 }
 
 void GameWindow::EKRMouseMove(QPoint pos) {
@@ -140,7 +94,7 @@ void GameWindow::EKRMouseMove(QPoint pos) {
     } else if (v <= 60200 && hoveredUnit_ != 0) {
       ISPIS_->showUnitData(hoveredUnit_, false);
       hoveredUnit_ = 0;
-      if (gs_.G_MOD_GRUPNI != 0 && gs_.G_MOD_IGRE != 2) ISPIS_->showGroupList(groupList_);
+      if (gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget) showGroupList();
     }
   }
   lbX_->setText(QString::number(col));
@@ -157,111 +111,24 @@ void GameWindow::endDrag(QPoint pos) {
   dragActive_ = false;
   EKR_->xorRect(dragStart_, dragEnd_, kBlack);
   const QPoint end(std::max(1, pos.x()), std::max(1, pos.y()));
-  int c1 = pointerCell(dragStart_.x(), 42) + gs_.view.ViewOriginX;
-  int r1 = pointerCell(dragStart_.y(), 42) + gs_.view.ViewOriginY;
-  int c2 = pointerCell(end.x(), 42) + gs_.view.ViewOriginX;
-  int r2 = pointerCell(end.y(), 42) + gs_.view.ViewOriginY;
-  if (c1 > c2) std::swap(c1, c2);
-  if (r1 > r2) std::swap(r1, r2);
-  c2 = std::min(c2, gs_.view.ViewOriginX + 14);
-  r2 = std::min(r2, gs_.view.ViewOriginY + 14);
-  groupList_.clear();
-  for (int r = r1; r <= r2; ++r) {
-    for (int c = c1; c <= c2; ++c) {
-      if (!gs_.onMap(c, r)) continue;
-      const int u = gs_.cell(c, r);
-      if (!(u > 60000 && u < 60100)) continue;
-      game::UnitRecord& rec = gs_.unit(u);
-      if (rec.ACTED || game::isPlane(rec.TIP) || groupList_.size() >= 50) continue;
-      groupList_.push_back(u);
-      rec.SELECTED = 1;
-      gs_.G_MOD_GRUPNI = 1;
-      frontend_->drawUnitCell(u);
-      frontend_->putCell(rec.X, rec.Y);
-    }
-  }
-  if (groupList_.empty()) {
-    gs_.G_MOD_GRUPNI = 0;
-    for (int n = 60001; n <= 60000 + gs_.BrBROD; ++n) {
-      game::UnitRecord& rec = gs_.unit(n);
-      if (rec.ALIVE && rec.SELECTED) {
-        rec.SELECTED = 0;
-        frontend_->drawUnitCell(n);
-        frontend_->putCell(rec.X, rec.Y);
-      }
-    }
-    if (actions_.selectNextUnit) actions_.selectNextUnit(gs_);
-    return;
-  }
-  ISPIS_->showGroupList(groupList_);
+  const int c1 = pointerCell(dragStart_.x(), 42) + gs_.view.ViewOriginX;
+  const int r1 = pointerCell(dragStart_.y(), 42) + gs_.view.ViewOriginY;
+  const int c2 = pointerCell(end.x(), 42) + gs_.view.ViewOriginX;
+  const int r2 = pointerCell(end.y(), 42) + gs_.view.ViewOriginY;
+  engine::apply(gs_, {.kind = OrderKind::SelectArea, .x = c1, .y = r1, .x2 = c2, .y2 = r2});
 }
 
-void GameWindow::groupMove(int dx0, int dy0) {
-  std::vector<int> list;
-  for (int n : groupList_)
-    if (n != 0) list.push_back(n);
-  if (list.empty()) return;
-  int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
-  for (int n : list) {
+void GameWindow::showGroupOrder(int dx0, int dy0) {
+  // The destination's 7 x 7 square and a line per unit, in XOR.
+  const int ox = gs_.view.ViewOriginX;
+  const int oy = gs_.view.ViewOriginY;
+  auto centre = [&](int x, int y) { return QPoint((x - ox - 1) * 42 + 21, (y - oy - 1) * 42 + 21); };
+  EKR_->xorRect(QPoint((dx0 - ox - 4) * 42, (dy0 - oy - 4) * 42), QPoint((dx0 - ox + 3) * 42, (dy0 - oy + 3) * 42),
+                kRed);
+  for (int n : gs_.GroupList) {
     const game::UnitRecord& u = gs_.unit(n);
-    minX = std::min<int>(minX, u.X);
-    maxX = std::max<int>(maxX, u.X);
-    minY = std::min<int>(minY, u.Y);
-    maxY = std::max<int>(maxY, u.Y);
+    EKR_->xorLine(centre(u.X, u.Y), centre(u.X2, u.Y2), kRed);
   }
-  const int cx = (minX + maxX) / 2;
-  const int cy = (minY + maxY) / 2;
-  std::vector<int> d;
-  for (int n : list) {
-    const game::UnitRecord& u = gs_.unit(n);
-    d.push_back((u.X - dx0) * (u.X - dx0) + (u.Y - dy0) * (u.Y - dy0));
-  }
-  for (std::size_t i = 0; i + 1 < list.size(); ++i)
-    for (std::size_t j = i + 1; j < list.size(); ++j)
-      if (d[j] < d[i]) {
-        std::swap(d[i], d[j]);
-        std::swap(list[i], list[j]);
-      }
-  for (int n : list) {
-    game::UnitRecord& u = gs_.unit(n);
-    int ox = u.X - cx;
-    int oy = u.Y - cy;
-    if (dx0 + ox < 1 || dx0 + ox > gs_.MapW) ox = 0;
-    if (dy0 + oy < 1 || dy0 + oy > gs_.MapH) oy = 0;
-    u.X2 = static_cast<std::uint8_t>(dx0 + ox);
-    u.Y2 = static_cast<std::uint8_t>(dy0 + oy);
-    u.SELECTED = 0;
-    frontend_->drawUnitCell(n);
-    frontend_->putCell(u.X, u.Y);
-  }
-  groupList_ = list;
-  // The order shown for a moment: the destination's 7 x 7 square and a line per unit.
-  auto showOrder = [&] {
-    const int ox = gs_.view.ViewOriginX;
-    const int oy = gs_.view.ViewOriginY;
-    auto centre = [&](int x, int y) { return QPoint((x - ox - 1) * 42 + 21, (y - oy - 1) * 42 + 21); };
-    EKR_->xorRect(QPoint((dx0 - ox - 4) * 42, (dy0 - oy - 4) * 42), QPoint((dx0 - ox + 3) * 42, (dy0 - oy + 3) * 42),
-                  kRed);
-    for (int n : list) {
-      const game::UnitRecord& u = gs_.unit(n);
-      EKR_->xorLine(centre(u.X, u.Y), centre(u.X2, u.Y2), kRed);
-    }
-  };
-  showOrder();
-  frontend_->wait(800);
-  showOrder();
-  for (int n : list) {
-    if (quitting() || gs_.MissionOver) break;
-    gs_.G_MOD_GRUPNI = 2;
-    gs_.GMARKobj = static_cast<std::uint16_t>(n);
-    gs_.NewContact = 0;
-    if (actions_.unitAction) actions_.unitAction(gs_, n);
-    gs_.G_MOD_GRUPNI = 1;
-    if (gs_.NewContact) break;
-  }
-  groupList_.clear();
-  gs_.G_MOD_GRUPNI = 0;
-  if (!gs_.MissionOver && !quitting() && actions_.selectNextUnit) actions_.selectNextUnit(gs_);
 }
 
 void GameWindow::PBAVIONMouseDown(QPoint pos) {
@@ -348,19 +215,13 @@ void GameWindow::btSTANDClick() {
 }
 
 void GameWindow::standSelected() {
-  if (airDeployMode_ || gs_.GMARKobj < 60000 || gs_.G_MOD_IGRE != 1 || gs_.G_MOD_GRUPNI == 1) return;
-  game::UnitRecord& u = gs_.unit(gs_.GMARKobj);
-  if (!u.ALIVE || u.ACTED) return;
-  u.X2 = u.X;
-  u.Y2 = u.Y;
-  if (actions_.unitAction) actions_.unitAction(gs_, gs_.GMARKobj);
+  if (airDeployMode_) return;
+  engine::apply(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj});
 }
 
 void GameWindow::BtREPAIRClick() {
   soundPlayer().play(253);
-  // Not while a unit waits for its fire target: the fire phase owns the unit.
-  if (gs_.G_MOD_GRUPNI == 1 || gs_.G_MOD_IGRE == 2) return;
-  if (actions_.repair) actions_.repair(gs_);
+  engine::apply(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj});
 }
 
 // --- End of turn and the keys.
@@ -376,7 +237,7 @@ int GameWindow::firstToAct() const {
 
 void GameWindow::btENDTURNClick() {
   soundPlayer().play(253);
-  if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != 1 || gs_.G_MOD_GRUPNI != 0 ||
+  if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || gs_.G_MOD_GRUPNI != 0 ||
       gs_.MissionOver || firstToAct() == 0)
     return;
   if (!flowQuestion(this, "END THE TURN FOR ALL UNITS STILL TO ACT?")) return;
@@ -387,15 +248,11 @@ void GameWindow::endTurnForAll() {
   // Each unit gets the STAND a click would give it; the rules choose the next
   // one after each, and the last one's action ends the player phase.
   const int turn = gs_.GVREME;
-  while (gs_.GVREME == turn && !gs_.MissionOver && !quitting() && gs_.G_MOD_IGRE == 1) {
+  while (gs_.GVREME == turn && !gs_.MissionOver && !quitting() && gs_.G_MOD_IGRE == game::MovementOrders) {
     int n = gs_.GMARKobj;
     if (!game::IsPlayerUnit(n) || !gs_.unit(n).ALIVE || gs_.unit(n).ACTED || gs_.unit(n).X == 0) {
       n = firstToAct();
-      if (n == 0) break;
-      if (actions_.deselect) actions_.deselect(gs_);
-      gs_.GMARKobj = static_cast<std::uint16_t>(n);
-      if (actions_.updateRepairButton) actions_.updateRepairButton(gs_, n);
-      if (actions_.select) actions_.select(gs_, n);
+      if (n == 0 || !engine::apply(gs_, {.kind = OrderKind::Select, .unit = n})) break;
     }
     standSelected();
     if (gs_.GVREME == turn && !gs_.unit(n).ACTED) break;  // the rules refused: never loop on it
@@ -403,7 +260,7 @@ void GameWindow::endTurnForAll() {
 }
 
 void GameWindow::selectNextToAct() {
-  if (airDeployMode_ || gs_.G_MOD_IGRE != 1 || !tactical(gs_) || !readyForOrders_ || enemyPhaseRunning_) return;
+  if (airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || !tactical(gs_) || !readyForOrders_ || enemyPhaseRunning_) return;
   // Number order, going round from the selected unit.
   const int first = 60001, last = 60000 + gs_.BrBROD;
   if (last < first) return;
@@ -414,13 +271,9 @@ void GameWindow::selectNextToAct() {
     const game::UnitRecord& u = gs_.unit(n);
     if (u.ALIVE && !u.ACTED && u.X != 0) chosen = n;
   }
-  if (chosen == 0) return;
-  if (!groupList_.empty()) clearGroup();
-  else if (actions_.deselect) actions_.deselect(gs_);
-  if (actions_.centreView) actions_.centreView(gs_, chosen);
-  gs_.GMARKobj = static_cast<std::uint16_t>(chosen);
-  if (actions_.updateRepairButton) actions_.updateRepairButton(gs_, chosen);
-  if (actions_.select) actions_.select(gs_, chosen);
+  if (chosen == 0 || !engine::apply(gs_, {.kind = OrderKind::Select, .unit = chosen})) return;
+  // Only the view moves: no order in that.
+  engine::CentreViewOnUnit(gs_, chosen);
 }
 
 bool GameWindow::commandKey(QKeyEvent* e) {

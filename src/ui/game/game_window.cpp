@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "engine/orders.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
+#include "mission/mission.h"
 #include "ui/app/fonts.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
@@ -211,25 +213,22 @@ void GameWindow::activateForMission() {
     repaintAll();
     return;
   }
-  groupList_.clear();
-  if (actions_.prepareZones) actions_.prepareZones(gs_);
+  firstRepaint_ = false;
+  gs_.GroupList.clear();
   enemyPhaseRunning_ = false;
-  gs_.GMARKobj = 0;
-  gs_.G_MOD_IGRE = 1;
-  gs_.G_MOD_GRUPNI = 0;
   setHQEnabled(true);
   readyForOrders_ = true;
-  gs_.view.kind = game::ViewKind::Tactical;
   try {
     pictureStrips().LoadRegionTextures(gs_.paths, gs_.scenario.Region);
   } catch (const PictureError& e) {
     QMessageBox::warning(this, "Keelhaven", QString::fromStdString(e.what()));
   }
   SMPBox_->sizeForMap();
-  update();
   // The picture is drawn before the first turn's report comes up.
-  repaintAll();
-  if (actions_.startPlayerTurn) actions_.startPlayerTurn(gs_);
+  mission::begin(gs_, [this] {
+    update();
+    repaintAll();
+  });
   sbtSTR_->setText("STR");
   sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
   setStandEnabled(true);
@@ -251,24 +250,11 @@ void GameWindow::repaintAll() {
       PBAVION_->redraw();
     }
   } else {
-    if (gs_.G_MOD_GRUPNI != 0 && !groupList_.empty()) ISPIS_->showGroupList(groupList_);
+    if (gs_.G_MOD_GRUPNI != game::NoGroupPicked && !gs_.GroupList.empty()) showGroupList();
     else if (game::GameState::isUnitNumber(gs_.GMARKobj)) ISPIS_->showUnitData(gs_.GMARKobj, true);
     dragActive_ = false;
   }
   EKR_->paintView();
-  if (firstRepaint_) {
-    auto place = [&](int first, int count) {
-      for (int n = first; n < first + count; ++n) {
-        const game::UnitRecord& u = gs_.unit(n);
-        if ((u.HEADING == 1 || u.HEADING == 3 || u.HEADING == 5 || u.HEADING == 7) && game::isTwoCell(u.TIP) &&
-            u.ALIVE && actions_.placeHullHalves)
-          actions_.placeHullHalves(gs_, n);
-      }
-    };
-    place(60001, gs_.BrBROD);
-    place(60201, gs_.Br_PC_BROD);
-    firstRepaint_ = false;
-  }
   setProductionPointsText("PP: " + QString::number(gs_.PARE_JA));
 }
 
@@ -342,12 +328,14 @@ void GameWindow::clearHoveredUnit() {
   hoveredUnit_ = 0;
 }
 
-void GameWindow::showGroupList() { ISPIS_->showGroupList(groupList_); }
+void GameWindow::showGroupList() { ISPIS_->showGroupList(groupList()); }
+
+std::vector<int> GameWindow::groupList() const { return {gs_.GroupList.begin(), gs_.GroupList.end()}; }
 
 void GameWindow::runFireInput() {
   // One shot, the window's end or quitting ends the loop; the rules decide
   // whether the unit fires again.
-  if (gs_.G_MOD_IGRE != 2 || gs_.MissionOver || quitting()) return;
+  if (gs_.G_MOD_IGRE != game::AwaitingFireTarget || gs_.MissionOver || quitting()) return;
   NestedLoop loop(this);
   loop.run();
 }
@@ -377,7 +365,7 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
 void GameWindow::TblinkTimer() {
   // The game's pauses let no timer act, as the original's blocking waits did.
   if (InputSwallower::instance().active()) return;
-  if (!readyForOrders_ || enemyPhaseRunning_ || gs_.G_MOD_GRUPNI != 0) return;
+  if (!readyForOrders_ || enemyPhaseRunning_ || gs_.G_MOD_GRUPNI != game::NoGroupPicked) return;
   const int n = gs_.GMARKobj;
   if (!game::IsPlayerUnit(n) || !gs_.unit(n).ALIVE) return;
   if (!isGameWindowActive() || gs_.view.kind != game::ViewKind::Tactical) return;
@@ -414,13 +402,7 @@ void GameWindow::endAirDeployment() {
   PBAVION_->hide();
   ISPIS_->show();
   frontend_->showTurnReport(51);
-  for (int n = 60001; n <= std::min(60100, 60000 + gs_.BrBROD + gs_.BrAVION); ++n) {
-    game::UnitRecord& u = gs_.unit(n);
-    if (game::isPlane(u.TIP)) {
-      u.Y2 = 0;
-      u.HULL = 0;
-    }
-  }
+  engine::apply(gs_, {.kind = engine::OrderKind::EndAirDeployment});
 }
 
 }  // namespace ui

@@ -47,11 +47,11 @@ class GameWindow : public QWidget {
   GameActions& actions() { return actions_; }
 
   // Every activation: banner hidden, panel pictures; for a new mission or a
-  // loaded game also the mission's set-up and the first turn.
+  // loaded game also mission::begin (the mission's opening and its first turn).
   void activateForMission();
-  // The window's repaint in its order: minimap and strip, panel, view, the
-  // hull halves after a load, the PP label.
+  // The window's repaint in its order: minimap and strip, panel, view, the PP label.
   void repaintAll();
+  // The next activation begins the loaded game (mission::load completed it).
   void setFirstRepaint(bool on) { firstRepaint_ = on; }
   bool isGameWindowActive() const;
 
@@ -90,8 +90,9 @@ class GameWindow : public QWidget {
   bool edgeScrolling() const { return T1SKROL_.isActive(); }
   void T1SKROLTimer();
   void TblinkTimer();
-  void groupMove(int dx0, int dy0);
-  const std::vector<int>& groupList() const { return groupList_; }
+  // The group's order drawn in XOR (Frontend::showGroupOrder).
+  void showGroupOrder(int dx0, int dy0);
+  std::vector<int> groupList() const;
   int hoveredUnit() const { return hoveredUnit_; }
 
   // --- Commands.
@@ -130,7 +131,6 @@ class GameWindow : public QWidget {
 
  private:
   void endDrag(QPoint pos);
-  void clearGroup();
   void endAirDeployment();
   void placePlane(int col, int row);
   void TMavionTimer();
@@ -171,7 +171,6 @@ class GameWindow : public QWidget {
   QTimer Tblink_;
   QTimer TMavion_;
 
-  std::vector<int> groupList_;
   bool dragActive_ = false;
   QPoint dragStart_;
   QPoint dragEnd_;

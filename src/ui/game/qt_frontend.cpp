@@ -41,10 +41,12 @@ void QtFrontend::drawViewFrame() { w_.minimap().viewFrame(); }
 void QtFrontend::showUnitData(int unit, bool show) {
   if (w_.airDeployMode()) return;
   w_.unitPanel().showUnitData(unit, show);
-  if (!show && unit > 60200 && gs_.G_MOD_GRUPNI != 0 && gs_.G_MOD_IGRE != 2) w_.showGroupList();
+  if (!show && unit > 60200 && gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget)
+    w_.showGroupList();
 }
 void QtFrontend::refreshValueRow(int unit, int row) { w_.unitPanel().refreshValueRow(unit, row); }
 void QtFrontend::showGroupList() { w_.showGroupList(); }
+void QtFrontend::showGroupOrder(int x, int y) { w_.showGroupOrder(x, y); }
 void QtFrontend::repaintUnitsToActStrip() { w_.repaintUnitsStrip(); }
 void QtFrontend::clearHoveredUnit() { w_.clearHoveredUnit(); }
 void QtFrontend::setReadyForOrders(bool on) { w_.setReadyForOrders(on); }
@@ -84,6 +86,7 @@ void QtFrontend::showTurnReport(int code) {
 
 void QtFrontend::showEndOfMissionScreen() { screenFlow().missionOver(gs_); }
 bool QtFrontend::isGameWindowActive() { return w_.isGameWindowActive(); }
+bool QtFrontend::quitRequested() { return quitting(); }
 void QtFrontend::runFireInput() { w_.runFireInput(); }
 
 }  // namespace ui

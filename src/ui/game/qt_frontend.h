@@ -30,6 +30,7 @@ class QtFrontend : public game::Frontend {
   void showUnitData(int unit, bool show) override;
   void refreshValueRow(int unit, int row) override;
   void showGroupList() override;
+  void showGroupOrder(int x, int y) override;
   void repaintUnitsToActStrip() override;
   void clearHoveredUnit() override;
   void setReadyForOrders(bool on) override;
@@ -49,6 +50,7 @@ class QtFrontend : public game::Frontend {
   void showTurnReport(int code) override;
   void showEndOfMissionScreen() override;
   bool isGameWindowActive() override;
+  bool quitRequested() override;
   void runFireInput() override;
 
  private:

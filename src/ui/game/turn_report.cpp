@@ -4,6 +4,8 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+
+#include "ui/app/logging.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -75,7 +77,10 @@ void TurnReport::save() {
     return name.toStdString();
   };
   game::SaveLoadResult r = game::SaveGameFromTurnReport(gs_, ask);
-  if (!r.ok && !r.message.empty()) QMessageBox::warning(this, "SAVE GAME", QString::fromStdString(r.message));
+  if (!r.ok && !r.message.empty()) {
+    qCWarning(lcSave).noquote() << "the game was not saved:" << QString::fromStdString(r.message);
+    QMessageBox::warning(this, "SAVE GAME", QString::fromStdString(r.message));
+  }
   save_->hide();
   accept();
 }

@@ -9,6 +9,7 @@
 #include "game/saved_game.h"
 #include "game/settings_file.h"
 #include "game/unit_class.h"
+#include "mission/mission.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -46,12 +47,11 @@ T* make(game::GameState& gs, const char* name) {
 // A saved game into the briefing, as LOAD GAME does; false when the file was refused (told).
 bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
   FlowScreens& f = flow();
-  const game::SaveLoadResult r = game::loadSavedGameFile(gs, file, menuLoadHooks());
+  const mission::Outcome r = mission::load(gs, file);
   if (!r.ok) {
-    flowMessage(f.menu, QString::fromStdString(r.message));
+    flowMessage(f.menu, QString::fromStdString(r.problem));
     return false;
   }
-  gs.MissionOver = 0;
   if (f.game) f.game->setFirstRepaint(true);
   f.briefing->setLoadedGame(true);
   screenFlow().show("briefing");
@@ -211,7 +211,13 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow) {
         break;
     }
   };
-  f.briefing->onSetupFailed = [] { screenFlow().show("menu"); };
+  // A mission that cannot start goes back to the scenario selection.
+  f.briefing->onSetupFailed = [] {
+    FlowScreens& f = flow();
+    f.selection->buildList();
+    screenFlow().show("selection");
+    f.selection->open();
+  };
   f.picture->onClose = [g] { enterGame(*g); };
   f.endOfMission->showHallOfFame = [](int table, std::function<void()> back) {
     flow().hallOfFame->open(table, [back] {

@@ -9,12 +9,9 @@
 #include <algorithm>
 #include <map>
 
-#include "ai/groups.h"
-#include "ai/zones.h"
 #include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
-#include "ui/app/picture_strips.h"
 #include "ui/auxiliary/screen_parts.h"
 
 namespace ui {
@@ -175,22 +172,6 @@ std::optional<std::filesystem::path> chooseSavedGame(QWidget* parent, const game
   SaveListDialog dlg(gs, parent);
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
   return dlg.chosen();
-}
-
-game::SaveLoadHooks menuLoadHooks() {
-  game::SaveLoadHooks hooks;
-  hooks.regionPictures = [](game::GameState& gs) {
-    try {
-      pictureStrips().LoadRegionTextures(gs.paths, gs.scenario.Region);
-    } catch (const PictureError&) {
-      // The game window reports a missing texture sheet when it opens.
-    }
-  };
-  hooks.rebuildRosters = [](game::GameState& gs) {
-    ai::PrepareZones(gs);
-    ai::RebuildGroupRosters(gs);
-  };
-  return hooks;
 }
 
 }  // namespace ui

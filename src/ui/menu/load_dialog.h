@@ -69,7 +69,4 @@ std::optional<std::filesystem::path> chooseSavedGame(QWidget* parent, const game
 // Replaces the list (tests).
 std::function<std::optional<std::filesystem::path>()>& loadChooserHook();
 
-// The hooks a load from the menu runs.
-game::SaveLoadHooks menuLoadHooks();
-
 }  // namespace ui

@@ -1,8 +1,10 @@
 #include "ui/menu/submit_mail.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace ui {
 
@@ -14,8 +16,27 @@ MailCommand submitMailCommand(const game::ScoreMessage& message) {
     c.args.push_back("--attach");
     c.args.push_back(file);
   }
-  c.args.push_back(message.value("to"));
+  // As a mailto: address the mailbox can never be taken for an option, and
+  // its encoding keeps "?" or "&" in it from adding fields to the message.
+  // (xdg-email takes no "--": it calls that an unexpected option.)
+  const QByteArray to = QUrl::toPercentEncoding(QString::fromStdString(message.value("to")), "@");
+  c.args.push_back("mailto:" + to.toStdString());
   return c;
+}
+
+QProcessEnvironment mailComposerEnvironment(QProcessEnvironment env) {
+  // The attachment paths are UTF-8; in the C locale xdg-email drops what is
+  // not ASCII. A locale that already is UTF-8 stays as the player set it.
+  auto utf8 = [](const QString& v) {
+    const QString l = v.toLower();
+    return l.contains("utf-8") || l.contains("utf8");
+  };
+  const QString all = env.value("LC_ALL");
+  const QString ctype = !all.isEmpty() ? all : !env.value("LC_CTYPE").isEmpty() ? env.value("LC_CTYPE") : env.value("LANG");
+  if (utf8(ctype)) return env;
+  if (!all.isEmpty()) env.insert("LC_ALL", "C.UTF-8");
+  else env.insert("LC_CTYPE", "C.UTF-8");
+  return env;
 }
 
 void startMailComposer(const QString& program, const QStringList& args, const std::function<void()>& failed) {
@@ -30,6 +51,7 @@ void startMailComposer(const QString& program, const QStringList& args, const st
     failed();
     proc->deleteLater();
   });
+  proc->setProcessEnvironment(mailComposerEnvironment(QProcessEnvironment::systemEnvironment()));
   proc->start(program, args);
 }
 

@@ -174,6 +174,13 @@ void FSUBMIT::btBACKClick() {
   else screenFlow().show("menu");
 }
 
+QString submitMailHint() {
+  // The mail goes through the desktop's composer (xdg-email), not a mail
+  // program's Windows option.
+  return " Problems with sending mail? The mail opens in your desktop's e-mail program (xdg-email): set one as your "
+         "default mail client ";
+}
+
 void FSUBMIT::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!background_.isNull()) p.drawImage(2, 2, background_);
@@ -186,9 +193,7 @@ void FSUBMIT::paintEvent(QPaintEvent*) {
       drawAt(p, c.x - 1, c.y - 1, c.text);
     }
   }
-  const QString bottom =
-      " Problems with sending mail? Check if your e-mail program client has turned on option (Tools/Options/) Make OE "
-      "my default single mapi client ";
+  const QString bottom = submitMailHint();
   p.setFont(arial(11));
   const QFontMetrics fm(p.font());
   const QRect r(4, 574, fm.horizontalAdvance(bottom), fm.height());

@@ -32,6 +32,8 @@ struct SubmitCaption {
 };
 // Every caption, the web site's address among them.
 std::vector<SubmitCaption> submitCaptions(const QString& site);
+// The navy-on-yellow advice at the bottom, for when the mail does not go.
+QString submitMailHint();
 
 class FSUBMIT : public QWidget {
   Q_OBJECT

@@ -10,6 +10,7 @@
 
 #include "game/game_state.h"
 #include "game/scenario.h"
+#include "mission/mission.h"
 #include "setup/mission_setup.h"
 #include "ui/app/fonts.h"
 #include "ui/app/keyboard.h"
@@ -241,11 +242,12 @@ void F08_UVOD::activate() {
       fillTexts();
     } else if (gs_.SetupDone == 0) {
       if (beforeSetup) beforeSetup();
-      try {
-        setup::SetupMission(gs_);
-      } catch (const std::exception& e) {
+      // Every mission starts from a seed of its own, drawn from the game's
+      // generator, so its replay can start it again.
+      const mission::Outcome started = mission::setUp(gs_, mission::drawSeed(gs_.rng));
+      if (!started.ok) {
         loading_ = false;
-        flowMessage(this, QString("Cannot set up the mission:\n%1").arg(e.what()));
+        flowMessage(this, QString("Cannot set up the mission:\n%1").arg(QString::fromStdString(started.problem)));
         // Leave once this screen has finished opening.
         QTimer::singleShot(0, this, [this] {
           if (onSetupFailed) onSetupFailed();

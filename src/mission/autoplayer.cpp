@@ -1,4 +1,4 @@
-#include "ai/autoplayer.h"
+#include "mission/autoplayer.h"
 
 #include <algorithm>
 #include <array>
@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "ai/enemy_phase.h"
-#include "ai/install.h"
-#include "ai/port_rules.h"
+#include "ai/opponent.h"
 #include "ai/zones.h"
 #include "engine/awards.h"
 #include "engine/combat.h"
-#include "engine/enemy_phase.h"
 #include "engine/movement.h"
+#include "engine/orders.h"
+#include "engine/port_rules.h"
 #include "engine/purchase.h"
 #include "engine/radar.h"
 #include "engine/turn_cycle.h"
@@ -25,14 +25,17 @@
 #include "game/random.h"
 #include "game/saved_game.h"
 #include "game/scenario.h"
+#include "game/state_digest.h"
 #include "game/score_table.h"
 #include "game/terrain.h"
 #include "game/unit_class.h"
 #include "setup/mission_setup.h"
 #include "setup/scenario_selection.h"
 
-namespace ai {
+namespace mission {
 
+using engine::Order;
+using engine::OrderKind;
 using game::GameState;
 using game::UnitRecord;
 
@@ -81,15 +84,15 @@ void AutoplayFrontend::runFireInput() {
     if (!engine::CanFire(gs_, s, c) && !(twoCell && engine::CanFire(gs_, s, c + game::kSecondCellOffset))) continue;
     // The objective's class first, then whatever is nearest to sinking, then the biggest.
     long key = (255 - t.OKLOP) * 1000L + t.TIP;
-    if (o.Type == 3 && t.TIP == o.Class) key += 1'000'000L;
+    if (o.Type == game::ObjectiveSinkClass && t.TIP == o.Class) key += 1'000'000L;
     if (key > bestKey) bestKey = key, best = c;
   }
   if (best == 0) return;
   const UnitRecord& t = gs_.unit(best);
-  if (engine::FireOrderAt(gs_, t.X, t.Y)) return;
+  if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = t.X, .y = t.Y})) return;
   if (game::isTwoCell(t.TIP)) {
     const UnitRecord& stern = gs_.unit(best + game::kSecondCellOffset);
-    if (stern.X != 0) engine::FireOrderAt(gs_, stern.X, stern.Y);
+    if (stern.X != 0) engine::apply(gs_, {.kind = OrderKind::Fire, .x = stern.X, .y = stern.Y});
   }
 }
 
@@ -205,7 +208,7 @@ void Player::newTurn() {
   }
   // In a defence each own major port gets the nearest ship that could take it as its guard.
   guards_.clear();
-  if (gs_.scenario.Objective1.Type != 2) return;
+  if (gs_.scenario.Objective1.Type != game::ObjectiveDefendPorts) return;
   std::vector<int> taken;
   for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
     const game::Port& p = gs_.ports[static_cast<std::size_t>(k)];
@@ -234,8 +237,8 @@ bool Player::buyUnits() {
   if (gs_.PARE_JA < kCheapest) return false;
   const game::Objective& o = gs_.scenario.Objective1;
   std::vector<int> wanted = {83, 86, 46, 56};
-  if (o.Type == 3 && game::isSubmarine(o.Class)) wanted = {82, 43, 30};
-  if (o.Type == 4) wanted = {83, 46, 43};
+  if (o.Type == game::ObjectiveSinkClass && game::isSubmarine(o.Class)) wanted = {82, 43, 30};
+  if (o.Type == game::ObjectiveEscort) wanted = {83, 46, 43};
   wanted.push_back(43);
   wanted.push_back(23);  // the cheapest ship, for what is left
   engine::PurchaseOrder order;
@@ -254,7 +257,7 @@ bool Player::buyUnits() {
 bool Player::deployPlanes() {
   bool placed = false;
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) {
-    UnitRecord& u = gs_.unit(n);
+    const UnitRecord& u = gs_.unit(n);
     if (!u.ALIVE || !game::isPlane(u.TIP) || u.X != 0) continue;
     bool done = false;
     for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts && !done; ++k) {
@@ -263,16 +266,8 @@ bool Player::deployPlanes() {
       for (int dx = -3; dx <= 3 && !done; ++dx)
         for (int dy = -3; dy <= 3 && !done; ++dy) {
           const int x = p.X + dx, y = p.Y + dy;
-          if (!gs_.onMap(x, y) || !AirBaseTest(gs_, x, y, game::PlayerSide)) continue;
-          u.X = static_cast<std::uint8_t>(x);
-          u.Y = static_cast<std::uint8_t>(y);
-          u.POZADINA = gs_.cell(x, y);
-          gs_.cell(x, y) = static_cast<std::uint16_t>(n);
-          gs_.fe().paintMinimapCell(x, y, x, y);
-          gs_.fe().drawUnitCell(n);
-          gs_.fe().putCell(x, y);
-          u.Y2 = 0;
-          done = placed = true;
+          if (!gs_.onMap(x, y) || !engine::AirBaseTest(gs_, x, y, game::PlayerSide)) continue;
+          done = placed = engine::apply(gs_, {.kind = OrderKind::PlacePlane, .unit = n, .x = x, .y = y}).accepted();
         }
     }
   }
@@ -333,7 +328,7 @@ Player::Goal Player::nearestContact(int n, int radius, bool objectiveOnly) {
   for (int m = game::kComputerBase + 1; m <= lastComputerUnit(gs_); ++m) {
     const UnitRecord& e = gs_.unit(m);
     if (!e.ALIVE || e.X == 0 || e.VID != 1 || !engine::canDetect(u.TIP, e.TIP)) continue;
-    if (objectiveOnly && !(o.Type == 3 && e.TIP == o.Class)) continue;
+    if (objectiveOnly && !(o.Type == game::ObjectiveSinkClass && e.TIP == o.Class)) continue;
     const int d = chebyshev(u.X, u.Y, e.X, e.Y);
     if (d <= radius && d < bestD) bestD = d, g = {true, e.X, e.Y, 1};
   }
@@ -368,7 +363,7 @@ Player::Goal Player::goalFor(int n) {
   const int speed = std::max<int>(1, u.SPEED);
 
   // Convoy ships make for the escort port.
-  if (o.Type == 4 && cls == o.Class && o.Port >= 1 && o.Port <= gs_.portCount() && o.Port <= game::kMaxPorts) {
+  if (o.Type == game::ObjectiveEscort && cls == o.Class && o.Port >= 1 && o.Port <= gs_.portCount() && o.Port <= game::kMaxPorts) {
     const game::Port& p = gs_.ports[o.Port];
     return {true, p.X, p.Y, 0};
   }
@@ -385,17 +380,17 @@ Player::Goal Player::goalFor(int n) {
     }
     if (g.valid && bestD <= 4 * speed) return g;
   }
-  if (o.Type == 2) {
+  if (o.Type == game::ObjectiveDefendPorts) {
     for (const auto& [k, guard] : guards_)
       if (guard == n) return {true, gs_.ports[static_cast<std::size_t>(k)].X, gs_.ports[static_cast<std::size_t>(k)].Y, 0};
   }
 
   if (fights(cls)) {
-    if (o.Type == 3) {
+    if (o.Type == game::ObjectiveSinkClass) {
       Goal g = nearestContact(n, kFar, true);
       if (g.valid) return g;
     }
-    const bool hunt = o.Type == 3 || o.Type == 5 || o.Type == 0 || o.Type == 6;
+    const bool hunt = o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll || o.Type == game::ObjectiveNone || o.Type == game::ObjectiveTransports;
     Goal g = nearestContact(n, plane ? speed + 3 : hunt ? kFar : 2 * speed + 4, false);
     if (g.valid) return g;
   } else {
@@ -415,12 +410,12 @@ Player::Goal Player::goalFor(int n) {
   }
 
   switch (o.Type) {
-    case 1: {
+    case game::ObjectiveConquerPorts: {
       Goal g = nearestPort(n, game::ComputerSide, 1, takesPorts(cls) ? 0 : 2);
       if (g.valid) return g;
       break;
     }
-    case 2: {
+    case game::ObjectiveDefendPorts: {
       if (takesPorts(cls)) {
         // A major port the enemy took is taken back first.
         for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
@@ -432,7 +427,7 @@ Player::Goal Player::goalFor(int n) {
       if (g.valid) return g;
       break;
     }
-    case 4: {
+    case game::ObjectiveEscort: {
       // Escorts keep beside the convoy ship nearest to its port.
       Goal g;
       int bestD = kFar;
@@ -463,7 +458,7 @@ Player::Goal Player::goalFor(int n) {
   if (g.valid) return g;
   g = nearestSighting(n);
   if (g.valid) return g;
-  if (!game::isSubmarine(cls) || o.Type == 5) {
+  if (!game::isSubmarine(cls) || o.Type == game::ObjectiveDestroyAll) {
     g = nearestPort(n, game::ComputerSide, 0, takesPorts(cls) ? 0 : 2);
     if (g.valid) return g;
   }
@@ -495,7 +490,7 @@ Player::Goal Player::nearestSighting(int n) {
   for (const auto& [m, s] : sightings_) {
     if (!engine::canDetect(u.TIP, s.cls)) continue;
     // The objective's class first, then the freshest, then the nearest.
-    const long key = (o.Type == 3 && s.cls == o.Class ? 1'000'000L : 0) + s.turn * 1000L +
+    const long key = (o.Type == game::ObjectiveSinkClass && s.cls == o.Class ? 1'000'000L : 0) + s.turn * 1000L +
                      (999 - std::min(999, chebyshev(u.X, u.Y, s.x, s.y)));
     if (key > bestKey) bestKey = key, g = {true, s.x, s.y, 1};
   }
@@ -512,15 +507,14 @@ bool Player::wantsRepair(int n) {
 void Player::act(int n) {
   noteSightings();
   sweep();
-  UnitRecord& u = gs_.unit(n);
+  const UnitRecord& u = gs_.unit(n);
+  // A plane that found no base stands nowhere: STAND lets its turn pass.
   if (u.X == 0) {
-    // A plane that found no base stands nowhere: it lets its turn pass.
-    u.ACTED = 1;
-    engine::UnitActed(gs_, n);
+    engine::apply(gs_, {.kind = OrderKind::Stand, .unit = n});
     return;
   }
   if (wantsRepair(n)) {
-    engine::Repair(gs_);
+    engine::apply(gs_, {.kind = OrderKind::Repair, .unit = n});
     return;
   }
   const Goal g = goalFor(n);
@@ -534,29 +528,26 @@ void Player::act(int n) {
       long bestTie = 0;
       for (int x = std::max(1, u.X - s); x <= std::min<int>(gs_.MapW, u.X + s); ++x)
         for (int y = std::max(1, u.Y - s); y <= std::min<int>(gs_.MapH, u.Y + s); ++y) {
-          if (x == u.X && y == u.Y) continue;
-          const int v = gs_.cell(x, y);
-          const int T = (game::TerrainAt(gs_, x, y) % 100) / 10;
-          const bool hiddenEnemy = v > 60200 && GameState::isUnitNumber(v) && gs_.unit(v).VID == 0;
-          if (T < 5 || !(v < 60200 || hiddenEnemy)) continue;
+          if ((x == u.X && y == u.Y) || !engine::isMoveTarget(gs_, x, y)) continue;
           const int d = distance(n, g, x, y);
           const long tie = static_cast<long>(x - g.x) * (x - g.x) + static_cast<long>(y - g.y) * (y - g.y);
           if (d < best || (d == best && d < here && tie < bestTie)) best = d, bestTie = tie, tx = x, ty = y;
         }
     }
   }
-  u.X2 = static_cast<std::uint8_t>(tx);
-  u.Y2 = static_cast<std::uint8_t>(ty);
-  engine::UnitAction(gs_, n);
+  if (tx != u.X || ty != u.Y) {
+    if (engine::apply(gs_, {.kind = OrderKind::Move, .unit = n, .x = tx, .y = ty})) return;
+  }
+  engine::apply(gs_, {.kind = OrderKind::Stand, .unit = n});
 }
 
-// The enemy phase as installed, with the game state checked after each enemy
-// unit's action and the turn's summary at its end.
-class CheckedOpponent : public engine::EnemyPhase {
+// The computer opponent, with the game state checked after each enemy unit's
+// action and the turn's summary at the end of its phase.
+class CheckedOpponent : public ai::ComputerOpponent {
  public:
   std::function<void(int)> afterAction;
   std::function<void()> atEnd;
-  void run(GameState& gs) override {
+  void runPhase(GameState& gs) override {
     ai::EnemyPhase(gs, [this](GameState& g, int n) {
       engine::UnitAction(g, n);
       if (afterAction) afterAction(n);
@@ -565,13 +556,12 @@ class CheckedOpponent : public engine::EnemyPhase {
   }
 };
 
-// The opponent goes into the engine for one game and comes out again.
+// The opponent plays for the time of one game.
 struct Installed {
-  explicit Installed(CheckedOpponent& phase) {
-    ai::install();
-    engine::setEnemyPhase(&phase);
-  }
-  ~Installed() { ai::uninstall(); }
+  Installed(GameState& gs, CheckedOpponent& opponent) : gs_(gs), previous_(gs.opponent) { gs.opponent = &opponent; }
+  ~Installed() { gs_.opponent = previous_; }
+  GameState& gs_;
+  game::Opponent* previous_;
 };
 
 class Game {
@@ -640,6 +630,7 @@ void Game::emitTurn() {
   }
   t.score = gs_.SCORE;
   t.productionPoints = gs_.PARE_JA;
+  t.digest = game::StateDigest(gs_);
   lastTurnEmitted_ = gs_.GVREME;
   if (o_.onTurn) o_.onTurn(t);
 }
@@ -717,9 +708,7 @@ AutoplayMission Game::playMission(int mission) {
       if (!abort.empty()) {
         // END MISSION on the headquarters screen.
         m.note = abort;
-        gs_.MissionOver = 1;
-        gs_.MissionResult = game::Aborted;
-        engine::EndOfMission(gs_);
+        engine::apply(gs_, {.kind = OrderKind::EndMission});
         break;
       }
       if (mission == 1 && o_.saveAtTurn == turnSeen) saveGame();
@@ -730,12 +719,8 @@ AutoplayMission Game::playMission(int mission) {
         check("placing planes");
         // A placed plane that is the selected unit is clicked again to show its range.
         const int n = gs_.GMARKobj;
-        if (GameState::isUnitNumber(n) && game::isPlane(gs_.unit(n).TIP) && !gs_.unit(n).ACTED) {
-          engine::Deselect(gs_);
-          gs_.GMARKobj = static_cast<std::uint16_t>(n);
-          engine::UpdateRepairButton(gs_, n);
-          engine::Select(gs_, n);
-        }
+        if (GameState::isUnitNumber(n) && game::isPlane(gs_.unit(n).TIP) && !gs_.unit(n).ACTED)
+          engine::apply(gs_, {.kind = OrderKind::Select, .unit = n});
       }
     }
     if (++phaseSteps > 4L * (gs_.BrBROD + 2) + 20) {
@@ -745,7 +730,7 @@ AutoplayMission Game::playMission(int mission) {
     const int n = gs_.GMARKobj;
     if (!GameState::isUnitNumber(n) || !game::IsPlayerUnit(n) || n >= game::kPlayerBase + 90 || !gs_.unit(n).ALIVE ||
         gs_.unit(n).ACTED) {
-      engine::SelectNextUnit(gs_);
+      engine::apply(gs_, {.kind = OrderKind::NextUnit});
       if (gs_.GMARKobj == n && gs_.GVREME == turnSeen && !fe_.endScreen) {
         fail("the turn cycle chooses no unit in turn " + std::to_string(turnSeen));
         break;
@@ -764,12 +749,13 @@ AutoplayMission Game::playMission(int mission) {
   m.turns = gs_.GVREME;
   m.maxScore = engine::MaximumScore(gs_);
   m.rank = engine::MissionRankNumber(gs_);
+  m.digest = game::StateDigest(gs_);
   enterHallOfFame(m);
   return m;
 }
 
 void Game::run() {
-  Installed installed(opponent_);
+  Installed installed(gs_, opponent_);
   gs_.rng.seed(o_.seed);
   record_ = o_.record;
   setup::startMission(gs_, o_.record, o_.difficulty);
@@ -818,9 +804,10 @@ AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
       r.failedRecord = o.record;
       r.failedTurn = gs.GVREME;
     }
+    r.digest = game::StateDigest(gs);
     gs.frontend = previous;
   }
   return r;
 }
 
-}  // namespace ai
+}  // namespace mission

@@ -1,8 +1,8 @@
-// A scripted player for headless games: it plays a scenario (or a whole
-// campaign) against the computer opponent through the orders a player gives
-// with the mouse (destination of the selected unit, STAND, REPAIR, a click on
-// a contact in the fire phase, placing planes by the air-base test), with a
-// screen that never waits, and checks the game state after every action.
+// A scripted player for headless games, a test harness rather than an
+// opponent: it plays a scenario (or a whole campaign) against the computer
+// through the same orders the game window gives (destination of the selected
+// unit, STAND, REPAIR, a click on a contact in the fire phase, placing planes),
+// with a screen that never waits, and checks the game state after every action.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -13,7 +13,7 @@ namespace game {
 struct GameState;
 }
 
-namespace ai {
+namespace mission {
 
 // The state at the end of one turn's enemy phase (or when the mission ended
 // inside a player phase).
@@ -26,6 +26,7 @@ struct AutoplayTurn {
   int playerLosses = 0, enemyLosses = 0;
   int score = 0;
   int productionPoints = 0;
+  std::uint64_t digest = 0;  // game::StateDigest at that moment
 };
 
 struct AutoplayMission {
@@ -38,6 +39,7 @@ struct AutoplayMission {
   int maxScore = 0;
   int turns = 0;   // the turn counter when the mission ended
   int rank = 0;    // mission rank number, 16 (best) .. 28
+  std::uint64_t digest = 0;  // game::StateDigest when the mission ended
   // Why the player gave up from the headquarters (turn limit reached), else empty.
   std::string note;
   // The hall-of-fame place the result took (see hallOfFameName), 0 none, -1
@@ -83,14 +85,15 @@ struct AutoplayResult {
   std::string savedFile;
   std::string saveProblem;
   long turns = 0;        // turns played over all missions
+  std::uint64_t digest = 0;  // game::StateDigest when the game stopped
 };
 
 // Plays record o.record from a fresh game state (data folder set, catalogue
-// filled) to its end. Installs the computer opponent into the engine for the
-// time of the game and puts the engine's stand-ins back afterwards.
+// filled) to its end, with the computer opponent in the state's `opponent` for
+// the time of the game. Every player order goes through engine::apply.
 AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
 
 // The player's result names as the end-of-mission screen shows them.
 std::string resultName(int result);
 
-}  // namespace ai
+}  // namespace mission

@@ -1,0 +1,346 @@
+#include "engine/orders.h"
+
+#include <algorithm>
+
+#include "engine/combat.h"
+#include "engine/movement.h"
+#include "engine/port_rules.h"
+#include "engine/reachable.h"
+#include "engine/turn_cycle.h"
+#include "engine/unit_action.h"
+#include "engine/awards.h"
+#include "game/game_state.h"
+#include "game/terrain.h"
+#include "game/unit_class.h"
+
+namespace engine {
+
+using game::GameState;
+using game::UnitRecord;
+
+namespace {
+
+constexpr int kNoAirBaseReport = 54;
+constexpr std::size_t kMaxGroup = 50;
+
+bool movementOrders(const GameState& gs) { return gs.G_MOD_IGRE == game::MovementOrders; }
+
+void redrawUnit(GameState& gs, int n) {
+  gs.fe().drawUnitCell(n);
+  gs.fe().putCell(gs.unit(n).X, gs.unit(n).Y);
+}
+
+// The picked group is dropped: its marks go and the group mode ends.
+void clearGroup(GameState& gs) {
+  for (int n : gs.GroupList) {
+    if (n == 0) continue;
+    gs.unit(n).SELECTED = 0;
+    redrawUnit(gs, n);
+  }
+  gs.GroupList.clear();
+  gs.G_MOD_GRUPNI = game::NoGroupPicked;
+}
+
+Refusal check(GameState& gs, const Order& o) {
+  switch (o.kind) {
+    case OrderKind::Select:
+      if (!movementOrders(gs)) return Refusal::WrongMode;
+      // Any number a left click reads as the player's (playerUnitAt), as the window always took it.
+      if (o.unit <= game::kPlayerBase || o.unit > game::kPlayerBase + game::kSecondCellOffset) return Refusal::NoUnit;
+      return Refusal::None;
+    case OrderKind::Deselect:
+    case OrderKind::SelectArea:
+      return movementOrders(gs) ? Refusal::None : Refusal::WrongMode;
+    case OrderKind::Move:
+      if (!gs.onMap(o.x, o.y)) return Refusal::OffMap;
+      if (!movementOrders(gs) || gs.G_MOD_GRUPNI == game::GroupPicked) return Refusal::WrongMode;
+      if (!game::IsPlayerUnit(gs.GMARKobj)) return Refusal::NoUnit;
+      if (o.unit != gs.GMARKobj) return Refusal::NotSelected;
+      return isMoveTarget(gs, o.x, o.y) ? Refusal::None : Refusal::NotReachable;
+    case OrderKind::GroupMove:
+      if (!gs.onMap(o.x, o.y)) return Refusal::OffMap;
+      return gs.G_MOD_GRUPNI == game::GroupPicked ? Refusal::None : Refusal::NoGroup;
+    case OrderKind::PlacePlane: {
+      if (!game::IsPlayerUnit(o.unit)) return Refusal::NoUnit;
+      const UnitRecord& u = gs.unit(o.unit);
+      if (!u.ALIVE || !game::isPlane(u.TIP) || u.X != 0) return Refusal::NoUnit;
+      if (!gs.onMap(o.x, o.y)) return Refusal::OffMap;
+      return AirBaseTest(gs, o.x, o.y, game::PlayerSide) ? Refusal::None : Refusal::NoAirBase;
+    }
+    case OrderKind::Fire: {
+      if (!gs.onMap(o.x, o.y)) return Refusal::OffMap;
+      if (gs.G_MOD_IGRE != game::AwaitingFireTarget) return Refusal::WrongMode;
+      const int t = gs.cell(o.x, o.y);
+      const bool enemy = t > 60200 && GameState::isUnitNumber(t);
+      const bool reserved = t >= 60091 && t <= 60099;
+      if (!enemy && !reserved) return Refusal::NoTarget;
+      // The cell's number goes to the shot unchanged: it reduces a second cell to its ship.
+      if (gs.unit(t).VID != 1 || !CanFire(gs, gs.GMARKobj, t)) return Refusal::NoTarget;
+      return Refusal::None;
+    }
+    case OrderKind::Stand: {
+      if (!movementOrders(gs) || gs.G_MOD_GRUPNI == game::GroupPicked) return Refusal::WrongMode;
+      if (o.unit != gs.GMARKobj) return Refusal::NotSelected;
+      if (!game::IsPlayerUnit(o.unit)) return Refusal::NoUnit;
+      const UnitRecord& u = gs.unit(o.unit);
+      return u.ALIVE && !u.ACTED ? Refusal::None : Refusal::NoUnit;
+    }
+    case OrderKind::Repair:
+      // Not while a unit waits for its fire target: the fire phase owns the unit.
+      if (gs.G_MOD_GRUPNI == game::GroupPicked || gs.G_MOD_IGRE == game::AwaitingFireTarget) return Refusal::WrongMode;
+      if (o.unit != gs.GMARKobj) return Refusal::NotSelected;
+      if (!game::IsPlayerUnit(o.unit)) return Refusal::NoUnit;
+      return RepairEnabled(gs, o.unit) ? Refusal::None : Refusal::NotAvailable;
+    case OrderKind::NextUnit:
+    case OrderKind::EndAirDeployment:
+      return Refusal::None;
+    case OrderKind::EndMission:
+      return gs.MissionOver ? Refusal::WrongMode : Refusal::None;
+  }
+  return Refusal::WrongMode;
+}
+
+void select(GameState& gs, int u) {
+  if (!gs.GroupList.empty()) clearGroup(gs);
+  else Deselect(gs);
+  gs.GMARKobj = static_cast<std::uint16_t>(u);
+  UpdateRepairButton(gs, u);
+  Select(gs, u);
+}
+
+void deselect(GameState& gs) {
+  Deselect(gs);
+  if (!gs.GroupList.empty()) clearGroup(gs);
+  gs.G_MOD_GRUPNI = game::NoGroupPicked;
+}
+
+// The drag rectangle's cells, row by row, pick the first 50 of the player's
+// ships and batteries that have not acted; planes are never picked.
+void selectArea(GameState& gs, const Order& o) {
+  int c1 = o.x, r1 = o.y, c2 = o.x2, r2 = o.y2;
+  if (c1 > c2) std::swap(c1, c2);
+  if (r1 > r2) std::swap(r1, r2);
+  c2 = std::min(c2, gs.view.ViewOriginX + 14);
+  r2 = std::min(r2, gs.view.ViewOriginY + 14);
+  gs.GroupList.clear();
+  for (int r = r1; r <= r2; ++r)
+    for (int c = c1; c <= c2; ++c) {
+      if (!gs.onMap(c, r)) continue;
+      const int u = gs.cell(c, r);
+      if (!(u > game::kPlayerBase && u < game::kPlayerBase + 100)) continue;
+      UnitRecord& rec = gs.unit(u);
+      if (rec.ACTED || game::isPlane(rec.TIP) || gs.GroupList.size() >= kMaxGroup) continue;
+      gs.GroupList.push_back(static_cast<std::uint16_t>(u));
+      rec.SELECTED = 1;
+      gs.G_MOD_GRUPNI = game::GroupPicked;
+      redrawUnit(gs, u);
+    }
+  if (!gs.GroupList.empty()) {
+    gs.fe().showGroupList();
+    return;
+  }
+  // A click on an empty cell is such a drag: every mark goes and the next unit is chosen.
+  gs.G_MOD_GRUPNI = game::NoGroupPicked;
+  for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs.BrBROD; ++n) {
+    UnitRecord& rec = gs.unit(n);
+    if (rec.ALIVE && rec.SELECTED) {
+      rec.SELECTED = 0;
+      redrawUnit(gs, n);
+    }
+  }
+  SelectNextUnit(gs);
+}
+
+// The group keeps its shape around the destination: each unit's offset from
+// the group's centre, dropped on an axis where it would leave the map. The
+// nearest units move first.
+void groupMove(GameState& gs, int dx0, int dy0) {
+  Deselect(gs);
+  std::vector<std::uint16_t> list;
+  for (std::uint16_t n : gs.GroupList)
+    if (n != 0) list.push_back(n);
+  if (list.empty()) return;
+  int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
+  for (int n : list) {
+    const UnitRecord& u = gs.unit(n);
+    minX = std::min<int>(minX, u.X);
+    maxX = std::max<int>(maxX, u.X);
+    minY = std::min<int>(minY, u.Y);
+    maxY = std::max<int>(maxY, u.Y);
+  }
+  const int cx = (minX + maxX) / 2;
+  const int cy = (minY + maxY) / 2;
+  std::vector<int> d;
+  for (int n : list) {
+    const UnitRecord& u = gs.unit(n);
+    d.push_back((u.X - dx0) * (u.X - dx0) + (u.Y - dy0) * (u.Y - dy0));
+  }
+  // This exchange sort decides who moves first among equal distances.
+  for (std::size_t i = 0; i + 1 < list.size(); ++i)
+    for (std::size_t j = i + 1; j < list.size(); ++j)
+      if (d[j] < d[i]) {
+        std::swap(d[i], d[j]);
+        std::swap(list[i], list[j]);
+      }
+  for (int n : list) {
+    UnitRecord& u = gs.unit(n);
+    int ox = u.X - cx;
+    int oy = u.Y - cy;
+    if (dx0 + ox < 1 || dx0 + ox > gs.MapW) ox = 0;
+    if (dy0 + oy < 1 || dy0 + oy > gs.MapH) oy = 0;
+    u.X2 = static_cast<std::uint8_t>(dx0 + ox);
+    u.Y2 = static_cast<std::uint8_t>(dy0 + oy);
+    u.SELECTED = 0;
+    redrawUnit(gs, n);
+  }
+  gs.GroupList = list;
+  gs.fe().showGroupOrder(dx0, dy0);
+  Wait(gs, 800);
+  gs.fe().showGroupOrder(dx0, dy0);
+  for (int n : list) {
+    if (gs.fe().quitRequested() || gs.MissionOver) break;
+    gs.G_MOD_GRUPNI = game::GroupMoving;
+    gs.GMARKobj = static_cast<std::uint16_t>(n);
+    gs.NewContact = 0;
+    UnitAction(gs, n);
+    gs.G_MOD_GRUPNI = game::GroupPicked;
+    // A new contact stops the group; the rest keep their destinations for later.
+    if (gs.NewContact) break;
+  }
+  gs.GroupList.clear();
+  gs.G_MOD_GRUPNI = game::NoGroupPicked;
+  if (!gs.MissionOver && !gs.fe().quitRequested()) SelectNextUnit(gs);
+}
+
+void placePlane(GameState& gs, const Order& o) {
+  UnitRecord& u = gs.unit(o.unit);
+  u.X = static_cast<std::uint8_t>(o.x);
+  u.Y = static_cast<std::uint8_t>(o.y);
+  u.POZADINA = gs.cell(o.x, o.y);
+  gs.cell(o.x, o.y) = static_cast<std::uint16_t>(o.unit);
+  gs.fe().paintMinimapCell(o.x, o.y, o.x, o.y);
+  gs.fe().drawUnitCell(o.unit);
+  gs.fe().putCell(o.x, o.y);
+  u.Y2 = 0;
+}
+
+void stand(GameState& gs, int n) {
+  UnitRecord& u = gs.unit(n);
+  if (u.X == 0) {
+    // A plane that found no base stands nowhere: its turn passes.
+    u.ACTED = 1;
+    UnitActed(gs, n);
+    return;
+  }
+  u.X2 = u.X;
+  u.Y2 = u.Y;
+  UnitAction(gs, n);
+}
+
+// The deployment panel closes: the planes leave it.
+void endAirDeployment(GameState& gs) {
+  const int last = std::min(game::kPlayerBase + 100, game::kPlayerBase + gs.BrBROD + gs.BrAVION);
+  for (int n = game::kPlayerBase + 1; n <= last; ++n) {
+    UnitRecord& u = gs.unit(n);
+    if (game::isPlane(u.TIP)) {
+      u.Y2 = 0;
+      u.HULL = 0;
+    }
+  }
+}
+
+void carryOut(GameState& gs, const Order& o) {
+  switch (o.kind) {
+    case OrderKind::Select: select(gs, o.unit); break;
+    case OrderKind::Deselect: deselect(gs); break;
+    case OrderKind::SelectArea: selectArea(gs, o); break;
+    case OrderKind::Move: {
+      UnitRecord& u = gs.unit(gs.GMARKobj);
+      u.X2 = static_cast<std::uint8_t>(o.x);
+      u.Y2 = static_cast<std::uint8_t>(o.y);
+      UnitAction(gs, gs.GMARKobj);
+      break;
+    }
+    case OrderKind::GroupMove: groupMove(gs, o.x, o.y); break;
+    case OrderKind::PlacePlane: placePlane(gs, o); break;
+    case OrderKind::Fire:
+      Shot(gs, gs.GMARKobj, gs.cell(o.x, o.y));
+      gs.G_MOD_IGRE = game::MovementOrders;
+      gs.fe().setHQEnabled(true);
+      break;
+    case OrderKind::Stand: stand(gs, o.unit); break;
+    case OrderKind::Repair: Repair(gs); break;
+    case OrderKind::NextUnit: SelectNextUnit(gs); break;
+    case OrderKind::EndAirDeployment: endAirDeployment(gs); break;
+    case OrderKind::EndMission:
+      gs.MissionOver = 1;
+      gs.MissionResult = game::Aborted;
+      EndOfMission(gs);
+      break;
+  }
+}
+
+}  // namespace
+
+OrderResult apply(GameState& gs, const Order& order) {
+  const Refusal why = check(gs, order);
+  if (why != Refusal::None) {
+    if (gs.orderSink) gs.orderSink->refused(gs, order, why);
+    if (why == Refusal::NoAirBase) gs.fe().showTurnReport(kNoAirBaseReport);
+    return {why};
+  }
+  if (gs.orderSink) gs.orderSink->applied(gs, order);
+  carryOut(gs, order);
+  return {};
+}
+
+int playerUnitAt(const GameState& gs, int x, int y) {
+  if (!gs.onMap(x, y)) return 0;
+  const int v = gs.cell(x, y);
+  if (!(v > game::kPlayerBase && v < 60200)) return 0;
+  return v > game::kPlayerBase + game::kSecondCellOffset ? v - game::kSecondCellOffset : v;
+}
+
+bool isMoveTarget(const GameState& gs, int x, int y) {
+  if (!gs.onMap(x, y)) return false;
+  const int v = gs.cell(x, y);
+  const int T = (game::TerrainAt(gs, x, y) % 100) / 10;
+  return T >= 5 && (v < 60200 || hiddenComputerUnit(gs, v));
+}
+
+std::string_view refusalText(Refusal why) {
+  switch (why) {
+    case Refusal::None: return "accepted";
+    case Refusal::WrongMode: return "not in this order mode";
+    case Refusal::OffMap: return "the cell is off the map";
+    case Refusal::NoUnit: return "no unit able to take the order";
+    case Refusal::NotSelected: return "the unit is not the selected unit";
+    case Refusal::NotReachable: return "the cell is not reachable";
+    case Refusal::NoTarget: return "no target that can be fired at";
+    case Refusal::NoAirBase:
+      return "Air unit must be placed on clear land in radius of 3 squares around friendly controlled port";
+    case Refusal::NoGroup: return "no group is picked";
+    case Refusal::NotAvailable: return "the command is not available";
+  }
+  return "refused";
+}
+
+std::string_view kindName(OrderKind kind) {
+  switch (kind) {
+    case OrderKind::Select: return "select";
+    case OrderKind::Deselect: return "deselect";
+    case OrderKind::SelectArea: return "select area";
+    case OrderKind::Move: return "move";
+    case OrderKind::GroupMove: return "group move";
+    case OrderKind::PlacePlane: return "place plane";
+    case OrderKind::Fire: return "fire";
+    case OrderKind::Stand: return "stand";
+    case OrderKind::Repair: return "repair";
+    case OrderKind::NextUnit: return "next unit";
+    case OrderKind::EndAirDeployment: return "end air deployment";
+    case OrderKind::EndMission: return "end mission";
+  }
+  return "order";
+}
+
+}  // namespace engine

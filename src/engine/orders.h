@@ -1,0 +1,52 @@
+// Every order a player gives, as one value, and the one function that checks
+// and carries it out. The game window turns clicks into cells and submits
+// orders here; the scripted player and replays submit the same values, so
+// what a headless game plays is what the window ships.
+//
+// Watching: when the game state's `orderSink` is set, apply tells it of every
+// order it accepts, before carrying it out, and of every order it refuses.
+// Orders can nest: a move's fire phase takes Fire orders while the Move is
+// still running, so a recorder sees the Move first and then its Fire orders,
+// which is the order a replay has to give them in.
+#pragma once
+#include <string_view>
+
+#include "game/order.h"
+
+namespace game {
+struct GameState;
+}
+
+namespace engine {
+
+using game::Order;
+using game::OrderKind;
+using game::Refusal;
+
+struct OrderResult {
+  Refusal refusal = Refusal::None;
+  bool accepted() const { return refusal == Refusal::None; }
+  explicit operator bool() const { return accepted(); }
+};
+
+// Checks the order against the rules and the order mode; carries it out when
+// it is accepted. A refused order changes nothing, except that a plane refused
+// a base shows message 54 of the turn report (and the air-base test's own
+// notice when another plane is based there this turn).
+OrderResult apply(game::GameState& gs, const Order& order);
+
+// A short English description of a refusal, for logs and replays.
+std::string_view refusalText(Refusal why);
+// The kind's name ("move", "place plane"), for logs.
+std::string_view kindName(OrderKind kind);
+
+// The player's unit a left click on (x, y) selects (a second cell gives its
+// ship), or 0.
+int playerUnitAt(const game::GameState& gs, int x, int y);
+
+// The move-target rule: a right click may send the selected unit to a cell
+// shaded as reachable (its terrain code's tens digit 5 or more) that shows no
+// unit of the computer (a hidden one does not count).
+bool isMoveTarget(const game::GameState& gs, int x, int y);
+
+}  // namespace engine

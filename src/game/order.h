@@ -1,0 +1,62 @@
+// A player's order as one plain value, and the seam through which every
+// applied order can be watched (a replay recorder). engine::apply carries the
+// orders out; they are declared here, beside the Frontend, so the game state
+// can hold the watcher.
+#pragma once
+#include <cstdint>
+
+namespace game {
+
+struct GameState;
+
+// Stored as numbers in replay files: append new kinds at the end.
+enum class OrderKind : std::uint8_t {
+  Select = 1,        // left click on one of the player's units: `unit` becomes the selected unit
+  Deselect,          // left click on any other cell: the selection and the group are dropped
+  SelectArea,        // a drag rectangle released: the cells (x, y)..(x2, y2) pick the group
+  Move,              // right click: the selected `unit` goes towards (x, y)
+  GroupMove,         // right click while a group is picked: the group goes towards (x, y)
+  PlacePlane,        // a plane `unit` from the air deployment panel is based at (x, y)
+  Fire,              // right click in the fire phase: the selected unit shoots at (x, y)
+  Stand,             // STAND: `unit` stays where it is, scans and may fire
+  Repair,            // REPAIR for the selected `unit`
+  NextUnit,          // the turn cycle chooses the next unit to act
+  EndAirDeployment,  // the last plane was placed: the deployment panel closes
+  EndMission,        // END MISSION from the headquarters
+};
+
+struct Order {
+  OrderKind kind = OrderKind::Stand;
+  int unit = 0;  // the unit it is for (Select, Move, PlacePlane, Stand, Repair), else 0
+  int x = 0, y = 0;    // the target cell
+  int x2 = 0, y2 = 0;  // SelectArea: the other corner of the rectangle
+  bool operator==(const Order&) const = default;
+};
+
+// Why an order was refused. Only NoAirBase shows the player anything (the
+// turn report's message 54); the rest are clicks the game ignores.
+enum class Refusal : std::uint8_t {
+  None = 0,
+  WrongMode,      // not in this order mode (movement orders, a unit waiting to fire, a group picked)
+  OffMap,         // the cell lies outside the map
+  NoUnit,         // not one of the player's units able to take the order now
+  NotSelected,    // the unit is not the selected unit
+  NotReachable,   // the cell is not shaded as reachable, or a visible unit stands there
+  NoTarget,       // no visible computer unit on the cell, or it cannot be fired at
+  NoAirBase,      // the air-base test failed
+  NoGroup,        // no group is picked
+  NotAvailable,   // the command is not available for the unit (REPAIR)
+};
+
+// Watches every order apply accepts, in the order they were given: it is
+// told before the order is carried out, so the fire orders given during a
+// move's fire phase come after that move.
+class OrderSink {
+ public:
+  virtual ~OrderSink() = default;
+  virtual void applied(const GameState& gs, const Order& order) = 0;
+  // An order the rules refused (nothing changed).
+  virtual void refused(const GameState& /*gs*/, const Order& /*order*/, Refusal /*why*/) {}
+};
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "mission/mission.h"
+
+#include <chrono>
+#include <memory>
+#include <random>
+
+#include "ai/groups.h"
+#include "ai/zones.h"
+#include "engine/movement.h"
+#include "engine/turn_cycle.h"
+#include "game/data_paths.h"
+#include "game/game_state.h"
+#include "game/map_file.h"
+#include "game/random.h"
+#include "game/saved_game.h"
+#include "game/scenario.h"
+#include "game/unit_class.h"
+#include "setup/scenario_selection.h"
+
+namespace mission {
+
+using game::GameState;
+
+namespace {
+
+std::uint64_t freshSeed() {
+  std::random_device device;
+  const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  return (static_cast<std::uint64_t>(device()) << 32 ^ device()) ^ now;
+}
+
+// Reads the map into a scratch game, so a map that cannot be read is known
+// before the mission's own layers are touched.
+std::string mapProblem(const game::DataPaths& paths, int mapNumber) {
+  if (mapNumber == 0) return "it names no map";
+  auto scratch = std::make_unique<GameState>();
+  scratch->paths = paths;
+  game::PrepareMapLayers(*scratch);
+  const game::MapLoad load = game::LoadMap(*scratch, mapNumber);
+  if (!load.ok) return "its map " + std::to_string(mapNumber) + " cannot be read (" + load.problem + ")";
+  return {};
+}
+
+// The hull halves of every living diagonal two-cell ship of both sides: the
+// overlay layer is not saved, and placing again changes nothing.
+void placeHullHalves(GameState& gs) {
+  auto place = [&](int first, int count) {
+    for (int n = first; n < first + count; ++n) {
+      const game::UnitRecord& u = gs.unit(n);
+      if (u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING)) engine::PlaceHullHalves(gs, n);
+    }
+  };
+  place(game::kPlayerBase + 1, gs.BrBROD);
+  place(game::kComputerBase + 1, gs.Br_PC_BROD);
+}
+
+}  // namespace
+
+std::uint64_t drawSeed(game::Random& rng) {
+  const std::uint64_t high = rng.next();
+  return high << 32 | rng.next();
+}
+
+std::string recordProblem(const game::ScenarioRecord& r) {
+  const int type = r.Objective1.Type;
+  if (r.GameType < game::DeathMatch || r.GameType > game::Campaign) return "its game type is " + std::to_string(r.GameType);
+  if (r.PlayerNation < game::UnitedStates || r.PlayerNation > game::Japan) return "it names no player nation";
+  if (r.GameType == game::Campaign) return {};
+  if (r.EnemyNation < game::UnitedStates || r.EnemyNation > game::Japan) return "it names no enemy nation";
+  if (r.MapNumber == 0) return "it names no map";
+  if (type < 1 || type > 6) return "its objective type is " + std::to_string(type);
+  if (r.Restriction > 4) return "its restriction is " + std::to_string(r.Restriction);
+  return {};
+}
+
+Outcome setUp(GameState& gs, std::optional<std::uint64_t> seed) {
+  Outcome out;
+  try {
+    const bool campaign = gs.TIP_IGRE == game::Campaign;
+    const int record = campaign ? game::FindScenarioByKey(gs, gs.IDX_SCEN) : gs.BR_SCEN;
+    if (record == 0) return {false, "The scenario catalogue holds no mission with key " + std::to_string(gs.IDX_SCEN) + ".", {}, 0};
+    const game::ScenarioRecord r = game::readScenarioRecord(gs.paths, record);
+    std::string problem = recordProblem(r);
+    if (problem.empty()) problem = mapProblem(gs.paths, campaign ? r.MapNumber : gs.BB_MAPE);
+    if (!problem.empty())
+      return {false, "Scenario " + std::to_string(record) + " (" + r.Title.str() + ") cannot be played: " + problem + ".", {}, 0};
+    if (seed) {
+      gs.rng.seed(*seed);
+      out.seed = *seed;
+    }
+  } catch (const game::DataFileError& e) {
+    return {false, e.what(), {}, 0};
+  }
+  try {
+    out.report = setup::SetupMission(gs);
+  } catch (const game::DataFileError& e) {
+    // Nothing half set up stays behind: the next try starts clean.
+    game::ResetMission(gs);
+    return {false, e.what(), {}, out.seed};
+  }
+  return out;
+}
+
+Outcome newMission(GameState& gs, const NewMission& m) {
+  const std::uint64_t seed = m.seed ? *m.seed : freshSeed();
+  gs.rng.seed(seed);
+  try {
+    setup::chooseRecord(gs, m.record, m.difficulty, m.campaignPP);
+  } catch (const game::DataFileError& e) {
+    return {false, e.what(), {}, seed};
+  }
+  Outcome out = setUp(gs);
+  out.seed = seed;
+  return out;
+}
+
+void begin(GameState& gs, const std::function<void()>& shown) {
+  ai::PrepareZones(gs);
+  gs.GMARKobj = 0;
+  gs.G_MOD_IGRE = 1;
+  gs.G_MOD_GRUPNI = 0;
+  gs.view.kind = game::ViewKind::Tactical;
+  placeHullHalves(gs);
+  if (shown) shown();
+  engine::StartPlayerTurn(gs);
+}
+
+Outcome loadBytes(GameState& gs, std::string_view bytes) {
+  game::SaveLoadHooks hooks;
+  hooks.rebuildRosters = [](GameState& g) {
+    ai::PrepareZones(g);
+    ai::RebuildGroupRosters(g);
+  };
+  const game::SaveLoadResult r = game::decodeSavedGame(gs, bytes, hooks);
+  if (!r.ok) return {false, r.message, {}, 0};
+  gs.MissionOver = 0;
+  placeHullHalves(gs);
+  return {};
+}
+
+Outcome load(GameState& gs, const std::filesystem::path& file) {
+  auto bytes = game::readWholeFile(file);
+  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read.", {}, 0};
+  return loadBytes(gs, *bytes);
+}
+
+engine::NextScreen end(GameState& gs) { return engine::Continue(gs); }
+
+}  // namespace mission

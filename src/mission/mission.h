@@ -1,0 +1,76 @@
+// A mission's life in one place: a new mission on a catalogue record, the
+// setup of the mission the selection or the campaign chose, a saved game
+// loaded, the mission begun and ended. The game window, keelhaven-tool and
+// the scripted player call these steps and repeat none of them, so a game is
+// complete, every invariant holding, before anything paints it.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/awards.h"
+#include "setup/mission_setup.h"
+
+namespace game {
+struct GameState;
+struct ScenarioRecord;
+class Random;
+}  // namespace game
+
+namespace mission {
+
+struct Outcome {
+  bool ok = true;
+  // Why the mission does not start or the file is refused, in the player's words.
+  std::string problem;
+  setup::SetupReport report;
+  // The seed the mission's generator started from (0: it went on from the
+  // game's generator, as a campaign's later missions do).
+  std::uint64_t seed = 0;
+};
+
+struct NewMission {
+  int record = 0;  // the catalogue record (a campaign: its first mission)
+  int difficulty = 2;
+  // The generator's seed; drawn from the game's own generator when absent.
+  std::optional<std::uint64_t> seed;
+  int campaignPP = 0;  // production points a campaign carries in
+};
+
+// A fresh 64-bit seed from the game's generator.
+std::uint64_t drawSeed(game::Random& rng);
+
+// A new game on a record, as the menu, the difficulty screen and the
+// selection screen leave it, then its setup. The generator is seeded first.
+Outcome newMission(game::GameState& gs, const NewMission& m);
+
+// The setup of the mission the selection screen (or a campaign's next
+// mission) chose: the record and its map are checked first, then the
+// generator is seeded when a seed is given, then the mission is set up. A
+// missing catalogue, a damaged record or a map that cannot be read stops
+// it before anything is placed.
+Outcome setUp(game::GameState& gs, std::optional<std::uint64_t> seed = std::nullopt);
+
+// Why a record cannot be played (empty when it can): the game type, the
+// nations, the map, the objective and the restriction must be ones the game knows.
+std::string recordProblem(const game::ScenarioRecord& r);
+
+// Opens a new mission for play: the opponent's zones and sectors, the order
+// mode, the tactical view, the hull halves of the diagonal two-cell ships;
+// then `shown` (the window paints the sea), then the first player turn.
+void begin(game::GameState& gs, const std::function<void()>& shown = {});
+
+// Replaces the game by a saved game and completes it: the opponent's
+// sectors, lanes and group rosters rebuilt from the units, the hull halves
+// placed. A refused file leaves the game as it was.
+Outcome load(game::GameState& gs, const std::filesystem::path& file);
+Outcome loadBytes(game::GameState& gs, std::string_view bytes);
+
+// What comes after the end-of-mission screen: the next mission of a campaign
+// (its briefing) or the main menu.
+engine::NextScreen end(game::GameState& gs);
+
+}  // namespace mission

@@ -1,0 +1,151 @@
+// A mission's life through the mission layer on the setup test folder: a new
+// mission is seeded and set up, begun with every invariant holding, a damaged
+// file or damaged data stops it before anything is placed. (Played games
+// saved and loaded: tests/files/saved_game_played_test.cpp.)
+#include "mission/mission.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "game/game_state.h"
+#include "game/invariants.h"
+#include "game/scenario.h"
+#include "game/state_digest.h"
+#include "game/unit_class.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<game::GameState> fresh(const fs::path& root = KEELHAVEN_SETUP_DATA) {
+  auto gs = std::make_unique<game::GameState>();
+  gs->paths.setRoot(root);
+  game::FillCatalogue();
+  game::ResetMission(*gs);
+  game::ResetGame(*gs);
+  return gs;
+}
+
+struct Folder {
+  fs::path root;
+  Folder() {
+    root = fs::temp_directory_path() / ("mission_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::copy(KEELHAVEN_SETUP_DATA, root, fs::copy_options::recursive);
+  }
+  ~Folder() { fs::remove_all(root); }
+};
+
+TEST(Mission, TheSameSeedSetsUpTheSameMission) {
+  auto a = fresh(), b = fresh();
+  const mission::Outcome ra = mission::newMission(*a, {1, game::CAPTAIN, 42, 0});
+  const mission::Outcome rb = mission::newMission(*b, {1, game::CAPTAIN, 42, 0});
+  ASSERT_TRUE(ra.ok) << ra.problem;
+  EXPECT_EQ(ra.seed, 42u);
+  EXPECT_EQ(game::StateDigest(*a), game::StateDigest(*b));
+  EXPECT_GT(a->BrBROD, 0);
+  auto c = fresh();
+  ASSERT_TRUE(mission::newMission(*c, {1, game::CAPTAIN, 43, 0}).ok);
+  EXPECT_NE(game::StateDigest(*a), game::StateDigest(*c));
+}
+
+TEST(Mission, WithoutASeedOneIsDrawnAndItPlaysTheSameMissionAgain) {
+  auto a = fresh();
+  const mission::Outcome ra = mission::newMission(*a, {2, game::ADMIRAL, std::nullopt, 0});
+  ASSERT_TRUE(ra.ok) << ra.problem;
+  auto b = fresh();
+  ASSERT_TRUE(mission::newMission(*b, {2, game::ADMIRAL, ra.seed, 0}).ok);
+  EXPECT_EQ(game::StateDigest(*a), game::StateDigest(*b));
+}
+
+TEST(Mission, BeginOpensTheMissionWithItsFirstTurnAndEveryInvariantHolding) {
+  for (int record = 1; record <= 4; ++record) {
+    SCOPED_TRACE(record);
+    auto gs = fresh();
+    ASSERT_TRUE(mission::newMission(*gs, {record, game::CAPTAIN, 7, 0}).ok);
+    int turnWhenShown = -1;
+    std::vector<std::string> faultsWhenShown;
+    mission::begin(*gs, [&] {
+      turnWhenShown = gs->GVREME;
+      faultsWhenShown = game::checkInvariants(*gs);
+    });
+    EXPECT_EQ(turnWhenShown, 0) << "the sea is shown before the first turn";
+    EXPECT_TRUE(faultsWhenShown.empty()) << faultsWhenShown.front();
+    EXPECT_EQ(gs->GVREME, 1);
+    EXPECT_EQ(gs->G_MOD_IGRE, 1);
+    EXPECT_TRUE(game::IsPlayerUnit(gs->GMARKobj));
+  }
+}
+
+TEST(Mission, AFileThatIsNotASavedGameIsRefusedAndTheGameStays) {
+  auto gs = fresh();
+  ASSERT_TRUE(mission::newMission(*gs, {1, game::CAPTAIN, 5, 0}).ok);
+  const std::uint64_t before = game::StateDigest(*gs);
+  const mission::Outcome r = mission::loadBytes(*gs, "not a saved game");
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.problem.empty());
+  EXPECT_EQ(game::StateDigest(*gs), before);
+  EXPECT_FALSE(mission::load(*gs, "/no/such/file.sav").ok);
+}
+
+TEST(Mission, DamagedDataStopsTheMissionBeforeAnythingIsPlaced) {
+  const std::pair<const char*, std::function<void(const fs::path&)>> faults[] = {
+      {"map 10 cannot be read", [](const fs::path& root) { fs::remove(root / "BAZE" / "ZEM" / "F10_OST.TXT"); }},
+      {"objective type is 9",
+       [](const fs::path& root) {
+         std::fstream f(root / "BAZE" / "SCEN" / "SCENARIO.FLS", std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(90);
+         f.put(9);
+       }},
+      {"no record 9", [](const fs::path&) {}},
+      {"forces file", [](const fs::path& root) { fs::remove(root / "BAZE" / "TAKT.TXT"); }},
+  };
+  for (const auto& [what, damage] : faults) {
+    SCOPED_TRACE(what);
+    Folder folder;
+    damage(folder.root);
+    auto gs = fresh(folder.root);
+    const int record = std::string(what) == "no record 9" ? 9 : 1;
+    const mission::Outcome r = mission::newMission(*gs, {record, game::CAPTAIN, 1, 0});
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.problem.find(what), std::string::npos) << r.problem;
+    EXPECT_EQ(gs->SetupDone, 0);
+    EXPECT_EQ(gs->BrBROD, 0);
+    EXPECT_EQ(gs->Br_PC_BROD, 0);
+  }
+}
+
+TEST(Mission, RecordProblems) {
+  game::ScenarioRecord good;
+  good.GameType = game::SingleMission;
+  good.PlayerNation = game::UnitedStates;
+  good.EnemyNation = game::Japan;
+  good.MapNumber = 10;
+  good.Objective1.Type = 1;
+  EXPECT_EQ(mission::recordProblem(good), "");
+  const std::pair<const char*, std::function<void(game::ScenarioRecord&)>> cases[] = {
+      {"game type", [](game::ScenarioRecord& r) { r.GameType = 0; }},
+      {"player nation", [](game::ScenarioRecord& r) { r.PlayerNation = 5; }},
+      {"enemy nation", [](game::ScenarioRecord& r) { r.EnemyNation = 0; }},
+      {"no map", [](game::ScenarioRecord& r) { r.MapNumber = 0; }},
+      {"objective type", [](game::ScenarioRecord& r) { r.Objective1.Type = 7; }},
+      {"restriction", [](game::ScenarioRecord& r) { r.Restriction = 5; }},
+  };
+  for (const auto& [what, damage] : cases) {
+    game::ScenarioRecord r = good;
+    damage(r);
+    EXPECT_NE(mission::recordProblem(r).find(what), std::string::npos) << what << ": " << mission::recordProblem(r);
+  }
+  // A campaign's own record names only its nation; its missions are checked when they start.
+  game::ScenarioRecord campaign;
+  campaign.GameType = game::Campaign;
+  campaign.PlayerNation = game::Germany;
+  EXPECT_EQ(mission::recordProblem(campaign), "");
+}
+
+}  // namespace
