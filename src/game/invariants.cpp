@@ -1,5 +1,9 @@
 #include "game/invariants.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "game/game_state.h"
 #include "game/hull_halves.h"
 #include "game/terrain.h"
@@ -29,10 +33,10 @@ int cornerOf(int entry) {
   return u < 5 ? u : u - 4;
 }
 
-// The hull-half count in each terrain code agrees with the overlay layer, and
-// every half belongs to a living diagonal two-cell ship lying across it.
-void checkHullHalves(const GameState& gs, std::vector<std::string>& out) {
-  std::vector<std::uint8_t> expected(static_cast<std::size_t>(kGridSide * kGridSide), 0);  // corner bits
+// Which corners of each cell the living diagonal two-cell ships lie across (one bit per corner).
+using Corners = std::array<std::uint8_t, kGridSide * kGridSide>;
+void expectedCorners(const GameState& gs, Corners& expected) {
+  expected.fill(0);
   auto ships = [&](int first, int last) {
     for (int n = first; n <= last; ++n) {
       const UnitRecord& u = gs.unit(n);
@@ -47,41 +51,53 @@ void checkHullHalves(const GameState& gs, std::vector<std::string>& out) {
   };
   ships(kFirstUnit, kPlayerBase + kSecondCellOffset - 1);
   ships(kComputerBase + 1, kComputerBase + kSecondCellOffset);
-  for (int x = 1; x <= kGridSide; ++x)
-    for (int y = 1; y <= kGridSide; ++y) {
-      const std::uint16_t o = gs.overlayCell(x, y);
-      const bool onMap = gs.onMap(x, y);
-      if (!onMap) {
-        if (o != 0) out.push_back("overlay cell " + at(x, y) + " outside the map holds " + std::to_string(o));
-        continue;
-      }
-      const int entries[2] = {o / 100, o % 100};
-      int count = 0;
-      std::uint8_t found = 0;
-      for (int e : entries) {
-        if (e == 0) continue;
-        ++count;
-        found |= static_cast<std::uint8_t>(1u << cornerOf(e));
-        if (!(expected[GameState::cellIndex(x, y)] & (1u << cornerOf(e))))
-          out.push_back("cell " + at(x, y) + " holds a hull half in corner " + std::to_string(cornerOf(e)) +
-                        " that no diagonal ship lies across");
-      }
-      const std::uint8_t missing = static_cast<std::uint8_t>(expected[GameState::cellIndex(x, y)] & ~found);
-      if (missing)
-        out.push_back("cell " + at(x, y) + " lacks the hull half of a diagonal ship lying across it");
-      const int u = TerrainAt(gs, x, y) % 10;
-      if (u != count)
-        out.push_back("cell " + at(x, y) + " counts " + std::to_string(u) + " hull halves but the overlay holds " +
-                      std::to_string(count));
+}
+
+// The cell's rules: a unit number in it names a unit standing there, the
+// hull-half count of its terrain code agrees with the overlay layer, and every
+// half belongs to a living diagonal two-cell ship lying across it.
+void checkCell(const GameState& gs, int x, int y, const Corners& expected, std::vector<std::string>& out) {
+  const std::uint16_t o = gs.overlayCell(x, y);
+  if (!gs.onMap(x, y)) {
+    if (o != 0) out.push_back("overlay cell " + at(x, y) + " outside the map holds " + std::to_string(o));
+    return;
+  }
+  if (const std::uint16_t v = gs.cell(x, y); v >= 60000) {
+    if (!GameState::isUnitNumber(v)) {
+      out.push_back("cell " + at(x, y) + " holds " + std::to_string(v) + ", which is no unit number");
+    } else {
+      const UnitRecord& u = gs.unit(v);
+      if (!u.ALIVE || u.X != x || u.Y != y)
+        out.push_back("cell " + at(x, y) + " holds unit " + std::to_string(v) + ", which is not standing there");
     }
+  }
+  const std::uint8_t want = expected[GameState::cellIndex(x, y)];
+  if (o == 0 && want == 0 && TerrainAt(gs, x, y) % 10 == 0) return;
+  const int entries[2] = {o / 100, o % 100};
+  int count = 0;
+  std::uint8_t found = 0;
+  for (int e : entries) {
+    if (e == 0) continue;
+    ++count;
+    found |= static_cast<std::uint8_t>(1u << cornerOf(e));
+    if (!(want & (1u << cornerOf(e))))
+      out.push_back("cell " + at(x, y) + " holds a hull half in corner " + std::to_string(cornerOf(e)) +
+                    " that no diagonal ship lies across");
+  }
+  if (want & ~found) out.push_back("cell " + at(x, y) + " lacks the hull half of a diagonal ship lying across it");
+  const int u = TerrainAt(gs, x, y) % 10;
+  if (u != count)
+    out.push_back("cell " + at(x, y) + " counts " + std::to_string(u) + " hull halves but the overlay holds " +
+                  std::to_string(count));
 }
 }  // namespace
 
 int headingDx(int h) { return kDx[h & 7]; }
 int headingDy(int h) { return kDy[h & 7]; }
 
-std::vector<std::string> checkInvariants(const GameState& gs) {
-  std::vector<std::string> out;
+namespace {
+// The whole game's limits and every living unit: cheap enough to check whole each time.
+void checkCountsAndUnits(const GameState& gs, std::vector<std::string>& out) {
   auto bad = [&](std::string s) { out.push_back(std::move(s)); };
 
   if (gs.MapW < kMinMapSide || gs.MapW > kMaxMapSide || gs.MapH < kMinMapSide || gs.MapH > kMaxMapSide)
@@ -102,49 +118,106 @@ std::vector<std::string> checkInvariants(const GameState& gs) {
   for (int n = kFirstUnit; n <= kLastUnit; ++n) {
     const UnitRecord& u = gs.unit(n);
     if (!u.ALIVE || u.X == 0) continue;
-    const std::string who = "unit " + std::to_string(n);
+    // Worded only for a fault: this loop runs after every action.
+    auto who = [n] { return "unit " + std::to_string(n); };
     if (!gs.onMap(u.X, u.Y) || u.Y == 0) {
-      bad(who + " stands outside the map at " + at(u.X, u.Y));
+      bad(who() + " stands outside the map at " + at(u.X, u.Y));
       continue;
     }
     if (!standsIn(gs, n, u.X, u.Y))
-      bad(who + " stands at " + at(u.X, u.Y) + " but the cell holds " + std::to_string(gs.cell(u.X, u.Y)));
+      bad(who() + " stands at " + at(u.X, u.Y) + " but the cell holds " + std::to_string(gs.cell(u.X, u.Y)));
     if (u.POZADINA >= 60000) {
       // Only a unit on the same cell may lie under another (a plane on its carrier).
       const bool stacked = GameState::isUnitNumber(u.POZADINA) && gs.unit(u.POZADINA).ALIVE &&
                            gs.unit(u.POZADINA).X == u.X && gs.unit(u.POZADINA).Y == u.Y;
-      if (!stacked) bad(who + " keeps a unit number (" + std::to_string(u.POZADINA) + ") as the terrain under it");
+      if (!stacked) bad(who() + " keeps a unit number (" + std::to_string(u.POZADINA) + ") as the terrain under it");
     }
     const bool secondCell = (n > 60100 && n <= 60200) || n > 60300;
     const int cls = u.TIP;
     if (!secondCell && !isPlane(cls) && !isPortArtillery(cls) && isLandCode(TerrainAt(gs, u.X, u.Y)))
-      bad(who + " (class " + std::to_string(cls) + ") is a ship standing on land at " + at(u.X, u.Y));
+      bad(who() + " (class " + std::to_string(cls) + ") is a ship standing on land at " + at(u.X, u.Y));
     if (!secondCell && isTwoCell(cls)) {
       const int s = n + kSecondCellOffset;
       const UnitRecord& st = gs.unit(s);
       const int ex = u.X - headingDx(u.HEADING), ey = u.Y - headingDy(u.HEADING);
-      if (!st.ALIVE || st.X == 0) bad(who + " is a two-cell ship without its second cell");
+      if (!st.ALIVE || st.X == 0) bad(who() + " is a two-cell ship without its second cell");
       else if (st.X != ex || st.Y != ey)
-        bad(who + " heading " + std::to_string(u.HEADING) + " at " + at(u.X, u.Y) + " has its second cell at " +
+        bad(who() + " heading " + std::to_string(u.HEADING) + " at " + at(u.X, u.Y) + " has its second cell at " +
             at(st.X, st.Y) + " instead of " + at(ex, ey));
-      if (st.ALIVE && st.TIP != u.TIP) bad(who + ": second cell has class " + std::to_string(st.TIP));
+      if (st.ALIVE && st.TIP != u.TIP) bad(who() + ": second cell has class " + std::to_string(st.TIP));
     }
   }
-  // ... and every unit number in the grid names such a unit.
-  for (int x = 1; x <= gs.MapW && x <= kGridSide; ++x)
-    for (int y = 1; y <= gs.MapH && y <= kGridSide; ++y) {
-      std::uint16_t v = gs.cell(x, y);
-      if (v < 60000) continue;
-      if (!GameState::isUnitNumber(v)) {
-        bad("cell " + at(x, y) + " holds " + std::to_string(v) + ", which is no unit number");
-        continue;
-      }
-      const UnitRecord& u = gs.unit(v);
-      if (!u.ALIVE || u.X != x || u.Y != y)
-        bad("cell " + at(x, y) + " holds unit " + std::to_string(v) + ", which is not standing there");
-    }
-  checkHullHalves(gs, out);
+}
+}  // namespace
+
+std::vector<std::string> checkInvariants(const GameState& gs) {
+  std::vector<std::string> out;
+  checkCountsAndUnits(gs, out);
+  Corners expected;
+  expectedCorners(gs, expected);
+  for (int x = 1; x <= kGridSide; ++x)
+    for (int y = 1; y <= kGridSide; ++y) checkCell(gs, x, y, expected, out);
   return out;
+}
+
+struct InvariantWatch::Seen {
+  std::array<UnitRecord, kUnitCount> units;
+  std::array<std::uint16_t, kGridSide * kGridSide> terrain;
+  std::array<std::uint16_t, kGridSide * kGridSide> overlay;
+};
+
+InvariantWatch::InvariantWatch() = default;
+InvariantWatch::~InvariantWatch() = default;
+
+std::vector<std::string> InvariantWatch::checkAll(const GameState& gs) {
+  remember(gs);
+  return checkInvariants(gs);
+}
+
+std::vector<std::string> InvariantWatch::checkChanges(const GameState& gs) {
+  if (!primed_) return checkAll(gs);
+  std::vector<std::string> out;
+  checkCountsAndUnits(gs, out);
+  // The cells an action touched: those whose value or overlay changed, and the
+  // neighbourhood of every unit that changed, where its hull halves were and are.
+  std::vector<std::size_t> touched;
+  constexpr std::size_t kColumn = kGridSide * sizeof(std::uint16_t);
+  for (std::size_t c = 0; c < gs.terrain.size(); c += kGridSide) {
+    // Most columns are as they were: compare them whole first.
+    if (std::memcmp(&gs.terrain[c], &seen_->terrain[c], kColumn) == 0 &&
+        std::memcmp(&gs.overlay[c], &seen_->overlay[c], kColumn) == 0)
+      continue;
+    for (std::size_t i = c; i < c + kGridSide; ++i)
+      if (gs.terrain[i] != seen_->terrain[i] || gs.overlay[i] != seen_->overlay[i]) touched.push_back(i);
+  }
+  auto around = [&](int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (GameState::inGrid(x + dx, y + dy)) touched.push_back(GameState::cellIndex(x + dx, y + dy));
+  };
+  for (std::size_t k = 0; k < gs.units.size(); ++k) {
+    const UnitRecord& now = gs.units[k];
+    const UnitRecord& was = seen_->units[k];
+    if (std::memcmp(&now, &was, sizeof(UnitRecord)) == 0) continue;
+    around(was.X, was.Y);
+    around(now.X, now.Y);
+  }
+  std::sort(touched.begin(), touched.end());
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  Corners expected;
+  expectedCorners(gs, expected);
+  for (std::size_t i : touched)
+    checkCell(gs, static_cast<int>(i / kGridSide) + 1, static_cast<int>(i % kGridSide) + 1, expected, out);
+  remember(gs);
+  return out;
+}
+
+void InvariantWatch::remember(const GameState& gs) {
+  if (!seen_) seen_ = std::make_unique<Seen>();
+  seen_->terrain = gs.terrain;
+  seen_->overlay = gs.overlay;
+  seen_->units = gs.units;
+  primed_ = true;
 }
 
 }  // namespace game

@@ -572,14 +572,18 @@ class Game {
       check("enemy unit " + std::to_string(n));
       if (o_.onProgress) o_.onProgress(record_, gs_.GVREME);
     };
-    opponent_.atEnd = [this] { emitTurn(); };
+    opponent_.atEnd = [this] {
+      check("the end of the turn", true);
+      emitTurn();
+    };
   }
 
   void run();
   game::Frontend& frontend() { return fe_; }
 
  private:
-  void check(const std::string& after);
+  // After an action only what it changed; `whole` at the end of each turn.
+  void check(const std::string& after, bool whole = false);
   void fail(const std::string& what) {
     if (r_.ok) {
       r_.ok = false;
@@ -602,11 +606,12 @@ class Game {
   int mission_ = 1;
   int record_ = 0;
   int lastTurnEmitted_ = -1;
+  game::InvariantWatch watch_;
 };
 
-void Game::check(const std::string& after) {
+void Game::check(const std::string& after, bool whole) {
   if (!o_.checkInvariants || !r_.ok) return;
-  const std::vector<std::string> faults = game::checkInvariants(gs_);
+  const std::vector<std::string> faults = whole ? watch_.checkAll(gs_) : watch_.checkChanges(gs_);
   if (!faults.empty())
     fail("invariant violated after " + after + " in turn " + std::to_string(gs_.GVREME) + ": " + faults.front());
 }
@@ -679,14 +684,16 @@ AutoplayMission Game::playMission(int mission) {
     const UnitRecord& u = gs_.unit(n);
     if (u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING)) engine::PlaceHullHalves(gs_, n);
   }
-  check("the mission setup");
+  check("the mission setup", true);
   if (!r_.ok) return m;
   player_.newMission();
   fe_.endScreen = false;
 
   const game::Objective& ob = gs_.scenario.Objective1;
   const int type = ob.Type;
-  const int lastTurn = (type == 1 || type == 3 || type == 5) ? ob.Minor : (type == 2 || type == 4) ? ob.Turns : 0;
+  const int lastTurn = (type == game::ObjectiveConquerPorts || type == game::ObjectiveSinkClass || type == game::ObjectiveDestroyAll)
+                           ? ob.Minor
+                           : (type == game::ObjectiveDefendPorts || type == game::ObjectiveEscort) ? ob.Turns : 0;
   const int hardLimit = lastTurn > 0 ? lastTurn + 2 : 0;
   const int softLimit = o_.maxTurns > 0 ? o_.maxTurns : hardLimit > 0 ? hardLimit : 40;
 

@@ -155,3 +155,47 @@ TEST(Invariants, AShipOnLandIsReportedButAPlaneIsNot) {
   ASSERT_EQ(v.size(), 1u);
   EXPECT_NE(v[0].find("unit 60001"), std::string::npos);
 }
+
+namespace {
+void putShip(GameState& gs, int n, int x, int y, int heading) {
+  UnitRecord& u = gs.unit(n);
+  u.ALIVE = 1;
+  u.TIP = 63;
+  u.X = static_cast<std::uint8_t>(x);
+  u.Y = static_cast<std::uint8_t>(y);
+  u.HEADING = static_cast<std::uint8_t>(heading);
+  gs.cell(x, y) = static_cast<std::uint16_t>(n);
+}
+}  // namespace
+
+// After an action the watch looks only at what changed, and finds there what the full check finds.
+TEST(InvariantWatch, FindsWhatTheFullCheckFindsInWhatChanged) {
+  struct Case {
+    const char* what;
+    void (*change)(GameState&);
+  };
+  const Case cases[] = {
+      {"a cell names a unit standing elsewhere", [](GameState& gs) { gs.cell(30, 30) = 60001; }},
+      {"a hull half no ship lies across", [](GameState& gs) { gs.overlayCell(40, 41) = 57; }},
+      {"a ship turned diagonal without its halves, beside a cell that kept its value",
+       [](GameState& gs) {
+         gs.cell(9, 10) = 0;
+         putShip(gs, 60001, 10, 10, 1);
+         putShip(gs, 60101, 9, 9, 1);
+       }},
+      {"a unit left the map", [](GameState& gs) { gs.unit(60001).X = 99; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto gs = std::make_unique<GameState>();
+    putShip(*gs, 60001, 10, 10, 0);
+    putShip(*gs, 60101, 9, 10, 0);
+    InvariantWatch watch;
+    ASSERT_TRUE(watch.checkAll(*gs).empty());
+    EXPECT_TRUE(watch.checkChanges(*gs).empty());
+    c.change(*gs);
+    const std::vector<std::string> full = checkInvariants(*gs);
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(watch.checkChanges(*gs), full);
+  }
+}

@@ -161,6 +161,27 @@ TEST(Strips, JpegIsDecodedAndGarbageRefused) {
   EXPECT_TRUE(ui::decodeJpeg(QByteArray()).isNull());
 }
 
+TEST(KeptPicture, DecodedOnceAndKeptWhenTheFileGoesAway) {
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  fs::create_directories(root / "BMP" / "MENI");
+  QImage pic(6, 4, QImage::Format_RGB32);
+  pic.fill(ui::maskKeyColour());
+  pic.setPixel(1, 1, qRgb(10, 200, 30));
+  ASSERT_TRUE(pic.save(QString::fromStdString((root / "BMP" / "MENI" / "logo.bmp").string()), "BMP"));
+  game::DataPaths paths(root);
+  const QImage& plain = ui::keptPicture(paths, "\\BMP\\MENI\\LOGO.BMP");
+  const QImage& masked = ui::keptPicture(paths, "\\BMP\\MENI\\LOGO.BMP", true);
+  ASSERT_EQ(plain.size(), QSize(6, 4));
+  EXPECT_EQ(qAlpha(masked.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(masked.pixel(1, 1)), 255);
+  fs::remove_all(root / "BMP");
+  // A repaint after this reads no file: the same pictures come back.
+  EXPECT_EQ(&ui::keptPicture(paths, "\\BMP\\MENI\\LOGO.BMP"), &plain);
+  EXPECT_EQ(ui::keptPicture(paths, "\\BMP\\MENI\\LOGO.BMP", true).pixel(1, 1), masked.pixel(1, 1));
+  EXPECT_TRUE(ui::keptPicture(paths, "\\BMP\\MENI\\NONE.BMP").isNull());
+}
+
 // The shipped pictures: every strip cuts to the counts and sizes the game indexes.
 TEST(Strips, ShippedDataFolderCutsEveryStrip) {
   const fs::path root = KEELHAVEN_DATA_DIR;

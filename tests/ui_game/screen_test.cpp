@@ -270,6 +270,40 @@ TEST_F(Screen, EdgeScrollingMovesTheViewCellByCell) {
   EXPECT_EQ(w.gs->view.ViewOriginY, 0);
 }
 
+TEST_F(Screen, EdgeScrollingStopsAtTheMapsEdge) {
+  // The pointer leaving the right strip through the window's edge stops the scroll.
+  QWidget* strip = window->childAt(798, 300);
+  ASSERT_NE(strip, nullptr);
+  window->startEdgeScroll(2);
+  ASSERT_TRUE(window->edgeScrolling());
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(strip, &leave);
+  EXPECT_FALSE(window->edgeScrolling());
+  // A 40-cell map shows 14 cells: 26 steps to the right edge, then the timer rests.
+  window->startEdgeScroll(2);
+  for (int i = 0; i < 25; ++i) window->T1SKROLTimer();
+  EXPECT_EQ(w.gs->view.ViewOriginX, 25);
+  EXPECT_TRUE(window->edgeScrolling());
+  window->T1SKROLTimer();
+  EXPECT_EQ(w.gs->view.ViewOriginX, 26);
+  EXPECT_FALSE(window->edgeScrolling());
+  window->startEdgeScroll(2);  // the pointer moves on the strip again: still nothing to do
+  EXPECT_FALSE(window->edgeScrolling());
+}
+
+TEST_F(Screen, OnlyTimersWithWorkToDoRun) {
+  EXPECT_FALSE(window->timerRunning("T2MOVE"));
+  EXPECT_FALSE(window->timerRunning("TMavion"));
+  EXPECT_FALSE(window->timerRunning("T1SKROL"));
+  EXPECT_TRUE(window->timerRunning("Tblink"));
+  window->hide();  // another screen is shown: nothing blinks
+  EXPECT_FALSE(window->timerRunning("Tblink"));
+  window->show();
+  EXPECT_TRUE(window->timerRunning("Tblink"));
+  window->startAirDeployment();
+  EXPECT_TRUE(window->timerRunning("TMavion"));
+}
+
 TEST_F(Screen, PointerOverTheFormOrAControlStopsEdgeScrolling) {
   struct Case {
     const char* where;

@@ -199,7 +199,7 @@ void checkMapForScenario(game::GameState& gs, const ScenarioRecord& r, int numbe
       rep.add(file, "zone " + std::to_string(p.zone) + ": its centre " + std::to_string(p.targetX) + "-" +
                         std::to_string(p.targetY) + " is not reached from zone " + std::to_string(p.fromZone) + " (" +
                         game::ClassOf(p.cls).Name.str() + " from " + std::to_string(p.startX) + "-" +
-                        std::to_string(p.startY) + " heading " + std::to_string(p.heading) + " goes round at " +
+                        std::to_string(p.startY) + " heading " + std::to_string(p.heading) + " is held up at " +
                         std::to_string(p.stuckX) + "-" + std::to_string(p.stuckY) + ")");
 
   // Entry zones of both nations, and room in them.

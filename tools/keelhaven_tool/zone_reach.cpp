@@ -66,12 +66,16 @@ void placeShip(GameState& gs, int cls, int x, int y, int heading, int tx, int ty
 }
 
 // Steers the ship as the enemy phase does for a ship on its way to a zone;
-// false when its moves repeat before it arrives. The moves depend on nothing
-// but the cell and heading, so a repeat means it never gets there.
+// false when its moves repeat before it arrives (they depend on nothing but
+// the cell and heading, so it would never get there) or when it is too slow.
 bool arrives(GameState& gs, int tx, int ty, int& lastX, int& lastY) {
   std::set<std::tuple<int, int, int>> seen;
   game::UnitRecord& u = gs.unit(kShip);
-  for (int turn = 0; turn < kMaxTurns; ++turn) {
+  // A ship that creeps along a coast a cell a turn gets there in the end, but
+  // its group is lost to the game meanwhile: twice the open-sea time is the most.
+  const int far = std::max(std::abs(u.X - tx), std::abs(u.Y - ty)) - kArrival;
+  const int turns = std::min(kMaxTurns, 2 * ((far + u.SPEED - 1) / std::max<int>(1, u.SPEED)) + 2);
+  for (int turn = 0; turn < turns; ++turn) {
     if (std::abs(u.X - tx) <= kArrival && std::abs(u.Y - ty) <= kArrival) return true;
     lastX = u.X;
     lastY = u.Y;
@@ -81,7 +85,7 @@ bool arrives(GameState& gs, int tx, int ty, int& lastX, int& lastY) {
     u.Y2 = u.Y3;
     engine::UnitAction(gs, kShip);
   }
-  return false;
+  return std::abs(u.X - tx) <= kArrival && std::abs(u.Y - ty) <= kArrival;
 }
 
 int mapZonesWithoutPortZones(const GameState& gs) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <csetjmp>
 #include <cstdio>
+#include <map>
 
 #include <jpeglib.h>
 
@@ -222,6 +223,24 @@ QImage loadPicture(const game::DataPaths& paths, std::string_view relative) {
   else img.loadFromData(bytes);
   if (img.isNull()) throw PictureError(path->string());
   return img;
+}
+
+const QImage& keptPicture(const game::DataPaths& paths, std::string_view relative, bool masked) {
+  static std::map<std::string, QImage> kept;
+  const std::string key = paths.root().string() + '|' + paths.userRoot().string() + '|' + std::string(relative) +
+                          (masked ? "|masked" : "");
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  QImage img;
+  if (masked) {
+    img = keptPicture(paths, relative, false);
+    if (!img.isNull()) img = maskTile(img);
+  } else {
+    try {
+      img = loadPicture(paths, relative);
+    } catch (const PictureError&) {
+    }
+  }
+  return kept.emplace(key, std::move(img)).first->second;
 }
 
 }  // namespace ui

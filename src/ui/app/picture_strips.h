@@ -101,6 +101,10 @@ PictureStrips& pictureStrips();
 // A picture file below the data folder by its game path ("\\BMP\\MENI\\AVIO.JPG").
 // JPEG is decoded with libjpeg-turbo, everything else by Qt. Throws PictureError.
 QImage loadPicture(const game::DataPaths& paths, std::string_view relative);
+// A picture decoded once per data folder and kept for the program's run, so a
+// repaint never reads a file; `masked` gives the copy with the key colour
+// transparent. A missing or unreadable picture is remembered as a null image.
+const QImage& keptPicture(const game::DataPaths& paths, std::string_view relative, bool masked = false);
 // Decodes JPEG bytes; a null image when they are not a JPEG picture.
 QImage decodeJpeg(const QByteArray& bytes);
 

@@ -107,10 +107,10 @@ void F0_KARA::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), kBlack);
   p.fillRect(8, 10, 12, 12, kYellow);
   if (!painted_) return;
-  QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\sareni.JPG");
+  const QImage& back = keptPicture(gs_.paths, "\\BMP\\MENI\\sareni.JPG");
   if (!back.isNull()) p.drawImage(0, 0, back);
-  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP"), 596, 97);
-  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\LOGO.BMP"), 623, 227);
+  p.drawImage(596, 97, keptPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP", true));
+  p.drawImage(623, 227, keptPicture(gs_.paths, "\\BMP\\MENI\\LOGO.BMP", true));
   p.fillRect(8, 10, 12, 12, kYellow);
   p.setPen(QPen(kRed, 1));
   p.drawLine(527, 52, 527 + 268 - 1, 52);

@@ -108,6 +108,9 @@ void F130_TEKST::open(int mode) {
   SBtCAP_->hide();
   SBtADM_->hide();
   if (mode_ == 0) {
+    // Read here, not on every repaint.
+    levelText_.reset();
+    if (auto path = gs_.paths.resolve("/BAZE/LEVEL.TXT")) levelText_ = game::readWholeFile(*path);
     gs_.DifficultyLevel = game::CAPTAIN;
     showChoice();
     SBtCAD_->show();
@@ -158,17 +161,15 @@ void F130_TEKST::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), kBlack);
   if (mode_ != 0) return;
   if (insignia_.empty()) {
-    QImage strip = tryPicture(gs_.paths, "\\BMP\\MR_CIN.BMP");
+    const QImage& strip = keptPicture(gs_.paths, "\\BMP\\MR_CIN.BMP");
     for (int i = 0; i < 8 && !strip.isNull(); ++i) insignia_.push_back(strip.copy(0, 16 * i, 51, 15));
   }
-  QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\TIRP.BMP");
+  const QImage& back = keptPicture(gs_.paths, "\\BMP\\MENI\\TIRP.BMP");
   if (!back.isNull()) p.drawImage(0, 0, back);
   const int cell = 42;
   for (int i = 1; i <= 3; ++i) p.fillRect(levelPanel(i, cell), kBlue);
 
-  std::optional<std::string> text;
-  if (auto path = gs_.paths.resolve("/BAZE/LEVEL.TXT")) text = game::readWholeFile(*path);
-  if (text) {
+  if (const std::optional<std::string>& text = levelText_) {
     const PictureStrips& strips = pictureStrips();
     for (const LevelItem& it : levelItems(*text, cell)) {
       switch (it.kind) {
@@ -194,7 +195,7 @@ void F130_TEKST::paintEvent(QPaintEvent*) {
   p.fillRect(QRect(QPoint(274, 75), QPoint(350, 168)), kGrey);
   p.fillRect(QRect(QPoint(524, 75), QPoint(600, 168)), kGrey);
   auto pic = [&](const char* rel, int x, int y) {
-    QImage img = tryPicture(gs_.paths, rel);
+    const QImage& img = keptPicture(gs_.paths, rel);
     if (!img.isNull()) p.drawImage(x, y, img);
   };
   pic("\\BMP\\1\\KIM.JPG", 23, 72);

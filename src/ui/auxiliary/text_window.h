@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ class F130_TEKST : public QWidget {
   QPushButton* Button1_ = nullptr;
   QTextEdit* Memo_ = nullptr;
   std::vector<QImage> insignia_;
+  std::optional<std::string> levelText_;
 };
 
 }  // namespace ui

@@ -149,17 +149,19 @@ void GameWindow::SMPBoxMouseDown(QPoint pos) {
   SMPBox_->viewFrame();
 }
 
+bool GameWindow::canScroll(int direction) const {
+  switch (direction) {
+    case 1: return gs_.view.ViewOriginX > 0;
+    case 2: return gs_.view.ViewOriginX < gs_.MapW - 14;
+    case 3: return gs_.view.ViewOriginY > 0;
+    case 4: return gs_.view.ViewOriginY < gs_.MapH - 14;
+    default: return false;
+  }
+}
+
 void GameWindow::startEdgeScroll(int direction) {
   if (direction != 2) T1SKROL_.stop();
-  bool can = false;
-  switch (direction) {
-    case 1: can = gs_.view.ViewOriginX > 0; break;
-    case 2: can = gs_.view.ViewOriginX < gs_.MapW - 14; break;
-    case 3: can = gs_.view.ViewOriginY > 0; break;
-    case 4: can = gs_.view.ViewOriginY < gs_.MapH - 14; break;
-    default: break;
-  }
-  if (!can) return;
+  if (!canScroll(direction)) return;
   scrollDirection_ = direction;
   if (!T1SKROL_.isActive()) T1SKROL_.start();
 }
@@ -167,17 +169,19 @@ void GameWindow::startEdgeScroll(int direction) {
 void GameWindow::T1SKROLTimer() {
   if (!tactical(gs_) || InputSwallower::instance().active()) return;
   scrollStep(scrollDirection_);
+  // At the map's edge there is nothing left to scroll: the timer rests until the pointer comes back.
+  if (!canScroll(scrollDirection_)) T1SKROL_.stop();
 }
 
 // One cell of scrolling: 1 left, 2 right, 3 up, 4 down, within the map.
 void GameWindow::scrollStep(int direction) {
+  if (!canScroll(direction)) return;
   SMPBox_->viewFrame();
-  const auto& v = gs_.view;
   switch (direction) {
-    case 1: if (v.ViewOriginX > 0) EKR_->scrollByOne(-1, 0); break;
-    case 2: if (v.ViewOriginX < gs_.MapW - 14) EKR_->scrollByOne(1, 0); break;
-    case 3: if (v.ViewOriginY > 0) EKR_->scrollByOne(0, -1); break;
-    case 4: if (v.ViewOriginY < gs_.MapH - 14) EKR_->scrollByOne(0, 1); break;
+    case 1: EKR_->scrollByOne(-1, 0); break;
+    case 2: EKR_->scrollByOne(1, 0); break;
+    case 3: EKR_->scrollByOne(0, -1); break;
+    case 4: EKR_->scrollByOne(0, 1); break;
     default: break;
   }
   SMPBox_->viewFrame();

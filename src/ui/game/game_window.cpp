@@ -1,12 +1,14 @@
 #include "ui/game/game_window.h"
 
 #include <QApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolButton>
 
 #include "engine/orders.h"
@@ -40,6 +42,8 @@ class EdgeStrip : public QWidget {
  protected:
   void mouseMoveEvent(QMouseEvent*) override { window_->startEdgeScroll(direction_); }
   void enterEvent(QEnterEvent*) override { window_->startEdgeScroll(direction_); }
+  // Out through the window's edge no control sees the pointer: stop here.
+  void leaveEvent(QEvent*) override { window_->stopEdgeScroll(); }
 
  private:
   GameWindow* window_;
@@ -176,14 +180,14 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
 
   T1SKROL_.setInterval(30);
   connect(&T1SKROL_, &QTimer::timeout, this, &GameWindow::T1SKROLTimer);
+  // T2MOVE has no tick of its own: with nothing connected it stays stopped.
   T2MOVE_.setInterval(300);
-  T2MOVE_.start();
+  // The blink runs while the window is shown, the deployment timer only while
+  // planes wait to be deployed: a window at rest wakes only for the blink.
   Tblink_.setInterval(300);
   connect(&Tblink_, &QTimer::timeout, this, &GameWindow::TblinkTimer);
-  Tblink_.start();
   TMavion_.setInterval(10);
   connect(&TMavion_, &QTimer::timeout, this, &GameWindow::TMavionTimer);
-  TMavion_.start();
 }
 
 GameWindow::~GameWindow() {
@@ -203,11 +207,8 @@ void GameWindow::activateForMission() {
   raise();
   setFocus();
   ISPIS_->makePictures();
-  try {
-    QImage pic = loadPicture(gs_.paths, "\\BMP\\MENI\\MALIbrod.BMP");
+  if (const QImage& pic = keptPicture(gs_.paths, "\\BMP\\MENI\\MALIbrod.BMP"); !pic.isNull())
     IMAGEpaneL_->setPixmap(QPixmap::fromImage(pic.copy(0, 0, 200, 39)));
-  } catch (const PictureError&) {
-  }
   gs_.frontend = frontend_;
   if (gs_.GVREME != 0 && !firstRepaint_) {
     repaintAll();
@@ -345,6 +346,17 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void GameWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  Tblink_.start();
+}
+
+void GameWindow::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  Tblink_.stop();
+  T1SKROL_.stop();
+}
+
 void GameWindow::mouseMoveEvent(QMouseEvent* e) {
   T1SKROL_.stop();
   QWidget::mouseMoveEvent(e);
@@ -361,6 +373,15 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 // --- Timers.
+
+bool GameWindow::timerRunning(const char* name) const {
+  const QString n(name);
+  if (n == "T1SKROL") return T1SKROL_.isActive();
+  if (n == "T2MOVE") return T2MOVE_.isActive();
+  if (n == "Tblink") return Tblink_.isActive();
+  if (n == "TMavion") return TMavion_.isActive();
+  return false;
+}
 
 void GameWindow::TblinkTimer() {
   // The game's pauses let no timer act, as the original's blocking waits did.
@@ -384,7 +405,11 @@ void GameWindow::TblinkTimer() {
 void GameWindow::TMavionTimer() {
   // A report closing has left the modal stack before its loop returns: wait
   // for the next tick rather than open the window inside its own loop.
-  if (!airDeployMode_ || !isGameWindowActive() || report_->running()) return;
+  if (!airDeployMode_) {
+    TMavion_.stop();
+    return;
+  }
+  if (!isGameWindowActive() || report_->running()) return;
   TMavion_.stop();
   frontend_->showTurnReport(52);
 }

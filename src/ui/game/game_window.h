@@ -86,10 +86,14 @@ class GameWindow : public QWidget {
   void PBAVIONMouseDown(QPoint pos);
   void SMPBoxMouseDown(QPoint pos);
   void startEdgeScroll(int direction);
+  // Whether the view can still move one cell that way (1 left, 2 right, 3 up, 4 down).
+  bool canScroll(int direction) const;
   void stopEdgeScroll() { T1SKROL_.stop(); }
   bool edgeScrolling() const { return T1SKROL_.isActive(); }
   void T1SKROLTimer();
   void TblinkTimer();
+  // Whether a timer of the window runs: "T1SKROL", "T2MOVE", "Tblink" or "TMavion".
+  bool timerRunning(const char* name) const;
   // The group's order drawn in XOR (Frontend::showGroupOrder).
   void showGroupOrder(int dx0, int dy0);
   std::vector<int> groupList() const;
@@ -124,6 +128,8 @@ class GameWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void showEvent(class QShowEvent* e) override;
+  void hideEvent(class QHideEvent* e) override;
   void keyPressEvent(class QKeyEvent* e) override;
   // The pointer over the bare form stops edge scrolling, as over any control.
   void mouseMoveEvent(class QMouseEvent* e) override;

@@ -134,9 +134,9 @@ void F88_SKOR::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), kBlack);
   static const char* pictures[] = {"\\BMP\\MENI\\GOTOVUSA.jpg", "\\BMP\\MENI\\GOTOVSCHAR.jpg", "\\BMP\\MENI\\GOTOVENG.jpg",
                                    "\\BMP\\MENI\\GOTOVJAPAN.jpg"};
-  QImage back = tryPicture(gs_.paths, pictures[background_ - 1]);
+  const QImage& back = keptPicture(gs_.paths, pictures[background_ - 1]);
   if (!back.isNull()) p.drawImage(2, 4, back);
-  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP"), QRect(QPoint(10, 5), QPoint(78, 54)));
+  p.drawImage(QRect(QPoint(10, 5), QPoint(78, 54)), keptPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP", true));
   for (int g = 0; g <= 15; ++g) p.fillRect(QRect(QPoint(2, 66 + 34 * g), QPoint(798, 83 + 34 * g)), kSilver);
 
   const int s9 = static_cast<int>(std::lround(9 * fontScale()));

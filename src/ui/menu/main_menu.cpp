@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "ui/app/app_info.h"
 #include "ui/app/keyboard.h"
+#include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
@@ -145,10 +146,10 @@ void F2_MENI::SBtEXITClick() {
 void F2_MENI::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kSilver);
-  QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\uvod.bmp");
+  const QImage& back = keptPicture(gs_.paths, "\\BMP\\MENI\\uvod.bmp");
   if (!back.isNull()) p.drawImage(0, 0, back);
-  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP"), 600, 99);
-  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\LOGO.BMP"), 630, 227);
+  p.drawImage(600, 99, keptPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP", true));
+  p.drawImage(630, 227, keptPicture(gs_.paths, "\\BMP\\MENI\\LOGO.BMP", true));
 }
 
 }  // namespace ui

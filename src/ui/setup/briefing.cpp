@@ -332,10 +332,10 @@ void F08_UVOD::paintEvent(QPaintEvent*) {
   static const char* pictures[] = {"\\BMP\\MENI\\GOTOVUSA.JPG", "\\BMP\\MENI\\GOTOVSCHAR.JPG", "\\BMP\\MENI\\GOTOVENG.JPG",
                                    "\\BMP\\MENI\\GOTOVJAPAN.JPG"};
   if (gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4) {
-    QImage back = tryPicture(gs_.paths, pictures[gs_.PlayerNation - 1]);
+    const QImage& back = keptPicture(gs_.paths, pictures[gs_.PlayerNation - 1]);
     if (!back.isNull()) p.drawImage(2, 4, back);
   }
-  drawTransparent(p, tryPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP"), QRect(QPoint(16, 80), QPoint(78, 125)));
+  p.drawImage(QRect(QPoint(16, 80), QPoint(78, 125)), keptPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP", true));
   if (gs_.TIP_IGRE == game::Campaign) {
     const std::array<int, 16> slots = campaignMedalSlots(gs_);
     for (int k = 1; k <= 15; ++k)

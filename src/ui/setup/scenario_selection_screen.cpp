@@ -281,7 +281,7 @@ void F04_SIDE::SBtBACKClick() {
 void F04_SIDE::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kBlack);
-  QImage back = tryPicture(gs_.paths, gs_.TIP_IGRE == game::Campaign ? "\\BMP\\MENI\\GOTOVnos.BMP" : "\\BMP\\MENI\\TIRP.BMP");
+  const QImage& back = keptPicture(gs_.paths, gs_.TIP_IGRE == game::Campaign ? "\\BMP\\MENI\\GOTOVnos.BMP" : "\\BMP\\MENI\\TIRP.BMP");
   if (!back.isNull()) p.drawImage(0, 0, back);
   if (gs_.TIP_IGRE != game::Campaign && !preview_.isNull()) p.drawImage(446, 19, preview_);
 }
