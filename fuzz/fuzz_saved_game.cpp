@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!result.ok) {
     if (game::encodeSavedGame(*gs) != before) std::abort();  // a refused file changed the game
   } else {
+    // An accepted file keeps the game's rules.
+    if (!game::checkInvariants(*gs, game::HullHalves::NotYetPlaced).empty()) std::abort();
     (void)game::encodeSavedGame(*gs);
   }
   return 0;

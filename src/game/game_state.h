@@ -226,11 +226,11 @@ enum class ViewKind : std::uint8_t { Tactical = 0, Strategic = 1 };
 
 // The main window's view, kept in the core because the turn cycle centres it.
 struct ViewState {
-  int ViewOriginX = 0;
-  int ViewOriginY = 0;
-  int CellSize = 42;
-  int ViewCells = 14;
-  ViewKind kind = ViewKind::Tactical;
+  int ViewOriginX = 0;   // columns left of the view
+  int ViewOriginY = 0;   // rows above the view
+  int CellSize = 42;     // pixels per cell
+  int ViewCells = 14;    // cells across the view
+  ViewKind kind = ViewKind::Tactical;  // tactical or strategic view
 };
 
 struct GameState {
@@ -272,8 +272,8 @@ struct GameState {
   std::array<std::uint16_t, kGridSide * kGridSide> terrain{};  // the MapGrid
   std::array<std::uint16_t, kGridSide * kGridSide> overlay{};  // hull halves
   std::array<Port, kMaxPorts + 1> ports{};  // 1..portCount(); record 0 holds the count
-  std::array<Zone, kZoneCount + 1> zones{};      // 1..26
-  std::array<Group, kGroupCount + 1> groups{};   // 1..20
+  std::array<Zone, kZoneCount + 1> zones{};      // the opponent's zones 1..26 (1..4 entry zones)
+  std::array<Group, kGroupCount + 1> groups{};   // the computer's groups 1..20
   ContactList AODSTREL;  // enemies found by the current scan
   HuntList AGONIC;       // player units the computer fired at this phase
   LossList Losses;       // every unit destroyed, in order

@@ -53,10 +53,29 @@ void expectedCorners(const GameState& gs, Corners& expected) {
   ships(kComputerBase + 1, kComputerBase + kSecondCellOffset);
 }
 
+// The units on one cell lie on one another without a circle.
+void checkStack(const GameState& gs, int x, int y, std::vector<std::string>& out) {
+  int seen[kUnitCount];
+  int count = 0;
+  int v = gs.cell(x, y);
+  while (GameState::isUnitNumber(v)) {
+    if (std::find(seen, seen + count, v) != seen + count) {
+      out.push_back("the units on cell " + at(x, y) + " lie on one another in a circle");
+      return;
+    }
+    seen[count++] = v;
+    const UnitRecord& u = gs.unit(v);
+    if (!u.ALIVE || u.X != x || u.Y != y) return;  // reported with the unit above
+    v = u.POZADINA;
+  }
+}
+
 // The cell's rules: a unit number in it names a unit standing there, the
-// hull-half count of its terrain code agrees with the overlay layer, and every
-// half belongs to a living diagonal two-cell ship lying across it.
-void checkCell(const GameState& gs, int x, int y, const Corners& expected, std::vector<std::string>& out) {
+// units on it form no circle, the hull-half count of its terrain code agrees
+// with the overlay layer, and every half belongs to a living diagonal two-cell
+// ship lying across it.
+void checkCell(const GameState& gs, int x, int y, const Corners& expected, HullHalves hullHalves,
+               std::vector<std::string>& out) {
   const std::uint16_t o = gs.overlayCell(x, y);
   if (!gs.onMap(x, y)) {
     if (o != 0) out.push_back("overlay cell " + at(x, y) + " outside the map holds " + std::to_string(o));
@@ -69,8 +88,11 @@ void checkCell(const GameState& gs, int x, int y, const Corners& expected, std::
       const UnitRecord& u = gs.unit(v);
       if (!u.ALIVE || u.X != x || u.Y != y)
         out.push_back("cell " + at(x, y) + " holds unit " + std::to_string(v) + ", which is not standing there");
+      else if (GameState::isUnitNumber(u.POZADINA))
+        checkStack(gs, x, y, out);
     }
   }
+  if (hullHalves == HullHalves::NotYetPlaced) return;
   const std::uint8_t want = expected[GameState::cellIndex(x, y)];
   if (o == 0 && want == 0 && TerrainAt(gs, x, y) % 10 == 0) return;
   const int entries[2] = {o / 100, o % 100};
@@ -117,7 +139,11 @@ void checkCountsAndUnits(const GameState& gs, std::vector<std::string>& out) {
   // Every living unit on the map stands on a cell holding its number.
   for (int n = kFirstUnit; n <= kLastUnit; ++n) {
     const UnitRecord& u = gs.unit(n);
-    if (!u.ALIVE || u.X == 0) continue;
+    if (!u.ALIVE) {
+      if (u.X != 0 || u.Y != 0) bad("unit " + std::to_string(n) + " is sunk but still stands on the map at " + at(u.X, u.Y));
+      continue;
+    }
+    if (u.X == 0) continue;
     // Worded only for a fault: this loop runs after every action.
     auto who = [n] { return "unit " + std::to_string(n); };
     if (!gs.onMap(u.X, u.Y) || u.Y == 0) {
@@ -126,14 +152,19 @@ void checkCountsAndUnits(const GameState& gs, std::vector<std::string>& out) {
     }
     if (!standsIn(gs, n, u.X, u.Y))
       bad(who() + " stands at " + at(u.X, u.Y) + " but the cell holds " + std::to_string(gs.cell(u.X, u.Y)));
-    if (u.POZADINA >= 60000) {
-      // Only a unit on the same cell may lie under another (a plane on its carrier).
-      const bool stacked = GameState::isUnitNumber(u.POZADINA) && gs.unit(u.POZADINA).ALIVE &&
-                           gs.unit(u.POZADINA).X == u.X && gs.unit(u.POZADINA).Y == u.Y;
-      if (!stacked) bad(who() + " keeps a unit number (" + std::to_string(u.POZADINA) + ") as the terrain under it");
-    }
     const bool secondCell = (n > 60100 && n <= 60200) || n > 60300;
     const int cls = u.TIP;
+    if (u.HEADING > 7) bad(who() + " has heading " + std::to_string(u.HEADING) + ", which is none of 0..7");
+    if (u.POZADINA >= 60000) {
+      // Only a plane may lie on another unit: on its carrier, on planes
+      // landed before it, or on whatever came to its take-off cell.
+      const int below = u.POZADINA;
+      if (!GameState::isUnitNumber(below) || !gs.unit(below).ALIVE || gs.unit(below).X != u.X ||
+          gs.unit(below).Y != u.Y)
+        bad(who() + " lies on unit " + std::to_string(below) + ", which is not there");
+      else if (!isPlane(cls))
+        bad(who() + " shares its cell with unit " + std::to_string(below) + ", but only planes may share a cell");
+    }
     if (!secondCell && !isPlane(cls) && !isPortArtillery(cls) && isLandCode(TerrainAt(gs, u.X, u.Y)))
       bad(who() + " (class " + std::to_string(cls) + ") is a ship standing on land at " + at(u.X, u.Y));
     if (!secondCell && isTwoCell(cls)) {
@@ -150,13 +181,13 @@ void checkCountsAndUnits(const GameState& gs, std::vector<std::string>& out) {
 }
 }  // namespace
 
-std::vector<std::string> checkInvariants(const GameState& gs) {
+std::vector<std::string> checkInvariants(const GameState& gs, HullHalves hullHalves) {
   std::vector<std::string> out;
   checkCountsAndUnits(gs, out);
   Corners expected;
   expectedCorners(gs, expected);
   for (int x = 1; x <= kGridSide; ++x)
-    for (int y = 1; y <= kGridSide; ++y) checkCell(gs, x, y, expected, out);
+    for (int y = 1; y <= kGridSide; ++y) checkCell(gs, x, y, expected, hullHalves, out);
   return out;
 }
 
@@ -207,7 +238,8 @@ std::vector<std::string> InvariantWatch::checkChanges(const GameState& gs) {
   Corners expected;
   expectedCorners(gs, expected);
   for (std::size_t i : touched)
-    checkCell(gs, static_cast<int>(i / kGridSide) + 1, static_cast<int>(i % kGridSide) + 1, expected, out);
+    checkCell(gs, static_cast<int>(i / kGridSide) + 1, static_cast<int>(i % kGridSide) + 1, expected, HullHalves::Checked,
+              out);
   remember(gs);
   return out;
 }

@@ -1,5 +1,6 @@
-// Checks that the game state holds together; used after every action in tests,
-// by the tools and by autoplay. Each violation is reported in words.
+// Checks that the game state holds together; used on every saved game loaded,
+// after every action in tests, by the tools and by autoplay. Each violation
+// is reported in words.
 #pragma once
 #include <memory>
 #include <string>
@@ -9,7 +10,12 @@ namespace game {
 
 struct GameState;
 
-std::vector<std::string> checkInvariants(const GameState& gs);
+// Whether the hull halves of diagonal ships are checked: a state just read
+// from a saved game has none yet (the first repaint places them).
+enum class HullHalves { Checked, NotYetPlaced };
+
+// Every violation in words a player can follow, the first found first.
+std::vector<std::string> checkInvariants(const GameState& gs, HullHalves hullHalves = HullHalves::Checked);
 
 // For a game checked after every action: the full check where it is asked for
 // (the end of each turn), and in between only what the action changed since

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/invariants.h"
 #include "game/map_file.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
@@ -472,7 +473,11 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   for (int n : entered)
     if (!covered[static_cast<std::size_t>(n - kFirstUnit)]) s.cell(s.unit(n).X, s.unit(n).Y) = static_cast<std::uint16_t>(n);
 
-  // 7. Replace the game, then the steps of the higher layers.
+  // 7. The loaded game must keep the game's own rules, or the damage would
+  // spread in play.
+  if (const auto faults = checkInvariants(s, HullHalves::NotYetPlaced); !faults.empty()) return refuse(faults.front());
+
+  // 8. Replace the game, then the steps of the higher layers.
   Frontend* frontend = gs.frontend;
   gs = s;
   gs.frontend = frontend;

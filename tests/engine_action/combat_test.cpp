@@ -303,7 +303,7 @@ TEST(Combat, FirePhaseEndsWhenNoShotCanCome) {
 
 TEST(Combat, ScriptedClicksChooseTheTargets) {
   World w;
-  w.put(P1, 63, 10, 10);  // fire 4
+  w.put(P1, 63, 10, 10, 2);  // fire 4; heading south, stern at (10, 9), clear of E2
   w.put(E1, 43, 11, 10);
   w.put(E2, 43, 9, 10);
   w.fe.fireClicks = {{9, 10}, {5, 5}, {9, 10}, {11, 10}};

@@ -64,10 +64,7 @@ const std::vector<std::pair<int, int>> kHullHalfCells = {{9, 10}, {10, 9}, {20, 
 // The overlay is not saved: until the first repaint puts the hull halves
 // back, the checker misses them; everything else must hold.
 std::vector<std::string> problemsBesidesHullHalves(const GameState& gs) {
-  std::vector<std::string> out;
-  for (auto& p : checkInvariants(gs))
-    if (p.find("hull half") == std::string::npos) out.push_back(p);
-  return out;
+  return checkInvariants(gs, HullHalves::NotYetPlaced);
 }
 
 struct World {
@@ -546,6 +543,61 @@ TEST(SavedGame, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
   }
   EXPECT_EQ(w.pictures, pictures);
   EXPECT_EQ(w.rosters, rosters);
+}
+
+TEST(SavedGame, FilesThatBreakTheGamesRulesAreRefusedWithTheFirstViolation) {
+  World w;
+  const std::string good = encodeSavedGame(*w.midMission());
+  auto gs = w.fresh();
+  ASSERT_TRUE(decodeSavedGame(*gs, good, w.hooks).ok);
+  const Snapshot before(*gs);
+  // Records 80..89: 60001 (cruiser at (10, 10), heading 1) and its second
+  // cell, 60002 (a plane not deployed), 60003 (destroyer at (12, 14)), the
+  // sunk 60004 and its second cell, 60201 and its second cell, 60202
+  // (submarine at (13, 11)), 60203.
+  auto at = [](std::string& b, int record, int pos) -> char& { return b[static_cast<std::size_t>((record - 1) * 56 + pos)]; };
+  auto put16 = [&](std::string& b, int record, int pos, int v) {
+    at(b, record, pos) = static_cast<char>(v & 0xff);
+    at(b, record, pos + 1) = static_cast<char>(v >> 8);
+  };
+  auto deployPlane = [&](std::string& b, int x, int y, int under) {
+    at(b, 82, 2) = static_cast<char>(x);
+    at(b, 82, 3) = static_cast<char>(y);
+    put16(b, 82, 40, under);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+    const char* violation;
+  };
+  const std::vector<Case> cases = {
+      {"two ships on one cell", [&](std::string& b) { at(b, 83, 2) = 13; at(b, 83, 3) = 11; },
+       "unit 60003 stands at (13, 11) but the cell holds 60202"},
+      {"a ship on land", [&](std::string& b) { put16(b, 83, 40, 37000); },
+       "unit 60003 (class 43) is a ship standing on land at (12, 14)"},
+      {"a ship lying on another", [&](std::string& b) { at(b, 83, 2) = 13; at(b, 83, 3) = 11; put16(b, 83, 40, 60202); },
+       "unit 60003 shares its cell with unit 60202, but only planes may share a cell"},
+      {"a plane stacked on itself", [&](std::string& b) { deployPlane(b, 15, 15, 60002); },
+       "the units on cell (15, 15) lie on one another in a circle"},
+      {"a plane on a sunk ship", [&](std::string& b) { deployPlane(b, 5, 12, 60004); },
+       "unit 60002 lies on unit 60004, which is not there"},
+      {"a heading beyond 7", [&](std::string& b) { at(b, 83, 4) = 9; }, "unit 60003 has heading 9, which is none of 0..7"},
+      {"a second cell away from its ship", [&](std::string& b) { at(b, 81, 2) = 7; },
+       "unit 60001 heading 1 at (10, 10) has its second cell at (7, 9) instead of (9, 9)"},
+      {"a sunk ship on the map", [&](std::string& b) { at(b, 84, 2) = 5; at(b, 84, 3) = 12; },
+       "unit 60004 is sunk but still stands on the map at (5, 12)"},
+  };
+  for (const Case& c : cases) {
+    std::string bad = good;
+    c.damage(bad);
+    const SaveLoadResult r = decodeSavedGame(*gs, bad, w.hooks);
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_EQ(r.message, std::string("This saved game is damaged and cannot be loaded: ") + c.violation + ".") << c.what;
+    EXPECT_TRUE(Snapshot(*gs) == before) << c.what;
+  }
+  std::string planeOnCarrier = good;
+  deployPlane(planeOnCarrier, 20, 20, 60201);
+  EXPECT_TRUE(decodeSavedGame(*gs, planeOnCarrier, w.hooks).ok) << "a plane on its carrier is no fault";
 }
 
 TEST(SavedGame, EveryFlippedBitIsRefusedCleanlyOrLoadsWithinTheTables) {

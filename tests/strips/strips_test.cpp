@@ -1,5 +1,7 @@
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -152,13 +154,48 @@ TEST(Strips, JpegIsDecodedAndGarbageRefused) {
   QBuffer buf(&bytes);
   buf.open(QIODevice::WriteOnly);
   ASSERT_TRUE(src.save(&buf, "JPG", 95));
-  QImage img = ui::decodeJpeg(bytes);
+  QImage img = ui::decodePicture(bytes);
   ASSERT_EQ(img.size(), QSize(64, 32));
   QColor c = img.pixelColor(10, 10);
   EXPECT_NEAR(c.red(), 200, 8);
   EXPECT_NEAR(c.green(), 40, 8);
-  EXPECT_TRUE(ui::decodeJpeg(QByteArray("\xFF\xD8garbage", 9)).isNull());
-  EXPECT_TRUE(ui::decodeJpeg(QByteArray()).isNull());
+  EXPECT_TRUE(ui::decodePicture(QByteArray("\xFF\xD8garbage", 9)).isNull());
+  EXPECT_TRUE(ui::decodePicture(QByteArray()).isNull());
+}
+
+TEST(Strips, PicturesLargerThan4096EitherWayAreRefusedBeforeDecoding) {
+  // Headers that claim 65500 x 65500, 40000 x 40000, 4097 x 1, 8 x 5000 pixels.
+  for (const char* kind : {"jpeg", "bmp"}) {
+    const QDir dir(QString(KEELHAVEN_FUZZ_REGRESSIONS) + "/" + kind);
+    const auto files = dir.entryInfoList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << kind;
+    for (const QFileInfo& f : files) {
+      QFile in(f.filePath());
+      ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(ui::decodePicture(in.readAll()).isNull()) << f.fileName().toStdString();
+    }
+  }
+  QImage edge(ui::kMaxPictureSide, 2, QImage::Format_RGB32);
+  edge.fill(Qt::white);
+  QByteArray bytes;
+  QBuffer buf(&bytes);
+  buf.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(edge.save(&buf, "BMP"));
+  EXPECT_EQ(ui::decodePicture(bytes).size(), edge.size()) << "the limit itself is allowed";
+}
+
+TEST(Strips, AnOversizedPictureIsReportedAsABrokenFile) {
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  fs::create_directories(root / "BMP" / "MENI");
+  fs::copy_file(fs::path(KEELHAVEN_FUZZ_REGRESSIONS) / "jpeg" / "huge_65500.jpg", root / "BMP" / "MENI" / "sareni.JPG");
+  game::DataPaths paths(root);
+  try {
+    ui::loadPicture(paths, "\\BMP\\MENI\\sareni.JPG");
+    FAIL() << "loaded";
+  } catch (const ui::PictureError& e) {
+    EXPECT_EQ(e.path(), (root / "BMP" / "MENI" / "sareni.JPG").string());
+  }
 }
 
 TEST(KeptPicture, DecodedOnceAndKeptWhenTheFileGoesAway) {

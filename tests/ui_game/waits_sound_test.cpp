@@ -98,15 +98,71 @@ TEST(Sound, TableOfFiles) {
   for (int n : {0, 1, 100, 101, 131, 139, 210, 249, 251, 252, 255}) EXPECT_FALSE(ui::soundFile(n)) << n;
 }
 
-void writeWav(const std::string& path) {
-  // 0.05 s of 8-bit mono silence at 8 kHz.
-  std::ofstream f(path, std::ios::binary);
+// 0.05 s of 8-bit mono silence at 8 kHz; the data chunk may claim another length.
+std::string wavBytes(std::uint32_t claimed = 400) {
   const std::uint32_t n = 400;
-  auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-  f.write("RIFF", 4); u32(36 + n); f.write("WAVEfmt ", 8); u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
-  f.write("data", 4); u32(n);
-  for (std::uint32_t i = 0; i < n; ++i) f.put(static_cast<char>(128));
+  std::string f;
+  auto u32 = [&](std::uint32_t v) { f.append(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { f.append(reinterpret_cast<const char*>(&v), 2); };
+  f += "RIFF"; u32(36 + claimed); f += "WAVEfmt "; u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
+  f += "data"; u32(claimed);
+  f.append(n, static_cast<char>(128));
+  return f;
+}
+
+void writeWav(const std::string& path) { std::ofstream(path, std::ios::binary) << wavBytes(); }
+
+TEST(Sound, DecodingRefusesWhatIsNoSoundOfOursWithAReason) {
+  const ui::AudioFormat device;
+  const std::string good = wavBytes();
+  auto ok = ui::decodeWav(good.data(), good.size(), device);
+  ASSERT_TRUE(ok);
+  EXPECT_GT(ok->size(), 4 * 400u) << "converted to 16-bit stereo at a higher rate";
+  const std::string big(ui::kMaxSoundFileBytes + 1, '\0');
+  const struct {
+    std::string bytes;
+    bool decodes;
+  } cases[] = {
+      {big, false},
+      {"RIFF\x10\0\0\0WAVEjunk", false},
+      {std::string(), false},
+      {wavBytes(0xFFFFFFF0u), false},  // a data chunk claiming 4 GB in a file of 444 bytes
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    auto r = ui::decodeWav(c.bytes.data(), c.bytes.size(), device, &why);
+    EXPECT_EQ(r.has_value(), c.decodes) << c.bytes.size();
+    if (!c.decodes) {
+      EXPECT_FALSE(why.empty());
+    }
+  }
+}
+
+std::vector<std::string> gLogged;
+void keepLog(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (text.contains("skipped")) gLogged.push_back(text.toStdString());
+}
+
+TEST(Sound, AnOversizedFileIsSkippedWithALogLine) {
+  QTemporaryDir dir;
+  const std::filesystem::path eff = std::filesystem::path(dir.path().toStdString()) / "EFF";
+  std::filesystem::create_directories(eff);
+  std::ofstream(eff / "SIR10.WAV", std::ios::binary) << wavBytes();
+  std::filesystem::resize_file(eff / "SIR10.WAV", 200u * 1024 * 1024);  // sparse: takes no disk
+  writeWav((eff / "1CLICK.wav").string());
+  game::DataPaths paths(dir.path().toStdString());
+  ui::SoundPlayer p;
+  p.setPaths(&paths);
+  gLogged.clear();
+  const QtMessageHandler before = qInstallMessageHandler(keepLog);
+  const bool played = p.play(2);
+  p.play(2);
+  qInstallMessageHandler(before);
+  if (!p.deviceOpen()) GTEST_SKIP() << "no audio driver here";
+  EXPECT_FALSE(played);
+  ASSERT_EQ(gLogged.size(), 1u) << "tried once";
+  EXPECT_NE(gLogged[0].find("SIR10.WAV skipped: larger than 16 MB"), std::string::npos) << gLogged[0];
+  EXPECT_TRUE(p.play(253)) << "the other sounds still play";
 }
 
 TEST(Sound, PlayerQueuesKnownFilesAndSkipsTheRest) {

@@ -1,11 +1,9 @@
 #include "ui/app/picture_strips.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <csetjmp>
-#include <cstdio>
+#include <QImageReader>
 #include <map>
-
-#include <jpeglib.h>
 
 namespace ui {
 namespace {
@@ -14,18 +12,6 @@ const QImage& nullImage() {
   static const QImage img;
   return img;
 }
-
-struct JpegError {
-  jpeg_error_mgr mgr;
-  std::jmp_buf jump;
-};
-
-void onJpegError(j_common_ptr info) {
-  auto* err = reinterpret_cast<JpegError*>(info->err);
-  std::longjmp(err->jump, 1);
-}
-
-void onJpegMessage(j_common_ptr) {}  // corrupt-data warnings are not the player's business
 
 QImage readSheet(const game::DataPaths& paths, const std::string& rel) {
   return loadPicture(paths, rel);
@@ -98,6 +84,7 @@ std::vector<QImage> cutSheet(const QImage& sheet, const Cut& cut) {
 QImage maskTile(const QImage& tile) {
   if (tile.hasAlphaChannel()) return tile.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QImage m = tile.convertToFormat(QImage::Format_ARGB32);
+  if (m.isNull()) return m;  // out of memory: nothing to draw
   const QRgb key = maskKeyColour() & 0xFFFFFFu;
   for (int y = 0; y < m.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(m.scanLine(y));
@@ -180,31 +167,20 @@ PictureStrips& pictureStrips() {
   return strips;
 }
 
-QImage decodeJpeg(const QByteArray& bytes) {
-  if (bytes.size() < 4) return {};
-  jpeg_decompress_struct info{};
-  JpegError err{};
-  info.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = onJpegError;
-  err.mgr.output_message = onJpegMessage;
-  QImage img;
-  if (setjmp(err.jump)) {
-    jpeg_destroy_decompress(&info);
-    return {};
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  img = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = img.scanLine(static_cast<int>(info.output_scanline));
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  return img.convertToFormat(QImage::Format_RGB32);
+QImage decodePicture(const QByteArray& bytes) {
+  QByteArray data = bytes;  // the buffer only reads, but wants a non-const array
+  QBuffer buffer(&data);
+  if (!buffer.open(QIODevice::ReadOnly)) return {};
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  // The size comes from the header: refuse before anything is allocated.
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) return {};
+  reader.setAllocationLimit(kPictureAllocationLimitMB);
+  QImage img = reader.read();
+  if (img.isNull() || img.width() > kMaxPictureSide || img.height() > kMaxPictureSide) return {};
+  if (img.hasAlphaChannel()) return img;
+  return img.convertToFormat(QImage::Format_RGB32);  // null when it cannot be allocated
 }
 
 QImage loadPicture(const game::DataPaths& paths, std::string_view relative) {
@@ -217,10 +193,9 @@ QImage loadPicture(const game::DataPaths& paths, std::string_view relative) {
   if (!path) throw PictureError(shown);
   QFile f(QString::fromStdString(path->string()));
   if (!f.open(QIODevice::ReadOnly)) throw PictureError(path->string());
-  QByteArray bytes = f.readAll();
-  QImage img;
-  if (bytes.startsWith("\xFF\xD8")) img = decodeJpeg(bytes);
-  else img.loadFromData(bytes);
+  // Even the largest picture allowed is far smaller than this as a file.
+  if (f.size() > kMaxPictureFileBytes) throw PictureError(path->string());
+  QImage img = decodePicture(f.readAll());
   if (img.isNull()) throw PictureError(path->string());
   return img;
 }

@@ -1,7 +1,6 @@
 // The picture strips: every map and unit picture sheet under BMP cut once at
 // start into lists of equal tiles, addressed by index; the region textures are
-// cut again for each mission. Also the one loader for single pictures (BMP via
-// Qt, JPEG via libjpeg-turbo).
+// cut again for each mission. Also the one loader for single pictures.
 #pragma once
 #include <QImage>
 #include <QRgb>
@@ -98,14 +97,24 @@ class PictureStrips {
 // The process-wide strips.
 PictureStrips& pictureStrips();
 
+// No picture of the game comes near 2048 x 2048; larger ones are refused
+// before they are decoded, so a hostile header cannot make the game allocate
+// gigabytes.
+constexpr int kMaxPictureSide = 4096;
+constexpr int kPictureAllocationLimitMB = 64;  // 4096 x 4096 at 4 bytes a pixel
+// An uncompressed 4096 x 4096 picture at 4 bytes a pixel, and its header.
+constexpr qint64 kMaxPictureFileBytes = 65LL * 1024 * 1024;
+
 // A picture file below the data folder by its game path ("\\BMP\\MENI\\AVIO.JPG").
-// JPEG is decoded with libjpeg-turbo, everything else by Qt. Throws PictureError.
+// Throws PictureError when it is missing, broken or too large.
 QImage loadPicture(const game::DataPaths& paths, std::string_view relative);
 // A picture decoded once per data folder and kept for the program's run, so a
 // repaint never reads a file; `masked` gives the copy with the key colour
 // transparent. A missing or unreadable picture is remembered as a null image.
 const QImage& keptPicture(const game::DataPaths& paths, std::string_view relative, bool masked = false);
-// Decodes JPEG bytes; a null image when they are not a JPEG picture.
-QImage decodeJpeg(const QByteArray& bytes);
+// Decodes picture bytes (BMP, JPEG, ...: the format is told by the content)
+// through Qt's image reader; a null image when they are no picture, when the
+// picture is larger than kMaxPictureSide either way, or when memory runs out.
+QImage decodePicture(const QByteArray& bytes);
 
 }  // namespace ui

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <memory>
+#include <new>
 
 namespace ui {
 
@@ -84,36 +87,72 @@ bool SoundPlayer::openDevice() {
   return true;
 }
 
-const std::vector<unsigned char>* SoundPlayer::loadConverted(const std::string& file) {
-  auto it = cache_.find(file);
-  if (it != cache_.end()) return it->second.empty() ? nullptr : &it->second;
-  std::vector<unsigned char>& out = cache_[file];  // an empty entry marks a bad file
-  if (paths_ == nullptr) return nullptr;
-  auto path = paths_->resolve("\\EFF\\" + file);
-  if (!path) return nullptr;
+std::optional<std::vector<unsigned char>> decodeWav(const void* bytes, std::size_t size, const AudioFormat& to,
+                                                    std::string* why) {
+  auto fail = [&](const std::string& text) -> std::optional<std::vector<unsigned char>> {
+    if (why) *why = text;
+    return std::nullopt;
+  };
+  if (size > kMaxSoundFileBytes) return fail("larger than 16 MB");
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+  if (rw == nullptr) return fail(SDL_GetError());
   SDL_AudioSpec wavFormat{};
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (SDL_LoadWAV(path->string().c_str(), &wavFormat, &buf, &len) == nullptr) return nullptr;
+  if (SDL_LoadWAV_RW(rw, 1, &wavFormat, &buf, &len) == nullptr) return fail(SDL_GetError());
+  std::unique_ptr<Uint8, void (*)(Uint8*)> wav(buf, SDL_FreeWAV);
   SDL_AudioCVT cvt{};
-  int rc = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, format_, channels_, freq_);
-  if (rc < 0) {
-    SDL_FreeWAV(buf);
+  const int rc = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, to.format, to.channels, to.freq);
+  if (rc < 0) return fail(SDL_GetError());
+  const std::size_t mult = static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1);
+  if (static_cast<std::size_t>(len) * mult > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    return fail("too long to convert");
+  try {
+    std::vector<unsigned char> data(static_cast<std::size_t>(len) * mult);
+    if (len > 0) std::memcpy(data.data(), wav.get(), len);
+    wav.reset();
+    if (rc > 0) {
+      cvt.buf = data.data();
+      cvt.len = static_cast<int>(len);
+      if (SDL_ConvertAudio(&cvt) != 0) return fail(SDL_GetError());
+      data.resize(static_cast<std::size_t>(cvt.len_cvt));
+    } else {
+      data.resize(len);
+    }
+    if (data.empty()) return fail("it holds no sound");
+    return data;
+  } catch (const std::bad_alloc&) {
+    return fail("out of memory");
+  }
+}
+
+const std::vector<unsigned char>* SoundPlayer::loadConverted(const std::string& file) {
+  auto it = cache_.find(file);
+  if (it != cache_.end()) return it->second.empty() ? nullptr : &it->second;
+  std::vector<unsigned char>& out = cache_[file];  // an empty entry marks a bad file: it is tried once
+  if (paths_ == nullptr) return nullptr;
+  auto path = paths_->resolve("\\EFF\\" + file);
+  if (!path) return nullptr;
+  auto skip = [&](const std::string& why) -> const std::vector<unsigned char>* {
+    qCWarning(lcSound, "Sound %s skipped: %s", path->string().c_str(), why.c_str());
     return nullptr;
+  };
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(*path, ec);
+  if (ec) return skip(ec.message());
+  if (size > kMaxSoundFileBytes) return skip("larger than 16 MB");
+  std::string why;
+  std::optional<std::vector<unsigned char>> data;
+  try {
+    auto bytes = game::readWholeFile(*path);
+    if (!bytes) return skip("cannot be read");
+    data = decodeWav(bytes->data(), bytes->size(), AudioFormat{freq_, format_, channels_}, &why);
+  } catch (const std::bad_alloc&) {
+    why = "out of memory";
   }
-  std::vector<unsigned char> data(static_cast<std::size_t>(len) * static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
-  std::memcpy(data.data(), buf, len);
-  SDL_FreeWAV(buf);
-  if (rc > 0) {
-    cvt.buf = data.data();
-    cvt.len = static_cast<int>(len);
-    if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
-    data.resize(static_cast<std::size_t>(cvt.len_cvt));
-  } else {
-    data.resize(len);
-  }
-  out = std::move(data);
-  return out.empty() ? nullptr : &out;
+  if (!data) return skip(why);
+  out = std::move(*data);
+  return &out;
 }
 
 bool SoundPlayer::play(int number) {

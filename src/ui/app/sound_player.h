@@ -2,6 +2,9 @@
 // player on SDL2's audio queue. A new sound cuts off the one playing; without
 // an audio device everything is silent and returns at once.
 #pragma once
+#include <SDL_audio.h>
+
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +21,23 @@ std::optional<std::string> soundFile(int number);
 // by carriers and planes, 220 ms for torpedo hits, else 0.
 int soundPauseMs(int number);
 
+// The game's own sounds are all under 1 MB; a larger file is no sound of ours.
+constexpr std::size_t kMaxSoundFileBytes = 16u * 1024 * 1024;
+
+struct AudioFormat {
+  int freq = 22050;
+  unsigned short format = AUDIO_S16SYS;
+  unsigned char channels = 2;
+};
+
+// WAV file bytes converted to the device's format; nullopt (why says why) for
+// a file larger than kMaxSoundFileBytes, one SDL cannot read or convert, or
+// when memory runs out.
+std::optional<std::vector<unsigned char>> decodeWav(const void* bytes, std::size_t size, const AudioFormat& to,
+                                                    std::string* why = nullptr);
+
+// Loads each sound once; a file that cannot be loaded is skipped with a log
+// line and stays silent.
 class SoundPlayer {
  public:
   SoundPlayer() = default;
