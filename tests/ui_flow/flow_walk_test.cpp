@@ -27,6 +27,7 @@
 #include "ui/forces/purchase_screen.h"
 #include "ui/game/colours.h"
 #include "ui/menu/hall_of_fame.h"
+#include "ui/menu/main_menu.h"
 #include "ui/setup/briefing.h"
 #include "ui/setup/scenario_selection_screen.h"
 #include "flow_world.h"
@@ -314,7 +315,7 @@ TEST(FlowWalk, MenuHelpAboutHallOfFameAndClear) {
 
   menu.SBtABOUTClick();
   EXPECT_EQ(w.game->turnReport().lastCode(), 53);
-  EXPECT_EQ(w.game->turnReport().contents().lines[0].text, "KH:STORMWAKE Ver 1.73.0.1");
+  EXPECT_EQ(w.game->turnReport().contents().lines[0].text, ui::aboutCaption());
   EXPECT_EQ(w.game->turnReport().contents().lines[1].text, "https://keelhaven.invalid/");
   EXPECT_TRUE(w.game->turnReport().contents().line2OpensWebPage);
 

@@ -13,6 +13,7 @@
 #include "ui/auxiliary/splash.h"
 #include "ui/auxiliary/text_window.h"
 #include "ui/menu/hall_of_fame.h"
+#include "keelhaven_version.h"
 #include "ui/menu/main_menu.h"
 #include "ui/setup/briefing.h"
 #include "ui/setup/scenario_selection_screen.h"
@@ -243,7 +244,7 @@ TEST(HallOfFame, NamesAndTheClearQuestion) {
   EXPECT_EQ(ui::clearTableQuestion(2), "Are you sure you want to delete Mission Score Table?");
 }
 
-TEST(MainMenu, AboutCaption) { EXPECT_EQ(ui::aboutCaption(), "KH:STORMWAKE Ver 1.73.0.1"); }
+TEST(MainMenu, AboutCaption) { EXPECT_EQ(ui::aboutCaption(), "KH:STORMWAKE Ver " KEELHAVEN_VERSION_SHORT ".0.1"); }
 
 TEST(EndOfMission, RulesAndTallyRows) {
   EXPECT_EQ(ui::lossRowY(1), 310);
