@@ -92,6 +92,7 @@ Refusal check(GameState& gs, const Order& o) {
       if (!game::IsPlayerUnit(o.unit)) return Refusal::NoUnit;
       return RepairEnabled(gs, o.unit) ? Refusal::None : Refusal::NotAvailable;
     case OrderKind::NextUnit:
+    case OrderKind::BeginAirDeployment:
     case OrderKind::EndAirDeployment:
       return Refusal::None;
     case OrderKind::EndMission:
@@ -237,6 +238,26 @@ void stand(GameState& gs, int n) {
   UnitAction(gs, n);
 }
 
+// The planes off the map go into the deployment panel (HULL 1), numbered in
+// unit order the first time.
+void beginAirDeployment(GameState& gs) {
+  const int last = std::min(game::kPlayerBase + 100, game::kPlayerBase + gs.BrBROD + gs.BrAVION);
+  std::vector<int> unplaced;
+  bool numbered = false;
+  for (int n = game::kPlayerBase + 1; n <= last; ++n) {
+    const UnitRecord& u = gs.unit(n);
+    if (game::isPlane(u.TIP) && u.ALIVE && u.X == 0) {
+      unplaced.push_back(n);
+      if (u.Y2 != 0) numbered = true;
+    }
+  }
+  int k = 0;
+  for (int n : unplaced) {
+    if (!numbered) gs.unit(n).Y2 = static_cast<std::uint8_t>(++k);
+    gs.unit(n).HULL = 1;
+  }
+}
+
 // The deployment panel closes: the planes leave it.
 void endAirDeployment(GameState& gs) {
   const int last = std::min(game::kPlayerBase + 100, game::kPlayerBase + gs.BrBROD + gs.BrAVION);
@@ -271,6 +292,7 @@ void carryOut(GameState& gs, const Order& o) {
     case OrderKind::Stand: stand(gs, o.unit); break;
     case OrderKind::Repair: Repair(gs); break;
     case OrderKind::NextUnit: SelectNextUnit(gs); break;
+    case OrderKind::BeginAirDeployment: beginAirDeployment(gs); break;
     case OrderKind::EndAirDeployment: endAirDeployment(gs); break;
     case OrderKind::EndMission:
       gs.MissionOver = 1;
@@ -337,6 +359,7 @@ std::string_view kindName(OrderKind kind) {
     case OrderKind::Stand: return "stand";
     case OrderKind::Repair: return "repair";
     case OrderKind::NextUnit: return "next unit";
+    case OrderKind::BeginAirDeployment: return "begin air deployment";
     case OrderKind::EndAirDeployment: return "end air deployment";
     case OrderKind::EndMission: return "end mission";
   }

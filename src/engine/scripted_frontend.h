@@ -60,6 +60,7 @@ class ScriptedFrontend : public game::Frontend {
   void showUnitData(int unit, bool show) override { record("showUnitData", {unit, show ? 1 : 0}); }
   void refreshValueRow(int unit, int row) override { record("refreshValueRow", {unit, row}); }
   void showGroupList() override { record("showGroupList", {}); }
+  void showGroupOrder(int x, int y) override { record("showGroupOrder", {x, y}); }
   void repaintUnitsToActStrip() override { record("repaintUnitsToActStrip", {}); }
   void clearHoveredUnit() override { record("clearHoveredUnit", {}); }
   void setReadyForOrders(bool on) override { record("setReadyForOrders", {on ? 1 : 0}); }

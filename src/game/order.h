@@ -23,6 +23,7 @@ enum class OrderKind : std::uint8_t {
   NextUnit,          // the turn cycle chooses the next unit to act
   EndAirDeployment,  // the last plane was placed: the deployment panel closes
   EndMission,        // END MISSION from the headquarters
+  BeginAirDeployment,  // the deployment panel opens on the planes still off the map
 };
 
 struct Order {

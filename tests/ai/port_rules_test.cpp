@@ -145,6 +145,26 @@ TEST(EarlyGuardTest, AShipOnItsZonesMajorPortGuardsIt) {
   EXPECT_EQ(w.unit(60202).STANJE, SeekSector);
 }
 
+// The opponent runs the early guard after each of its units' actions, in the
+// first three turns of a mission to take the major ports only.
+TEST(EarlyGuardTest, OnlyInTheFirstTurnsOfAMajorPortMission) {
+  struct Case {
+    int objective, turn;
+    bool held;
+    bool guards;
+  };
+  for (const Case c : {Case{1, 3, false, true}, Case{1, 4, false, false}, Case{2, 1, false, false},
+                       Case{1, 1, true, false}}) {
+    PortWorld w(twoPorts(), c.objective);
+    w.group(1, {w.put(60201, 43, 10, 10, 0), w.put(60202, 43, 12, 12, 0)}, 6);
+    w.unit(60201).STANJE = c.held ? Hold : ToPort;
+    w.unit(60202).STANJE = ToPort;
+    w.gs.GVREME = static_cast<std::uint16_t>(c.turn);
+    w.opponent.unitActed(w.gs, 60201);
+    EXPECT_EQ(w.unit(60202).STANJE, c.guards ? SeekSector : ToPort) << c.objective << " " << c.turn << " " << c.held;
+  }
+}
+
 TEST(AirBaseTest, FreeLandWithinThreeCellsOfAnOwnPort) {
   TinyMap m;
   m.port(3, 10, 10).land(13, 13).land(14, 10).land(10, 14).land(7, 8).land(12, 11);

@@ -142,7 +142,7 @@ void CellPainter::armourBar(QPainter& p, int n, int cls) {
   for (int i = 1; i <= a; ++i) p.fillRect(x0 + (i - 1) * (w + 1), y, w, 2, colour);
 }
 
-void CellPainter::drawUnitCell(int n) {
+void CellPainter::drawUnitCell(int n, bool markShown) {
   if (!game::GameState::isUnitNumber(n)) return;
   const game::UnitRecord& u = gs_.unit(n);
   drawTerrainCell(u.POZADINA, u.X, u.Y);
@@ -167,7 +167,7 @@ void CellPainter::drawUnitCell(int n) {
     p.drawImage(0, 0, strips_.Strip(StripId::UnitsPc, u.BMP * 8));
   }
   armourBar(p, n, cls);
-  if (u.SELECTED == 1 || u.SELECTED == 2) {
+  if (markShown && (u.SELECTED == 1 || u.SELECTED == 2)) {
     p.fillRect(0, 0, 6, 6, kYellow);
     p.fillRect(1, 1, 4, 4, kNavy);
   }

@@ -29,8 +29,9 @@ class CellPainter {
 
   // Draw terrain cell: the terrain code v of column x, row y.
   void drawTerrainCell(std::uint16_t v, int x, int y);
-  // Draw unit cell: the cell of unit n, its POZADINA under it.
-  void drawUnitCell(int n);
+  // Draw unit cell: the cell of unit n, its POZADINA under it. `markShown`
+  // false draws it without its selection mark (the blink's dark phase).
+  void drawUnitCell(int n, bool markShown = true);
   // What a map value shows: a visible unit, else the terrain (hidden units show their POZADINA).
   void drawMapValue(std::uint16_t v, int x, int y);
 

@@ -390,15 +390,9 @@ void GameWindow::TblinkTimer() {
   const int n = gs_.GMARKobj;
   if (!game::IsPlayerUnit(n) || !gs_.unit(n).ALIVE) return;
   if (!isGameWindowActive() || gs_.view.kind != game::ViewKind::Tactical) return;
-  game::UnitRecord& u = gs_.unit(n);
+  const game::UnitRecord& u = gs_.unit(n);
   blinkOff_ = !blinkOff_;
-  if (blinkOff_) {
-    u.SELECTED = 0;
-    EKR_->painter().drawUnitCell(n);
-    u.SELECTED = 1;
-  } else {
-    EKR_->painter().drawUnitCell(n);
-  }
+  EKR_->painter().drawUnitCell(n, !blinkOff_);
   EKR_->putCell(u.X, u.Y);
 }
 

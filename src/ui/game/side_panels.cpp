@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "engine/orders.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
@@ -219,21 +220,7 @@ int AirPanel::open() {
     const game::UnitRecord& u = gs_.unit(n);
     if (game::isPlane(u.TIP) && u.ALIVE && u.X == 0) ++waiting;
   }
-  std::vector<int> unplaced;
-  const int last = game::kPlayerBase + gs_.BrBROD + gs_.BrAVION;
-  bool numbered = false;
-  for (int n = 60001; n <= std::min(last, 60100); ++n) {
-    const game::UnitRecord& u = gs_.unit(n);
-    if (game::isPlane(u.TIP) && u.ALIVE && u.X == 0) {
-      unplaced.push_back(n);
-      if (u.Y2 != 0) numbered = true;
-    }
-  }
-  if (!numbered) {
-    int k = 0;
-    for (int n : unplaced) gs_.unit(n).Y2 = static_cast<std::uint8_t>(++k);
-  }
-  for (int n : unplaced) gs_.unit(n).HULL = 1;
+  engine::apply(gs_, {.kind = engine::OrderKind::BeginAirDeployment});
   firstRow_ = 0;
   picked_ = 0;
   followUnplaced();
