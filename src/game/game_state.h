@@ -236,8 +236,8 @@ struct ViewState {
 struct GameState {
   // Game variables.
   std::uint8_t TIP_IGRE = 0;  // the GameMode being played
-  std::uint8_t G_MOD_IGRE = 0;  // order mode of the game window: 1 orders, 2 picking a fire target
-  std::uint8_t G_MOD_GRUPNI = 0;  // group move: 1 waiting for its destination, 2 moving, 0 none
+  std::uint8_t G_MOD_IGRE = 0;  // order mode of the game window (OrderMode): 1 orders, 2 picking a fire target
+  std::uint8_t G_MOD_GRUPNI = 0;  // group move (GroupMode): 1 waiting for its destination, 2 moving, 0 none
   std::uint16_t GVREME = 0;  // turn counter; 0 before the first turn
   std::int32_t PARE_JA = 0;  // the player's production points (may fall below 0)
   std::uint16_t PARE_PC = 0;  // the computer's production points, kept but never spent

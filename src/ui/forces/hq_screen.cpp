@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "engine/awards.h"
+#include "engine/orders.h"
 #include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
@@ -144,10 +144,13 @@ void F95_HQ::btHELPClick() {
 void F95_HQ::btENDClick() {
   soundPlayer().play(253);
   if (!confirm || !confirm("Are you sure you want to quit the mission?")) return;
+  if (!endMission) {
+    engine::apply(gs_, {.kind = engine::OrderKind::EndMission});
+    return;
+  }
   gs_.MissionOver = 1;
   gs_.MissionResult = game::Aborted;
-  if (endMission) endMission(gs_);
-  else engine::EndOfMission(gs_);
+  endMission(gs_);
 }
 
 void F95_HQ::btWINClick() {
