@@ -70,6 +70,37 @@ ScoreTable decodeScoreTable(std::string_view bytes) {
   return t;
 }
 
+std::string scoreTableProblem(std::string_view bytes) {
+  const std::size_t want = kScoreRecordSize * kScoreEntries;
+  if (bytes.size() != want)
+    return "the file holds " + std::to_string(bytes.size()) + " bytes, not 15 records of 52 bytes";
+  const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  bool emptySeen = false;
+  int previous = 0x10000;
+  for (int i = 0; i < kScoreEntries; ++i) {
+    const std::uint8_t* r = b + static_cast<std::size_t>(i) * kScoreRecordSize;
+    const std::string place = "place " + std::to_string(i + 1);
+    const ScoreRecord rec = decodeScoreRecord(r);
+    if (rec.table > 3) return place + " belongs to table " + std::to_string(rec.table) + ", not 1, 2 or 3";
+    if (rec.empty()) {
+      if (rec.score != 0) return place + " is empty but has a score of " + std::to_string(rec.score);
+      emptySeen = true;
+      continue;
+    }
+    if (emptySeen) return place + " holds an entry below an empty place";
+    if (r[0] > 15) return place + " has a name of " + std::to_string(r[0]) + " characters, more than 15";
+    if (r[18] > 25) return place + " has a title of " + std::to_string(r[18]) + " characters, more than 25";
+    if (rec.nation < 1 || rec.nation > 4) return place + " has nation " + std::to_string(rec.nation) + ", not 1 to 4";
+    if (rec.rank < 1 || rec.rank > 28) return place + " has rank " + std::to_string(rec.rank) + ", not 1 to 28";
+    const int medals = rec.majorVictories + rec.victories + rec.minorVictories;
+    const int most = rec.table == Campaign ? 16 : 1;  // a mission wins one medal; a campaign one per mission
+    if (medals > most) return place + " has " + std::to_string(medals) + " medals, more than " + std::to_string(most);
+    if (rec.score > previous) return place + " has a higher score than the place above it";
+    previous = rec.score;
+  }
+  return {};
+}
+
 std::string scoreTableReadPath(int table) { return "/BAZE/SK" + std::to_string(table) + ".OBJ"; }
 std::string scoreTableWritePath(int table) { return "/BAZE/sk" + std::to_string(table) + ".OBJ"; }
 
@@ -84,12 +115,25 @@ bool WriteScoreTable(const DataPaths& paths, int table, const ScoreTable& t, std
     if (error) *error = "the BAZE folder cannot be written";
     return false;
   }
+  // A damaged table is not thrown away with the fresh one: it may still be
+  // put right by hand.
+  if (auto old = paths.resolve(scoreTableReadPath(table))) {
+    auto bytes = readWholeFile(*old);
+    if (bytes && !scoreTableProblem(*bytes).empty()) {
+      std::error_code ec;
+      fs::rename(*old, old->string() + ".damaged", ec);
+    }
+  }
   return writeFileAtomic(*target, encodeScoreTable(t), error);
 }
 
-ScoreTable LoadScoreTable(const DataPaths& paths, int table) {
+ScoreTable LoadScoreTable(const DataPaths& paths, int table, std::string* problem) {
+  if (problem) problem->clear();
   if (auto file = paths.resolve(scoreTableReadPath(table))) {
-    if (auto bytes = readWholeFile(*file)) return decodeScoreTable(*bytes);
+    auto bytes = readWholeFile(*file);
+    std::string why = bytes ? scoreTableProblem(*bytes) : "the file cannot be read";
+    if (why.empty()) return decodeScoreTable(*bytes);
+    if (problem) *problem = why;
     return ScoreTable{};
   }
   ScoreTable empty{};

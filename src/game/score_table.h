@@ -39,14 +39,23 @@ ScoreRecord decodeScoreRecord(const std::uint8_t* bytes);
 std::string encodeScoreTable(const ScoreTable& t);
 // A short file leaves its missing records empty; bytes past 15 records are ignored.
 ScoreTable decodeScoreTable(std::string_view bytes);
+// Why bytes are no score table, in words; empty when they are one: exactly 15
+// records of 52 bytes, each empty (table 0, score 0) or an entry of table 1..3
+// with a name of at most 15 and a title of at most 25 characters, nation 1..4,
+// rank 1..28 and at most one medal (16 in a campaign), the entries first and
+// best first.
+std::string scoreTableProblem(std::string_view bytes);
 
 // The game path of table n as read ("/BAZE/SK2.OBJ") and as written
 // ("/BAZE/sk2.OBJ"); both reach the same file whatever the file system.
 std::string scoreTableReadPath(int table);
 std::string scoreTableWritePath(int table);
 
-// Table n (1..3). A missing file is created with 15 empty records.
-ScoreTable LoadScoreTable(const DataPaths& paths, int table);
+// Table n (1..3). A missing file is created with 15 empty records. A file
+// that is no score table (scoreTableProblem) gives an empty table, and
+// problem says why.
+ScoreTable LoadScoreTable(const DataPaths& paths, int table, std::string* problem = nullptr);
+// Rewrites table n. A damaged file in its place is first kept as "<name>.damaged".
 bool WriteScoreTable(const DataPaths& paths, int table, const ScoreTable& t, std::string* error = nullptr);
 
 // The place (1..15) a score would take: the first entry whose score is below

@@ -16,7 +16,7 @@ bool fireAt(game::GameState& gs, int x, int y) {
   return engine::apply(gs, {.kind = engine::OrderKind::Fire, .x = x, .y = y}).accepted();
 }
 
-constexpr int P1 = 60001, P2 = 60002, P3 = 60003, E1 = 60201, E2 = 60202;
+using testing_world::P1, testing_world::P2, testing_world::P3, testing_world::E1, testing_world::E2;
 
 std::vector<int> args(const World& w, const std::string& name, std::size_t i = 0) {
   std::vector<int> out;

@@ -11,7 +11,7 @@ using testing_world::World;
 
 namespace {
 
-constexpr int P1 = 60001, P2 = 60002, E1 = 60201;
+using testing_world::P1, testing_world::P2, testing_world::E1;
 
 // 20 x 20: a land bar on row 10 from column 5 to 15, the player's major port
 // at (3, 3) and the enemy's at (17, 17); sector marks on column and row 8 and 16.

@@ -11,7 +11,7 @@ using testing_world::World;
 
 namespace {
 
-constexpr int P1 = 60001, P2 = 60002, E1 = 60201;
+using testing_world::P1, testing_world::P2, testing_world::E1;
 
 struct ClampCase {
   int orderX, orderY, wantX, wantY;

@@ -21,7 +21,7 @@ using testing_world::World;
 
 namespace {
 
-constexpr int P1 = 60001, P2 = 60002, P3 = 60003, E1 = 60201, E2 = 60202;
+using testing_world::P1, testing_world::P2, testing_world::P3, testing_world::E1, testing_world::E2;
 
 Refusal apply(World& w, const Order& o) {
   const Refusal why = engine::apply(w.gs, o).refusal;

@@ -11,7 +11,7 @@ using testing_world::World;
 
 namespace {
 
-constexpr int P1 = 60001, P2 = 60002, E1 = 60201, E2 = 60202;
+using testing_world::P1, testing_world::P2, testing_world::E1, testing_world::E2;
 
 struct DetectCase {
   int scanner, candidate;

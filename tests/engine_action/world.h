@@ -15,6 +15,9 @@
 
 namespace testing_world {
 
+// The unit numbers the tests use most: the player's first three, the computer's first two.
+constexpr int P1 = 60001, P2 = 60002, P3 = 60003, E1 = 60201, E2 = 60202;
+
 struct World {
   game::GameState gs;
   engine::ScriptedFrontend fe{gs};

@@ -20,7 +20,7 @@ using files_test::TempFolder;
 
 namespace {
 
-bool stubScenario(GameState& gs, int record) {
+bool stubNarrowWaters(GameState& gs, int record) {
   if (record != 1) return false;
   gs.scenario.Key = 21;
   gs.scenario.Title.set("NARROW WATERS");
@@ -46,7 +46,7 @@ struct HullWorld {
   HullWorld() {
     folder.write("BAZE/ZEM/F7_OST.TXT", files_test::mapSeven());
     FillCatalogue();
-    hooks.readScenario = stubScenario;
+    hooks.readScenario = stubNarrowWaters;
   }
   std::unique_ptr<GameState> fresh() const { return files_test::freshState(folder); }
 };
@@ -66,7 +66,7 @@ TEST(SavedGameHullHalves, TheFirstRepaintAfterALoadCountsEveryHalfOnce) {
   gs.EnemyNation = Japan;
   gs.BR_SCEN = 1;
   gs.BB_MAPE = 7;
-  stubScenario(gs, 1);
+  stubNarrowWaters(gs, 1);
   PrepareMapLayers(gs);
   ASSERT_TRUE(LoadMap(gs, 7).ok);
   gs.GVREME = 4;

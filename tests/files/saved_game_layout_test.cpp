@@ -19,7 +19,7 @@ using files_test::TempFolder;
 
 namespace {
 
-bool stubScenario(GameState& gs, int record) {
+bool stubShortPassage(GameState& gs, int record) {
   if (record != 2) return false;
   gs.scenario.Key = 33;
   gs.scenario.Title.set("SHORT PASSAGE");
@@ -63,7 +63,7 @@ struct LayoutWorld {
   LayoutWorld() {
     folder.write("BAZE/ZEM/F7_OST.TXT", files_test::mapSeven());
     FillCatalogue();
-    hooks.readScenario = stubScenario;
+    hooks.readScenario = stubShortPassage;
   }
   std::unique_ptr<GameState> fresh() const { return files_test::freshState(folder); }
 
@@ -84,7 +84,7 @@ struct LayoutWorld {
     gs.EnemyNation = UnitedStates;
     gs.PARE_PC = 0x0203;
     gs.BB_MAPE = 7;
-    stubScenario(gs, 2);
+    stubShortPassage(gs, 2);
     PrepareMapLayers(gs);
     EXPECT_TRUE(LoadMap(gs, 7).ok);
     gs.scenario.Objective1.Escorted = 6;
@@ -465,7 +465,7 @@ TEST(SavedGameLayout, TheLoadRunsItsStepsInOrder) {
   hooks.readScenario = [&](GameState& gs, int record) {
     steps.push_back("scenario " + std::to_string(record) + " at difficulty " + std::to_string(gs.DifficultyLevel) +
                     (gs.portCount() == 0 ? ", map not read" : ", map read"));
-    return stubScenario(gs, record);
+    return stubShortPassage(gs, record);
   };
   hooks.regionPictures = [&](GameState& gs) {
     steps.push_back("pictures for " + gs.scenario.Title.str() + (gs.cell(10, 11) == 60001 ? " with the units" : ""));

@@ -19,6 +19,8 @@ ScoreRecord entry(const char* name, int score) {
   r.table = SingleMission;
   r.nation = UnitedStates;
   r.score = static_cast<std::uint16_t>(score);
+  r.victories = 1;
+  r.rank = 16;
   return r;
 }
 
@@ -199,11 +201,61 @@ TEST(ScoreTableFile, ReadAsSKAndWrittenAsSkIsOneFile) {
   EXPECT_EQ(LoadScoreTable(f.gs->paths, SingleMission)[1].name.str(), "TWO");
 }
 
-TEST(ScoreTableFile, AShortFileReadsWithEmptyRecordsAfterIt) {
+TEST(ScoreTableFile, FilesThatAreNoScoreTableAreRefusedWithTheReason) {
+  const std::string good = encodeScoreTable(fullTable());
+  auto with = [&](int place, int offset, int value) {
+    std::string b = good;
+    b[static_cast<std::size_t>((place - 1) * 52 + offset)] = static_cast<char>(value);
+    return b;
+  };
+  ScoreTable gap = fullTable();
+  gap[3] = ScoreRecord{};
+  ScoreTable campaign = fullTable();
+  for (ScoreRecord& r : campaign) {
+    r.table = Campaign;
+    r.majorVictories = 16;
+    r.victories = 0;
+  }
+  ScoreTable cleared{};
+  cleared[14].score = 5;
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* problem;  // empty: a sound table
+  } cases[] = {
+      {"full", good, ""},
+      {"empty", encodeScoreTable(ScoreTable{}), ""},
+      {"a campaign of sixteen major victories", encodeScoreTable(campaign), ""},
+      {"truncated", good.substr(0, 52 * 3 + 10), "the file holds 166 bytes, not 15 records of 52 bytes"},
+      {"oversized", good + std::string(52, '\0'), "the file holds 832 bytes, not 15 records of 52 bytes"},
+      {"nothing", "", "the file holds 0 bytes, not 15 records of 52 bytes"},
+      {"all 0xFF", std::string(780, '\xff'), "place 1 belongs to table 255, not 1, 2 or 3"},
+      {"nation", with(2, 16, 5), "place 2 has nation 5, not 1 to 4"},
+      {"rank", with(3, 51, 0), "place 3 has rank 0, not 1 to 28"},
+      {"medals", with(1, 48, 1), "place 1 has 2 medals, more than 1"},
+      {"name length", with(4, 0, 40), "place 4 has a name of 40 characters, more than 15"},
+      {"title length", with(5, 18, 26), "place 5 has a title of 26 characters, more than 25"},
+      {"out of order", with(6, 47, 0x7f), "place 6 has a higher score than the place above it"},
+      {"an entry below an empty place", encodeScoreTable(gap), "place 5 holds an entry below an empty place"},
+      {"an empty place with a score", encodeScoreTable(cleared), "place 15 is empty but has a score of 5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(scoreTableProblem(c.bytes), c.problem) << c.what;
+}
+
+TEST(ScoreTableFile, ADamagedTableReadsEmptyAndIsKeptBesideTheFreshOneTheNextEntryWrites) {
   Finished f;
-  ScoreTable t = fullTable();
-  f.folder.write("BAZE/SK2.OBJ", encodeScoreTable(t).substr(0, 52 * 3 + 10));
-  ScoreTable read = LoadScoreTable(f.gs->paths, SingleMission);
-  EXPECT_EQ(read[2].score, 1300);
-  EXPECT_TRUE(read[3].empty());
+  const std::string damaged(780, '\xff');
+  f.folder.write("BAZE/SK2.OBJ", damaged);
+  std::string problem;
+  for (const ScoreRecord& r : LoadScoreTable(f.gs->paths, SingleMission, &problem)) EXPECT_TRUE(r.empty());
+  EXPECT_EQ(problem, "place 1 belongs to table 255, not 1, 2 or 3");
+  EXPECT_EQ(f.tableBytes("SK2.OBJ"), damaged) << "reading changes nothing";
+  EXPECT_EQ(QualifyingPlace(*f.gs, 1), 1);
+
+  ASSERT_EQ(EnterScore(*f.gs, SingleMission, "ACE", 20), 1);
+  EXPECT_EQ(f.tableBytes("SK2.OBJ.damaged"), damaged);
+  const ScoreTable fresh = LoadScoreTable(f.gs->paths, SingleMission, &problem);
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(fresh[0].name.str(), "ACE");
+  EXPECT_TRUE(fresh[1].empty());
 }

@@ -19,10 +19,7 @@ namespace {
 
 using game::GameState;
 
-void expectConsistent(const GameState& gs) {
-  auto faults = game::checkInvariants(gs);
-  EXPECT_TRUE(faults.empty()) << faults.front();
-}
+using test::expectConsistent;
 
 game::ForcesBlock block(std::initializer_list<game::ForceGroup> groups) {
   game::ForcesBlock b;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/invariants.h"
 #include "game/map_file.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
@@ -93,5 +94,10 @@ void loadMap(game::GameState& gs, const MapText& map) {
 
 fs::path fixtureRoot() { return KEELHAVEN_SETUP_DATA; }
 game::GameState fixtureState() { return stateOn(fixtureRoot()); }
+
+void expectConsistent(const game::GameState& gs) {
+  auto faults = game::checkInvariants(gs);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
 
 }  // namespace test

@@ -49,6 +49,8 @@ class MapText {
 
 // Prepares the layers and reads the map text into the state; fails the test on a bad map.
 void loadMap(game::GameState& gs, const MapText& map);
+// Fails the test with the first broken invariant, if any.
+void expectConsistent(const game::GameState& gs);
 
 // A state as at program start on the setup test folder.
 game::GameState fixtureState();

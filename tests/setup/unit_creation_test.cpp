@@ -32,10 +32,7 @@ GameState missionState(const test::MapText& map, int player = game::UnitedStates
   return gs;
 }
 
-void expectConsistent(const GameState& gs) {
-  auto faults = game::checkInvariants(gs);
-  EXPECT_TRUE(faults.empty()) << faults.front();
-}
+using test::expectConsistent;
 
 TEST(CreateUnit, FillsTheRecordFromTheClass) {
   GameState gs = missionState(entryMap());

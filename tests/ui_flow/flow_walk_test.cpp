@@ -352,6 +352,26 @@ TEST(FlowWalk, MenuHelpAboutHallOfFameAndClear) {
   EXPECT_TRUE(w.on("menu"));
 }
 
+TEST(FlowWalk, ADamagedScoreTableShowsEmptyAndSaysWhy) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  std::ofstream(w.root / "BAZE" / "SK3.OBJ", std::ios::binary) << std::string(780, '\xff');
+  w.screens->menu->sbSKORClick();
+  ASSERT_TRUE(w.on("halloffame"));
+  ui::F88_SKOR& hof = *w.screens->hallOfFame;
+  auto* why = hof.findChild<QLabel*>("lbDAMAGED");
+  ASSERT_NE(why, nullptr);
+  EXPECT_TRUE(why->isHidden()) << "the death-match table is sound";
+  hof.btCAMClick();
+  EXPECT_TRUE(hof.lines().empty());
+  EXPECT_FALSE(why->isHidden());
+  EXPECT_EQ(why->text().toStdString(),
+            "This score table is damaged and was not read: place 1 belongs to table 255, not 1, 2 or 3. The next "
+            "entry starts a fresh table; the damaged file is kept as SK3.OBJ.damaged.");
+  hof.btDMClick();
+  EXPECT_TRUE(why->isHidden());
+}
+
 TEST(FlowWalk, ModeWithoutCatalogueShowsAnEmptyList) {
   FlowWorld w;
   ASSERT_TRUE(w.start());
@@ -623,6 +643,35 @@ TEST(FlowWalk, RankTitlesFitRightOfTheirColumn) {
 }  // namespace
 
 namespace {
+
+TEST(FlowWalk, AClickSkipsTheSplashOnceThePicturesAreLoaded) {
+  FlowWorld w;  // the strips are loaded before the program starts its flow
+  ui::F0_KARA& splash = *w.screens->splash;
+  // During the first pause, long before the progress bar would be full.
+  QTimer::singleShot(100, &splash, [&splash] { QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(400, 300)); });
+  ASSERT_TRUE(w.start());
+  EXPECT_TRUE(splash.skipped());
+  EXPECT_LT(splash.progress(), 18);
+  // A key does the same on a second start of the splash.
+  QTimer::singleShot(100, &splash, [&splash] { QTest::keyClick(&splash, Qt::Key_Space); });
+  bool done = false;
+  splash.start([&done] { done = true; });
+  EXPECT_TRUE(flowtest::waitFor([&] { return done; }, 1000));
+  EXPECT_TRUE(splash.skipped());
+}
+
+TEST(FlowWalk, TheSplashShowsItsPictureFromTheFirstFrame) {
+  FlowWorld w;
+  QImage picture(800, 600, QImage::Format_RGB32);
+  picture.fill(QColor(30, 90, 160));
+  ASSERT_TRUE(picture.save(QString::fromStdString((w.root / "BMP" / "MENI" / "sareni.JPG").string()), "JPG"));
+  // Before the splash has started its pauses or loaded anything.
+  const QImage frame = w.screens->splash->grab().toImage();
+  const QColor c = frame.pixelColor(400, 300);
+  EXPECT_NEAR(c.red(), 30, 6);
+  EXPECT_NEAR(c.green(), 90, 6);
+  EXPECT_NEAR(c.blue(), 160, 6);
+}
 
 TEST(FlowWalk, SplashTitleLinesKeepClearOfEachOther) {
   game::GameState gs;

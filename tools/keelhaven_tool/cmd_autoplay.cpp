@@ -106,7 +106,7 @@ int runAutoplay(const tool::Args& args) {
                      {"digest", game::digestText(t.digest)}});
   };
   auto missionJson = [](const mission::AutoplayMission& m) {
-    json j{{"mission", m.mission},   {"record", m.record},          {"title", m.title},
+    json j{{"mission", m.mission},   {"record", m.record},          {"title", tool::text(m.title)},
            {"objective", m.objectiveType}, {"result", mission::resultName(m.result)}, {"resultCode", m.result},
            {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
            {"rank", m.rank},         {"digest", game::digestText(m.digest)}};
@@ -157,7 +157,7 @@ int runAutoplay(const tool::Args& args) {
              {"actions", r.actions}, {"toZoneOverrun", toZoneOverrun}};
   if (!r.missions.empty()) {
     const mission::AutoplayMission& last = r.missions.back();
-    final["title"] = r.campaign ? state->campaign.CampaignName.str() : last.title;
+    final["title"] = tool::text(r.campaign ? state->campaign.CampaignName.str() : last.title);
     final["result"] = mission::resultName(last.result);
     final["resultCode"] = last.result;
     if (!last.note.empty()) final["note"] = last.note;

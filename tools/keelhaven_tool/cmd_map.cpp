@@ -32,7 +32,7 @@ int runMap(const tool::Args& args) {
     const game::Port& p = gs->ports[static_cast<std::size_t>(i)];
     j["ports"].push_back({{"index", i}, {"x", p.X}, {"y", p.Y}, {"owner", p.Owner}, {"firstOwner", p.FirstOwner},
                           {"kind", p.Kind}, {"awarded", p.Awarded}, {"zone", p.LUKA_ZONE},
-                          {"name", game::PortName(*gs, i)}});
+                          {"name", tool::text(game::PortName(*gs, i))}});
   }
   j["zones"] = json::array();
   int lastZone = 4 + gs->NO_ZONA;
@@ -57,7 +57,7 @@ int runMap(const tool::Args& args) {
     }
     j["cells"] = rows;
   }
-  if (!load.ok) j["error"] = load.problem;
+  if (!load.ok) j["error"] = tool::text(load.problem);
   tool::printJson(j);
   return load.ok ? 0 : 3;
 }

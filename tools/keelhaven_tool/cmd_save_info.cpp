@@ -15,7 +15,7 @@ using nlohmann::json;
 
 json unitJson(const game::GameState& gs, int n) {
   const game::UnitRecord& u = gs.unit(n);
-  json j{{"number", n},        {"class", u.TIP},       {"name", u.IME.str()}, {"x", u.X},
+  json j{{"number", n},        {"class", u.TIP},       {"name", tool::text(u.IME.str())}, {"x", u.X},
          {"y", u.Y},           {"heading", u.HEADING}, {"alive", u.ALIVE},    {"vid", u.VID},
          {"armor", u.OKLOP},   {"fire", u.PALJBA},     {"speed", u.SPEED},    {"range", u.RANGE},
          {"acted", u.ACTED},   {"selected", u.SELECTED}, {"hull", u.HULL},    {"x2", u.X2},
@@ -58,7 +58,7 @@ int runSaveInfo(const tool::Args& args) {
   for (int p = 1; p <= gs->portCount(); ++p) {
     const game::Port& port = gs->ports[static_cast<std::size_t>(p)];
     ports.push_back({{"index", p}, {"x", port.X}, {"y", port.Y}, {"owner", port.Owner}, {"firstOwner", port.FirstOwner},
-                     {"kind", port.Kind}, {"awarded", port.Awarded}, {"name", game::PortName(*gs, p)}});
+                     {"kind", port.Kind}, {"awarded", port.Awarded}, {"name", tool::text(game::PortName(*gs, p))}});
   }
   json markers = json::array();
   for (int s = 1; s <= gs->LastSeen.count() && s <= game::kMaxLastSeen; ++s) {
@@ -75,7 +75,7 @@ int runSaveInfo(const tool::Args& args) {
            {"GVREME", gs->GVREME},
            {"BR SCEN", gs->BR_SCEN},
            {"IDX SCEN", gs->IDX_SCEN},
-           {"title", gs->scenario.Title.str()},
+           {"title", tool::text(gs->scenario.Title.str())},
            {"DifficultyLevel", gs->DifficultyLevel},
            {"PARE JA", gs->PARE_JA},
            {"PARE PC", gs->PARE_PC},
@@ -90,7 +90,7 @@ int runSaveInfo(const tool::Args& args) {
          {"campaign",
           {{"BROJ KAMPANJE", c.BROJ_KAMPANJE},
            {"IDX KAPMANJE", c.IDX_KAPMANJE},
-           {"CampaignName", c.CampaignName.str()},
+           {"CampaignName", tool::text(c.CampaignName.str())},
            {"CampaignPP", c.CampaignPP},
            {"CampaignScore", c.CampaignScore},
            {"CampaignMission", c.CampaignMission},

@@ -29,7 +29,7 @@ int runScenarios(const tool::Args& args) {
     rows.push_back({{"number", r.Number},
                     {"key", r.Key},
                     {"gameType", r.GameType},
-                    {"title", r.Title.str()},
+                    {"title", tool::text(r.Title.str())},
                     {"playerNation", r.PlayerNation},
                     {"enemyNation", r.EnemyNation},
                     {"map", r.MapNumber},

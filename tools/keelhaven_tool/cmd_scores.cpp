@@ -8,6 +8,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int kExitDamagedTable = 2;
+
 int runScores(const tool::Args& args) {
   const long table = args.number("--table", 0);
   if (table < 1 || table > 3) {
@@ -15,17 +17,22 @@ int runScores(const tool::Args& args) {
     return tool::kExitUsage;
   }
   auto gs = tool::openState(args);
-  const game::ScoreTable t = game::LoadScoreTable(gs->paths, static_cast<int>(table));
+  std::string problem;
+  const game::ScoreTable t = game::LoadScoreTable(gs->paths, static_cast<int>(table), &problem);
+  if (!problem.empty()) {
+    std::cerr << "keelhaven-tool scores: score table " << table << " is damaged: " << problem << "\n";
+    return kExitDamagedTable;
+  }
   static constexpr const char* kNames[] = {"", "DEATH MATCH", "MISSION", "CAMPAIGN"};
   json entries = json::array();
   for (int p = 1; p <= game::kScoreEntries; ++p) {
     const game::ScoreRecord& r = t[static_cast<std::size_t>(p - 1)];
     entries.push_back({{"place", p},
                        {"empty", r.empty()},
-                       {"name", r.name.str()},
+                       {"name", tool::text(r.name.str())},
                        {"nation", r.nation},
                        {"key", r.key},
-                       {"title", r.title.str()},
+                       {"title", tool::text(r.title.str())},
                        {"table", r.table},
                        {"score", r.score},
                        {"majorVictories", r.majorVictories},

@@ -129,7 +129,7 @@ int runTurn(const tool::Args& args) {
 
   json j{{"record", *record},
          {"seed", seed},
-         {"title", gs.scenario.Title.str()},
+         {"title", tool::text(gs.scenario.Title.str())},
          {"start", start},
          {"turns", run.turns},
          {"enemyMoves", enemyMoves},

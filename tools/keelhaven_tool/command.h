@@ -3,9 +3,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "game/text_encoding.h"
 
 #include "command_line.h"
 
@@ -45,8 +48,13 @@ const std::map<std::string, Command>& commands();
 // Prints JSON on stdout, one document per call.
 void printJson(const nlohmann::json& j);
 
+// A text of the game's (a name, a title, a line of a data file) as JSON wants
+// it: converted from the game's single-byte encoding to UTF-8.
+inline std::string text(std::string_view s) { return game::latin1ToUtf8(s); }
+
 // Exit codes shared by the commands (written in the manual page too): 1 any
-// other failure, 3 an unreadable data file, 4 a stalled autoplay.
+// other failure, 2 also a damaged score table for scores, 3 an unreadable
+// data file, 4 a stalled autoplay.
 constexpr int kExitUsage = cli::kExitUsage;
 constexpr int kExitRefused = 5;  // a refused saved game or a broken invariant
 

@@ -42,7 +42,11 @@ Registrar::Registrar(Command c) { registry()[c.name] = c; }
 
 const std::map<std::string, Command>& commands() { return registry(); }
 
-void printJson(const nlohmann::json& j) { std::cout << j.dump() << "\n"; }
+// A text that slipped through without tool::text is shown with U+FFFD
+// rather than ending the program.
+void printJson(const nlohmann::json& j) {
+  std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+}
 
 }  // namespace tool
 

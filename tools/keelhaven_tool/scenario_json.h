@@ -2,6 +2,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "command.h"
 #include "game/scenario.h"
 
 namespace tool {
@@ -10,7 +11,7 @@ inline nlohmann::json objectiveJson(const game::Objective& o, int region) {
   return {{"type", o.Type},         {"major", o.Major},   {"victory", o.Victory},
           {"minor", o.Minor},       {"class", o.Class},   {"count", o.Count},
           {"port", o.Port},         {"escorted", o.Escorted}, {"turns", o.Turns},
-          {"text", game::objectiveText(o, region)}, {"unit", game::objectiveUnitWord(o.Type)}};
+          {"text", tool::text(game::objectiveText(o, region))}, {"unit", game::objectiveUnitWord(o.Type)}};
 }
 
 inline nlohmann::json campaignKeysJson(const game::ScenarioRecord& r) {

@@ -2,6 +2,7 @@
 // game state, the pictures, the one window and its first screen.
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -27,6 +28,7 @@
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
+#include "ui/auxiliary/splash.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
 #include "ui/game/qt_frontend.h"
@@ -35,6 +37,21 @@
 #include "ui/menu/flow_screens.h"
 #define KEELHAVEN_FLOW_SCREENS 1
 #endif
+
+namespace {
+
+// Lets the window system map the window and the first screen paint, so the
+// player sees it while the pictures load (at most a moment on a slow display).
+void showFirstFrame(ui::ScreenHost& host) {
+  auto* splash = qobject_cast<ui::F0_KARA*>(host.currentScreen());
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  } while (splash != nullptr && !splash->painted() && waited.elapsed() < 300);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -101,6 +118,19 @@ int main(int argc, char** argv) {
 
   ui::soundPlayer().setPaths(&gs->paths);
 
+  // The window and the splash's picture come first; the rest loads behind them.
+  ui::ScreenHost host;
+  ui::screenFlow().setHost(&host);
+  ui::F0_KARA* splash = nullptr;
+  if (!opt.record) {
+    splash = new ui::F0_KARA(*gs, host.stage());
+    ui::screenFlow().addScreen("splash", splash);
+    host.setScreen(splash);
+  }
+  host.setFullScreenMode(settings.fullscreen);
+  ui::fullScreenHook() = [&host](bool on) { host.setFullScreenMode(on); };
+  showFirstFrame(host);
+
   try {
     ui::pictureStrips().LoadStrips(gs->paths);
   } catch (const ui::PictureError& e) {
@@ -110,8 +140,6 @@ int main(int argc, char** argv) {
   }
 
   ui::installOpponent(*gs);
-  ui::ScreenHost host;
-  ui::screenFlow().setHost(&host);
   ui::GameActions actions = ui::engineActions();
   actions.openHQ = [](game::GameState& g, QWidget* parent) {
     if (ui::screenFlow().openHQ) ui::screenFlow().openHQ(g, parent);
@@ -125,7 +153,7 @@ int main(int argc, char** argv) {
     gameWindow->activateForMission();
   };
 #ifdef KEELHAVEN_FLOW_SCREENS
-  ui::registerFlowScreens(*gs, gameWindow);
+  ui::registerFlowScreens(*gs, gameWindow, splash);
 #endif
   ui::installForcesScreens(*gs, *gameWindow);
 
@@ -146,8 +174,6 @@ int main(int argc, char** argv) {
     return true;
   };
 
-  host.setFullScreenMode(settings.fullscreen);
-  ui::fullScreenHook() = [&host](bool on) { host.setFullScreenMode(on); };
 
   auto startRecord = [&](int record, int difficulty) {
     mission::NewMission m;

@@ -49,11 +49,14 @@ double waitSpeed() { return gSpeed; }
 void setQuitting(bool on) { gQuitting = on; }
 bool quitting() { return gQuitting; }
 
+int pauseLength(int milliseconds) {
+  // The 15 ms allowance keeps the game's original tick grain.
+  return static_cast<int>(std::lround(milliseconds / gSpeed)) - 15;
+}
+
 void blockingWait(int milliseconds) {
   if (gQuitting || QCoreApplication::instance() == nullptr) return;
-  // The 15 ms allowance keeps the game's original tick grain.
-  int scaled = static_cast<int>(std::lround(milliseconds / gSpeed));
-  int remaining = scaled - 15;
+  const int remaining = pauseLength(milliseconds);
   if (remaining <= 0) return;
   InputSwallower& sw = InputSwallower::instance();
   sw.push();

@@ -39,6 +39,8 @@ bool quitting();
 // The game's pause: returns once the elapsed time plus 15 ms reaches the
 // request, so requests of 15 ms or less return at once.
 void blockingWait(int milliseconds);
+// How long such a pause really waits at the current speed (0 or less: not at all).
+int pauseLength(int milliseconds);
 
 // Exit codes of the fire phase's nested loop.
 enum class LoopExit { Fired = 1, Ended = 2, Quit = 3 };

@@ -1,5 +1,7 @@
 #include "ui/auxiliary/splash.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -60,14 +62,15 @@ void F0_KARA::start(std::function<void()> done) {
   const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   fontScale_ = fontScaleForPpi(s ? s->logicalDotsPerInch() : 96.0);
   setLabelText(LBverzija_, kVersionText);
+  running_ = true;
+  skipped_ = false;
+  qApp->installEventFilter(this);
   // The canvas is presented scaled on any display, so there is no mode to
   // check or change here and nothing to switch back at exit.
-  blockingWait(350);
+  if (!pause(350)) return finish();
   raise();
-  blockingWait(350);
+  if (!pause(350)) return finish();
   started_ = true;
-  painted_ = true;
-  update();
   ProgressBar1_->setRange(1, kSteps);
   ProgressBar1_->setValue(1);
   enabled_ = true;
@@ -94,19 +97,54 @@ void F0_KARA::Timer1Timer() {
     // Loaded before the window opened: the bar still shows the sheets go by.
     for (int i = 1; i <= kSteps; ++i) {
       step(i, kSteps);
-      blockingWait(40);
+      if (!pause(40)) return finish();
     }
   }
   ProgressBar1_->setValue(kSteps);
-  blockingWait(2500);
+  pause(2500);
+  finish();
+}
+
+bool F0_KARA::pause(int milliseconds) {
+  if (skipped_ || quitting()) return !skipped_;
+  const int length = pauseLength(milliseconds);
+  if (length <= 0) return true;
+  QEventLoop loop;
+  pauseLoop_ = &loop;
+  QTimer::singleShot(length, Qt::PreciseTimer, &loop, [&loop] { loop.exit(0); });
+  loop.exec();
+  pauseLoop_ = nullptr;
+  return !skipped_;
+}
+
+void F0_KARA::finish() {
+  if (!running_) return;
+  running_ = false;
+  enabled_ = false;
+  started_ = true;
+  Timer1_.stop();
+  qApp->removeEventFilter(this);
   if (done_) done_();
 }
 
+bool F0_KARA::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type t = event->type();
+  if (running_ && (t == QEvent::MouseButtonPress || t == QEvent::KeyPress)) {
+    // Until the strips are loaded the menu could not work: the input does nothing.
+    if (!pictureStrips().loaded()) return true;
+    skipped_ = true;
+    if (pauseLoop_ != nullptr) pauseLoop_->exit(1);
+    // Between pauses (the wait for the first tick) the skip acts at once.
+    else QTimer::singleShot(0, this, [this] { finish(); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void F0_KARA::paintEvent(QPaintEvent*) {
+  painted_ = true;
   QPainter p(this);
   p.fillRect(rect(), kBlack);
-  p.fillRect(8, 10, 12, 12, kYellow);
-  if (!painted_) return;
   const QImage& back = keptPicture(gs_.paths, "\\BMP\\MENI\\sareni.JPG");
   if (!back.isNull()) p.drawImage(0, 0, back);
   p.drawImage(596, 97, keptPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP", true));

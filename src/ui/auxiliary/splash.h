@@ -1,11 +1,14 @@
 // The splash window F0_KARA: version and title, then "LOADING..." with a
 // progress bar while the picture strips load, and it closes itself. The game
 // presents its 800 x 600 canvas scaled, so it never switches the display mode.
+// Its picture shows from the first frame; once the strips are loaded a click
+// or a key skips the rest of it.
 #pragma once
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
+class QEventLoop;
 class QLabel;
 class QProgressBar;
 
@@ -27,12 +30,20 @@ class F0_KARA : public QWidget {
   bool started() const { return started_; }
   double fontScale() const { return fontScale_; }
   int progress() const;
+  // Whether the splash ended early on the player's input.
+  bool skipped() const { return skipped_; }
+  // Whether the splash has drawn its first frame.
+  bool painted() const { return painted_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Timer1Timer();
+  // The splash's pauses; false when the player skipped the splash during it.
+  bool pause(int milliseconds);
+  void finish();
 
   game::GameState& gs_;
   QTimer Timer1_;
@@ -42,8 +53,11 @@ class F0_KARA : public QWidget {
   std::function<void()> done_;
   double fontScale_ = 1.0;
   bool started_ = false;
-  bool painted_ = false;
   bool enabled_ = false;
+  bool running_ = false;
+  bool painted_ = false;
+  bool skipped_ = false;
+  QEventLoop* pauseLoop_ = nullptr;
 };
 
 }  // namespace ui

@@ -120,11 +120,11 @@ void enterGame(game::GameState& gs) {
   f.game->activateForMission();
 }
 
-FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow) {
+FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0_KARA* splash) {
   FlowScreens& f = flow();
   f = FlowScreens{};
   f.game = gameWindow;
-  f.splash = make<F0_KARA>(gs, "splash");
+  f.splash = splash != nullptr ? splash : make<F0_KARA>(gs, "splash");
   f.menu = make<F2_MENI>(gs, "menu");
   f.text = make<F130_TEKST>(gs, "text");
   f.selection = make<F04_SIDE>(gs, "selection");

@@ -42,7 +42,8 @@ struct FlowScreens {
 // Creates the screens on the host's stage, registers them with the screen
 // flow ("splash", "menu", "text", "selection", "briefing", "picture",
 // "endmission", "halloffame", "options") and sets the flow's start and mission-over hooks.
-FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow);
+// A splash the program made and showed first is taken as it is.
+FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0_KARA* splash = nullptr);
 
 // The flow's own steps, for the screens and tests.
 void showMenu(game::GameState& gs);

@@ -80,12 +80,22 @@ F88_SKOR::F88_SKOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   btSUBMIT_ = addFlatButton(this, "SUBMIT YOUR SCORE TO THE WEB", 444, 34, 224, 26, bf, kYellow);
   auto* ok = addButton(this, "OK", 690, 4, 100, 56, gameFont("Arial", 16, true));
   setEscapeButton(this, ok);
+  lbDAMAGED_ = addLabel(this, "", 150, 102, gameFont("Arial", 11, true), kRed, 640, 46, Qt::AlignLeft | Qt::AlignVCenter);
+  lbDAMAGED_->setObjectName("lbDAMAGED");
+  lbDAMAGED_->setWordWrap(true);
+  lbDAMAGED_->hide();
   connect(dm, &QPushButton::clicked, this, [this] { btDMClick(); });
   connect(mis, &QPushButton::clicked, this, [this] { ctMISClick(); });
   connect(cam, &QPushButton::clicked, this, [this] { btCAMClick(); });
   connect(btCLEAN_, &QPushButton::clicked, this, [this] { btCLEANClick(); });
   connect(btSUBMIT_, &QPushButton::clicked, this, [this] { btSUBMITClick(); });
   connect(ok, &QPushButton::clicked, this, [this] { btOKClick(); });
+}
+
+std::string damagedTableText(int table, const std::string& problem) {
+  const std::string file = "SK" + std::to_string(table) + ".OBJ";
+  return "This score table is damaged and was not read: " + problem + ". The next entry starts a fresh table; the " +
+         "damaged file is kept as " + file + ".damaged.";
 }
 
 QString F88_SKOR::tableName() const { return lbIME_->text(); }
@@ -103,7 +113,10 @@ void F88_SKOR::open(int table, std::function<void()> onClose) {
 
 void F88_SKOR::reload() {
   setLabelText(lbIME_, QString::fromStdString(scoreTableName(table_)));
-  const game::ScoreTable t = game::LoadScoreTable(gs_.paths, table_);
+  std::string problem;
+  const game::ScoreTable t = game::LoadScoreTable(gs_.paths, table_, &problem);
+  lbDAMAGED_->setText(QString::fromStdString(problem.empty() ? std::string() : damagedTableText(table_, problem)));
+  lbDAMAGED_->setVisible(!problem.empty());
   lines_ = hallOfFameLines(t, [this](int nation, int rank) { return engine::RankTitle(gs_, nation, rank); });
   update();
 }

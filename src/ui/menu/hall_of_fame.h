@@ -20,6 +20,9 @@ struct GameState;
 
 namespace ui {
 
+// What the screen says over a table file that is not read (problem: why).
+std::string damagedTableText(int table, const std::string& problem);
+
 // The table's name: "DEATH MATCH", "MISSION" or "CAMPAIGN".
 std::string scoreTableName(int table);
 // The confirmation CLEAR TABLE asks.
@@ -80,6 +83,7 @@ class F88_SKOR : public QWidget {
   int background_ = 0;
   std::function<void()> onClose_;
   QLabel* lbIME_ = nullptr;
+  QLabel* lbDAMAGED_ = nullptr;  // why a table file was not read; hidden while it is sound
   QPushButton* btCLEAN_ = nullptr;
   QPushButton* btSUBMIT_ = nullptr;
   std::vector<QImage> medals_;
