@@ -68,7 +68,9 @@ bool KeyboardNavigator::eventFilter(QObject* watched, QEvent* event) {
   auto* target = qobject_cast<QWidget*>(watched);
   // Message boxes and other windows over the screens answer their keys themselves.
   if (host == nullptr || target == nullptr || QApplication::activeModalWidget() != nullptr) return false;
-  if (target != host && !host->isAncestorOf(target)) return false;
+  // The stage is a window of its own, shown inside the host's view.
+  QWidget* stage = host->stage();
+  if (target != host && !host->isAncestorOf(target) && target != stage && !stage->isAncestorOf(target)) return false;
   QWidget* screen = host->currentScreen();
   if (screen == nullptr) return false;
   auto* key = static_cast<QKeyEvent*>(event);
@@ -77,7 +79,8 @@ bool KeyboardNavigator::eventFilter(QObject* watched, QEvent* event) {
   const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
   if (mods != Qt::NoModifier) return false;
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    auto* b = qobject_cast<QAbstractButton*>(stage->focusWidget());
+    if (b == nullptr) b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     if (!usable(b) || !screen->isAncestorOf(b)) return false;
     b->click();
     return true;

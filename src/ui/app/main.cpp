@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +22,6 @@
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
 #include "ui/app/picture_strips.h"
-#include "ui/app/scaling.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
@@ -78,20 +76,6 @@ int main(int argc, char** argv) {
   if (opt.noSound) settings.sound = false;
   ui::currentSettings() = settings;
 
-  // The scale is fixed before the real application starts, so text and
-  // pictures are drawn at the screen's own resolution.
-  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
-    double factor = 1.0;
-    {
-      int probeArgc = 1;
-      QGuiApplication probe(probeArgc, argv);
-      if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QSize size = s->size();
-        factor = ui::chooseScaleFactor(size.width(), size.height(), settings.pixelExact);
-      }
-    }
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
-  }
   QApplication app(argc, argv);
   ui::startupDone();
   QApplication::setApplicationName("keelhaven");
@@ -127,8 +111,10 @@ int main(int argc, char** argv) {
     ui::screenFlow().addScreen("splash", splash);
     host.setScreen(splash);
   }
+  host.setPixelExact(settings.pixelExact);
   host.setFullScreenMode(settings.fullscreen);
   ui::fullScreenHook() = [&host](bool on) { host.setFullScreenMode(on); };
+  ui::scalingHook() = [&host](bool on) { host.setPixelExact(on); };
   showFirstFrame(host);
 
   try {
@@ -181,6 +167,7 @@ int main(int argc, char** argv) {
     m.difficulty = difficulty;
     m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
     const mission::Outcome started = mission::newMission(*gs, m);
+    ui::logDataErrors(started.report.dataErrors);
     if (!started.ok) {
       qCCritical(ui::lcData).noquote() << QString("cannot start scenario %1: %2").arg(record).arg(QString::fromStdString(started.problem));
       QMessageBox::critical(&host, "Keelhaven",
@@ -204,5 +191,6 @@ int main(int argc, char** argv) {
 
   int rc = app.exec();
   ui::fullScreenHook() = nullptr;
+  ui::scalingHook() = nullptr;
   return rc;
 }

@@ -59,6 +59,11 @@ AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before
   return out;
 }
 
+std::function<void(bool)>& scalingHook() {
+  static std::function<void(bool)> hook;
+  return hook;
+}
+
 std::function<void(bool)>& fullScreenHook() {
   static std::function<void(bool)> hook;
   return hook;
@@ -66,11 +71,13 @@ std::function<void(bool)>& fullScreenHook() {
 
 void applySettings(const AppSettings& s) {
   const bool modeChanged = currentSettings().fullscreen != s.fullscreen;
+  const bool scalingChanged = currentSettings().pixelExact != s.pixelExact;
   currentSettings() = s;
   soundPlayer().setEnabled(s.sound);
   soundPlayer().setVolume(s.volume);
   setWaitSpeed(s.speed);
   if (modeChanged && fullScreenHook()) fullScreenHook()(s.fullscreen);
+  if (scalingChanged && scalingHook()) scalingHook()(s.pixelExact);
 }
 
 }  // namespace ui

@@ -34,10 +34,10 @@ AppSettings& storedSettings();
 // one-off option left alone stays one-off.
 AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before, const AppSettings& after);
 
-// Puts the values in force: sound, volume and pause speed at once; the
-// window's mode through the hook the program sets. The scaling is chosen
-// before the window opens and applies from the next start.
+// Puts the values in force: sound, volume and pause speed, and the window's
+// mode and scaling through the hooks the program sets.
 void applySettings(const AppSettings& s);
 std::function<void(bool fullscreen)>& fullScreenHook();
+std::function<void(bool pixelExact)>& scalingHook();
 
 }  // namespace ui

@@ -24,6 +24,14 @@ MapView::MapView(game::GameState& gs, const PictureStrips& strips, QWidget* pare
   setCursor(Qt::CrossCursor);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  refusedTimer_.setSingleShot(true);
+  connect(&refusedTimer_, &QTimer::timeout, this, [this] { update(); });
+}
+
+void MapView::flashRefused(int x, int y) {
+  refusedCell_ = QPoint(x, y);
+  refusedTimer_.start(450);
+  update();
 }
 
 void MapView::composeValueAt(int x, int y) {
@@ -59,7 +67,6 @@ void MapView::paintTacticalView() {
       }
     }
   }
-  if (rangeDisplay_ && gs_.GMARKobj != 0) drawRangeCircle(gs_.GMARKobj);
   update();
 }
 
@@ -92,13 +99,11 @@ void MapView::paintView() {
 }
 
 void MapView::scrollByOne(int dx, int dy) {
-  const bool circle = rangeDisplay_ && gs_.GMARKobj != 0;
   {
     QPainter p(&viewPicture_);
     // The pixels that stay visible move one cell against the direction.
     p.drawImage(-dx * kCell, -dy * kCell, ekr_);
   }
-  if (circle) drawCircleInto(viewPicture_, gs_.GMARKobj, -dx, -dy);
   gs_.view.ViewOriginX += dx;
   gs_.view.ViewOriginY += dy;
   {
@@ -110,22 +115,23 @@ void MapView::scrollByOne(int dx, int dy) {
       p.drawImage((i - 1) * kCell, (j - 1) * kCell, painter_.picture());
     }
   }
-  if (circle) drawCircleInto(viewPicture_, gs_.GMARKobj, 0, 0);
   std::swap(ekr_, viewPicture_);
   viewPicture_.fill(kWhite);
   update();
 }
 
-void MapView::drawCircleInto(QImage& img, int n, int shiftX, int shiftY) {
-  if (n < 60001 || n > 60089) return;
+bool MapView::circleShown() const {
+  const int n = gs_.GMARKobj;
+  if (!rangeDisplay_ || n < 60001 || n > 60089 || gs_.view.kind != game::ViewKind::Tactical) return false;
   const game::UnitRecord& u = gs_.unit(n);
-  const float f = game::ClassOf(u.TIP).Ring;
-  if (f == 0.0f) return;
-  const int r = roundEven(42.0 * f);
-  // Coordinates relative to the origin the pixels were drawn for.
-  const int cx = (u.X - gs_.view.ViewOriginX - 1 + shiftX) * kCell;
-  const int cy = (u.Y - gs_.view.ViewOriginY - 1 + shiftY) * kCell;
-  QPainter p(&img);
+  return u.ALIVE && u.X != 0 && game::ClassOf(u.TIP).Ring != 0.0f;
+}
+
+void MapView::drawCircle(QPainter& p) const {
+  const game::UnitRecord& u = gs_.unit(gs_.GMARKobj);
+  const int r = roundEven(42.0 * game::ClassOf(u.TIP).Ring);
+  const int cx = (u.X - gs_.view.ViewOriginX - 1) * kCell;
+  const int cy = (u.Y - gs_.view.ViewOriginY - 1) * kCell;
   p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
   p.setPen(QPen(kBlack, 0));
   p.setBrush(Qt::NoBrush);
@@ -133,9 +139,23 @@ void MapView::drawCircleInto(QImage& img, int n, int shiftX, int shiftY) {
   p.drawEllipse(QRect(cx - r, cy - r, 42 + 2 * r - 1, 42 + 2 * r - 1));
 }
 
-void MapView::drawRangeCircle(int n) {
-  drawCircleInto(ekr_, n, 0, 0);
+void MapView::setRangeDisplay(bool on) {
+  rangeDisplay_ = on;
   update();
+}
+
+// The circle is laid over the picture while the range display is on, never
+// drawn into it: cells redrawn under it (explosions, moves) cannot leave
+// pieces behind, and scrolling or a new origin moves it along.
+void MapView::drawRangeCircle(int) { update(); }
+
+QImage MapView::shownImage() const {
+  QImage shown = ekr_.copy();
+  if (circleShown()) {
+    QPainter p(&shown);
+    drawCircle(p);
+  }
+  return shown;
 }
 
 void MapView::xorRect(QPoint a, QPoint b, const QColor& colour) {
@@ -175,6 +195,16 @@ void MapView::explosionFrame(int x, int y, int frame) {
 void MapView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.drawImage(e->rect(), ekr_, e->rect());
+  if (circleShown()) drawCircle(p);
+  if (refusedTimer_.isActive() && gs_.view.kind == game::ViewKind::Tactical) {
+    const int px = (refusedCell_.x() - gs_.view.ViewOriginX - 1) * kCell;
+    const int py = (refusedCell_.y() - gs_.view.ViewOriginY - 1) * kCell;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(kRed, 3));
+    p.drawLine(px + 8, py + 8, px + 33, py + 33);
+    p.drawLine(px + 33, py + 8, px + 8, py + 33);
+    p.drawRect(px + 2, py + 2, 37, 37);
+  }
 }
 
 void MapView::mousePressEvent(QMouseEvent* e) { Q_EMIT pressed(e->position().toPoint(), e->button()); }

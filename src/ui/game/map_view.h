@@ -4,6 +4,7 @@
 // the widget shows, so XOR drawings behave the same everywhere.
 #pragma once
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
@@ -32,19 +33,25 @@ class MapView : public QWidget {
   // One cell of edge scrolling (exactly one of dx, dy is -1 or +1): the pixels
   // that stay move, only the newly exposed cells are drawn; the origin moves.
   void scrollByOne(int dx, int dy);
-  // The selected unit's range circle, drawn in XOR: a second call erases it.
+  // The selected unit's range circle shows (in XOR over the picture) while
+  // the range display is on; the rules' calls to draw or erase it only repaint.
   void drawRangeCircle(int n);
-  void setRangeDisplay(bool on) { rangeDisplay_ = on; }
+  void setRangeDisplay(bool on);
   bool rangeDisplay() const { return rangeDisplay_; }
   // XOR drawings: rubber-band rectangle (black) and the group move's order display.
   // The rectangle between corners a and b covers the pixels from the smaller
   // coordinate up to one before the larger, as the game's rectangles do.
   void xorRect(QPoint a, QPoint b, const QColor& colour);
   void xorLine(const QPoint& a, const QPoint& b, const QColor& colour);
+  // A move order the rules refused: a red cross over the cell for a moment.
+  void flashRefused(int x, int y);
+  bool refusalShown() const { return refusedTimer_.isActive(); }
   // One explosion frame over cell (x, y) of the tactical view.
   void explosionFrame(int x, int y, int frame);
 
   const QImage& image() const { return ekr_; }
+  // The picture as the player sees it: with the range circle laid over it.
+  QImage shownImage() const;
   QImage& image() { return ekr_; }
 
  Q_SIGNALS:
@@ -59,7 +66,8 @@ class MapView : public QWidget {
   void mouseReleaseEvent(class QMouseEvent* e) override;
 
  private:
-  void drawCircleInto(QImage& img, int n, int shiftX, int shiftY);
+  bool circleShown() const;
+  void drawCircle(QPainter& p) const;
   void composeValueAt(int x, int y);
 
   game::GameState& gs_;
@@ -68,6 +76,8 @@ class MapView : public QWidget {
   QImage ekr_;
   QImage viewPicture_;
   bool rangeDisplay_ = false;
+  QPoint refusedCell_;
+  QTimer refusedTimer_;
 };
 
 }  // namespace ui

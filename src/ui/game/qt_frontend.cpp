@@ -19,6 +19,7 @@ namespace ui {
 void QtFrontend::showMessageBox(const std::string& text) {
   if (quitting()) return;
   if (TurnReport::autoClose()) return;  // screen tests answer every box at once
+  discardQueuedInput();
   QMessageBox::information(&w_, "Keelhaven", QString::fromStdString(text));
 }
 
@@ -80,6 +81,7 @@ void QtFrontend::showTurnReport(int code) {
   if (quitting()) return;
   // The turn has been counted and its units may act: the moment SAVE GAME saves.
   if (code == engine::kReportTurnStart && w_.onPlayerTurnStart) w_.onPlayerTurnStart();
+  w_.updateTurnLabel();
   w_.turnReport().showReport(code);
   if (w_.isVisible()) w_.view().paintView();
 }

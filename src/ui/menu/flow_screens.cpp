@@ -10,6 +10,7 @@
 #include "game/settings_file.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
+#include "ui/app/logging.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -49,6 +50,8 @@ bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
   FlowScreens& f = flow();
   const mission::Outcome r = mission::load(gs, file);
   if (!r.ok) {
+    qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file->string()) + ":"
+                                << QString::fromStdString(r.problem);
     flowMessage(f.menu, QString::fromStdString(r.problem));
     return false;
   }

@@ -88,7 +88,6 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
 
   at = row("SCALING");
   group(scaling_, {"FIT", "WHOLE MULTIPLES"}, at, 130);
-  addLabel(this, "(from the next start)", kControlX, at + 24, heightFont("Arial", 11, true), kYellow);
 
   at = row("OBJECTIVE PROGRESS");
   progress_ = new QCheckBox("SHOWN", this);
