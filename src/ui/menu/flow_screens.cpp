@@ -50,7 +50,7 @@ bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
   FlowScreens& f = flow();
   const mission::Outcome r = mission::load(gs, file);
   if (!r.ok) {
-    qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file->string()) + ":"
+    qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file.string()) + ":"
                                 << QString::fromStdString(r.problem);
     flowMessage(f.menu, QString::fromStdString(r.problem));
     return false;
