@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
+#include <QGraphicsView>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -59,6 +60,9 @@ struct SettingsFolder {
   }
   QTemporaryDir dir;
 };
+
+// The widget with the focus on the stage (a window of its own inside the host's view).
+QWidget* focused(const FlowWorld& w) { return w.host->stage()->focusWidget(); }
 
 TEST(Settings, RoundTripThroughTheFile) {
   SettingsFolder folder;
@@ -157,8 +161,8 @@ TEST(OptionsScreen, EveryControlByKeyboard) {
   std::vector<QWidget*> reached;
   o.setFocus();
   for (int i = 0; i < 30; ++i) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &o, Qt::Key_Tab);
-    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(focused(w) ? focused(w) : &o, Qt::Key_Tab);
+    QWidget* f = focused(w);
     ASSERT_NE(f, nullptr);
     if (std::find(reached.begin(), reached.end(), f) == reached.end()) reached.push_back(f);
   }
@@ -216,22 +220,28 @@ TEST(Keyboard, TabEnterSpaceAndEscOnTheScreens) {
   ASSERT_TRUE(w.start());
   expectButtonsReachable(w.current());
   // Tab walks the menu's buttons from the top; Enter presses the one reached.
+  // The keys go where the window system sends them: to the view that shows the stage.
+  QWidget* view = w.host->findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
   w.screens->menu->setFocus();
-  QTest::keyClick(w.screens->menu, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.screens->menu->button("BTsSCEN")));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.screens->menu->button("BTsSCEN")));
-  for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w.screens->menu->button("SBtLOAD")));
+  QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_EQ(focused(w), static_cast<QWidget*>(w.screens->menu->button("BTsSCEN")));
+  for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_EQ(focused(w), static_cast<QWidget*>(w.screens->menu->button("SBtLOAD")))
+      << (focused(w) ? focused(w)->objectName().toStdString() : "none");
+  QTest::keyClick(view, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(w), static_cast<QWidget*>(w.screens->menu->button("SBtDEATH")))
+      << (focused(w) ? focused(w)->objectName().toStdString() : "none");
+  QTest::keyClick(view, Qt::Key_Tab);
+  ASSERT_EQ(focused(w), static_cast<QWidget*>(w.screens->menu->button("SBtLOAD")));
   int chooserCalls = 0;
   ui::loadChooserHook() = [&] {
     ++chooserCalls;
     return std::optional<std::filesystem::path>();
   };
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClick(view, Qt::Key_Return);
   EXPECT_EQ(chooserCalls, 1);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QTest::keyClick(view, Qt::Key_Space);
   EXPECT_EQ(chooserCalls, 2);
 
   // Esc is the back or close button of each screen.
