@@ -13,6 +13,7 @@
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
 #include "ui/app/keyboard.h"
+#include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
@@ -161,8 +162,10 @@ void EndOfMissionScreen::edIMEEnter(const QString& name) {
   const int table = gs_.TIP_IGRE;
   const int rank = table == game::Campaign ? engine::CampaignRankNumber(gs_) : engine::MissionRankNumber(gs_);
   std::string error;
-  if (game::EnterScore(gs_, table, typed, rank, &error) < 0)
+  if (game::EnterScore(gs_, table, typed, rank, &error) < 0) {
+    qCWarning(lcSave).noquote() << "score table" << table << "not written:" << QString::fromStdString(error);
     flowMessage(this, QString("The score table could not be written:\n%1").arg(QString::fromStdString(error)));
+  }
   // Back from the hall of fame the result is shown again, with the second OK.
   if (showHallOfFame) showHallOfFame(table, [this] { showSummaryAgain(); });
 }
