@@ -176,7 +176,7 @@ const std::vector<unsigned char>* SoundPlayer::loadConverted(const std::string& 
 }
 
 bool SoundPlayer::play(int number) {
-  if (!enabled_) return false;
+  if (!enabled_ || volume_ == 0) return false;
   auto file = soundFile(number);
   if (!file || paths_ == nullptr) return false;
   if (cache_.find(*file) == cache_.end() && !paths_->resolve("\\EFF\\" + *file)) {
@@ -190,7 +190,17 @@ bool SoundPlayer::play(int number) {
     return false;
   }
   SDL_ClearQueuedAudio(device_);
-  SDL_QueueAudio(device_, data->data(), static_cast<Uint32>(data->size()));
+  if (volume_ < 100) {
+    // SDL mixes into silence at a volume of 0..128.
+    scaled_.assign(data->size(), format_ == AUDIO_U8 ? 0x80 : 0);
+    if (format_ == AUDIO_U16LSB || format_ == AUDIO_U16MSB)
+      for (std::size_t i = format_ == AUDIO_U16LSB ? 1 : 0; i < scaled_.size(); i += 2) scaled_[i] = 0x80;
+    SDL_MixAudioFormat(scaled_.data(), data->data(), format_, static_cast<Uint32>(data->size()),
+                       volume_ * SDL_MIX_MAXVOLUME / 100);
+    SDL_QueueAudio(device_, scaled_.data(), static_cast<Uint32>(scaled_.size()));
+  } else {
+    SDL_QueueAudio(device_, data->data(), static_cast<Uint32>(data->size()));
+  }
   history_.push_back(*file);
   return true;
 }

@@ -12,6 +12,7 @@
 #include "game/score_table.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -55,6 +56,8 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   SBtOK_ = addButton(this, "OK", 690, 200, 100, 33, bf);
   connect(SBtOK_, &QPushButton::clicked, this, [this] { SBtOKClick(); });
   SBttOK2_ = addButton(this, "OK", 690, 200, 100, 33, bf);
+  setEscapeButton(this, SBtOK_);
+  setEscapeButton(this, SBttOK2_);
   connect(SBttOK2_, &QPushButton::clicked, this, [this] { SBttOK2Click(); });
   SBttOK2_->hide();
 

@@ -9,6 +9,7 @@
 #include "engine/rank.h"
 #include "game/game_state.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
@@ -79,6 +80,7 @@ F88_SKOR::F88_SKOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   btCLEAN_ = addFlatButton(this, "CLEAR TABLE", 330, 34, 110, 26, bf, kRed);
   btSUBMIT_ = addFlatButton(this, "SUBMIT YOUR SCORE TO THE WEB", 444, 34, 224, 26, bf, kYellow);
   auto* ok = addButton(this, "OK", 690, 4, 100, 56, gameFont("Arial", 16, true));
+  setEscapeButton(this, ok);
   lbDAMAGED_ = addLabel(this, "", 150, 102, gameFont("Arial", 11, true), kRed, 640, 46, Qt::AlignLeft | Qt::AlignVCenter);
   lbDAMAGED_->setObjectName("lbDAMAGED");
   lbDAMAGED_->setWordWrap(true);
