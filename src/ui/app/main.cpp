@@ -94,7 +94,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("keelhaven");
   QApplication::setOrganizationName("keelhaven");
   QGuiApplication::setDesktopFileName(ui::kDesktopFileId);
-  QApplication::setWindowIcon(ui::windowIcon());
   ui::installFontSubstitutes();
   ui::InputSwallower::instance();
   ui::setWaitSpeed(settings.speed);
@@ -106,6 +105,21 @@ int main(int argc, char** argv) {
     ui::reportStartupError(QString("The data folder %1 is missing.").arg(QString::fromStdString(gs->paths.root().string())));
     return 1;
   }
+
+  // The window and the splash's picture come first; the rest loads behind them.
+  ui::ScreenHost host;
+  ui::screenFlow().setHost(&host);
+  ui::F0_KARA* splash = nullptr;
+  if (!opt.record) {
+    splash = new ui::F0_KARA(*gs, host.stage(), false);
+    ui::screenFlow().addScreen("splash", splash);
+    host.setScreen(splash);
+  }
+  host.setFullScreenMode(settings.fullscreen);
+  showFirstFrame(host);
+  if (splash != nullptr) splash->addText();
+  QApplication::setWindowIcon(ui::windowIcon());
+
   ui::logFolders(gs->paths);
   gs->paths.removeStaleTemporaryFiles();
   game::FillCatalogue();
@@ -115,18 +129,6 @@ int main(int argc, char** argv) {
 
   ui::soundPlayer().setEnabled(settings.sound);
   ui::soundPlayer().setPaths(&gs->paths);
-
-  // The window and the splash's picture come first; the rest loads behind them.
-  ui::ScreenHost host;
-  ui::screenFlow().setHost(&host);
-  ui::F0_KARA* splash = nullptr;
-  if (!opt.record) {
-    splash = new ui::F0_KARA(*gs, host.stage());
-    ui::screenFlow().addScreen("splash", splash);
-    host.setScreen(splash);
-  }
-  host.setFullScreenMode(settings.fullscreen);
-  showFirstFrame(host);
 
   try {
     ui::pictureStrips().LoadStrips(gs->paths);
