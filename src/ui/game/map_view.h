@@ -4,8 +4,10 @@
 // the widget shows, so XOR drawings behave the same everywhere.
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "ui/game/cell_painter.h"
 
@@ -61,12 +63,26 @@ class MapView : public QWidget {
  private:
   void drawCircleInto(QImage& img, int n, int shiftX, int shiftY);
   void composeValueAt(int x, int y);
+  // The view's pixels in r changed: scaled again at the next repaint.
+  void changed(const QRect& r);
+  QRect circleBox(int n) const;
+  // Moves the scaled picture by one cell; false when there is none yet.
+  bool shiftShown(int dx, int dy);
+  // Moves a square picture's pixels `by` against (dx, dy), in place.
+  static void shiftImage(QImage& img, int dx, int dy, int by);
+  void rescale(const QRect& logical);
 
   game::GameState& gs_;
   const PictureStrips& strips_;
   CellPainter painter_;
   QImage ekr_;
   QImage viewPicture_;
+  // The view as the screen shows it when scaled: 14 cells of shownCell_
+  // device pixels, and the parts of the view not yet scaled into it.
+  QImage shown_;
+  int shownCell_ = 0;
+  std::vector<int> sourceColumn_;  // for each device pixel, the view pixel it shows
+  QRegion stale_;
   bool rangeDisplay_ = false;
 };
 
