@@ -1,7 +1,7 @@
 // How fast the map view composes and puts its cells: the whole tactical view
 // (196 cells), the whole strategic view (784 cells) and one edge-scroll step;
-// one edge-scroll step in the real game window on the program's host, painted
-// at 1.6 times the design size as on a 1280 x 1024 screen; and how long
+// one edge-scroll step in the real game window on the program's host, which
+// scales its stage 1.6 times into a 1280 x 1024 window; and how long
 // cutting every picture strip at start takes.
 // Runs on the built pictures when they are there, else on the synthetic folder.
 #include <QApplication>
@@ -127,7 +127,9 @@ void ScrollStepInTheWindow(benchmark::State& state) {
   ui::ScreenHost host;
   ui::GameWindow window(*w.gs, w.strips, ui::engineActions(), host.stage());
   host.setScreen(&window);
-  host.resize(800, 640);
+  // 1280 x 1024 device pixels; where Qt's global factor scales, the host is that much smaller.
+  const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+  host.resize(static_cast<int>(1280 / factor), static_cast<int>(1024 / factor));
   host.show();
   w.gs->view.kind = game::ViewKind::Tactical;
   w.gs->view.ViewOriginX = w.gs->view.ViewOriginY = 20;
@@ -176,8 +178,6 @@ BENCHMARK(LoadAllStrips)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The factor the program chooses for a 1280 x 1024 screen.
-  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1.6");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -31,12 +31,12 @@ void playerFirePhase(GameState& gs, int n) {
   const game::ContactList& list = gs.AODSTREL;
   for (int i = 1; i <= list.count; ++i) RevealContact(gs, list.units[static_cast<std::size_t>(i)]);
   for (;;) {
-    gs.G_MOD_IGRE = 2;
+    gs.G_MOD_IGRE = game::AwaitingFireTarget;
     gs.fe().setHQEnabled(false);
     gs.fe().runFireInput();
-    if (gs.G_MOD_IGRE == 2) {
+    if (gs.G_MOD_IGRE == game::AwaitingFireTarget) {
       // No shot can come (no window to click in): leave the fire phase.
-      gs.G_MOD_IGRE = 1;
+      gs.G_MOD_IGRE = game::MovementOrders;
       gs.fe().setHQEnabled(true);
       return;
     }
@@ -164,10 +164,12 @@ void Shot(GameState& gs, int s, int t) {
   target.HITBY = static_cast<std::uint8_t>(air * 100 + gun * 10 + torpedo);
   if (isPlayerSide(t) && game::isPortArtillery(cls)) target.HITBYPORT = 4;
 
+  // The player's own hits are reported with the lines an enemy's give.
+  if (isPlayerSide(s) && !isPlayerSide(t) && !kill) ReportAttack(gs, t, s);
   if (kill) Destroy(gs, t);
 
   if (isPlayerSide(s)) {
-    if (gs.G_MOD_GRUPNI == 0) {
+    if (gs.G_MOD_GRUPNI == game::NoGroupPicked) {
       gs.fe().refreshValueRow(s, 1);
       if (!kill) gs.fe().refreshValueRow(t, 2);
     } else {
@@ -183,9 +185,10 @@ void Destroy(GameState& gs, int t) {
   const int cls = u.TIP;
   const bool player = isPlayerSide(t);
   Award(gs, player ? kAwardLoss : kAwardKill, cls);
-  if (player)
-    gs.fe().insertMessage(unitLine(gs, t) + "     " + (game::isPlane(cls) ? "destroyed" : "sank") + " at " +
-                          std::to_string(u.X) + "-" + std::to_string(u.Y));
+  // Losses on both sides are told: the player's and what the player sank.
+  gs.fe().insertMessage(unitLine(gs, t) + "     " +
+                        (game::isPlane(cls) || game::isPortArtillery(cls) ? "destroyed" : "sank") + " at " +
+                        std::to_string(u.X) + "-" + std::to_string(u.Y));
   gs.fe().showUnitData(t, false);
   const bool twoCell = game::isTwoCell(cls);
   if (twoCell && isDiagonal(u.HEADING)) RemoveHullHalves(gs, t);

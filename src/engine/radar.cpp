@@ -57,7 +57,7 @@ bool inPattern(const GameState& gs, int n, int cx, int cy, int x, int y) {
 }
 
 void Scan(GameState& gs, int n, int radar) {
-  gs.G_MOD_IGRE = 1;
+  gs.G_MOD_IGRE = game::MovementOrders;
   gs.NewContact = 0;
   game::UnitRecord& u = gs.unit(n);
   if (!u.ALIVE) return;

@@ -149,7 +149,7 @@ void UnitActed(GameState& gs, int n) {
     EndOfMission(gs);
     return;
   }
-  if (gs.G_MOD_GRUPNI == 0 && n < game::kPlayerBase + 90) SelectNextUnit(gs);
+  if (gs.G_MOD_GRUPNI == game::NoGroupPicked && n < game::kPlayerBase + 90) SelectNextUnit(gs);
 }
 
 void SelectNextUnit(GameState& gs) {
@@ -278,7 +278,7 @@ bool RepairEnabled(const GameState& gs, int n) {
 void UpdateRepairButton(GameState& gs, int n) { gs.fe().setRepairEnabled(RepairEnabled(gs, n)); }
 
 void Repair(GameState& gs) {
-  if (gs.G_MOD_GRUPNI == 1) return;
+  if (gs.G_MOD_GRUPNI == game::GroupPicked) return;
   const int n = gs.GMARKobj;
   // The button is enabled only when a repair is possible; a stray call does nothing.
   if (!RepairEnabled(gs, n) || !game::IsPlayerUnit(n)) return;

@@ -35,7 +35,7 @@ void enemyAirStrike(GameState& gs, int n) {
 
 void move(GameState& gs, int n, bool player) {
   game::UnitRecord& u = gs.unit(n);
-  if (player && gs.G_MOD_GRUPNI == 0) ClearReachableShading(gs, n);
+  if (player && gs.G_MOD_GRUPNI == game::NoGroupPicked) ClearReachableShading(gs, n);
   const ReachableGrid grid = ReachableArea(gs, n, 1);
   const Cell dest = ChooseDestination(gs, n, grid);
   u.X2 = static_cast<std::uint8_t>(dest.x);

@@ -293,6 +293,7 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   GameState& s = *scratch;
   SilentFrontend silent;
   s.frontend = &silent;
+  s.GroupList.clear();  // the window's last drag is not part of a saved game
   s.TIP_IGRE = h[2];
   s.GVREME = h[3];
   s.BR_SCEN = h[23];

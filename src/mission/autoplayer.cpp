@@ -673,8 +673,8 @@ AutoplayMission Game::playMission(int mission) {
   // What the game window does when it opens on a new mission.
   ai::PrepareZones(gs_);
   gs_.GMARKobj = 0;
-  gs_.G_MOD_IGRE = 1;
-  gs_.G_MOD_GRUPNI = 0;
+  gs_.G_MOD_IGRE = game::MovementOrders;
+  gs_.G_MOD_GRUPNI = game::NoGroupPicked;
   gs_.view.kind = game::ViewKind::Tactical;
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) {
     const UnitRecord& u = gs_.unit(n);

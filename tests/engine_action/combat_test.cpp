@@ -39,7 +39,9 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_THAT(args(w, "playSound"), ElementsAre(143, 143));
   EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(0, 1, 2, 3, 4, 0, 1, 2, 3, 4));
   EXPECT_EQ(w.fe.count("runFireInput"), 2);
-  EXPECT_EQ(w.fe.messages.at(0), "New contact: TL TL201");
+  // The player's hits are reported as the enemy's are, newest on top.
+  EXPECT_THAT(w.fe.messages, ElementsAre("TL TL201", "          -under artillery attack", "TL TL201",
+                                         "          -under artillery attack", "New contact: TL TL201"));
 
   w.fe.clear();
   w.act(P2, 12, 10);
@@ -54,7 +56,7 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_EQ(w.gs.Losses.entries[1].cls, 2);
   EXPECT_EQ(w.gs.Losses.entries[1].side, 2);
   EXPECT_EQ(w.gs.PARE_JA, pp + 4) << "25 x 0.14 = 3.5, rounded to even";
-  EXPECT_TRUE(w.fe.messages.empty()) << "an enemy's loss gets no line";
+  EXPECT_THAT(w.fe.messages, ElementsAre("TL TL201     sank at 11-10")) << "what the player sinks is told";
   EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
 }
 

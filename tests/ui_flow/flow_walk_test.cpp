@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "setup/scenario_selection.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/auxiliary/splash.h"
 #include "ui/auxiliary/text_window.h"
 #include "ui/auxiliary/tutorial_screen.h"
@@ -127,6 +130,11 @@ TEST(FlowWalk, SingleMissionToTheHallOfFame) {
   end.SBtOKClick();  // an empty table: any victory enters it
   EXPECT_TRUE(end.shown("edIME"));
   EXPECT_FALSE(end.shown("SBtOK"));
+  // The field takes no more than the table's 15 characters.
+  QLineEdit* field = end.findChild<QLineEdit*>();
+  ASSERT_NE(field, nullptr);
+  QTest::keyClicks(field, "TWENTY CHARACTERS 20");
+  EXPECT_EQ(field->text(), "TWENTY CHARACTE");
   end.edIMEEnter("SIXTEEN CHARS 16");
   EXPECT_EQ(w.messages.value(0), "Maximum 15 characters");
   EXPECT_TRUE(end.shown("edIME"));
@@ -143,7 +151,12 @@ TEST(FlowWalk, SingleMissionToTheHallOfFame) {
   hof.btOKClick();
   ASSERT_TRUE(w.on("endmission"));
   EXPECT_TRUE(end.shown("SBttOK2"));
-  EXPECT_FALSE(end.shown("lbTEXT"));
+  // Back from the hall of fame the result is there again, not a blank screen.
+  EXPECT_TRUE(end.shown("lbTEXT"));
+  EXPECT_TRUE(end.shown("lbRANK"));
+  EXPECT_TRUE(end.shown("lbmisSCORE"));
+  EXPECT_EQ(end.grab().toImage().pixelColor(372, 7), ui::pictureStrips().Strip(ui::StripId::Flags, w.gs->PlayerNation - 1).pixelColor(2, 2))
+      << "the flag is drawn again";
   end.SBttOK2Click();
   ASSERT_TRUE(w.on("menu"));
   EXPECT_EQ(w.gs->GVREME, 0);
@@ -312,6 +325,15 @@ TEST(FlowWalk, MenuHelpAboutHallOfFameAndClear) {
   menu.SBtHELPClick();
   ASSERT_EQ(w.opened.size(), 1);
   EXPECT_TRUE(w.opened[0].endsWith("help/help.htm"));
+  // Without a program to show the page (none here) a message tells where it is.
+  ui::F2_MENI::helpOpener() = nullptr;
+  const auto desktop = ui::desktopOpener();
+  ui::desktopOpener() = [](const QString&) { return false; };
+  menu.SBtHELPClick();
+  ui::desktopOpener() = desktop;
+  ASSERT_FALSE(w.messages.isEmpty());
+  EXPECT_TRUE(w.messages.back().startsWith("The help page could not be opened")) << w.messages.back().toStdString();
+  EXPECT_TRUE(w.messages.back().endsWith("help.htm"));
 
   menu.SBtABOUTClick();
   EXPECT_EQ(w.game->turnReport().lastCode(), 53);
@@ -349,6 +371,38 @@ TEST(FlowWalk, MenuHelpAboutHallOfFameAndClear) {
   EXPECT_TRUE(hof.lines().empty());
   EXPECT_TRUE(game::LoadScoreTable(w.gs->paths, 2)[0].empty());
   hof.btOKClick();
+  EXPECT_TRUE(w.on("menu"));
+}
+
+TEST(FlowWalk, ADoubleClickThatOpensAScreenDoesNotClickTheNextOne) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  w.screens->menu->BTsSCENClick();
+  ASSERT_TRUE(w.on("text"));
+  QPushButton* ok = nullptr;
+  for (auto* b : w.current()->findChildren<QPushButton*>())
+    if (b->text() == "OK") ok = b;
+  ASSERT_NE(ok, nullptr);
+  const QPoint spot = ok->mapTo(w.current(), ok->rect().center());
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_TRUE(w.on("selection"));
+  // The double click's second half as the window system gives it, 100 ms
+  // after the first release on the same spot: over BACK TO MENU.
+  QWidget* under = w.current()->childAt(spot);
+  ASSERT_NE(under, nullptr);
+  ASSERT_EQ(qobject_cast<QPushButton*>(under)->text(), "BACK TO MENU");
+  const QPoint local = under->mapFrom(w.current(), spot);
+  const QPointF global = under->mapToGlobal(QPointF(local));
+  const auto time = static_cast<quint64>(QTest::lastMouseTimestamp - QTest::mouseDoubleClickInterval + 100);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(local), global, Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    e.setTimestamp(time);
+    QApplication::sendEvent(under, &e);
+  }
+  EXPECT_TRUE(w.on("selection")) << "the second click went through to the list screen";
+  // A click of its own, later, works.
+  QTest::mouseClick(under, Qt::LeftButton);
   EXPECT_TRUE(w.on("menu"));
 }
 
@@ -535,6 +589,21 @@ TEST(FlowWalk, SelectionLabelsInTheirFontsAndTheHeaderRowStaysBlank) {
   const QImage img = grid->grab().toImage();
   const int row1 = grid->viewport()->mapTo(grid, QPoint(0, grid->rowViewportPosition(1))).y();
   EXPECT_FALSE(hasColour(img, QRect(0, 0, grid->width() - 20, row1), ui::kYellow));
+
+  // A two-digit row number shows whole in its 25-pixel column, not as "...".
+  grid->item(1, 0)->setText("56");
+  const QImage two = grid->grab().toImage();
+  const QRect cell = grid->visualItemRect(grid->item(1, 0)).translated(grid->viewport()->pos());
+  int left = cell.right(), right = cell.left();
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (two.pixelColor(x, y) == ui::kYellow) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  const int digits = QFontMetrics(grid->font()).horizontalAdvance("56");
+  EXPECT_GE(right - left + 1, digits * 3 / 4) << "the number is cut short";
+  EXPECT_LE(left - cell.left(), 8) << "the text starts 5 pixels into the cell (and the glyph's own bearing)";
 }
 
 }  // namespace
@@ -647,13 +716,13 @@ namespace {
 TEST(FlowWalk, AClickSkipsTheSplashOnceThePicturesAreLoaded) {
   FlowWorld w;  // the strips are loaded before the program starts its flow
   ui::F0_KARA& splash = *w.screens->splash;
-  // During the first pause, long before the progress bar would be full.
-  QTimer::singleShot(100, &splash, [&splash] { QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(400, 300)); });
+  // As soon as the splash runs, long before the progress bar would be full.
+  QTimer::singleShot(0, &splash, [&splash] { QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(400, 300)); });
   ASSERT_TRUE(w.start());
   EXPECT_TRUE(splash.skipped());
   EXPECT_LT(splash.progress(), 18);
   // A key does the same on a second start of the splash.
-  QTimer::singleShot(100, &splash, [&splash] { QTest::keyClick(&splash, Qt::Key_Space); });
+  QTimer::singleShot(0, &splash, [&splash] { QTest::keyClick(&splash, Qt::Key_Space); });
   bool done = false;
   splash.start([&done] { done = true; });
   EXPECT_TRUE(flowtest::waitFor([&] { return done; }, 1000));

@@ -78,10 +78,11 @@ TEST(MissionPlay, ConquestMissionRunsToItsDeadlineThroughTheWindow) {
       }
       return;
     }
-    if (busy) return;
+    // The turn report is modal: no order is given while it is open.
+    if (busy || window.turnReport().running()) return;
     busy = true;
     QTimer::singleShot(0, [&] {
-      QTest::mouseClick(stand, Qt::LeftButton);
+      if (!window.turnReport().running()) QTest::mouseClick(stand, Qt::LeftButton);
       busy = false;
     });
   });

@@ -65,17 +65,24 @@ TEST_F(Render, RangeOverlaysByDigit) {
   }
 }
 
-TEST_F(Render, ShadedCodeIsTheCodeFiftyLowerWithTheNavySquare) {
+TEST_F(Render, ShadedCodeIsTheCodeFiftyLowerWithTheShadingTileAndTheNavySquare) {
+  const Band symbols = bandOf(kSymbols);
   for (std::uint16_t v : {std::uint16_t(500), std::uint16_t(37000), std::uint16_t(3900)}) {
     painter.drawTerrainCell(v, 5, 7);
     QImage plain = cell().copy();
     painter.drawTerrainCell(static_cast<std::uint16_t>(v + 50), 5, 7);
     QImage shaded = cell().copy();
+    // The shading tile is drawn over everything else, hull halves included.
+    EXPECT_EQ(band(shaded, kSymbols), (Seen{kSymbols, ui::kReachableTile})) << v;
     for (int y = 0; y < 42; ++y) {
       for (int x = 0; x < 42; ++x) {
         const bool square = x >= 19 && x <= 21 && y >= 19 && y <= 21;
-        if (square) EXPECT_EQ(shaded.pixelColor(x, y), ui::kNavy) << x << "," << y;
-        else ASSERT_EQ(shaded.pixel(x, y), plain.pixel(x, y)) << v << " at " << x << "," << y;
+        const bool tile = x >= symbols.x0 && x < symbols.x0 + symbols.w;
+        if (square) {
+          EXPECT_EQ(shaded.pixelColor(x, y), ui::kNavy) << x << "," << y;
+        } else if (!tile) {
+          ASSERT_EQ(shaded.pixel(x, y), plain.pixel(x, y)) << v << " at " << x << "," << y;
+        }
       }
     }
   }

@@ -14,6 +14,7 @@
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
+#include "ui/game/side_panels.h"
 #include "ui/game/turn_report.h"
 
 namespace {
@@ -86,6 +87,19 @@ TEST_F(Screen, LeftClickSelectsAndRightClickMoves) {
   EXPECT_EQ(w.gs->GMARKobj, 60003);
   // The unit is drawn at its new place: its picture band is there.
   EXPECT_EQ(decode(cellPixels(7, 9).pixel(bandOf(kUnits).x0 + 1, kProbeY)).code, kUnits);
+}
+
+TEST_F(Screen, AMoveOrderOutOfReachIsMarkedOnTheCell) {
+  click(5, 8);
+  ASSERT_EQ(w.gs->GMARKobj, 60002);
+  EXPECT_FALSE(window->view().refusalShown());
+  click(13, 13, Qt::RightButton);  // far beyond the unit's speed
+  EXPECT_EQ(unit(60002).X, 5);
+  EXPECT_EQ(unit(60002).ACTED, 0);
+  EXPECT_TRUE(window->view().refusalShown());
+  const QImage shown = window->view().grab().toImage();
+  EXPECT_EQ(shown.pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "a red frame on the refused cell";
+  EXPECT_NE(window->view().image().pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "drawn over the view, not into it";
 }
 
 TEST_F(Screen, ClicksInTheStrategicViewGiveNoOrders) {
@@ -206,6 +220,20 @@ TEST_F(Screen, StandActsOnceThenOnlyClicks) {
   EXPECT_EQ(w.gs->GVREME, before);
 }
 
+TEST_F(Screen, TheTurnLabelFollowsEveryTurnWithoutThePointer) {
+  EXPECT_EQ(window->labelText("lbT"), "1. turn");
+  for (int n = 60001; n <= 60003; ++n)
+    if (n != w.gs->GMARKobj) unit(n).ACTED = 1;
+  window->btSTANDClick();  // the last unit: the turn ends and the next begins
+  ASSERT_EQ(w.gs->GVREME, 2);
+  EXPECT_EQ(window->labelText("lbT"), "2. turn");
+  // A loaded game resumes at its own turn.
+  w.gs->GVREME = 6;
+  window->setFirstRepaint(true);
+  window->activateForMission();
+  EXPECT_EQ(window->labelText("lbT"), QString("%1. turn").arg(w.gs->GVREME));
+}
+
 TEST_F(Screen, RepairBesideATenderThroughTheButton) {
   game::GameState& gs = *w.gs;
   w.place(60004, 90, 6, 5);
@@ -268,6 +296,24 @@ TEST_F(Screen, EdgeScrollingMovesTheViewCellByCell) {
   window->startEdgeScroll(3);  // already at the top: nothing to do
   window->T1SKROLTimer();
   EXPECT_EQ(w.gs->view.ViewOriginY, 0);
+}
+
+TEST_F(Screen, APressHoldsTheViewAndTheOrderGoesWhereTheButtonWentDown) {
+  click(5, 8);
+  ASSERT_EQ(w.gs->GMARKobj, 60002);
+  window->startEdgeScroll(2);  // the pointer rested on the right strip first
+  ASSERT_TRUE(window->edgeScrolling());
+  QTest::mousePress(&window->view(), Qt::RightButton, {}, cellCentre(7, 9));
+  EXPECT_FALSE(window->edgeScrolling());
+  EXPECT_EQ(w.gs->view.ViewOriginX, 0);
+  EXPECT_EQ(unit(60002).X, 7);
+  EXPECT_EQ(unit(60002).Y, 9);
+  window->startEdgeScroll(2);  // over a strip with the button still down
+  EXPECT_FALSE(window->edgeScrolling());
+  QTest::mouseRelease(&window->view(), Qt::RightButton, {}, cellCentre(7, 9));
+  window->startEdgeScroll(2);
+  EXPECT_TRUE(window->edgeScrolling());
+  window->stopEdgeScroll();
 }
 
 TEST_F(Screen, EdgeScrollingStopsAtTheMapsEdge) {
@@ -380,6 +426,22 @@ TEST_F(Screen, CellsPutInTheStrategicViewGoToTheirStrategicPlace) {
         ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << "," << y;
       }
   EXPECT_NE(after.copy(r), before.copy(r));
+}
+
+TEST_F(Screen, ARowRefreshForAnEnemyNoLongerShownLeavesNoBar) {
+  ui::UnitPanel& panel = window->unitPanel();
+  unit(60201).VID = 1;
+  panel.showUnitData(60201, true);
+  panel.showUnitData(60201, false);  // sunk, or the pointer left it
+  const QImage cleared = panel.image().copy();
+  panel.refreshValueRow(60201, 2);
+  EXPECT_EQ(panel.image(), cleared);
+  // While shown, the row does change.
+  panel.showUnitData(60201, true);
+  const QImage shown = panel.image().copy();
+  unit(60201).OKLOP = 1;
+  panel.refreshValueRow(60201, 2);
+  EXPECT_NE(panel.image(), shown);
 }
 
 TEST_F(Screen, MessagesGoInAtTheTop) {

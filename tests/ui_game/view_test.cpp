@@ -1,5 +1,5 @@
 // The map view box: cell placement, the strategic view, scrolling by one cell,
-// the XOR range circle; and the view arithmetic behind them.
+// the range circle; and the view arithmetic behind them.
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -56,20 +56,29 @@ TEST_F(View, ScrollingOneCellGivesTheSameViewAsARepaint) {
   }
 }
 
-TEST_F(View, RangeCircleIsXorAndErasesItself) {
+TEST_F(View, RangeCircleShowsWhileTheRangeDisplayIsOnAndLeavesNothingBehind) {
   w.gs->GMARKobj = 60001;
   view.paintTacticalView();
-  QImage before = view.image().copy();
+  const QImage before = view.shownImage();
+  view.setRangeDisplay(true);
   view.drawRangeCircle(60001);
-  EXPECT_NE(view.image(), before);
   // The circle of ring 1.0 around the cell of (5, 5): radius 42, box from (126, 126) to 252 on each side.
   const int cx = 4 * 42 + 21;
-  EXPECT_NE(view.image().pixel(cx, 4 * 42 - 42), before.pixel(cx, 4 * 42 - 42));
+  EXPECT_NE(view.shownImage().pixel(cx, 4 * 42 - 42), before.pixel(cx, 4 * 42 - 42));
+  EXPECT_EQ(view.image(), before) << "the circle is over the picture, not in it";
+  // A cell the circle runs through is redrawn (an explosion, then the cell
+  // itself), then the circle goes.
+  view.explosionFrame(5, 4, 2);
+  view.painter().drawMapValue(w.gs->cell(5, 4), 5, 4);
+  view.putCell(5, 4);
   view.drawRangeCircle(60001);
-  EXPECT_EQ(view.image(), before);
+  view.setRangeDisplay(false);
+  EXPECT_EQ(view.shownImage(), view.image());
+  EXPECT_EQ(view.image(), before) << "no piece of the circle is left";
   // Computer units and units without a ring draw none.
-  view.drawRangeCircle(60201);
-  EXPECT_EQ(view.image(), before);
+  w.gs->GMARKobj = 60201;
+  view.setRangeDisplay(true);
+  EXPECT_EQ(view.shownImage(), view.image());
 }
 
 TEST_F(View, StrategicViewStretchesEveryCell) {
@@ -85,23 +94,26 @@ TEST_F(View, StrategicViewStretchesEveryCell) {
   }
 }
 
-TEST_F(View, StrategicViewOnA24MapDraws20CellsOf30AndStaysOnTheMap) {
+TEST_F(View, StrategicViewOnA24MapShowsTheWholeMapInCellsOf24) {
   w.gs->MapW = w.gs->MapH = 24;
   w.gs->view.kind = game::ViewKind::Strategic;
   // Cells past the map hold a value that would show if read.
   for (int x = 1; x <= 30; ++x) w.gs->cell(x, 25) = 37000;
   view.paintStrategicView();
   ui::CellPainter p(*w.gs, w.strips);
-  p.drawMapValue(w.gs->cell(20, 20), 20, 20);
-  EXPECT_EQ(view.image().pixel(19 * 30 - 1 + 15, 19 * 30 + 15), p.picture().scaled(30, 30).pixel(15, 15));
-  EXPECT_EQ(view.image().pixelColor(19 * 30 + 5, 587), p.picture().scaled(30, 30).pixelColor(5, 17));
+  // The last row and column of the map are inside the box.
+  p.drawMapValue(w.gs->cell(24, 24), 24, 24);
+  EXPECT_EQ(view.image().pixel(23 * 24 + 12, 23 * 24 + 12), p.picture().scaled(24, 24).pixel(12, 12));
+  EXPECT_LE(24 * 24, ui::kViewPixels);
+  // Below the map only the blue ground.
+  EXPECT_EQ(view.image().pixelColor(100, 24 * 24 + 5), ui::kBlue);
 }
 
 TEST(ViewRules, SwitchingViewsMovesTheOrigin) {
   struct Case { int w, h, ox, oy, sx, sy; };
   const Case cases[] = {
       {96, 96, 0, 0, 0, 0},    {96, 96, 82, 82, 68, 68}, {96, 96, 40, 3, 33, 0},
-      {24, 24, 0, 0, 0, 0},    {24, 24, 10, 10, 4, 4},   {30, 40, 16, 26, 2, 12},
+      {24, 24, 0, 0, 0, 0},    {24, 24, 10, 10, 0, 0},   {30, 40, 16, 26, 2, 12},
   };
   for (const Case& c : cases) {
     game::ViewState v;
@@ -124,10 +136,10 @@ TEST(ViewRules, StrategicViewExistsOnlyWhereItFits) {
     EXPECT_EQ(ui::hasStrategicView(side, side), expected) << side;
   }
   EXPECT_FALSE(ui::hasStrategicView(18, 60));
-  EXPECT_TRUE(ui::hasStrategicView(24, 60));  // a side of 24 gives 20 cells
+  EXPECT_TRUE(ui::hasStrategicView(24, 60));  // a side of 24 shows whole, 24 cells
   EXPECT_FALSE(ui::hasStrategicView(25, 60));
-  EXPECT_EQ(ui::strategicCells(24, 60), 20);
-  EXPECT_EQ(ui::strategicCellSize(24, 60), 30);
+  EXPECT_EQ(ui::strategicCells(24, 60), 24);
+  EXPECT_EQ(ui::strategicCellSize(24, 60), 24);
   EXPECT_EQ(ui::strategicCells(60, 60), 28);
 }
 
@@ -160,7 +172,7 @@ TEST(ViewRules, MinimapJump) {
   EXPECT_EQ(ui::minimapJumpOrigin(191, 2, 1.0, 96), 82);
   EXPECT_EQ(ui::minimapJumpOrigin(100, 2, 1.0, 96), 43);
   EXPECT_EQ(ui::minimapJumpOrigin(191, 2, 2.0, 96), 68);
-  EXPECT_EQ(ui::minimapJumpOrigin(50, 4, 1.4, 24), 2);  // 12 - Round(9.8) = 2
+  EXPECT_EQ(ui::minimapJumpOrigin(50, 4, ui::strategicScale(24, 24), 24), 0);  // the whole map is shown
   EXPECT_EQ(ui::minimapJumpOrigin(5, 0, 1.0, 96), 0);   // no minimap size yet
 }
 

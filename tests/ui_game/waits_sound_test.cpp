@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +15,7 @@
 
 #include "ui/app/options.h"
 #include "ui/app/scaling.h"
+#include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 
@@ -54,6 +57,27 @@ TEST(Waits, InputDuringAPauseIsDiscardedNotReplayed) {
   QCoreApplication::processEvents();
   EXPECT_EQ(w.presses, 1);
   EXPECT_EQ(w.keys, 1);
+}
+
+TEST(Waits, InputQueuedWhileBusyIsThrownAwayWhenTheBusySpellEnds) {
+  Counter w;
+  w.show();
+  {
+    ui::BusyInput busy;
+    postClickAndKey(&w);  // queued, not yet delivered
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.presses, 0);
+  EXPECT_EQ(w.keys, 0);
+  // Queued just as a pause ends: thrown away with the pause.
+  QTimer::singleShot(30, &w, [&] { postClickAndKey(&w); });
+  QTimer::singleShot(31, &w, [] {});
+  ui::blockingWait(46);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.presses, 0);
+  postClickAndKey(&w);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.presses, 1);
 }
 
 TEST(Waits, ShortRequestsReturnAtOnceAndSpeedShortensPauses) {
@@ -214,6 +238,46 @@ TEST(Scaling, FitsWithTheAspectKept) {
   EXPECT_DOUBLE_EQ(ui::chooseScaleFactor(1920, 1080, true), 1.0);
   EXPECT_DOUBLE_EQ(ui::chooseScaleFactor(3840, 2160, true), 3.0);
   EXPECT_DOUBLE_EQ(ui::chooseScaleFactor(640, 480, true), 0.8);
+}
+
+TEST(Scaling, TheStageFitsAnyWindowAndThePointerFollowsTheScale) {
+  ui::ScreenHost host;
+  auto* screen = new QWidget(host.stage());
+  screen->setFixedSize(800, 600);
+  auto* corner = new QPushButton("REPAIR", screen);
+  corner->setGeometry(700, 540, 90, 50);  // where the side panel's buttons sit
+  int clicks = 0;
+  QObject::connect(corner, &QPushButton::clicked, [&] { ++clicks; });
+  host.setScreen(screen);
+  host.setFullScreenMode(false);
+  EXPECT_GE(host.minimumWidth(), 400);
+  EXPECT_GE(host.minimumHeight(), 300);
+  struct Case {
+    QSize window;
+    double scale;
+    QPoint origin;
+  };
+  const Case cases[] = {
+      {{640, 480}, 0.8, {0, 0}},      // smaller: scaled down, whole
+      {{1000, 600}, 1.0, {100, 0}},   // wider: bars left and right
+      {{800, 900}, 1.0, {0, 150}},    // taller: bars above and below
+      {{1600, 1200}, 2.0, {0, 0}},    // larger: scaled up
+      {{400, 300}, 0.5, {0, 0}},      // the smallest window
+  };
+  for (const Case& c : cases) {
+    host.resize(c.window);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(host.stageScale(), c.scale) << c.window.width();
+    EXPECT_EQ(host.stageOrigin(), c.origin) << c.window.width();
+    const QPoint at = host.toWindow(QPoint(745, 565));
+    EXPECT_LE(at.x(), c.window.width());
+    EXPECT_LE(at.y(), c.window.height());
+    const int before = clicks;
+    QWidget* viewport = host.childAt(at);
+    ASSERT_NE(viewport, nullptr);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&host, at));
+    EXPECT_EQ(clicks, before + 1) << "the click at the scaled place reaches the button, window " << c.window.width();
+  }
 }
 
 }  // namespace

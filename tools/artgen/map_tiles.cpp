@@ -277,6 +277,20 @@ QImage overlayTile(bool sonar) {
   return img;
 }
 
+// The reachable shading: a two-tone frame, pale outside and navy inside, so
+// it reads on dark sea, pale land, decorations and both range overlays, and
+// the middle stays clear for the unit.
+QImage reachableTile() {
+  QImage img = newSheet(42, 42);
+  for (int y = 0; y < 42; ++y)
+    for (int x = 0; x < 42; ++x) {
+      const int ring = std::min(std::min(x, y), std::min(41 - x, 41 - y));
+      if (ring == 1 || ring == 2) img.setPixel(x, y, qRgb(255, 250, 170));
+      else if (ring == 3) img.setPixel(x, y, qRgb(0, 0, 128));
+    }
+  return img;
+}
+
 QImage symbolSheet() {
   QImage sheet = newSheet(16 * 43, 43);
   placeTile(sheet, portTile(true, true), 0, 0);
@@ -288,6 +302,7 @@ QImage symbolSheet() {
   placeTile(sheet, sectorTile(true, true), 6 * 43, 0);
   for (int k = 0; k < 5; ++k)
     placeTile(sheet, lastSeenTile(k), (7 + k) * 43, 0);
+  placeTile(sheet, reachableTile(), 12 * 43, 0);
   placeTile(sheet, overlayTile(false), 14 * 43, 0);
   placeTile(sheet, overlayTile(true), 15 * 43, 0);
   return sheet;

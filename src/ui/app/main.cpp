@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +22,6 @@
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
 #include "ui/app/picture_strips.h"
-#include "ui/app/scaling.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
@@ -75,20 +73,6 @@ int main(int argc, char** argv) {
   if (opt.speed) settings.speed = *opt.speed;
   if (opt.noSound) settings.sound = false;
 
-  // The scale is fixed before the real application starts, so text and
-  // pictures are drawn at the screen's own resolution.
-  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
-    double factor = 1.0;
-    {
-      int probeArgc = 1;
-      QGuiApplication probe(probeArgc, argv);
-      if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QSize size = s->size();
-        factor = ui::chooseScaleFactor(size.width(), size.height(), settings.pixelExact);
-      }
-    }
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
-  }
   QApplication app(argc, argv);
   ui::startupDone();
   QApplication::setApplicationName("keelhaven");
@@ -115,6 +99,7 @@ int main(int argc, char** argv) {
     ui::screenFlow().addScreen("splash", splash);
     host.setScreen(splash);
   }
+  host.setPixelExact(settings.pixelExact);
   host.setFullScreenMode(settings.fullscreen);
   showFirstFrame(host);
   if (splash != nullptr) splash->addText();
@@ -179,6 +164,7 @@ int main(int argc, char** argv) {
     m.difficulty = difficulty;
     m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
     const mission::Outcome started = mission::newMission(*gs, m);
+    ui::logDataErrors(started.report.dataErrors);
     if (!started.ok) {
       qCCritical(ui::lcData).noquote() << QString("cannot start scenario %1: %2").arg(record).arg(QString::fromStdString(started.problem));
       QMessageBox::critical(&host, "Keelhaven",

@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QStyleHints>
 
 #include "game/game_state.h"
+#include "ui/app/scaling.h"
 #include "ui/app/waits.h"
 
 namespace ui {
@@ -17,9 +23,52 @@ ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
   setPalette(p);
   setAutoFillBackground(true);
   setWindowTitle("Keelhaven: Stormwake Edition");
-  stage_ = new QWidget(this);
+  setMinimumSize(400, 300);
+  // The stage lives in a scene so that one transform scales its drawing and
+  // maps the pointer back.
+  auto* scene = new QGraphicsScene(this);
+  scene->setSceneRect(0, 0, 800, 600);
+  scene->setBackgroundBrush(Qt::black);
+  view_ = new QGraphicsView(scene, this);
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setBackgroundBrush(Qt::black);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setAlignment(Qt::AlignCenter);
+  view_->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  view_->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+  view_->installEventFilter(this);
+  // The screens' message boxes and reports stay windows of their own, so
+  // their modal loops block the stage as the game expects.
+  stage_ = new QWidget(nullptr, Qt::Window | Qt::BypassGraphicsProxyWidget);
   stage_->setFixedSize(800, 600);
+  QPalette sp = stage_->palette();
+  sp.setColor(QPalette::Window, Qt::black);
+  stage_->setPalette(sp);
+  QGraphicsProxyWidget* proxy = scene->addWidget(stage_);
+  proxy->setPos(0, 0);
   resize(800, 600);
+  qApp->installEventFilter(this);
+}
+
+void ScreenHost::setPixelExact(bool on) {
+  pixelExact_ = on;
+  fitStage();
+}
+
+void ScreenHost::fitStage() {
+  view_->setGeometry(rect());
+  scale_ = chooseScaleFactor(width(), height(), pixelExact_);
+  view_->setTransform(QTransform::fromScale(scale_, scale_));
+  view_->centerOn(400, 300);
+}
+
+QPoint ScreenHost::stageOrigin() const {
+  return view_->mapTo(this, view_->mapFromScene(QPointF(0, 0)));
+}
+
+QPoint ScreenHost::toWindow(QPoint stagePoint) const {
+  return view_->mapTo(this, view_->mapFromScene(QPointF(stagePoint) + QPointF(0.5, 0.5)));
 }
 
 void ScreenHost::setScreen(QWidget* screen) {
@@ -27,6 +76,11 @@ void ScreenHost::setScreen(QWidget* screen) {
   if (screen->parentWidget() != stage_) screen->setParent(stage_);
   for (QObject* o : stage_->children()) {
     if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && w != screen && !w->isWindow()) w->hide();
+  }
+  // Opened by a click just now: the rest of a double click stays off the new screen.
+  if (sinceRelease_.isValid() && sinceRelease_.elapsed() < 150 && lastRelease_.time != 0) {
+    guardClick_ = true;
+    guard_ = lastRelease_;
   }
   screen->move(0, 0);
   screen->show();
@@ -47,9 +101,7 @@ void ScreenHost::setFullScreenMode(bool on) {
   }
 }
 
-void ScreenHost::resizeEvent(QResizeEvent*) {
-  stage_->move((width() - 800) / 2, (height() - 600) / 2);
-}
+void ScreenHost::resizeEvent(QResizeEvent*) { fitStage(); }
 
 void ScreenHost::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F11) {
@@ -57,6 +109,34 @@ void ScreenHost::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QWidget::keyPressEvent(e);
+}
+
+bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    const auto* me = static_cast<QMouseEvent*>(event);
+    // The graphics view passes each event on to the stage's widgets: one
+    // event seen twice, the second time without the window system's time.
+    if (me->timestamp() == 0) return QWidget::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonRelease) {
+      lastRelease_ = {me->timestamp(), me->globalPosition()};
+      sinceRelease_.restart();
+    } else if (guardClick_) {
+      const qint64 dt = static_cast<qint64>(me->timestamp() - guard_.time);
+      const QPointF d = me->globalPosition() - guard_.at;
+      const bool second = dt >= 0 && dt <= QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+                          d.manhattanLength() <= 2 * QApplication::startDragDistance();
+      if (second || type == QEvent::MouseButtonDblClick) return true;
+      guardClick_ = false;
+    }
+  }
+  // The view takes the keys for the stage; F11 stays the window's own.
+  if (watched == view_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F11) {
+    setFullScreenMode(!fullscreen_);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ScreenHost::closeEvent(QCloseEvent* e) {

@@ -1,11 +1,16 @@
 // The program's one window and the order of its screens. Every screen is an
-// 800 x 600 widget shown on the stage, which the host letterboxes in black on
-// a screen of any size. Later screens plug in by name and through the hooks.
+// 800 x 600 widget shown on the stage, which the host scales to fit its
+// window (aspect kept, letterboxed in black; the mouse follows the same
+// scale). Later screens plug in by name and through the hooks.
 #pragma once
+#include <QElapsedTimer>
+#include <QPointF>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
+
+class QGraphicsView;
 
 namespace game {
 struct GameState;
@@ -19,6 +24,13 @@ class ScreenHost : public QWidget {
   explicit ScreenHost(QWidget* parent = nullptr);
   // The 800 x 600 area every screen is laid out in.
   QWidget* stage() { return stage_; }
+  // Whole-number scales only (never below the fit when the window is smaller).
+  void setPixelExact(bool on);
+  // The stage's scale and its top-left corner in the window.
+  double stageScale() const { return scale_; }
+  QPoint stageOrigin() const;
+  // A point of the stage in the window's own pixels.
+  QPoint toWindow(QPoint stagePoint) const;
   // Shows one screen on the stage and hides the others.
   void setScreen(QWidget* screen);
   QWidget* currentScreen() const { return current_; }
@@ -31,11 +43,27 @@ class ScreenHost : public QWidget {
   void resizeEvent(QResizeEvent*) override;
   void keyPressEvent(class QKeyEvent* e) override;
   void closeEvent(class QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void fitStage();
+
+  QGraphicsView* view_;
   QWidget* stage_;
   QWidget* current_ = nullptr;
   bool fullscreen_ = true;
+  bool pixelExact_ = false;
+  double scale_ = 1.0;
+  // The second click of a double click that opened a screen is not the new
+  // screen's: the last release, and the guard set when it switched screens.
+  struct Click {
+    quint64 time = 0;
+    QPointF at;
+  };
+  Click lastRelease_;
+  QElapsedTimer sinceRelease_;
+  bool guardClick_ = false;
+  Click guard_;
 };
 
 class ScreenFlow {

@@ -65,6 +65,20 @@ void blockingWait(int milliseconds) {
   QTimer::singleShot(remaining, Qt::PreciseTimer, &loop, [&loop] { loop.exit(0); });
   loop.exec();
   gLoops.pop_back();
+  discardQueuedInput();
+  sw.pop();
+}
+
+void discardQueuedInput() {
+  if (QCoreApplication::instance() == nullptr) return;
+  InputSwallower& sw = InputSwallower::instance();
+  sw.push();
+  // The window system's queue, then what was posted meanwhile; last the
+  // posted events alone, which runs no timer that could post more.
+  for (int i = 0; i < 2; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+  }
   sw.pop();
 }
 

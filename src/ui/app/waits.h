@@ -37,10 +37,34 @@ void setQuitting(bool on);
 bool quitting();
 
 // The game's pause: returns once the elapsed time plus 15 ms reaches the
-// request, so requests of 15 ms or less return at once.
+// request, so requests of 15 ms or less return at once. Input queued by the
+// window system while it ran is thrown away before it returns.
 void blockingWait(int milliseconds);
 // How long such a pause really waits at the current speed (0 or less: not at all).
 int pauseLength(int milliseconds);
+
+// Delivers every event already queued, swallowing the player's input among
+// them: clicks and keys given while the game was busy never reach what
+// comes next.
+void discardQueuedInput();
+
+// Swallows input for as long as it lives (a banner, the enemy phase); on
+// leaving, what was queued meanwhile is thrown away too.
+class BusyInput {
+ public:
+  BusyInput() { InputSwallower::instance().push(); }
+  ~BusyInput() {
+    if (!quiet_) discardQueuedInput();
+    InputSwallower::instance().pop();
+  }
+  // For a window going away: no events are delivered on the way out.
+  void leaveQuietly() { quiet_ = true; }
+  BusyInput(const BusyInput&) = delete;
+  BusyInput& operator=(const BusyInput&) = delete;
+
+ private:
+  bool quiet_ = false;
+};
 
 // Exit codes of the fire phase's nested loop.
 enum class LoopExit { Fired = 1, Ended = 2, Quit = 3 };

@@ -68,6 +68,8 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   edIME_ = new QLineEdit(SHenter_);
   edIME_->setGeometry(20, 44, 290, 30);
   edIME_->setFont(gameFont("Arial", 14, true));
+  // The table holds 15 characters: the field takes no more.
+  edIME_->setMaxLength(15);
   connect(edIME_, &QLineEdit::returnPressed, this, [this] { edIMEEnter(edIME_->text()); });
   SHenter_->hide();
 }
@@ -93,6 +95,7 @@ QColor EndOfMissionScreen::colour(const char* control) const {
 void EndOfMissionScreen::open() {
   contents_ = engine::endOfMissionContents(gs_);
   nameEntered_ = false;
+  summaryHidden_ = false;
   medals_ = medalPictures(gs_.paths);
   background_ = tryPicture(gs_.paths, contents_.background);
   QLabel* text = label("lbTEXT");
@@ -150,13 +153,24 @@ void EndOfMissionScreen::edIMEEnter(const QString& name) {
   for (const char* n : {"lbRANK", "lbmisSCORE", "LBcamSCORE", "lbTEXT"}) label(n)->hide();
   SBttOK2_->show();
   nameEntered_ = true;
+  summaryHidden_ = true;
   update();
   const int table = gs_.TIP_IGRE;
   const int rank = table == game::Campaign ? engine::CampaignRankNumber(gs_) : engine::MissionRankNumber(gs_);
   std::string error;
   if (game::EnterScore(gs_, table, typed, rank, &error) < 0)
     flowMessage(this, QString("The score table could not be written:\n%1").arg(QString::fromStdString(error)));
-  if (showHallOfFame) showHallOfFame(table, [this] { update(); });
+  // Back from the hall of fame the result is shown again, with the second OK.
+  if (showHallOfFame) showHallOfFame(table, [this] { showSummaryAgain(); });
+}
+
+void EndOfMissionScreen::showSummaryAgain() {
+  summaryHidden_ = false;
+  label("lbTEXT")->show();
+  label("lbRANK")->setVisible(contents_.showResult);
+  label("lbmisSCORE")->setVisible(contents_.showMissionScore);
+  label("LBcamSCORE")->setVisible(contents_.showCampaignScore);
+  update();
 }
 
 void EndOfMissionScreen::SBttOK2Click() {
@@ -205,7 +219,7 @@ void EndOfMissionScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kBlack);
   if (!background_.isNull()) p.drawImage(3, 3, background_);
-  if (nameEntered_) return;
+  if (summaryHidden_) return;
   if (contents_.flagNation >= 1 && contents_.flagNation <= 4)
     p.drawImage(370, 5, pictureStrips().Strip(StripId::Flags, contents_.flagNation - 1));
   if (contents_.showLosses) {

@@ -51,6 +51,7 @@ class EndOfMissionScreen : public QWidget {
 
  private:
   void runContinue();
+  void showSummaryAgain();
   void paintLosses(QPainter& p, const engine::LossBlock& block, int base, const QColor& tally);
   QLabel* label(const char* control) const;
 
@@ -63,6 +64,7 @@ class EndOfMissionScreen : public QWidget {
   std::vector<QImage> medals_;
   QImage background_;
   bool nameEntered_ = false;
+  bool summaryHidden_ = false;  // while the hall of fame is over it
 };
 
 }  // namespace ui

@@ -1,10 +1,13 @@
 #include "ui/auxiliary/screen_parts.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QUrl>
 
 #include "game/data_paths.h"
 #include "ui/app/picture_strips.h"
@@ -176,6 +179,20 @@ void flowMessage(QWidget* parent, const QString& text, const QString& title) {
     return;
   }
   QMessageBox::information(parent, title, text);
+}
+
+std::function<bool(const QString&)>& desktopOpener() {
+  static std::function<bool(const QString&)> opener = [](const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  };
+  return opener;
+}
+
+void openHelpPage(QWidget* parent, const QString& path) {
+  if (desktopOpener()(path)) return;
+  flowMessage(parent, QString("The help page could not be opened: no program to show it was found.\n\n"
+                              "Open this file in a web browser:\n%1")
+                          .arg(QDir::toNativeSeparators(path)));
 }
 
 std::function<bool(const QString&)>& questionHook() {

@@ -15,6 +15,7 @@
 #include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/forces/forces_common.h"
 #include "ui/forces/hq_rules.h"
 #include "ui/game/colours.h"
@@ -113,12 +114,10 @@ void F95_HQ::sbtTUTORClick() {
 
 void F95_HQ::btHELPClick() {
   soundPlayer().play(253);
-  // Nothing is reported when the page or a handler is missing.
   auto file = gs_.paths.resolve("\\help\\help.htm");
-  if (!file) return;
-  const QString path = QString::fromStdString(file->string());
+  const QString path = QString::fromStdString(file ? file->string() : (gs_.paths.root() / "help" / "help.htm").string());
   if (openHelp) openHelp(path);
-  else QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  else openHelpPage(this, path);
 }
 
 void F95_HQ::btENDClick() {

@@ -86,7 +86,14 @@ void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
     antiAir();
   }
   // Codes 77..369 are never written by maps or play: sea only.
-  if (T >= 5) p.fillRect(19, 19, 3, 3, kNavy);
+  // The reachable shading: the generated frame of symbol tile 12, which shows
+  // on any sea, land or overlay, and the small navy square in the middle.
+  auto reachable = [&] {
+    if (T < 5) return;
+    p.drawImage(0, 0, strips_.Strip(StripId::Symbols, kReachableTile));
+    p.fillRect(19, 19, 3, 3, kNavy);
+  };
+  reachable();
   if (U > 0 && game::GameState::inGrid(x, y)) {
     const int o = gs_.overlayCell(x, y);
     for (int c : {o / 100, o % 100}) {
@@ -98,7 +105,7 @@ void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
       int corner = u - 4;
       p.drawImage(0, 0, strips_.Strip(StripId::Hull, row * 4 + corner - 1));
     }
-    if (T >= 5) p.fillRect(19, 19, 3, 3, kNavy);
+    reachable();
   }
 }
 

@@ -15,6 +15,8 @@ namespace ui {
 class PictureStrips;
 
 constexpr int kCell = 42;
+// The tile of "MR_SIM.BMP" that shades a reachable cell.
+constexpr int kReachableTile = 12;
 
 // The symbol and class drawn for a last-seen marker code H (44..76); s is 1-based.
 struct LastSeenLook {

@@ -24,6 +24,10 @@ namespace ui {
 namespace {
 using engine::OrderKind;
 bool tactical(const game::GameState& gs) { return gs.view.kind == game::ViewKind::Tactical; }
+bool showsUnit(const game::GameState& gs, int x, int y) {
+  const int v = gs.onMap(x, y) ? gs.cell(x, y) : 0;
+  return game::GameState::isUnitNumber(v) && gs.unit(v).VID == 1;
+}
 }  // namespace
 
 void GameWindow::placePlane(int col, int row) {
@@ -36,6 +40,10 @@ void GameWindow::placePlane(int col, int row) {
 }
 
 void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
+  // The view holds still under a pressed button: the order goes to the cell
+  // that was under the pointer when the button went down.
+  buttonHeld_ = true;
+  T1SKROL_.stop();
   if (!tactical(gs_)) return;
   const int col = pointerCell(pos.x(), 42) + gs_.view.ViewOriginX;
   const int row = pointerCell(pos.y(), 42) + gs_.view.ViewOriginY;
@@ -58,13 +66,22 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   if (!gs_.onMap(col, row)) return;
   if (gs_.G_MOD_GRUPNI == game::GroupPicked) {
     engine::apply(gs_, {.kind = OrderKind::GroupMove, .x = col, .y = row});
+    discardQueuedInput();
     return;
   }
   // A right click is a move order in the movement mode and a fire order while
   // a unit waits for its target; the rules refuse the one that does not fit.
-  engine::apply(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
+  const engine::OrderResult move = engine::apply(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
+  if (move) discardQueuedInput();
+  // Out of reach: say so on the cell, or the click seems lost.
+  else if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders &&
+           !showsUnit(gs_, col, row))
+    EKR_->flashRefused(col, row);
   if (quitting()) return;
-  if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) NestedLoop::finish(LoopExit::Fired);
+  if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
+    discardQueuedInput();
+    NestedLoop::finish(LoopExit::Fired);
+  }
 }
 
 void GameWindow::EKRMouseMove(QPoint pos) {
@@ -95,10 +112,11 @@ void GameWindow::EKRMouseMove(QPoint pos) {
   }
   lbX_->setText(QString::number(col));
   lbY_->setText(QString::number(row));
-  lbT_->setText(QString::number(gs_.GVREME) + ". turn");
+  updateTurnLabel();
 }
 
 void GameWindow::EKRMouseUp(QPoint pos, Qt::MouseButton) {
+  buttonHeld_ = false;
   if (!dragActive_) return;
   endDrag(pos);
 }
@@ -157,6 +175,7 @@ bool GameWindow::canScroll(int direction) const {
 
 void GameWindow::startEdgeScroll(int direction) {
   if (direction != 2) T1SKROL_.stop();
+  if (buttonHeld_ || QGuiApplication::mouseButtons() != Qt::NoButton) return;
   if (!canScroll(direction)) return;
   scrollDirection_ = direction;
   if (!T1SKROL_.isActive()) T1SKROL_.start();
@@ -208,12 +227,12 @@ void GameWindow::sbtSTRClick() {
 void GameWindow::btSTANDClick() {
   soundPlayer().play(253);
   if (airDeployMode_) return;
-  engine::apply(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj});
+  if (engine::apply(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
 
 void GameWindow::BtREPAIRClick() {
   soundPlayer().play(253);
-  engine::apply(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj});
+  if (engine::apply(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
 
 }  // namespace ui

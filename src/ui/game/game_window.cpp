@@ -182,6 +182,7 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
 }
 
 GameWindow::~GameWindow() {
+  if (busy_) busy_->leaveQuietly();
   if (gs_.frontend == frontend_) gs_.frontend = &game::nullFrontend();
   delete frontend_;
 }
@@ -248,7 +249,10 @@ void GameWindow::repaintAll() {
   }
   EKR_->paintView();
   setProductionPointsText("PP: " + QString::number(gs_.PARE_JA));
+  updateTurnLabel();
 }
+
+void GameWindow::updateTurnLabel() { lbT_->setText(QString::number(gs_.GVREME) + ". turn"); }
 
 void GameWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -291,8 +295,23 @@ void GameWindow::showBanner(const QString& text, const QColor& background, const
   lbENDTURNPORUKA_->setStyleSheet(QString("background: %1; color: %2;").arg(background.name(), colour.name()));
   lbENDTURNPORUKA_->show();
   lbENDTURNPORUKA_->raise();
+  updateBusy();
 }
-void GameWindow::hideBanner() { lbENDTURNPORUKA_->hide(); }
+void GameWindow::hideBanner() {
+  lbENDTURNPORUKA_->hide();
+  updateBusy();
+}
+
+void GameWindow::setEnemyPhaseRunning(bool on) {
+  enemyPhaseRunning_ = on;
+  updateBusy();
+}
+
+void GameWindow::updateBusy() {
+  const bool busy = enemyPhaseRunning_ || lbENDTURNPORUKA_->isVisibleTo(this);
+  if (busy && !busy_) busy_ = std::make_unique<BusyInput>();
+  else if (!busy) busy_.reset();
+}
 void GameWindow::repaintBanner() { lbENDTURNPORUKA_->repaint(); }
 
 void GameWindow::setRepairEnabled(bool on) { BtREPAIR_->setEnabled(on); }

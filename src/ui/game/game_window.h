@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "ui/game/game_actions.h"
@@ -28,6 +29,7 @@ class AirPanel;
 class TurnReport;
 class PictureStrips;
 class QtFrontend;
+class BusyInput;
 
 class GameWindow : public QWidget {
   Q_OBJECT
@@ -64,10 +66,12 @@ class GameWindow : public QWidget {
   void setHQEnabled(bool on);
   void setStandEnabled(bool on);
   void setProductionPointsText(const QString& text);
+  // The turn label follows every turn change, load and mission start.
+  void updateTurnLabel();
   void repaintUnitsStrip();
   void setReadyForOrders(bool on) { readyForOrders_ = on; }
   bool readyForOrders() const { return readyForOrders_; }
-  void setEnemyPhaseRunning(bool on) { enemyPhaseRunning_ = on; }
+  void setEnemyPhaseRunning(bool on);
   void clearHoveredUnit();
   void showGroupList();
   // The fire phase's loop: returns after a shot, at the mission's end or on quit.
@@ -128,6 +132,8 @@ class GameWindow : public QWidget {
   void endAirDeployment();
   void placePlane(int col, int row);
   void TMavionTimer();
+  // Input is swallowed while a phase banner shows or the enemy phase runs.
+  void updateBusy();
 
   game::GameState& gs_;
   const PictureStrips& strips_;
@@ -169,11 +175,13 @@ class GameWindow : public QWidget {
   int planesToPlace_ = 0;
   int hoveredUnit_ = 0;
   int scrollDirection_ = 0;
+  bool buttonHeld_ = false;  // a button went down on the map and is not up yet
   bool readyForOrders_ = false;
   bool enemyPhaseRunning_ = false;
   bool blinkOff_ = false;
   bool firstRepaint_ = false;
   bool closingForGameOver_ = false;
+  std::unique_ptr<BusyInput> busy_;
 };
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 #include "ui/game/map_view.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +29,14 @@ MapView::MapView(game::GameState& gs, const PictureStrips& strips, QWidget* pare
   setCursor(Qt::CrossCursor);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  refusedTimer_.setSingleShot(true);
+  connect(&refusedTimer_, &QTimer::timeout, this, [this] { update(); });
+}
+
+void MapView::flashRefused(int x, int y) {
+  refusedCell_ = QPoint(x, y);
+  refusedTimer_.start(450);
+  update();
 }
 
 void MapView::composeValueAt(int x, int y) {
@@ -64,7 +72,6 @@ void MapView::paintTacticalView() {
       }
     }
   }
-  if (rangeDisplay_ && gs_.GMARKobj != 0) drawRangeCircle(gs_.GMARKobj);
   changed(ekr_.rect());
 }
 
@@ -97,10 +104,8 @@ void MapView::paintView() {
 }
 
 void MapView::scrollByOne(int dx, int dy) {
-  const bool circle = rangeDisplay_ && gs_.GMARKobj != 0;
   // The pixels that stay visible move one cell against the direction, in place.
   shiftImage(ekr_, dx, dy, kCell);
-  if (circle) drawCircleInto(ekr_, gs_.GMARKobj, -dx, -dy);
   gs_.view.ViewOriginX += dx;
   gs_.view.ViewOriginY += dy;
   {
@@ -112,30 +117,27 @@ void MapView::scrollByOne(int dx, int dy) {
       p.drawImage((i - 1) * kCell, (j - 1) * kCell, painter_.picture());
     }
   }
-  if (circle) drawCircleInto(ekr_, gs_.GMARKobj, 0, 0);
-  // The scaled picture moves with it; only the new cells (and a circle's
-  // pixels) are scaled again.
+  // The scaled picture moves with it; only the new cells are scaled again.
   stale_.translate(-dx * kCell, -dy * kCell);
-  if (shiftShown(dx, dy)) {
+  if (shiftShown(dx, dy))
     stale_ += QRect(dx > 0 ? 13 * kCell : 0, dy > 0 ? 13 * kCell : 0, dx != 0 ? kCell : kViewPixels,
                     dy != 0 ? kCell : kViewPixels);
-    if (circle) stale_ += circleBox(gs_.GMARKobj);
-  } else {
-    stale_ = QRegion(ekr_.rect());
-  }
+  else stale_ = QRegion(ekr_.rect());
   update();
 }
 
-void MapView::drawCircleInto(QImage& img, int n, int shiftX, int shiftY) {
-  if (n < 60001 || n > 60089) return;
+bool MapView::circleShown() const {
+  const int n = gs_.GMARKobj;
+  if (!rangeDisplay_ || n < 60001 || n > 60089 || gs_.view.kind != game::ViewKind::Tactical) return false;
   const game::UnitRecord& u = gs_.unit(n);
-  const float f = game::ClassOf(u.TIP).Ring;
-  if (f == 0.0f) return;
-  const int r = roundEven(42.0 * f);
-  // Coordinates relative to the origin the pixels were drawn for.
-  const int cx = (u.X - gs_.view.ViewOriginX - 1 + shiftX) * kCell;
-  const int cy = (u.Y - gs_.view.ViewOriginY - 1 + shiftY) * kCell;
-  QPainter p(&img);
+  return u.ALIVE && u.X != 0 && game::ClassOf(u.TIP).Ring != 0.0f;
+}
+
+void MapView::drawCircle(QPainter& p) const {
+  const game::UnitRecord& u = gs_.unit(gs_.GMARKobj);
+  const int r = roundEven(42.0 * game::ClassOf(u.TIP).Ring);
+  const int cx = (u.X - gs_.view.ViewOriginX - 1) * kCell;
+  const int cy = (u.Y - gs_.view.ViewOriginY - 1) * kCell;
   p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
   p.setPen(QPen(kBlack, 0));
   p.setBrush(Qt::NoBrush);
@@ -143,9 +145,23 @@ void MapView::drawCircleInto(QImage& img, int n, int shiftX, int shiftY) {
   p.drawEllipse(QRect(cx - r, cy - r, 42 + 2 * r - 1, 42 + 2 * r - 1));
 }
 
-void MapView::drawRangeCircle(int n) {
-  drawCircleInto(ekr_, n, 0, 0);
-  changed(circleBox(n));
+void MapView::setRangeDisplay(bool on) {
+  rangeDisplay_ = on;
+  update();
+}
+
+// The circle is laid over the picture while the range display is on, never
+// drawn into it: cells redrawn under it (explosions, moves) cannot leave
+// pieces behind, and scrolling or a new origin moves it along.
+void MapView::drawRangeCircle(int) { update(); }
+
+QImage MapView::shownImage() const {
+  QImage shown = ekr_.copy();
+  if (circleShown()) {
+    QPainter p(&shown);
+    drawCircle(p);
+  }
+  return shown;
 }
 
 void MapView::xorRect(QPoint a, QPoint b, const QColor& colour) {
@@ -185,14 +201,6 @@ void MapView::explosionFrame(int x, int y, int frame) {
 void MapView::changed(const QRect& r) {
   stale_ += r;
   update(r);
-}
-
-QRect MapView::circleBox(int n) const {
-  if (n < 60001 || n > 60089) return {};
-  const game::UnitRecord& u = gs_.unit(n);
-  const int r = roundEven(42.0 * game::ClassOf(u.TIP).Ring);
-  const int cx = (u.X - gs_.view.ViewOriginX - 1) * kCell, cy = (u.Y - gs_.view.ViewOriginY - 1) * kCell;
-  return QRect(cx - r - 1, cy - r - 1, 42 + 2 * r + 2, 42 + 2 * r + 2);
 }
 
 void MapView::shiftImage(QImage& img, int dx, int dy, int by) {
@@ -241,14 +249,13 @@ void MapView::rescale(const QRect& logical) {
   }
 }
 
-void MapView::paintEvent(QPaintEvent* e) {
-  QPainter p(this);
+void MapView::drawPicture(QPainter& p, const QRect& exposed) {
   const QTransform t = p.deviceTransform();
   const qreal scale = t.m11();
   if (t.type() > QTransform::TxScale || !qFuzzyCompare(scale, t.m22()) || qFuzzyCompare(scale, 1.0) || scale <= 0) {
     stale_ = QRegion();
     shown_ = QImage();
-    p.drawImage(e->rect(), ekr_, e->rect());
+    p.drawImage(exposed, ekr_, exposed);
     return;
   }
   // Drawn scaled: the picture is kept at the screen's size and only the parts
@@ -262,7 +269,9 @@ void MapView::paintEvent(QPaintEvent* e) {
   }
   for (const QRect& r : stale_) rescale(r);
   stale_ = QRegion();
-  // Whole device pixels from the widget's corner, one picture pixel each.
+  // Whole device pixels from the widget's corner, one picture pixel each;
+  // what is laid over the picture is drawn as before.
+  p.save();
   const QTransform device = QTransform::fromTranslate(std::round(t.dx()), std::round(t.dy()));
   p.setWorldTransform(device * t.inverted() * p.worldTransform());
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -272,6 +281,22 @@ void MapView::paintEvent(QPaintEvent* e) {
   if (full > shown_.width()) {
     p.fillRect(shown_.width(), 0, full - shown_.width(), full, kBlack);
     p.fillRect(0, shown_.height(), shown_.width(), full - shown_.height(), kBlack);
+  }
+  p.restore();
+}
+
+void MapView::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  drawPicture(p, e->rect());
+  if (circleShown()) drawCircle(p);
+  if (refusedTimer_.isActive() && gs_.view.kind == game::ViewKind::Tactical) {
+    const int px = (refusedCell_.x() - gs_.view.ViewOriginX - 1) * kCell;
+    const int py = (refusedCell_.y() - gs_.view.ViewOriginY - 1) * kCell;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(kRed, 3));
+    p.drawLine(px + 8, py + 8, px + 33, py + 33);
+    p.drawLine(px + 33, py + 8, px + 8, py + 33);
+    p.drawRect(px + 2, py + 2, 37, 37);
   }
 }
 

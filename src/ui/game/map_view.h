@@ -5,6 +5,7 @@
 #pragma once
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -34,19 +35,25 @@ class MapView : public QWidget {
   // One cell of edge scrolling (exactly one of dx, dy is -1 or +1): the pixels
   // that stay move, only the newly exposed cells are drawn; the origin moves.
   void scrollByOne(int dx, int dy);
-  // The selected unit's range circle, drawn in XOR: a second call erases it.
+  // The selected unit's range circle shows (in XOR over the picture) while
+  // the range display is on; the rules' calls to draw or erase it only repaint.
   void drawRangeCircle(int n);
-  void setRangeDisplay(bool on) { rangeDisplay_ = on; }
+  void setRangeDisplay(bool on);
   bool rangeDisplay() const { return rangeDisplay_; }
   // XOR drawings: rubber-band rectangle (black) and the group move's order display.
   // The rectangle between corners a and b covers the pixels from the smaller
   // coordinate up to one before the larger, as the game's rectangles do.
   void xorRect(QPoint a, QPoint b, const QColor& colour);
   void xorLine(const QPoint& a, const QPoint& b, const QColor& colour);
+  // A move order the rules refused: a red cross over the cell for a moment.
+  void flashRefused(int x, int y);
+  bool refusalShown() const { return refusedTimer_.isActive(); }
   // One explosion frame over cell (x, y) of the tactical view.
   void explosionFrame(int x, int y, int frame);
 
   const QImage& image() const { return ekr_; }
+  // The picture as the player sees it: with the range circle laid over it.
+  QImage shownImage() const;
   QImage& image() { return ekr_; }
 
  Q_SIGNALS:
@@ -61,29 +68,33 @@ class MapView : public QWidget {
   void mouseReleaseEvent(class QMouseEvent* e) override;
 
  private:
-  void drawCircleInto(QImage& img, int n, int shiftX, int shiftY);
-  void composeValueAt(int x, int y);
+  bool circleShown() const;
+  void drawCircle(QPainter& p) const;
+  // The picture under what is laid over it: 1:1, or from the kept scaled copy.
+  void drawPicture(QPainter& p, const QRect& exposed);
   // The view's pixels in r changed: scaled again at the next repaint.
   void changed(const QRect& r);
-  QRect circleBox(int n) const;
   // Moves the scaled picture by one cell; false when there is none yet.
   bool shiftShown(int dx, int dy);
   // Moves a square picture's pixels `by` against (dx, dy), in place.
   static void shiftImage(QImage& img, int dx, int dy, int by);
   void rescale(const QRect& logical);
+  void composeValueAt(int x, int y);
 
   game::GameState& gs_;
   const PictureStrips& strips_;
   CellPainter painter_;
   QImage ekr_;
   QImage viewPicture_;
+  bool rangeDisplay_ = false;
   // The view as the screen shows it when scaled: 14 cells of shownCell_
   // device pixels, and the parts of the view not yet scaled into it.
   QImage shown_;
   int shownCell_ = 0;
   std::vector<int> sourceColumn_;  // for each device pixel, the view pixel it shows
   QRegion stale_;
-  bool rangeDisplay_ = false;
+  QPoint refusedCell_;
+  QTimer refusedTimer_;
 };
 
 }  // namespace ui

@@ -18,6 +18,7 @@ namespace ui {
 void QtFrontend::showMessageBox(const std::string& text) {
   if (quitting()) return;
   if (TurnReport::autoClose()) return;  // screen tests answer every box at once
+  discardQueuedInput();
   QMessageBox::information(&w_, "Keelhaven", QString::fromStdString(text));
 }
 
@@ -77,6 +78,7 @@ void QtFrontend::setTurnReportCaption(const std::string& caption) { w_.turnRepor
 
 void QtFrontend::showTurnReport(int code) {
   if (quitting()) return;
+  w_.updateTurnLabel();
   w_.turnReport().showReport(code);
   if (w_.isVisible()) w_.view().paintView();
 }

@@ -140,15 +140,20 @@ void UnitPanel::showUnitData(int n, bool show) {
     if (enemy) p.drawImage(0, 130, compose_, 0, 0, 205, 160);
     else p.drawImage(0, 0, compose_);
   } else if (enemy) {
+    // The background is shorter than the part it clears.
+    p.fillRect(0, 130, 205, 160, kNavy);
     p.drawImage(0, 130, enemyBg_);
   } else {
     p.drawImage(0, 0, playerBg_);
   }
+  // Every drawing of the player's part covers the lower part too.
+  shownEnemy_ = enemy && show ? n : 0;
   update();
 }
 
 void UnitPanel::refreshValueRow(int n, int row) {
   if (!game::GameState::isUnitNumber(n) || row < 1 || row > 2) return;
+  if (n > 60200 && n != shownEnemy_) return;
   const game::UnitRecord& u = gs_.unit(n);
   const int y = (n > 60200 ? 130 : 0) + 60 + 15 * row;
   const int v = row == 1 ? u.PALJBA : u.OKLOP;
@@ -163,6 +168,7 @@ void UnitPanel::refreshValueRow(int n, int row) {
 }
 
 void UnitPanel::showGroupList(const std::vector<int>& group) {
+  shownEnemy_ = 0;
   QPainter p(&img_);
   p.drawImage(0, 0, playerBg_);
   p.setFont(gameFont("ARIAL", scaledSize(9), true));

@@ -36,6 +36,9 @@ class UnitPanel : public QWidget {
   QImage compose_;   // 205 x 290 composition picture
   QImage playerBg_;  // 205 x 285
   QImage enemyBg_;   // 205 x 156
+  // The enemy unit whose data the lower part shows, 0 = none: a row refresh
+  // for any other unit would leave its bar on a blank panel.
+  int shownEnemy_ = 0;
 };
 
 // The air deployment panel. Rows are 23 pixels; ten fit above the line of the

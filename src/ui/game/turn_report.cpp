@@ -16,6 +16,7 @@
 #include "game/saved_game.h"
 #include "ui/app/fonts.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/waits.h"
 #include "ui/game/colours.h"
 
 namespace ui {
@@ -62,6 +63,8 @@ void TurnReport::showReport(int code) {
     QPoint centre = top->mapToGlobal(top->rect().center());
     move(centre - QPoint(width() / 2, height() / 2));
   }
+  // Clicks and keys given while the game was busy must not close the report unseen.
+  discardQueuedInput();
   if (autoClose()) QTimer::singleShot(0, this, &QDialog::accept);
   running_ = true;
   exec();

@@ -9,9 +9,11 @@ namespace ui {
 
 int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-double strategicScale(int w, int h) { return (w == 24 || h == 24) ? 1.4 : 2.0; }
+// A side of 24 is shown whole: 24 cells of 24 pixels fit the 588-pixel box,
+// where 20 of 30 would leave the map's last rows outside it.
+double strategicScale(int w, int h) { return (w == 24 || h == 24) ? 24.0 / 14.0 : 2.0; }
 int strategicCells(int w, int h) { return roundEven(strategicScale(w, h) * 14); }
-int strategicCellSize(int w, int h) { return (w == 24 || h == 24) ? 30 : 21; }
+int strategicCellSize(int w, int h) { return (w == 24 || h == 24) ? 24 : 21; }
 
 bool hasStrategicView(int w, int h) {
   if (w == 18 || h == 18) return false;

@@ -8,11 +8,11 @@ struct ViewState;
 
 namespace ui {
 
-// 2.0, or 1.4 when a map side is 24.
+// 2.0, or 24 / 14 when a map side is 24.
 double strategicScale(int mapW, int mapH);
-// Cells across the strategic view: 28, or 20 on maps with a side of 24.
+// Cells across the strategic view: 28, or 24 (the whole side) on maps with a side of 24.
 int strategicCells(int mapW, int mapH);
-// Pixels per strategic cell: 21, or 30 on maps with a side of 24.
+// Pixels per strategic cell: 21, or 24 on maps with a side of 24.
 int strategicCellSize(int mapW, int mapH);
 // Maps with a side of 18, and maps too small for the strategic view's cells
 // (sides 19..23 and 25..27), have only the tactical view.

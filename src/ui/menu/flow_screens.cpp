@@ -7,6 +7,7 @@
 #include "game/settings_file.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
+#include "ui/app/logging.h"
 #include "ui/app/screen_flow.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
@@ -46,6 +47,8 @@ void loadGame(game::GameState& gs) {
   if (!file) return;
   const mission::Outcome r = mission::load(gs, *file);
   if (!r.ok) {
+    qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file->string()) + ":"
+                                << QString::fromStdString(r.problem);
     flowMessage(f.menu, QString::fromStdString(r.problem));
     return;
   }

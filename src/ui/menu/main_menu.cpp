@@ -96,7 +96,7 @@ void F2_MENI::sbtTUTORClick() {
 
 void F2_MENI::SBtHELPClick() {
   clickSound();
-  // The page is opened by the desktop's handler for its type; nothing is checked or reported.
+  // The page is opened by the desktop's handler for its type.
   std::filesystem::path file = gs_.paths.root() / "help" / "help.htm";
   if (auto found = gs_.paths.resolve(kHelpPage)) file = *found;
   const QString path = QString::fromStdString(file.string());
@@ -104,7 +104,7 @@ void F2_MENI::SBtHELPClick() {
     helpOpener()(path);
     return;
   }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  openHelpPage(this, path);
 }
 
 void F2_MENI::sbSKORClick() {

@@ -100,11 +100,14 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   dg1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   dg1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   dg1_->setFont(heightFont("Courier New", 16, true));
+  // Row numbers 10 and up fill the 25-pixel column: shown whole, never cut to "...".
+  dg1_->setTextElideMode(Qt::ElideNone);
+  dg1_->setWordWrap(false);
   dg1_->setToolTip("SELECT GAME");
   dg1_->setStyleSheet(
       "QTableWidget { background: black; color: yellow; border: 1px solid gray; outline: 0; }"
-      "QTableWidget::item { padding-left: 5px; padding-top: 2px; border: 0px; }"
-      "QTableWidget::item:selected { background: navy; color: yellow; padding-left: 5px; padding-top: 2px; border: 0px; }"
+      "QTableWidget::item { padding-left: 2px; padding-top: 2px; border: 0px; }"
+      "QTableWidget::item:selected { background: navy; color: yellow; padding-left: 2px; padding-top: 2px; border: 0px; }"
       "QTableWidget::item:focus { border: 0px; }");
   dg1_->verticalHeader()->setMinimumSectionSize(0);
   dg1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
