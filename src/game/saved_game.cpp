@@ -528,6 +528,18 @@ std::optional<fs::path> saveFileFor(const DataPaths& paths, std::string_view con
   return target;
 }
 
+std::optional<SavedGameHeader> readSavedGameHeader(std::string_view bytes) {
+  if (bytes.size() < kSaveRecordSize) return std::nullopt;
+  auto byte = [&](std::size_t at) { return static_cast<int>(static_cast<unsigned char>(bytes[at])); };
+  SavedGameHeader h;
+  h.gameMode = byte(2);
+  h.turn = byte(3);
+  h.scenario = byte(23);
+  h.difficulty = byte(28);
+  h.playerNation = byte(36);
+  return h;
+}
+
 std::optional<fs::path> saveFolder(const DataPaths& paths) {
   auto probe = paths.writeTarget("/SAVE/x.sav");
   if (!probe) return std::nullopt;

@@ -68,10 +68,13 @@ int main(int argc, char** argv) {
   }
 
   ui::installLogging(ui::defaultLogFile(), opt.verbose);
-  ui::AppSettings settings = ui::loadSettings();
+  // The one-off options change this run only; the file keeps what the player chose on the options screen.
+  ui::storedSettings() = ui::loadSettings();
+  ui::AppSettings settings = ui::storedSettings();
   if (opt.fullscreen) settings.fullscreen = *opt.fullscreen;
   if (opt.speed) settings.speed = *opt.speed;
   if (opt.noSound) settings.sound = false;
+  ui::currentSettings() = settings;
 
   QApplication app(argc, argv);
   ui::startupDone();
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(ui::kDesktopFileId);
   ui::installFontSubstitutes();
   ui::InputSwallower::instance();
-  ui::setWaitSpeed(settings.speed);
+  ui::applySettings(settings);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ui::setQuitting(true); });
 
   auto gs = std::make_unique<game::GameState>();
@@ -101,6 +104,8 @@ int main(int argc, char** argv) {
   }
   host.setPixelExact(settings.pixelExact);
   host.setFullScreenMode(settings.fullscreen);
+  ui::fullScreenHook() = [&host](bool on) { host.setFullScreenMode(on); };
+  ui::scalingHook() = [&host](bool on) { host.setPixelExact(on); };
   showFirstFrame(host);
   if (splash != nullptr) splash->addText();
   QApplication::setWindowIcon(ui::windowIcon());
@@ -112,7 +117,6 @@ int main(int argc, char** argv) {
   game::ResetGame(*gs);
   gs->rng.seed(opt.seed ? *opt.seed : static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()));
 
-  ui::soundPlayer().setEnabled(settings.sound);
   ui::soundPlayer().setPaths(&gs->paths);
 
   try {
@@ -158,6 +162,7 @@ int main(int argc, char** argv) {
     return true;
   };
 
+
   auto startRecord = [&](int record, int difficulty) {
     mission::NewMission m;
     m.record = record;
@@ -187,7 +192,7 @@ int main(int argc, char** argv) {
   });
 
   int rc = app.exec();
-  settings.fullscreen = host.fullScreenMode();
-  ui::saveSettings(settings);
+  ui::fullScreenHook() = nullptr;
+  ui::scalingHook() = nullptr;
   return rc;
 }

@@ -43,6 +43,7 @@ class F95_HQ : public QWidget {
   void btENDClick();
   void btWINClick();
   void btRETURNClick();
+  void btOPTIONSClick();
   QToolButton* button(const char* name) const;
 
  protected:

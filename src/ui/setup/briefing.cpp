@@ -13,6 +13,7 @@
 #include "mission/mission.h"
 #include "setup/mission_setup.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
@@ -148,6 +149,7 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   SBTproduct_->setToolTip("PURCHASE NEW UNITS");
   sbtTUTOR_ = addFlatButton(this, "TUTORIAL", 680, 492, 105, 38, bf, kRed);
   SBTok_ = addButton(this, "OK", 680, 546, 105, 33, bf, kRed);
+  setEscapeButton(this, SBTok_);
   SBTok_->setToolTip("TO THE GAME WINDOW");
   connect(SBTproduct_, &QPushButton::clicked, this, [this] { SBTproductClick(); });
   connect(sbtTUTOR_, &QPushButton::clicked, this, [this] { sbtTUTORClick(); });
