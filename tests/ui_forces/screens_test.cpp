@@ -10,6 +10,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "ui/app/settings.h"
+#include "ui/forces/hq_rules.h"
+
 #include "engine/turn_report.h"
 #include "forces_fixture.h"
 #include "game/scenario.h"
@@ -247,6 +250,18 @@ class HqScreenTest : public ::testing::Test {
   int ended = 0, quits = 0, returns = 0;
   std::vector<int> modes;
 };
+
+TEST_F(HqScreenTest, MissionsWithoutACounterLineShowHowFarTheObjectiveIs) {
+  m.gs->scenario.Objective1.Type = game::ObjectiveSinkClass;
+  m.gs->scenario.Objective1.Class = 73;
+  m.gs->scenario.Objective1.Count = 4;
+  EXPECT_EQ(hq.hqLine(), "ENEMY AIR. CARRIERS SUNK: 0 OF 4");
+  ui::showObjectiveProgress() = false;
+  EXPECT_EQ(hq.hqLine(), "");
+  ui::showObjectiveProgress() = true;
+  m.gs->scenario.Objective1.Type = game::ObjectiveEscort;  // its own counter line stays
+  EXPECT_EQ(hq.hqLine(), ui::hqObjectiveLine(*m.gs));
+}
 
 TEST_F(HqScreenTest, ButtonsCarryTheirCaptionsAndPlaces) {
   const struct {

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
+#include "ui/game/qt_frontend.h"
 #include "ui/game/side_panels.h"
 #include "ui/game/turn_report.h"
 
@@ -442,6 +444,17 @@ TEST_F(Screen, ARowRefreshForAnEnemyNoLongerShownLeavesNoBar) {
   unit(60201).OKLOP = 1;
   panel.refreshValueRow(60201, 2);
   EXPECT_NE(panel.image(), shown);
+}
+
+TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsUnlessSwitchedOff) {
+  w.gs->scenario.Objective1.Type = game::ObjectiveDestroyAll;
+  window->frontend().showTurnReport(1);
+  EXPECT_EQ(window->turnReport().progressLine(), "ENEMY UNITS LEFT: 1");
+  ui::showObjectiveProgress() = false;
+  EXPECT_EQ(window->turnReport().progressLine(), "");
+  ui::showObjectiveProgress() = true;
+  window->frontend().showTurnReport(57);  // other reports carry none
+  EXPECT_EQ(window->turnReport().progressLine(), "");
 }
 
 TEST_F(Screen, MessagesGoInAtTheTop) {

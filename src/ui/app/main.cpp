@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   ui::installFontSubstitutes();
   ui::InputSwallower::instance();
   ui::setWaitSpeed(settings.speed);
+  ui::showObjectiveProgress() = settings.objectiveProgress;
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ui::setQuitting(true); });
 
   auto gs = std::make_unique<game::GameState>();

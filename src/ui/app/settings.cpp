@@ -12,6 +12,7 @@ AppSettings loadSettings() {
   double sp = s.value("game/speed", a.speed).toDouble();
   if (sp > 0.0 && sp <= 1000.0) a.speed = sp;
   a.sound = s.value("sound/enabled", a.sound).toBool();
+  a.objectiveProgress = s.value("game/objectiveProgress", a.objectiveProgress).toBool();
   return a;
 }
 
@@ -21,6 +22,12 @@ void saveSettings(const AppSettings& a) {
   s.setValue("display/fullscreen", a.fullscreen);
   s.setValue("game/speed", a.speed);
   s.setValue("sound/enabled", a.sound);
+  s.setValue("game/objectiveProgress", a.objectiveProgress);
+}
+
+bool& showObjectiveProgress() {
+  static bool on = true;
+  return on;
 }
 
 }  // namespace ui

@@ -9,7 +9,13 @@ struct AppSettings {
   bool fullscreen = true;
   double speed = 1.0;
   bool sound = true;
+  // How far the mission is, in the turn report and on the HQ screen.
+  bool objectiveProgress = true;
 };
+
+// The objective progress lines are drawn while this is set (from the
+// settings at start; an options screen may switch it).
+bool& showObjectiveProgress();
 
 AppSettings loadSettings();
 void saveSettings(const AppSettings& s);

@@ -8,11 +8,13 @@
 #include <QUrl>
 
 #include "engine/orders.h"
+#include "engine/victory.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -92,6 +94,13 @@ void F95_HQ::btBUYClick() {
   screenFlow().show("purchase");
 }
 
+std::string F95_HQ::hqLine() const {
+  // Missions without the counter line show how far the objective is instead.
+  std::string line = hqObjectiveLine(gs_);
+  if (line.empty() && showObjectiveProgress()) line = engine::objectiveProgress(gs_);
+  return line;
+}
+
 void F95_HQ::BTobjClick() {
   soundPlayer().play(253);
   screenFlow().show("briefing");
@@ -167,7 +176,7 @@ void F95_HQ::paintEvent(QPaintEvent*) {
   p.drawLine(1, 49, 1 + 568, 49);
   p.drawLine(13, 50, 13 + 553, 50);
 
-  const std::string line = hqObjectiveLine(gs_);
+  const std::string line = hqLine();
   if (!line.empty()) {
     const bool escort = gs_.scenario.Objective1.Type == game::ObjectiveEscort;
     p.setFont(escort ? gameFont("Arial", scaledSize(10)) : gameFont("Arial", scaledSize(11), true));

@@ -14,8 +14,10 @@
 
 #include "game/game_state.h"
 #include "game/saved_game.h"
+#include "engine/victory.h"
 #include "ui/app/fonts.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
 
@@ -101,6 +103,20 @@ void TurnReport::paintEvent(QPaintEvent*) {
     p.setPen(toQColor(l.colour));
     p.drawText(QRect(10, kLineY[i], 326, 30), Qt::AlignHCenter | Qt::AlignVCenter, QString::fromStdString(l.text));
   }
+  // How far the mission is: in the empty second line, or under the turn when
+  // the time left fills it.
+  if (const QString progress = progressLine(); !progress.isEmpty()) {
+    const bool free = contents_.lines[1].text.empty();
+    p.setFont(gameFont("Arial", free ? 11 : 9, true));
+    p.setPen(toQColor(game::Colour::Maroon));
+    const QRect where = free ? QRect(10, kLineY[1], 326, 30) : QRect(10, 44, 326, 18);
+    p.drawText(where, Qt::AlignHCenter | Qt::AlignVCenter, progress);
+  }
+}
+
+QString TurnReport::progressLine() const {
+  if (lastCode_ != engine::kReportTurnStart || !showObjectiveProgress()) return {};
+  return QString::fromStdString(engine::objectiveProgress(gs_));
 }
 
 void TurnReport::mousePressEvent(QMouseEvent* e) {

@@ -29,6 +29,8 @@ class TurnReport : public QDialog {
   // Closes each report as soon as it opens (screen tests, autoplay).
   static bool& autoClose();
   int lastCode() const { return lastCode_; }
+  // The objective progress line drawn in a turn's report; empty when none is.
+  QString progressLine() const;
   // True from the opening of a report until its modal loop has returned.
   bool running() const { return running_; }
   const engine::TurnReportContents& contents() const { return contents_; }
