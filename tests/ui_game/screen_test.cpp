@@ -457,6 +457,22 @@ TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsUnlessSwitchedOff) {
   EXPECT_EQ(window->turnReport().progressLine(), "");
 }
 
+TEST_F(Screen, APlayerUnitHitInTheEnemyPhaseFlashesBeforeItsExplosion) {
+  ui::QtFrontend& fe = window->frontend();
+  fe.drawExplosionFrame(5, 5, 0);  // the player's own shot: no flash
+  EXPECT_EQ(window->view().hitFlashes(), 0);
+  window->setEnemyPhaseRunning(true);
+  fe.drawExplosionFrame(9, 5, 0);  // an enemy's cell
+  EXPECT_EQ(window->view().hitFlashes(), 0);
+  fe.drawExplosionFrame(5, 5, 0);
+  EXPECT_EQ(window->view().hitFlashes(), 2);
+  fe.drawExplosionFrame(5, 5, 1);  // once per shot, at its first frame
+  EXPECT_EQ(window->view().hitFlashes(), 2);
+  fe.drawExplosionFrame(5, 5, 4);  // the first frame of a sinking
+  EXPECT_EQ(window->view().hitFlashes(), 4);
+  window->setEnemyPhaseRunning(false);
+}
+
 TEST_F(Screen, MessagesGoInAtTheTop) {
   window->insertMessage("first");
   window->insertMessage("second");
