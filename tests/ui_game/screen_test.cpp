@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "ui/app/fonts.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
@@ -471,6 +472,15 @@ TEST_F(Screen, APlayerUnitHitInTheEnemyPhaseFlashesBeforeItsExplosion) {
   fe.drawExplosionFrame(5, 5, 4);  // the first frame of a sinking
   EXPECT_EQ(window->view().hitFlashes(), 4);
   window->setEnemyPhaseRunning(false);
+}
+
+TEST(TurnReportLayout, ALongFirstLineKeepsClearOfTheFlag) {
+  const QFontMetrics fm(ui::gameFont("Arial", 14, true));
+  const QString about = "KH:STORMWAKE Ver 1.73.0.1";
+  const QRect r = ui::TurnReport::lineRect(0, about, fm);
+  EXPECT_LE(r.center().x() + fm.horizontalAdvance(about) / 2, 346 - 52 - 10) << "the title runs under the flag";
+  // A short one stays centred on the window.
+  EXPECT_EQ(ui::TurnReport::lineRect(0, "TURN 7", fm).center().x(), QRect(10, 18, 326, 30).center().x());
 }
 
 TEST_F(Screen, MessagesGoInAtTheTop) {
