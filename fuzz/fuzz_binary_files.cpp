@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto back = game::encodeScenarioRecord(r);
     (void)back;
   }
-  game::ScoreTable t = game::decodeScoreTable(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  (void)game::scoreTableProblem(bytes);
+  game::ScoreTable t = game::decodeScoreTable(bytes);
   (void)game::encodeScoreTable(t);
   (void)game::QualifyingPlace(t, size % 3000);
   return 0;

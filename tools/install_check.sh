@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Installs the built tree into a temporary prefix, makes the installed data
-# folder read-only and starts the programs from another folder with a fresh
-# home: the tool must find the installed data, play a mission, save it from a
-# turn report, load the save again and enter the result into the hall of
-# fame, all written below ~/.local/share/keelhaven; the game (under Xvfb when
-# there is one) must start and say which folders it uses, on stderr and in
-# ~/.local/state/keelhaven/keelhaven.log. The installed data folder must be
-# clean: no build files, no stamps, no saved games, empty score tables. As
-# root (who writes to read-only folders anyway) the programs run as the user
-# nobody.
+# Installs the built tree into a temporary prefix that the player may write
+# to and starts the programs from another folder with a fresh home: the tool
+# must find the installed data, play a mission, save it from a turn report,
+# load the save again and enter the result into the hall of fame, all written
+# below ~/.local/share/keelhaven and nothing into the installed data folder;
+# the game (under Xvfb when there is one) must start and say which folders it
+# uses, on stderr and in ~/.local/state/keelhaven/keelhaven.log. The installed
+# data folder must be clean: no build files, no stamps, no saved games, empty
+# score tables. As root the programs run as the user nobody, who then owns
+# the prefix.
 # usage: tools/install_check.sh [build folder, default build]
 #        tools/install_check.sh --installed [PREFIX, default /usr]   (an installed package)
 set -euo pipefail
@@ -20,7 +20,6 @@ home="$(mktemp -d)"
 elsewhere="$(mktemp -d)"
 installed=""
 cleanup() {
-  [ -z "$installed" ] && chmod -R u+w "$prefix" 2>/dev/null || true
   rm -rf "$prefix" "$home" "$elsewhere"
 }
 trap cleanup EXIT
@@ -37,7 +36,9 @@ else
   cmake --install "$build" --prefix "$prefix" >/dev/null
   data="$prefix/share/games/keelhaven"
   bin="$prefix/bin"
-  chmod -R a-w "$data"
+  # A prefix the player may write to: only the rule that an installed data
+  # folder is never written keeps saves and scores out of it.
+  [ "$(id -u)" = 0 ] && chown -R nobody "$prefix"
 fi
 tool="$bin/keelhaven-tool"
 game="$bin/keelhaven"

@@ -293,6 +293,7 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   GameState& s = *scratch;
   SilentFrontend silent;
   s.frontend = &silent;
+  s.GroupList.clear();  // the window's last drag is not part of a saved game
   s.TIP_IGRE = h[2];
   s.GVREME = h[3];
   s.BR_SCEN = h[23];
@@ -525,6 +526,18 @@ std::optional<fs::path> saveFileFor(const DataPaths& paths, std::string_view con
   auto target = paths.writeTarget("/SAVE/" + lower + ".sav");
   if (!target) return fail("The SAVE folder cannot be created.");
   return target;
+}
+
+std::optional<SavedGameHeader> readSavedGameHeader(std::string_view bytes) {
+  if (bytes.size() < kSaveRecordSize) return std::nullopt;
+  auto byte = [&](std::size_t at) { return static_cast<int>(static_cast<unsigned char>(bytes[at])); };
+  SavedGameHeader h;
+  h.gameMode = byte(2);
+  h.turn = byte(3);
+  h.scenario = byte(23);
+  h.difficulty = byte(28);
+  h.playerNation = byte(36);
+  return h;
 }
 
 std::optional<fs::path> saveFolder(const DataPaths& paths) {

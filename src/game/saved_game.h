@@ -76,6 +76,18 @@ std::optional<fs::path> saveFileFor(const DataPaths& paths, std::string_view con
 // folder's when the data folder is read-only); where both dialogs start.
 std::optional<fs::path> saveFolder(const DataPaths& paths);
 
+// What the first record of a saved game says about it, for a list of saved
+// games; nullopt when the file is too short to hold one. The turn is the one
+// stored (the game goes on at the next).
+struct SavedGameHeader {
+  int gameMode = 0;  // TIP IGRE
+  int turn = 0;
+  int scenario = 0;  // BR SCEN
+  int difficulty = 0;
+  int playerNation = 0;
+};
+std::optional<SavedGameHeader> readSavedGameHeader(std::string_view bytes);
+
 // Saves gs under a confirmed name in the SAVE folder.
 SaveLoadResult SaveGame(const GameState& gs, std::string_view confirmedName);
 

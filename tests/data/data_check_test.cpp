@@ -1,6 +1,7 @@
 // The data checker on copies of the built data folder, each broken in one way
 // that the game would trip on.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -62,7 +63,9 @@ struct Breakage {
 class DataCheck : public testing::TestWithParam<Breakage> {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("keelhaven_check_" + std::string(GetParam().name));
+    // The process id keeps two runs of the suite on one machine apart.
+    folder_ = fs::temp_directory_path() /
+              ("keelhaven_check_" + std::string(GetParam().name) + "_" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     fs::copy(fs::path(KEELHAVEN_DATA_DIR) / "BAZE", folder_ / "BAZE", fs::copy_options::recursive);

@@ -167,3 +167,41 @@ TEST(DataPaths, UnwritableSavesOrScoreTablesInAWritableFolderGoToTheUserFolder) 
     fs::permissions(data.path / c.readOnly, fs::perms::owner_write, fs::perm_options::add);
   }
 }
+
+// The installed data folder (share/games/keelhaven beside the program's bin
+// folder) is protected however it was chosen; any other folder is not.
+TEST(DataPaths, SetUpProtectsOnlyTheInstalledFolder) {
+  const fs::path installed = installedDataRoot();
+  ASSERT_FALSE(installed.empty());
+  std::error_code ec;
+  fs::remove_all(installed.parent_path().parent_path(), ec);  // a run that stopped half-way
+  fs::create_directories(installed / "BAZE", ec);
+  if (ec) GTEST_SKIP() << "cannot make " << installed;
+  touch(installed / "BAZE" / "TAKT.TXT");
+  TempDir elsewhere, other;
+  touch(other.path / "BAZE" / "TAKT.TXT");
+  const fs::path before = fs::current_path();
+  fs::current_path(elsewhere.path);
+  unsetenv("KEELHAVEN_DATA");
+  struct Case {
+    const char* what;
+    std::optional<std::string> option;
+    fs::path root;
+    bool writable;
+  };
+  const Case cases[] = {
+      {"found as the installed folder", std::nullopt, installed, false},
+      {"named with --data", installed.string(), installed, false},
+      {"named through another spelling", (installed / "BAZE" / "..").string(), installed, false},
+      {"another folder", other.path.string(), other.path, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataPaths p;
+    setUpDataPaths(p, c.option);
+    EXPECT_TRUE(fs::equivalent(p.root(), c.root)) << p.root();
+    EXPECT_EQ(p.rootWritable(), c.writable);
+  }
+  fs::current_path(before);
+  fs::remove_all(installed.parent_path().parent_path());
+}

@@ -259,9 +259,9 @@ TEST_F(HqScreenTest, MissionsWithoutACounterLineShowHowFarTheObjectiveIs) {
   m.gs->scenario.Objective1.Class = 73;
   m.gs->scenario.Objective1.Count = 4;
   EXPECT_EQ(hq.hqLine(), "ENEMY AIR. CARRIERS SUNK: 0 OF 4");
-  ui::showObjectiveProgress() = false;
+  ui::currentSettings().showProgress = false;
   EXPECT_EQ(hq.hqLine(), "");
-  ui::showObjectiveProgress() = true;
+  ui::currentSettings().showProgress = true;
   m.gs->scenario.Objective1.Type = game::ObjectiveEscort;  // its own counter line stays
   EXPECT_EQ(hq.hqLine(), ui::hqObjectiveLine(*m.gs));
 }

@@ -451,9 +451,9 @@ TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsUnlessSwitchedOff) {
   w.gs->scenario.Objective1.Type = game::ObjectiveDestroyAll;
   window->frontend().showTurnReport(1);
   EXPECT_EQ(window->turnReport().progressLine(), "ENEMY UNITS LEFT: 1");
-  ui::showObjectiveProgress() = false;
+  ui::currentSettings().showProgress = false;
   EXPECT_EQ(window->turnReport().progressLine(), "");
-  ui::showObjectiveProgress() = true;
+  ui::currentSettings().showProgress = true;
   window->frontend().showTurnReport(57);  // other reports carry none
   EXPECT_EQ(window->turnReport().progressLine(), "");
 }

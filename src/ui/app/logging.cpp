@@ -147,6 +147,10 @@ void logFolders(const game::DataPaths& paths) {
   qCInfo(lcStartup).noquote() << "saves and scores in " + QString::fromStdString(paths.writeRoot("/SAVE").string());
 }
 
+void logDataErrors(const std::vector<std::string>& errors) {
+  for (const std::string& e : errors) qCWarning(lcData).noquote() << QString::fromStdString(e);
+}
+
 void reportStartupError(const QString& text) {
   qCCritical(lcStartup).noquote() << text;
   const QString platform = QGuiApplication::platformName();

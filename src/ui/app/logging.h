@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 class DataPaths;
@@ -54,6 +55,9 @@ void startupDone();
 // The start-up failure text for the platform Qt tried; names the plugin when
 // it was not found at all.
 std::string displayFailureText(const std::string& platform, bool pluginMissing);
+
+// The data problems a mission's set-up worked around, one warning each.
+void logDataErrors(const std::vector<std::string>& errors);
 
 // Says which folders this run uses.
 void logFolders(const game::DataPaths& paths);

@@ -68,10 +68,13 @@ int main(int argc, char** argv) {
   }
 
   ui::installLogging(ui::defaultLogFile(), opt.verbose);
-  ui::AppSettings settings = ui::loadSettings();
+  // The one-off options change this run only; the file keeps what the player chose on the options screen.
+  ui::storedSettings() = ui::loadSettings();
+  ui::AppSettings settings = ui::storedSettings();
   if (opt.fullscreen) settings.fullscreen = *opt.fullscreen;
   if (opt.speed) settings.speed = *opt.speed;
   if (opt.noSound) settings.sound = false;
+  ui::currentSettings() = settings;
 
   QApplication app(argc, argv);
   ui::startupDone();
@@ -81,8 +84,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(ui::windowIcon());
   ui::installFontSubstitutes();
   ui::InputSwallower::instance();
-  ui::setWaitSpeed(settings.speed);
-  ui::showObjectiveProgress() = settings.objectiveProgress;
+  ui::applySettings(settings);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ui::setQuitting(true); });
 
   auto gs = std::make_unique<game::GameState>();
@@ -98,7 +100,6 @@ int main(int argc, char** argv) {
   game::ResetGame(*gs);
   gs->rng.seed(opt.seed ? *opt.seed : static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()));
 
-  ui::soundPlayer().setEnabled(settings.sound);
   ui::soundPlayer().setPaths(&gs->paths);
 
   // The window and the splash's picture come first; the rest loads behind them.
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
   }
   host.setPixelExact(settings.pixelExact);
   host.setFullScreenMode(settings.fullscreen);
+  ui::fullScreenHook() = [&host](bool on) { host.setFullScreenMode(on); };
+  ui::scalingHook() = [&host](bool on) { host.setPixelExact(on); };
   showFirstFrame(host);
 
   try {
@@ -157,12 +160,14 @@ int main(int argc, char** argv) {
     return true;
   };
 
+
   auto startRecord = [&](int record, int difficulty) {
     mission::NewMission m;
     m.record = record;
     m.difficulty = difficulty;
     m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
     const mission::Outcome started = mission::newMission(*gs, m);
+    ui::logDataErrors(started.report.dataErrors);
     if (!started.ok) {
       qCCritical(ui::lcData).noquote() << QString("cannot start scenario %1: %2").arg(record).arg(QString::fromStdString(started.problem));
       QMessageBox::critical(&host, "Keelhaven",
@@ -185,7 +190,7 @@ int main(int argc, char** argv) {
   });
 
   int rc = app.exec();
-  settings.fullscreen = host.fullScreenMode();
-  ui::saveSettings(settings);
+  ui::fullScreenHook() = nullptr;
+  ui::scalingHook() = nullptr;
   return rc;
 }

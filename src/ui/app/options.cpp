@@ -1,7 +1,9 @@
 #include "ui/app/options.h"
 
+#include <QCommandLineParser>
+#include <QSet>
+#include <QStringList>
 #include <charconv>
-#include <stdexcept>
 
 namespace ui {
 namespace {
@@ -12,65 +14,91 @@ bool parseNumber(const std::string& s, T& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// Qt reads these itself when the application starts; they pass through.
+const QSet<QString>& qtOptionsWithValue() {
+  static const QSet<QString> names = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                      "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style",
+                                      "stylesheet", "name", "title", "qmljsdebugger"};
+  return names;
+}
+const QSet<QString>& qtFlags() {
+  static const QSet<QString> names = {"reverse", "nograb", "dograb", "widgetcount", "sync"};
+  return names;
+}
+
+// The arguments without Qt's own options.
+QStringList withoutQtOptions(const std::vector<std::string>& args) {
+  QStringList out;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const QString a = QString::fromStdString(args[i]);
+    if (a == "--") {
+      for (; i < args.size(); ++i) out << QString::fromStdString(args[i]);
+      break;
+    }
+    if (a.startsWith('-') && a.size() > 1) {
+      QString name = a.mid(a.startsWith("--") ? 2 : 1);
+      const qsizetype eq = name.indexOf('=');
+      const bool inlineValue = eq >= 0;
+      if (inlineValue) name.truncate(eq);
+      if (qtOptionsWithValue().contains(name)) {
+        if (!inlineValue) ++i;
+        continue;
+      }
+      if (qtFlags().contains(name) && !inlineValue) continue;
+    }
+    out << a;
+  }
+  return out;
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
   Options o;
-  auto value = [&](std::size_t& i, const std::string& name) -> std::optional<std::string> {
-    if (i + 1 >= args.size()) {
-      o.error = name + " needs a value";
-      return std::nullopt;
-    }
-    return args[++i];
-  };
-  for (std::size_t i = 0; i < args.size() && o.error.empty(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--data") {
-      if (auto v = value(i, a)) o.dataDir = *v;
-    } else if (a == "--seed") {
-      unsigned long long s = 0;
-      if (auto v = value(i, a)) {
-        if (parseNumber(*v, s)) o.seed = s;
-        else o.error = "--seed needs a whole number";
-      }
-    } else if (a == "--speed") {
-      if (auto v = value(i, a)) {
-        try {
-          std::size_t used = 0;
-          double d = std::stod(*v, &used);
-          if (used != v->size() || !(d > 0.0) || d > 1000.0) throw std::invalid_argument("");
-          o.speed = d;
-        } catch (...) {
-          o.error = "--speed needs a positive number";
-        }
-      }
-    } else if (a == "--windowed") {
-      o.fullscreen = false;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--no-sound") {
-      o.noSound = true;
-    } else if (a == "--verbose") {
-      o.verbose = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--record") {
-      int r = 0;
-      if (auto v = value(i, a)) {
-        if (parseNumber(*v, r) && r >= 1 && r <= 255) o.record = r;
-        else o.error = "--record needs a scenario record number 1..255";
-      }
-    } else if (a == "--difficulty") {
-      int d = 0;
-      if (auto v = value(i, a)) {
-        if (parseNumber(*v, d) && d >= 1 && d <= 3) o.difficulty = d;
-        else o.error = "--difficulty needs 1 (cadet), 2 (captain) or 3 (admiral)";
-      }
-    } else {
-      o.error = "unknown option " + a;
-    }
+  QCommandLineParser p;
+  p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{"h", "help"}), version(QStringList{"v", "version"}), data("data", "", "DIR"),
+      seed("seed", "", "N"), speed("speed", "", "N"), windowed("windowed"), fullscreen("fullscreen"),
+      noSound("no-sound"), verbose("verbose"), record("record", "", "N"), difficulty("difficulty", "", "D");
+  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty});
+  if (!p.parse(QStringList{"keelhaven"} + withoutQtOptions(args))) {
+    o.error = p.errorText().toStdString();
+    return o;
+  }
+  if (!p.positionalArguments().isEmpty()) {
+    o.error = "unexpected argument " + p.positionalArguments().first().toStdString();
+    return o;
+  }
+  o.help = p.isSet(help);
+  o.version = p.isSet(version);
+  if (p.isSet(data)) o.dataDir = p.value(data).toStdString();
+  if (p.isSet(seed)) {
+    unsigned long long s = 0;
+    if (parseNumber(p.value(seed).toStdString(), s)) o.seed = s;
+    else o.error = "--seed needs a whole number";
+  }
+  if (p.isSet(speed)) {
+    bool ok = false;
+    const double d = p.value(speed).toDouble(&ok);
+    if (ok && d > 0.0 && d <= 1000.0) o.speed = d;
+    else o.error = "--speed needs a positive number";
+  }
+  // The later of the two wins, as when they were read one by one.
+  if (p.isSet(windowed) || p.isSet(fullscreen)) {
+    const QStringList names = p.optionNames();
+    o.fullscreen = names.lastIndexOf("fullscreen") > names.lastIndexOf("windowed");
+  }
+  o.noSound = p.isSet(noSound);
+  o.verbose = p.isSet(verbose);
+  if (p.isSet(record)) {
+    int r = 0;
+    if (parseNumber(p.value(record).toStdString(), r) && r >= 1 && r <= 255) o.record = r;
+    else o.error = "--record needs a scenario record number 1..255";
+  }
+  if (p.isSet(difficulty)) {
+    int d = 0;
+    if (parseNumber(p.value(difficulty).toStdString(), d) && d >= 1 && d <= 3) o.difficulty = d;
+    else o.error = "--difficulty needs 1 (cadet), 2 (captain) or 3 (admiral)";
   }
   return o;
 }
@@ -79,16 +107,18 @@ std::string helpText() {
   return "Usage: keelhaven [options]\n"
          "  --data DIR        the data folder (default: KEELHAVEN_DATA, the current folder, or the installed one)\n"
          "  --seed N          seed the random generator (repeatable games)\n"
-         "  --windowed        play in a window\n"
-         "  --fullscreen      play full screen (the default)\n"
-         "  --speed N         speed factor for pauses (2 = pauses half as long)\n"
-         "  --no-sound        play no sounds\n"
+         "  --windowed        play in a window, this time only\n"
+         "  --fullscreen      play full screen, this time only\n"
+         "  --speed N         speed factor for pauses this time (2 = pauses half as long)\n"
+         "  --no-sound        play no sounds this time\n"
          "  --verbose         copy the log to stderr\n"
          "  --record N        start scenario record N at once\n"
          "  --difficulty D    with --record: 1 cadet, 2 captain, 3 admiral\n"
-         "  --version         print the version\n"
-         "  --help            print this text\n"
-         "F11 switches between full screen and a window.\n";
+         "  -v, --version     print the version\n"
+         "  -h, --help        print this text\n"
+         "Options take their value as --data DIR or --data=DIR. Qt's own options (-platform, -style ...) pass through.\n"
+         "F11 switches between full screen and a window; OPTIONS on the main menu keeps the choices.\n"
+         "Exit status: 0 done, 1 the game could not start, 2 a bad command line.\n";
 }
 
 }  // namespace ui

@@ -12,7 +12,9 @@
 #include <QStyleHints>
 
 #include "game/game_state.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/scaling.h"
+#include "ui/app/settings.h"
 #include "ui/app/waits.h"
 
 namespace ui {
@@ -23,6 +25,7 @@ ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
   setPalette(p);
   setAutoFillBackground(true);
   setWindowTitle("Keelhaven: Stormwake Edition");
+  KeyboardNavigator::instance();
   setMinimumSize(400, 300);
   // The stage lives in a scene so that one transform scales its drawing and
   // maps the pointer back.
@@ -85,12 +88,15 @@ void ScreenHost::setScreen(QWidget* screen) {
   screen->move(0, 0);
   screen->show();
   screen->raise();
+  makeButtonsReachable(screen);
   screen->setFocus();
   current_ = screen;
 }
 
 void ScreenHost::setFullScreenMode(bool on) {
   fullscreen_ = on;
+  // F11 and the options screen change the run's mode; only the options' OK keeps it.
+  currentSettings().fullscreen = on;
   if (on) {
     // A bare X server may ignore the full-screen request: size it ourselves too.
     if (QScreen* s = QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen()) setGeometry(s->geometry());

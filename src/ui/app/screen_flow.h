@@ -87,6 +87,8 @@ class ScreenFlow {
   // loaded game (call GameWindow::setFirstRepaint(true) first) starts its turn.
   // Set by the program; the briefing, purchase and load screens call it.
   std::function<void(game::GameState&)> enterGame;
+  // The options screen; its OK and CANCEL lead back to the named screen.
+  std::function<void(const std::string& backTo)> openOptions;
   void missionOver(game::GameState& gs);
 
  private:

@@ -2,6 +2,9 @@
 
 #include <QSettings>
 
+#include "ui/app/sound_player.h"
+#include "ui/app/waits.h"
+
 namespace ui {
 
 AppSettings loadSettings() {
@@ -12,7 +15,11 @@ AppSettings loadSettings() {
   double sp = s.value("game/speed", a.speed).toDouble();
   if (sp > 0.0 && sp <= 1000.0) a.speed = sp;
   a.sound = s.value("sound/enabled", a.sound).toBool();
-  a.objectiveProgress = s.value("game/objectiveProgress", a.objectiveProgress).toBool();
+  bool ok = false;
+  const int v = s.value("sound/volume", a.volume).toInt(&ok);
+  if (ok && v >= 0 && v <= 100) a.volume = v;
+  a.showProgress = s.value("game/showProgress", a.showProgress).toBool();
+  a.autosave = s.value("game/autosave", a.autosave).toBool();
   return a;
 }
 
@@ -22,12 +29,55 @@ void saveSettings(const AppSettings& a) {
   s.setValue("display/fullscreen", a.fullscreen);
   s.setValue("game/speed", a.speed);
   s.setValue("sound/enabled", a.sound);
-  s.setValue("game/objectiveProgress", a.objectiveProgress);
+  s.setValue("sound/volume", a.volume);
+  s.setValue("game/showProgress", a.showProgress);
+  s.setValue("game/autosave", a.autosave);
 }
 
-bool& showObjectiveProgress() {
-  static bool on = true;
-  return on;
+AppSettings& currentSettings() {
+  static AppSettings s;
+  return s;
+}
+
+AppSettings& storedSettings() {
+  static AppSettings s;
+  return s;
+}
+
+AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before, const AppSettings& after) {
+  AppSettings out = stored;
+  auto take = [](auto& into, const auto& was, const auto& now) {
+    if (was != now) into = now;
+  };
+  take(out.pixelExact, before.pixelExact, after.pixelExact);
+  take(out.fullscreen, before.fullscreen, after.fullscreen);
+  take(out.speed, before.speed, after.speed);
+  take(out.sound, before.sound, after.sound);
+  take(out.volume, before.volume, after.volume);
+  take(out.showProgress, before.showProgress, after.showProgress);
+  take(out.autosave, before.autosave, after.autosave);
+  return out;
+}
+
+std::function<void(bool)>& scalingHook() {
+  static std::function<void(bool)> hook;
+  return hook;
+}
+
+std::function<void(bool)>& fullScreenHook() {
+  static std::function<void(bool)> hook;
+  return hook;
+}
+
+void applySettings(const AppSettings& s) {
+  const bool modeChanged = currentSettings().fullscreen != s.fullscreen;
+  const bool scalingChanged = currentSettings().pixelExact != s.pixelExact;
+  currentSettings() = s;
+  soundPlayer().setEnabled(s.sound);
+  soundPlayer().setVolume(s.volume);
+  setWaitSpeed(s.speed);
+  if (modeChanged && fullScreenHook()) fullScreenHook()(s.fullscreen);
+  if (scalingChanged && scalingHook()) scalingHook()(s.pixelExact);
 }
 
 }  // namespace ui

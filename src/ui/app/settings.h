@@ -1,6 +1,9 @@
 // The player's settings kept between runs (~/.config/keelhaven): scaling,
-// window or full screen, pause speed and sound.
+// window or full screen, pause speed, sound and its volume, the objective's
+// progress line and the autosave. The command line's one-off options change
+// only the values in force for the run, never the file.
 #pragma once
+#include <functional>
 
 namespace ui {
 
@@ -9,15 +12,32 @@ struct AppSettings {
   bool fullscreen = true;
   double speed = 1.0;
   bool sound = true;
-  // How far the mission is, in the turn report and on the HQ screen.
-  bool objectiveProgress = true;
+  int volume = 100;  // percent
+  bool showProgress = true;  // objective progress in the turn report and on the HQ screen
+  bool autosave = true;
+  bool operator==(const AppSettings&) const = default;
 };
 
-// The objective progress lines are drawn while this is set (from the
-// settings at start; an options screen may switch it).
-bool& showObjectiveProgress();
+// The pause speeds the options screen offers.
+inline constexpr double kSpeedChoices[] = {1.0, 1.5, 2.0, 3.0, 4.0};
 
 AppSettings loadSettings();
 void saveSettings(const AppSettings& s);
+
+// The values in force for this run (the file's, with the one-off options over them).
+AppSettings& currentSettings();
+// What the file holds, as loaded at start or last written.
+AppSettings& storedSettings();
+
+// What the file should hold after the player changed `before` into `after`
+// on the options screen: only the values the player changed are taken, so a
+// one-off option left alone stays one-off.
+AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before, const AppSettings& after);
+
+// Puts the values in force: sound, volume and pause speed, and the window's
+// mode and scaling through the hooks the program sets.
+void applySettings(const AppSettings& s);
+std::function<void(bool fullscreen)>& fullScreenHook();
+std::function<void(bool pixelExact)>& scalingHook();
 
 }  // namespace ui

@@ -87,6 +87,23 @@ bool SoundPlayer::openDevice() {
   return true;
 }
 
+namespace {
+// Whether every chunk of a RIFF file lies within it.
+bool chunksFit(const unsigned char* b, std::size_t size) {
+  if (size < 12) return false;
+  auto u32 = [b](std::size_t at) {
+    return static_cast<std::size_t>(b[at]) | static_cast<std::size_t>(b[at + 1]) << 8 |
+           static_cast<std::size_t>(b[at + 2]) << 16 | static_cast<std::size_t>(b[at + 3]) << 24;
+  };
+  for (std::size_t at = 12; at + 8 <= size;) {
+    const std::size_t length = u32(at + 4);
+    if (length > size - at - 8) return false;
+    at += 8 + length + (length & 1);  // chunks are padded to an even length
+  }
+  return true;
+}
+}  // namespace
+
 std::optional<std::vector<unsigned char>> decodeWav(const void* bytes, std::size_t size, const AudioFormat& to,
                                                     std::string* why) {
   auto fail = [&](const std::string& text) -> std::optional<std::vector<unsigned char>> {
@@ -94,6 +111,9 @@ std::optional<std::vector<unsigned char>> decodeWav(const void* bytes, std::size
     return std::nullopt;
   };
   if (size > kMaxSoundFileBytes) return fail("larger than 16 MB");
+  // SDL allocates what a chunk claims before it reads it: a file of 66 bytes
+  // claiming 3.7 GB of sound must not get that far.
+  if (!chunksFit(static_cast<const unsigned char*>(bytes), size)) return fail("its chunks claim more than the file holds");
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (rw == nullptr) return fail(SDL_GetError());
   SDL_AudioSpec wavFormat{};
@@ -156,7 +176,7 @@ const std::vector<unsigned char>* SoundPlayer::loadConverted(const std::string& 
 }
 
 bool SoundPlayer::play(int number) {
-  if (!enabled_) return false;
+  if (!enabled_ || volume_ == 0) return false;
   auto file = soundFile(number);
   if (!file || paths_ == nullptr) return false;
   if (cache_.find(*file) == cache_.end() && !paths_->resolve("\\EFF\\" + *file)) {
@@ -170,7 +190,17 @@ bool SoundPlayer::play(int number) {
     return false;
   }
   SDL_ClearQueuedAudio(device_);
-  SDL_QueueAudio(device_, data->data(), static_cast<Uint32>(data->size()));
+  if (volume_ < 100) {
+    // SDL mixes into silence at a volume of 0..128.
+    scaled_.assign(data->size(), format_ == AUDIO_U8 ? 0x80 : 0);
+    if (format_ == AUDIO_U16LSB || format_ == AUDIO_U16MSB)
+      for (std::size_t i = format_ == AUDIO_U16LSB ? 1 : 0; i < scaled_.size(); i += 2) scaled_[i] = 0x80;
+    SDL_MixAudioFormat(scaled_.data(), data->data(), format_, static_cast<Uint32>(data->size()),
+                       volume_ * SDL_MIX_MAXVOLUME / 100);
+    SDL_QueueAudio(device_, scaled_.data(), static_cast<Uint32>(scaled_.size()));
+  } else {
+    SDL_QueueAudio(device_, data->data(), static_cast<Uint32>(data->size()));
+  }
   history_.push_back(*file);
   return true;
 }

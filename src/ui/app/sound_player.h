@@ -47,6 +47,9 @@ class SoundPlayer {
 
   void setEnabled(bool on) { enabled_ = on; }
   bool enabled() const { return enabled_; }
+  // 0..100 %; 100 plays the files as they are.
+  void setVolume(int percent) { volume_ = percent < 0 ? 0 : percent > 100 ? 100 : percent; }
+  int volume() const { return volume_; }
   void setPaths(const game::DataPaths* paths) { paths_ = paths; }
 
   // Starts the sound of the number without waiting; returns whether a file was queued.
@@ -60,6 +63,8 @@ class SoundPlayer {
   const std::vector<unsigned char>* loadConverted(const std::string& file);
 
   bool enabled_ = true;
+  int volume_ = 100;
+  std::vector<unsigned char> scaled_;
   bool triedOpen_ = false;
   unsigned int device_ = 0;
   int freq_ = 0;

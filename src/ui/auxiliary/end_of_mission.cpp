@@ -12,6 +12,8 @@
 #include "game/score_table.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
+#include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
@@ -54,6 +56,8 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   SBtOK_ = addButton(this, "OK", 690, 200, 100, 33, bf);
   connect(SBtOK_, &QPushButton::clicked, this, [this] { SBtOKClick(); });
   SBttOK2_ = addButton(this, "OK", 690, 200, 100, 33, bf);
+  setEscapeButton(this, SBtOK_);
+  setEscapeButton(this, SBttOK2_);
   connect(SBttOK2_, &QPushButton::clicked, this, [this] { SBttOK2Click(); });
   SBttOK2_->hide();
 
@@ -158,8 +162,10 @@ void EndOfMissionScreen::edIMEEnter(const QString& name) {
   const int table = gs_.TIP_IGRE;
   const int rank = table == game::Campaign ? engine::CampaignRankNumber(gs_) : engine::MissionRankNumber(gs_);
   std::string error;
-  if (game::EnterScore(gs_, table, typed, rank, &error) < 0)
+  if (game::EnterScore(gs_, table, typed, rank, &error) < 0) {
+    qCWarning(lcSave).noquote() << "score table" << table << "not written:" << QString::fromStdString(error);
     flowMessage(this, QString("The score table could not be written:\n%1").arg(QString::fromStdString(error)));
+  }
   // Back from the hall of fame the result is shown again, with the second OK.
   if (showHallOfFame) showHallOfFame(table, [this] { showSummaryAgain(); });
 }

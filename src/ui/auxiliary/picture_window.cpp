@@ -1,11 +1,13 @@
 #include "ui/auxiliary/picture_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <map>
 
 #include "game/game_state.h"
+#include "ui/app/keyboard.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
@@ -53,6 +55,14 @@ F_JPG::F_JPG(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
   Label1_ = addLabel(this, "", 121, 2, heightFont("Arial", 16, true), kYellow, 544, 22, Qt::AlignHCenter | Qt::AlignTop);
   addLabel(this, "CLICK TO CONTINUE", 353, 585, heightFont("Arial", 11, true), kRed, -1, -1, Qt::AlignHCenter | Qt::AlignTop)
       ->setObjectName("Label2");
+  // No button here: the keys that press one continue as a click does.
+  setScreenKeys(this, [this](QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter && e->key() != Qt::Key_Space &&
+        e->key() != Qt::Key_Escape)
+      return false;
+    if (onClose) onClose();
+    return true;
+  });
 }
 
 QString F_JPG::title() const { return Label1_->text(); }

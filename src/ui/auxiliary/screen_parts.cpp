@@ -111,6 +111,7 @@ void setButtonLook(QPushButton* b, const QFont& font, const QColor& colour) {
   if (b->property("flat").toBool()) {
     b->setStyleSheet(QString("QPushButton { color: %1; background: rgba(0,0,0,70); border: 1px solid rgba(255,255,255,90); }"
                              "QPushButton:hover { border: 1px solid %1; background: rgba(0,0,0,120); }"
+                             "QPushButton:focus { border: 2px solid %1; }"
                              "QPushButton:disabled { color: rgba(160,160,160,200); }")
                          .arg(colour.name()));
   }

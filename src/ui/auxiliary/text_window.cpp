@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
@@ -77,6 +78,7 @@ F130_TEKST::F130_TEKST(game::GameState& gs, QWidget* parent) : QWidget(parent), 
   LbTEZINA_ = addLabel(this, "SELECT DIFFICULTY LEVEL", 286, 450, heightFont("Arial", 16, true), kYellow);
   Button1_ = addButton(this, "OK", 328, 546, 145, 31, heightFont("Arial", 19, true));
   connect(Button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
+  setEscapeButton(this, Button1_);
   Memo_ = new QTextEdit(this);
   Memo_->setGeometry(33, 38, 737, 505);
   Memo_->setReadOnly(true);

@@ -90,6 +90,9 @@ std::vector<TutorialPageContent> build() {
       t(207, 287, " UNITS (SHIPS, PLANES, SUBMARINES)  CAN MOVE ", kItem, 370),
       badge(163, 316, " 3 "),
       t(209, 318, " UNITS CAN DISCOVER ENEMY UNITS BY USING RADAR ", kItem, 368),
+      // The keys, under the three differences.
+      t(60, 370, " KEYS:  N NEXT UNIT   S STAND   R REPAIR   T STR/TAC   H HQ   E END OF TURN ", kMouse, 640, true),
+      t(60, 390, " ARROWS SCROLL THE MAP   F1 HELP   TAB, ENTER, SPACE: BUTTONS   ESC: BACK ", kMouse, 640, true),
   };
 
   TutorialPageContent& p1 = pages[kMap];

@@ -10,6 +10,7 @@
 
 #include "game/game_state.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
@@ -144,6 +145,7 @@ FTUTOR::FTUTOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) 
   btBACK_ = button("btBACK", "BACK", QRect(429, 6, 108, 27));
   btNEXT_ = button("btNEXT", "NEXT", QRect(539, 6, 102, 27));
   btCLOSE_ = button("btCLOSE", "CLOSE", QRect(700, 4, 61, 27));
+  setEscapeButton(this, btCLOSE_);
   connect(btBACK_, &QPushButton::clicked, this, &FTUTOR::btBACKClick);
   connect(btNEXT_, &QPushButton::clicked, this, &FTUTOR::btNEXTClick);
   connect(btCLOSE_, &QPushButton::clicked, this, &FTUTOR::btCLOSEClick);

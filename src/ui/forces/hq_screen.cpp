@@ -9,9 +9,11 @@
 
 #include "engine/orders.h"
 #include "engine/victory.h"
+#include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
@@ -74,11 +76,23 @@ F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent
     // Flat buttons paint no face: the second column's headings and squares
     // reach under them and stay visible.
     b->setStyleSheet(QString("QToolButton { color: %1; background: transparent; border: 1px solid "
-                             "rgba(0,0,0,60); } QToolButton:hover { border: 1px solid black; }")
+                             "rgba(0,0,0,60); } QToolButton:hover { border: 1px solid black; }"
+                             "QToolButton:focus { border: 2px solid %1; }")
                          .arg(s.colour.name()));
     auto click = s.click;
     connect(b, &QToolButton::clicked, this, [this, click] { (this->*click)(); });
   }
+  setEscapeButton(this, button("btRETURN"));
+  // OPTIONS sits in the gap between HELP and EXIT TO MENU, in the column's style.
+  auto* options = new QToolButton(this);
+  options->setObjectName("btOPTIONS");
+  options->setText("OPTIONS");
+  options->setAutoRaise(true);
+  options->setFocusPolicy(Qt::TabFocus);
+  options->setGeometry(575, 297, 187, 33);
+  options->setFont(pixelFont("Courier New", 16));
+  options->setStyleSheet(button("btHELP")->styleSheet());
+  connect(options, &QToolButton::clicked, this, &F95_HQ::btOPTIONSClick);
   confirm = [this](const QString& q) {
     return QMessageBox::question(this, "Confirm", q, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
@@ -86,7 +100,13 @@ F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent
 
 QToolButton* F95_HQ::button(const char* name) const { return findChild<QToolButton*>(name); }
 
+void F95_HQ::btOPTIONSClick() {
+  soundPlayer().play(253);
+  if (screenFlow().openOptions) screenFlow().openOptions("hq");
+}
+
 void F95_HQ::showEvent(QShowEvent*) {
+  button("btOPTIONS")->setVisible(static_cast<bool>(screenFlow().openOptions));
   if (gs_.TIP_IGRE >= 1 && gs_.TIP_IGRE <= 3) background_ = pictureOr(gs_, "\\BMP\\MENI\\HQ.BMP", 800, 600, kSilver);
   else background_ = QImage();
   update();
@@ -100,7 +120,7 @@ void F95_HQ::btBUYClick() {
 std::string F95_HQ::hqLine() const {
   // Missions without the counter line show how far the objective is instead.
   std::string line = hqObjectiveLine(gs_);
-  if (line.empty() && showObjectiveProgress()) line = engine::objectiveProgress(gs_);
+  if (line.empty() && currentSettings().showProgress) line = engine::objectiveProgress(gs_);
   return line;
 }
 
@@ -148,6 +168,8 @@ void F95_HQ::btWINClick() {
   soundPlayer().play(253);
   if (!confirm || !confirm("Are you sure you want to quit the game?")) return;
   gs_.MissionOver = 1;
+  // Left on purpose: the next start offers no resume.
+  game::clearResumeMark(gs_.paths);
   if (quitProgram) {
     quitProgram();
     return;

@@ -44,6 +44,7 @@ class F95_HQ : public QWidget {
   void btENDClick();
   void btWINClick();
   void btRETURNClick();
+  void btOPTIONSClick();
   QToolButton* button(const char* name) const;
   // The line at the top: the counter of escort and destroy-all missions, or
   // for the others how far the objective is.

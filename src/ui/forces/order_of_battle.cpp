@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
@@ -44,6 +45,7 @@ OrderOfBattleScreen::OrderOfBattleScreen(game::GameState& gs, const PictureStrip
   setPalette(pal);
   setAutoFillBackground(true);
   btOK_ = new QToolButton(this);
+  setEscapeButton(this, btOK_);
   btOK_->setText("OK");
   btOK_->setAutoRaise(true);
   btOK_->setGeometry(618, 3, 175, 33);

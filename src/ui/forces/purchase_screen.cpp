@@ -15,6 +15,7 @@
 #include "game/scenario.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
@@ -137,6 +138,7 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   BTfinish_ = button(this, "FINISH", QRect(632, 563, 164, 25), pixelFont("Arial", 12),
                      "FINISH PURCHASING AND BACK TO BATTLE");
   connect(BTfinish_, &QPushButton::clicked, this, &PurchaseScreen::BTfinishClick);
+  setEscapeButton(this, BTfinish_);
 
   showMessage = [this](const QString& text) { QMessageBox::information(this, "Keelhaven", text); };
 }

@@ -1,5 +1,7 @@
 // The game window's mouse orders and commands.
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLabel>
 #include <QToolButton>
 #include <QMessageBox>
@@ -7,10 +9,12 @@
 #include <algorithm>
 
 #include "engine/orders.h"
+#include "engine/view.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
@@ -183,19 +187,23 @@ void GameWindow::startEdgeScroll(int direction) {
 
 void GameWindow::T1SKROLTimer() {
   if (!tactical(gs_) || InputSwallower::instance().active()) return;
-  if (canScroll(scrollDirection_)) {
-    SMPBox_->viewFrame();
-    switch (scrollDirection_) {
-      case 1: EKR_->scrollByOne(-1, 0); break;
-      case 2: EKR_->scrollByOne(1, 0); break;
-      case 3: EKR_->scrollByOne(0, -1); break;
-      case 4: EKR_->scrollByOne(0, 1); break;
-      default: break;
-    }
-    SMPBox_->viewFrame();
-  }
+  scrollStep(scrollDirection_);
   // At the map's edge there is nothing left to scroll: the timer rests until the pointer comes back.
   if (!canScroll(scrollDirection_)) T1SKROL_.stop();
+}
+
+// One cell of scrolling: 1 left, 2 right, 3 up, 4 down, within the map.
+void GameWindow::scrollStep(int direction) {
+  if (!canScroll(direction)) return;
+  SMPBox_->viewFrame();
+  switch (direction) {
+    case 1: EKR_->scrollByOne(-1, 0); break;
+    case 2: EKR_->scrollByOne(1, 0); break;
+    case 3: EKR_->scrollByOne(0, -1); break;
+    case 4: EKR_->scrollByOne(0, 1); break;
+    default: break;
+  }
+  SMPBox_->viewFrame();
 }
 
 // --- Commands.
@@ -226,6 +234,10 @@ void GameWindow::sbtSTRClick() {
 
 void GameWindow::btSTANDClick() {
   soundPlayer().play(253);
+  standSelected();
+}
+
+void GameWindow::standSelected() {
   if (airDeployMode_) return;
   if (engine::apply(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
@@ -233,6 +245,87 @@ void GameWindow::btSTANDClick() {
 void GameWindow::BtREPAIRClick() {
   soundPlayer().play(253);
   if (engine::apply(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj})) discardQueuedInput();
+}
+
+// --- End of turn and the keys.
+
+int GameWindow::firstToAct() const {
+  // As the turn cycle counts them: a plane still in the deployment panel takes no order.
+  for (int n = 60001; n <= 60000 + gs_.BrBROD; ++n) {
+    const game::UnitRecord& u = gs_.unit(n);
+    if (u.ALIVE && !u.ACTED && u.X != 0) return n;
+  }
+  return 0;
+}
+
+void GameWindow::btENDTURNClick() {
+  soundPlayer().play(253);
+  if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || gs_.G_MOD_GRUPNI != 0 ||
+      gs_.MissionOver || firstToAct() == 0)
+    return;
+  if (!flowQuestion(this, "END THE TURN FOR ALL UNITS STILL TO ACT?")) return;
+  endTurnForAll();
+}
+
+void GameWindow::endTurnForAll() {
+  // Each unit gets the STAND a click would give it; the rules choose the next
+  // one after each, and the last one's action ends the player phase.
+  const int turn = gs_.GVREME;
+  while (gs_.GVREME == turn && !gs_.MissionOver && !quitting() && gs_.G_MOD_IGRE == game::MovementOrders) {
+    int n = gs_.GMARKobj;
+    if (!game::IsPlayerUnit(n) || !gs_.unit(n).ALIVE || gs_.unit(n).ACTED || gs_.unit(n).X == 0) {
+      n = firstToAct();
+      if (n == 0 || !engine::apply(gs_, {.kind = OrderKind::Select, .unit = n})) break;
+    }
+    standSelected();
+    if (gs_.GVREME == turn && !gs_.unit(n).ACTED) break;  // the rules refused: never loop on it
+  }
+}
+
+void GameWindow::selectNextToAct() {
+  if (airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || !tactical(gs_) || !readyForOrders_ || enemyPhaseRunning_) return;
+  // Number order, going round from the selected unit.
+  const int first = 60001, last = 60000 + gs_.BrBROD;
+  if (last < first) return;
+  const int from = game::IsPlayerUnit(gs_.GMARKobj) && gs_.GMARKobj <= last ? gs_.GMARKobj : last;
+  int chosen = 0;
+  for (int k = 1; k <= last - first + 1 && chosen == 0; ++k) {
+    const int n = first + (from - first + k) % (last - first + 1);
+    const game::UnitRecord& u = gs_.unit(n);
+    if (u.ALIVE && !u.ACTED && u.X != 0) chosen = n;
+  }
+  if (chosen == 0 || !engine::apply(gs_, {.kind = OrderKind::Select, .unit = chosen})) return;
+  // Only the view moves: no order in that.
+  engine::CentreViewOnUnit(gs_, chosen);
+}
+
+bool GameWindow::commandKey(QKeyEvent* e) {
+  if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  auto press = [](QAbstractButton* b) {
+    if (b->isVisible() && b->isEnabled()) b->click();
+    return true;
+  };
+  switch (e->key()) {
+    case Qt::Key_N: selectNextToAct(); return true;
+    case Qt::Key_S: return press(btSTAND_);
+    case Qt::Key_R: return press(BtREPAIR_);
+    case Qt::Key_T: return press(sbtSTR_);
+    case Qt::Key_H: return press(btHQ_);
+    case Qt::Key_E: return press(btENDTURN_);
+    case Qt::Key_F1:
+      if (openHelp) openHelp();
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (tactical(gs_) && !dragActive_) {
+        const int dir = e->key() == Qt::Key_Left ? 1 : e->key() == Qt::Key_Right ? 2 : e->key() == Qt::Key_Up ? 3 : 4;
+        scrollStep(dir);
+      }
+      return true;
+    default: return false;
+  }
 }
 
 }  // namespace ui

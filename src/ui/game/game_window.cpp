@@ -16,6 +16,7 @@
 #include "game/unit_class.h"
 #include "mission/mission.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
@@ -149,6 +150,14 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   BtREPAIR_->setFont(gameFont("Arial", 7, true));
   BtREPAIR_->setEnabled(false);
   connect(BtREPAIR_, &QPushButton::clicked, this, &GameWindow::BtREPAIRClick);
+  // In the corner of the panel's picture, clear of the labels above it.
+  btENDTURN_ = new QPushButton("END TURN", Panel1_);
+  btENDTURN_->setObjectName("btENDTURN");
+  btENDTURN_->setGeometry(146, 116, 58, 14);
+  btENDTURN_->setToolTip("STAND for every unit still to act");
+  btENDTURN_->setFont(gameFont("Arial", 7, true));
+  connect(btENDTURN_, &QPushButton::clicked, this, &GameWindow::btENDTURNClick);
+  setScreenKeys(this, [this](QKeyEvent* e) { return commandKey(e); });
 
   Plevi_ = new EdgeStrip(this, 1);
   Plevi_->setGeometry(0, 0, 4, 590);
@@ -161,7 +170,7 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
 
   // Any other control's pointer movement stops edge scrolling.
   for (QWidget* w : std::initializer_list<QWidget*>{SMPBox_, Panel1_, PBAVION_, LBinfo_, LBinfo_->viewport(), btHQ_,
-                                                    sbtSTR_, btSTAND_, BtREPAIR_, ISPIS_}) {
+                                                    sbtSTR_, btSTAND_, BtREPAIR_, btENDTURN_, ISPIS_}) {
     w->setMouseTracking(true);
     w->installEventFilter(this);
   }

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,17 @@ class GameWindow : public QWidget {
   void sbtSTRClick();
   void btSTANDClick();
   void BtREPAIRClick();
+  // END TURN (and the E key): after the player's yes, STAND for every unit still to act.
+  void btENDTURNClick();
+  void endTurnForAll();
+  // N: the next unit still to act after the selected one, selected as by a click and brought into view.
+  void selectNextToAct();
+  // The window's keys (N, S, R, T, H, E, arrows, F1); true when the key was used.
+  bool commandKey(class QKeyEvent* e);
+  // F1: the help page; set by the flow.
+  std::function<void()> openHelp;
+  // Each player turn's start, before its report (the autosave).
+  std::function<void()> onPlayerTurnStart;
   QString viewCaption() const;
   bool standEnabled() const;
   bool repairEnabled() const;
@@ -133,6 +145,9 @@ class GameWindow : public QWidget {
   void endAirDeployment();
   void placePlane(int col, int row);
   void TMavionTimer();
+  void scrollStep(int direction);
+  void standSelected();
+  int firstToAct() const;
   // Input is swallowed while a phase banner shows or the enemy phase runs.
   void updateBusy();
 
@@ -161,6 +176,7 @@ class GameWindow : public QWidget {
   QLabel* lbENDTURNPORUKA_ = nullptr;
   QPushButton* btSTAND_ = nullptr;
   QPushButton* BtREPAIR_ = nullptr;
+  QPushButton* btENDTURN_ = nullptr;
   TurnReport* report_ = nullptr;
 
   QTimer T1SKROL_;

@@ -1,13 +1,18 @@
 #include "ui/menu/flow_screens.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
 
+#include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
 #include "game/settings_file.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
+#include "ui/app/logging.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -18,6 +23,7 @@
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/menu/main_menu.h"
+#include "ui/menu/options_screen.h"
 #include "ui/setup/briefing.h"
 #include "ui/setup/scenario_selection_screen.h"
 
@@ -39,19 +45,49 @@ T* make(game::GameState& gs, const char* name) {
   return w;
 }
 
-void loadGame(game::GameState& gs) {
+// A saved game into the briefing, as LOAD GAME does; false when the file was refused (told).
+bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
   FlowScreens& f = flow();
-  game::FillCatalogue();
-  const auto file = chooseSavedGame(f.menu, gs.paths);
-  if (!file) return;
-  const mission::Outcome r = mission::load(gs, *file);
+  const mission::Outcome r = mission::load(gs, file);
   if (!r.ok) {
+    qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file.string()) + ":"
+                                << QString::fromStdString(r.problem);
     flowMessage(f.menu, QString::fromStdString(r.problem));
-    return;
+    return false;
   }
   if (f.game) f.game->setFirstRepaint(true);
   f.briefing->setLoadedGame(true);
   screenFlow().show("briefing");
+  return true;
+}
+
+void loadGame(game::GameState& gs) {
+  FlowScreens& f = flow();
+  game::FillCatalogue();
+  const auto file = chooseSavedGame(f.menu, gs);
+  if (!file) return;
+  loadFile(gs, *file);
+}
+
+// The autosaves still on offer: a refused one gives way to the one before it.
+std::vector<std::filesystem::path> resumeOffer(const game::GameState& gs) {
+  std::vector<std::filesystem::path> out;
+  for (const auto& file : game::resumeCandidates(gs.paths))
+    if (std::find(flow().refusedAutosaves.begin(), flow().refusedAutosaves.end(), file) ==
+        flow().refusedAutosaves.end())
+      out.push_back(file);
+  return out;
+}
+
+void resumeGame(game::GameState& gs) {
+  FlowScreens& f = flow();
+  const auto offer = resumeOffer(gs);
+  if (offer.empty()) return;
+  game::FillCatalogue();
+  if (!loadFile(gs, offer.front())) {
+    f.refusedAutosaves.push_back(offer.front());
+    f.menu->activate();
+  }
 }
 
 void about(game::GameState& gs) {
@@ -99,6 +135,11 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.picture = make<F_JPG>(gs, "picture");
   f.endOfMission = make<EndOfMissionScreen>(gs, "endmission");
   f.hallOfFame = make<F88_SKOR>(gs, "halloffame");
+  f.options = make<OptionsScreen>(gs, "options");
+  screenFlow().openOptions = [](const std::string& backTo) {
+    flow().options->open([backTo] { screenFlow().show(backTo); });
+    screenFlow().show("options");
+  };
   game::GameState* g = &gs;
 
   f.menu->startMode = [g](int mode) {
@@ -111,6 +152,15 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     screenFlow().show("text");
   };
   f.menu->loadGame = [g] { loadGame(*g); };
+  f.menu->resumeGame = [g] { resumeGame(*g); };
+  f.menu->resumeAvailable = [g] { return !resumeOffer(*g).empty(); };
+  if (f.game)
+    f.game->onPlayerTurnStart = [g] {
+      if (!currentSettings().autosave) return;
+      const game::SaveLoadResult r = game::writeAutosave(*g);
+      if (!r.ok) std::fprintf(stderr, "keelhaven: autosave: %s\n", r.message.c_str());
+    };
+  if (f.game) f.game->openHelp = [] { flow().menu->SBtHELPClick(); };
   f.menu->hallOfFame = [] {
     flow().hallOfFame->open(1, [] { screenFlow().show("menu"); });
     screenFlow().show("halloffame");
@@ -182,8 +232,9 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.endOfMission->onContinue = [](bool briefing) { screenFlow().show(briefing ? "briefing" : "menu"); };
 
   screenFlow().onStart = [](game::GameState& gs) { showMenu(gs); };
-  screenFlow().onMissionOver = [](game::GameState&) {
+  screenFlow().onMissionOver = [](game::GameState& gs) {
     FlowScreens& f = flow();
+    game::clearResumeMark(gs.paths);
     screenFlow().show("endmission");
     f.endOfMission->open();
   };

@@ -3,6 +3,8 @@
 // briefing -> mission picture -> game -> end of mission -> next campaign
 // mission's briefing or the menu; LOAD GAME -> briefing -> game.
 #pragma once
+#include <filesystem>
+#include <vector>
 
 namespace game {
 struct GameState;
@@ -19,6 +21,7 @@ class F08_UVOD;
 class F_JPG;
 class EndOfMissionScreen;
 class F88_SKOR;
+class OptionsScreen;
 
 struct FlowScreens {
   F0_KARA* splash = nullptr;
@@ -29,13 +32,16 @@ struct FlowScreens {
   F_JPG* picture = nullptr;
   EndOfMissionScreen* endOfMission = nullptr;
   F88_SKOR* hallOfFame = nullptr;
+  OptionsScreen* options = nullptr;
   GameWindow* game = nullptr;
   bool splashShown = false;
+  // Autosaves refused this run: RESUME LAST GAME offers the one before.
+  std::vector<std::filesystem::path> refusedAutosaves;
 };
 
 // Creates the screens on the host's stage, registers them with the screen
 // flow ("splash", "menu", "text", "selection", "briefing", "picture",
-// "endmission", "halloffame") and sets the flow's start and mission-over hooks.
+// "endmission", "halloffame", "options") and sets the flow's start and mission-over hooks.
 // A splash the program made and showed first is taken as it is.
 FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0_KARA* splash = nullptr);
 

@@ -9,6 +9,8 @@
 #include "engine/rank.h"
 #include "game/game_state.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
+#include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -78,6 +80,7 @@ F88_SKOR::F88_SKOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   btCLEAN_ = addFlatButton(this, "CLEAR TABLE", 330, 34, 110, 26, bf, kRed);
   btSUBMIT_ = addFlatButton(this, "SUBMIT YOUR SCORE TO THE WEB", 444, 34, 224, 26, bf, kYellow);
   auto* ok = addButton(this, "OK", 690, 4, 100, 56, gameFont("Arial", 16, true));
+  setEscapeButton(this, ok);
   lbDAMAGED_ = addLabel(this, "", 150, 102, gameFont("Arial", 11, true), kRed, 640, 46, Qt::AlignLeft | Qt::AlignVCenter);
   lbDAMAGED_->setObjectName("lbDAMAGED");
   lbDAMAGED_->setWordWrap(true);
@@ -113,6 +116,7 @@ void F88_SKOR::reload() {
   setLabelText(lbIME_, QString::fromStdString(scoreTableName(table_)));
   std::string problem;
   const game::ScoreTable t = game::LoadScoreTable(gs_.paths, table_, &problem);
+  if (!problem.empty()) qCWarning(lcData).noquote() << "score table" << table_ << "damaged:" << QString::fromStdString(problem);
   lbDAMAGED_->setText(QString::fromStdString(problem.empty() ? std::string() : damagedTableText(table_, problem)));
   lbDAMAGED_->setVisible(!problem.empty());
   lines_ = hallOfFameLines(t, [this](int nation, int rank) { return engine::RankTitle(gs_, nation, rank); });
@@ -128,8 +132,10 @@ void F88_SKOR::choose(int table) {
 void F88_SKOR::btCLEANClick() {
   if (!flowQuestion(this, QString::fromStdString(clearTableQuestion(table_)))) return;
   std::string error;
-  if (!game::ClearScoreTable(gs_.paths, table_, &error))
+  if (!game::ClearScoreTable(gs_.paths, table_, &error)) {
+    qCWarning(lcSave).noquote() << "score table" << table_ << "not cleared:" << QString::fromStdString(error);
     flowMessage(this, QString("The score table could not be written:\n%1").arg(QString::fromStdString(error)));
+  }
   reload();
 }
 

@@ -1,25 +1,177 @@
 #include "ui/menu/load_dialog.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+#include "game/autosave.h"
+#include "game/game_state.h"
+#include "game/scenario.h"
+#include "ui/auxiliary/screen_parts.h"
 
 namespace ui {
+namespace {
+
+QString nationCode(int nation) {
+  static const char* codes[] = {"US", "GER", "UK", "JA"};
+  return nation >= 1 && nation <= 4 ? codes[nation - 1] : QString();
+}
+
+SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& file) {
+  SaveListEntry e;
+  e.file = file;
+  e.title = QString::fromStdString(file.stem().string());
+  e.date = QFileInfo(QString::fromStdString(file.string())).lastModified();
+  std::string bytes(game::kSaveRecordSize, '\0');
+  if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    std::fclose(f);
+  } else {
+    bytes.clear();
+  }
+  const std::string name = file.filename().string();
+  const bool autosave = name == game::kAutosaveName || name == game::kAutosavePreviousName;
+  if (auto h = game::readSavedGameHeader(bytes)) {
+    e.turn = h->turn + 1;
+    e.nation = nationCode(h->playerNation);
+    e.difficulty = QString::fromStdString(game::difficultyName(h->difficulty));
+    try {
+      const std::string title = game::ScenarioTitle(gs, h->scenario);
+      if (!title.empty()) e.title = QString::fromStdString(title);
+    } catch (const std::exception&) {
+      // A record the catalogue does not hold: the file's name stands for it.
+    }
+  }
+  if (autosave) e.title += " (AUTOSAVE)";
+  return e;
+}
+
+}  // namespace
+
+std::vector<SaveListEntry> listSavedGames(const game::GameState& gs) {
+  // Later folders win for a name in both: the one the game writes to comes last.
+  std::vector<std::filesystem::path> folders;
+  if (auto f = game::resolveCaseInsensitive(gs.paths.root(), {"SAVE"})) folders.push_back(*f);
+  if (!gs.paths.userRoot().empty())
+    if (auto f = game::resolveCaseInsensitive(gs.paths.userRoot(), {"SAVE"})) folders.push_back(*f);
+  if (auto f = game::saveFolder(gs.paths)) folders.push_back(*f);
+  std::map<std::string, std::filesystem::path> byName;
+  for (const auto& folder : folders) {
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
+      if (!item.is_regular_file(ec)) continue;
+      std::string ext = item.path().extension().string();
+      std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (ext == ".sav") byName[item.path().filename().string()] = item.path();
+    }
+  }
+  std::vector<SaveListEntry> out;
+  for (const auto& [name, file] : byName) out.push_back(describe(gs, file));
+  std::stable_sort(out.begin(), out.end(), [](const SaveListEntry& a, const SaveListEntry& b) { return a.date > b.date; });
+  return out;
+}
+
+SaveListDialog::SaveListDialog(const game::GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs) {
+  setWindowTitle(kLoadDialogTitle);
+  resize(640, 400);
+  auto* lay = new QVBoxLayout(this);
+  list_ = new QTreeWidget(this);
+  list_->setHeaderLabels({"TITLE", "TURN", "NATION", "DIFFICULTY", "DATE"});
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setAllColumnsShowFocus(true);
+  list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  list_->header()->setStretchLastSection(false);
+  lay->addWidget(list_);
+  auto* row = new QHBoxLayout;
+  load_ = new QPushButton("LOAD", this);
+  delete_ = new QPushButton("DELETE", this);
+  auto* back = new QPushButton("BACK", this);
+  load_->setDefault(true);
+  row->addWidget(load_);
+  row->addWidget(delete_);
+  row->addStretch(1);
+  row->addWidget(back);
+  lay->addLayout(row);
+  connect(load_, &QPushButton::clicked, this, &SaveListDialog::LOADClick);
+  connect(delete_, &QPushButton::clicked, this, &SaveListDialog::DELETEClick);
+  connect(back, &QPushButton::clicked, this, &SaveListDialog::BACKClick);
+  connect(list_, &QTreeWidget::itemActivated, this, [this] { LOADClick(); });
+  fill();
+}
+
+void SaveListDialog::fill() {
+  entries_ = listSavedGames(gs_);
+  list_->clear();
+  for (const SaveListEntry& e : entries_) {
+    auto* item = new QTreeWidgetItem(list_);
+    item->setText(0, e.title);
+    item->setText(1, e.turn > 0 ? QString::number(e.turn) : QString());
+    item->setText(2, e.nation);
+    item->setText(3, e.difficulty);
+    item->setText(4, e.date.toString("yyyy-MM-dd hh:mm"));
+    item->setToolTip(0, QString::fromStdString(e.file.filename().string()));
+  }
+  for (int c = 1; c < 5; ++c) list_->resizeColumnToContents(c);
+  if (!entries_.empty()) setCurrentRow(0);
+  load_->setEnabled(!entries_.empty());
+  delete_->setEnabled(!entries_.empty());
+  list_->setFocus();
+}
+
+int SaveListDialog::currentRow() const {
+  QTreeWidgetItem* item = list_->currentItem();
+  return item ? list_->indexOfTopLevelItem(item) : -1;
+}
+
+void SaveListDialog::setCurrentRow(int row) {
+  if (row >= 0 && row < list_->topLevelItemCount()) list_->setCurrentItem(list_->topLevelItem(row));
+}
+
+void SaveListDialog::LOADClick() {
+  clickSound();
+  const int row = currentRow();
+  if (row < 0) return;
+  chosen_ = entries_[static_cast<std::size_t>(row)].file;
+  accept();
+}
+
+void SaveListDialog::DELETEClick() {
+  clickSound();
+  const int row = currentRow();
+  if (row < 0) return;
+  const SaveListEntry& e = entries_[static_cast<std::size_t>(row)];
+  if (!flowQuestion(this, QString("DELETE THE SAVED GAME %1, TURN %2?").arg(e.title).arg(e.turn))) return;
+  std::error_code ec;
+  if (!std::filesystem::remove(e.file, ec) || ec) {
+    flowMessage(this, QString("Cannot delete %1\n%2")
+                          .arg(QString::fromStdString(e.file.string()), QString::fromStdString(ec.message())));
+    return;
+  }
+  fill();
+  setCurrentRow(std::min(row, static_cast<int>(entries_.size()) - 1));
+}
+
+void SaveListDialog::BACKClick() {
+  clickSound();
+  reject();
+}
 
 std::function<std::optional<std::filesystem::path>()>& loadChooserHook() {
   static std::function<std::optional<std::filesystem::path>()> hook;
   return hook;
 }
 
-std::optional<std::filesystem::path> chooseSavedGame(QWidget* parent, const game::DataPaths& paths) {
+std::optional<std::filesystem::path> chooseSavedGame(QWidget* parent, const game::GameState& gs) {
   if (loadChooserHook()) return loadChooserHook()();
-  QString dir;
-  if (auto folder = game::saveFolder(paths)) dir = QString::fromStdString(folder->string());
-  QFileDialog dlg(parent, kLoadDialogTitle, dir, "Saved games (*.sav);;All files (*)");
-  dlg.setFileMode(QFileDialog::ExistingFile);
-  dlg.setAcceptMode(QFileDialog::AcceptOpen);
-  dlg.setOption(QFileDialog::ReadOnly, true);
-  dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-  return std::filesystem::path(dlg.selectedFiles().first().toStdString());
+  SaveListDialog dlg(gs, parent);
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return dlg.chosen();
 }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 
 #include "game/game_state.h"
 #include "ui/app/app_info.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -43,11 +44,14 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
       {"SBtCAMP", 2, 106, "NEW CAMPAIGN", false, &F2_MENI::SBtCAMPClick},
       {"SBtDEATH", 1, 164, "DEATH MATCH", false, &F2_MENI::SBtDEATHClick},
       {"SBtLOAD", 2, 216, "LOAD GAME", false, &F2_MENI::SBtLOADClick},
+      {"SBtOPTIONS", 2, 271, "OPTIONS", false, &F2_MENI::SBtOPTIONSClick},
       {"sbtTUTOR", 2, 327, "TUTORIAL", false, &F2_MENI::sbtTUTORClick},
       {"SBtHELP", 2, 381, "HELP", false, &F2_MENI::SBtHELPClick},
       {"sbSKOR", 2, 434, "HALL OF FAME", false, &F2_MENI::sbSKORClick},
       {"SBtABOUT", 3, 486, "ABOUT", false, &F2_MENI::SBtABOUTClick},
       {"SBtEXIT", 4, 541, "EXIT GAME", true, &F2_MENI::SBtEXITClick},
+      // Only after a game was left without EXIT GAME (see setResumeOffered).
+      {"SBtRESUME", 600, 541, "RESUME LAST GAME", true, &F2_MENI::SBtRESUMEClick},
   };
   const QFont bf = heightFont("Arial", 15, true);
   for (const Def& d : defs) {
@@ -56,6 +60,8 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
     auto click = d.click;
     connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
   }
+  button("SBtRESUME")->hide();
+  setEscapeButton(this, button("SBtEXIT"));
   QLabel* v = addLabel(this, kVersionText, 34, 7, heightFont("Arial", 15, true), kRed);
   v->setObjectName("lbVERZIJA");
   addLabel(this, "Keelhaven", 560, 20, heightFont("Courier New", 31, true), kNavy);
@@ -73,6 +79,8 @@ void F2_MENI::showEvent(QShowEvent* e) {
 void F2_MENI::activate() {
   button("SBtCAMP")->setEnabled(true);
   button("sbtTUTOR")->setEnabled(screenFlow().screen("tutorial") != nullptr);
+  button("SBtOPTIONS")->setEnabled(static_cast<bool>(screenFlow().openOptions));
+  setResumeOffered(resumeAvailable && resumeAvailable());
 }
 
 void F2_MENI::mode(int gameMode) {
@@ -88,6 +96,18 @@ void F2_MENI::SBtLOADClick() {
   clickSound();
   if (loadGame) loadGame();
 }
+
+void F2_MENI::SBtOPTIONSClick() {
+  clickSound();
+  if (screenFlow().openOptions) screenFlow().openOptions("menu");
+}
+
+void F2_MENI::SBtRESUMEClick() {
+  clickSound();
+  if (resumeGame) resumeGame();
+}
+
+void F2_MENI::setResumeOffered(bool on) { button("SBtRESUME")->setVisible(on); }
 
 void F2_MENI::sbtTUTORClick() {
   clickSound();

@@ -1,5 +1,6 @@
-// The main menu F2_MENI: the three game modes, LOAD GAME, TUTORIAL, HELP,
-// HALL OF FAME, ABOUT and EXIT GAME, over its picture.
+// The main menu F2_MENI: the three game modes, LOAD GAME, OPTIONS, TUTORIAL,
+// HELP, HALL OF FAME, ABOUT and EXIT GAME over its picture, and RESUME LAST
+// GAME after a game that ended without EXIT GAME.
 #pragma once
 #include <QWidget>
 #include <functional>
@@ -30,6 +31,10 @@ class F2_MENI : public QWidget {
   std::function<void()> hallOfFame;
   std::function<void()> about;
   std::function<void()> exitGame;
+  // RESUME LAST GAME: the autosave of a game that was not left by EXIT GAME.
+  std::function<void()> resumeGame;
+  // Whether RESUME LAST GAME is offered; asked at every activation.
+  std::function<bool()> resumeAvailable;
   // Replaces opening the help page (tests): gets the file's path.
   static std::function<void(const QString&)>& helpOpener();
 
@@ -37,6 +42,9 @@ class F2_MENI : public QWidget {
   void SBtCAMPClick();
   void SBtDEATHClick();
   void SBtLOADClick();
+  void SBtOPTIONSClick();
+  void SBtRESUMEClick();
+  void setResumeOffered(bool on);
   void sbtTUTORClick();
   void SBtHELPClick();
   void sbSKORClick();

@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "game/settings_file.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
@@ -105,7 +106,9 @@ FSUBMIT::FSUBMIT(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
           &FSUBMIT::btSENDClick);
   connect(button("btCANCEL", "CLEAR", QRect(608, 515, 73, 41)), &QPushButton::clicked, this,
           &FSUBMIT::btCANCELClick);
-  connect(button("btBACK", "BACK", QRect(696, 515, 73, 41)), &QPushButton::clicked, this, &FSUBMIT::btBACKClick);
+  QPushButton* back = button("btBACK", "BACK", QRect(696, 515, 73, 41));
+  connect(back, &QPushButton::clicked, this, &FSUBMIT::btBACKClick);
+  setEscapeButton(this, back);
   setFocusProxy(name);
 
   startProcess = startMailComposer;

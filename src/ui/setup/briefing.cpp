@@ -13,6 +13,8 @@
 #include "mission/mission.h"
 #include "setup/mission_setup.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
+#include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -147,6 +149,7 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   SBTproduct_->setToolTip("PURCHASE NEW UNITS");
   sbtTUTOR_ = addFlatButton(this, "TUTORIAL", 680, 492, 105, 38, bf, kRed);
   SBTok_ = addButton(this, "OK", 680, 546, 105, 33, bf, kRed);
+  setEscapeButton(this, SBTok_);
   SBTok_->setToolTip("TO THE GAME WINDOW");
   connect(SBTproduct_, &QPushButton::clicked, this, [this] { SBTproductClick(); });
   connect(sbtTUTOR_, &QPushButton::clicked, this, [this] { sbtTUTORClick(); });
@@ -243,7 +246,9 @@ void F08_UVOD::activate() {
       // Every mission starts from a seed of its own, drawn from the game's
       // generator, so its replay can start it again.
       const mission::Outcome started = mission::setUp(gs_, mission::drawSeed(gs_.rng));
+      logDataErrors(started.report.dataErrors);
       if (!started.ok) {
+        qCWarning(lcData).noquote() << "cannot set up the mission:" << QString::fromStdString(started.problem);
         loading_ = false;
         flowMessage(this, QString("Cannot set up the mission:\n%1").arg(QString::fromStdString(started.problem)));
         // Leave once this screen has finished opening.

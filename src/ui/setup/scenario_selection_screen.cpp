@@ -12,6 +12,7 @@
 #include "game/terrain.h"
 #include "setup/scenario_selection.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
@@ -149,6 +150,7 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
 
   const QFont buttons = heightFont("Arial", 13, true);
   SBtBACK_ = addFlatButton(this, "BACK TO MENU", 330, 560, 217, 33, buttons, kYellow);
+  setEscapeButton(this, SBtBACK_);
   SBtNEXT_ = addFlatButton(this, "START GAME", 572, 560, 217, 33, buttons, kYellow);
   connect(SBtBACK_, &QPushButton::clicked, this, [this] { SBtBACKClick(); });
   connect(SBtNEXT_, &QPushButton::clicked, this, [this] { SBtNEXTClick(); });

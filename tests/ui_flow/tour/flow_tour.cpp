@@ -15,7 +15,10 @@
 #include "ui/auxiliary/picture_window.h"
 #include "ui/auxiliary/splash.h"
 #include "ui/auxiliary/text_window.h"
+#include "ui/forces/forces_screens.h"
 #include "ui/menu/hall_of_fame.h"
+#include "ui/menu/load_dialog.h"
+#include "ui/menu/options_screen.h"
 #include "ui/setup/briefing.h"
 #include "ui/setup/scenario_selection_screen.h"
 #include "flow_world.h"
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
   ui::setWaitSpeed(20);
   flowtest::FlowWorld w(std::filesystem::path(data.toStdString()));
   ui::messageHook() = [](const QString& m) { std::cerr << "message: " << m.toStdString() << "\n"; };
+  ui::installForcesScreens(*w.gs, *w.game);
 
   ui::screenFlow().onStart(*w.gs);
   flowtest::waitFor([&] { return w.on("menu"); });
@@ -81,6 +85,9 @@ int main(int argc, char** argv) {
   shot(w, "picture_mission");
   w.screens->picture->onClose();
   shot(w, "game");
+  ui::screenFlow().show("hq");
+  shot(w, "hq");
+  ui::screenFlow().show("game");
   // A few losses on both sides, so the summary shows its pictures.
   for (auto [cls, side] : {std::pair{10, 1}, {10, 1}, {13, 1}, {56, 1}, {73, 1}, {63, 2}, {43, 2}, {43, 2}, {80, 2}, {2, 2}, {90, 2}}) {
     auto& l = w.gs->Losses;
@@ -138,6 +145,15 @@ int main(int argc, char** argv) {
   w.screens->hallOfFame->ctMISClick();
   shot(w, "hall_of_fame_menu");
   w.screens->hallOfFame->btOKClick();
+  w.screens->menu->SBtOPTIONSClick();
+  shot(w, "options");
+  w.screens->options->CANCELClick();
+  {
+    ui::SaveListDialog list(*w.gs);
+    list.show();
+    flowtest::waitFor([] { return false; }, 60);
+    list.grab().save(QString("%1/%2_load_game.png").arg(gOut).arg(++gShot, 2, 10, QChar('0')));
+  }
   std::cout << "screens written to " << gOut.toStdString() << "\n";
   return 0;
 }

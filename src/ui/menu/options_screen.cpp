@@ -1,0 +1,176 @@
+#include "ui/menu/options_screen.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <iterator>
+
+#include "game/game_state.h"
+#include "ui/app/keyboard.h"
+#include "ui/auxiliary/screen_parts.h"
+#include "ui/game/colours.h"
+
+namespace ui {
+namespace {
+
+constexpr int kLabelX = 150;
+constexpr int kControlX = 370;
+constexpr int kPanelRight = 670;
+
+QString speedCaption(double s) { return QString::number(s) + "x"; }
+
+void styleChoice(QWidget* w, const QFont& f) {
+  w->setFont(f);
+  w->setStyleSheet(QString("color: %1;").arg(kYellow.name()));
+  w->setFocusPolicy(Qt::StrongFocus);
+}
+
+}  // namespace
+
+OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setFixedSize(800, 600);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kSilver);
+  setPalette(pal);
+  addLabel(this, "OPTIONS", 0, 40, heightFont("Courier New", 40, true), kRed, 800, 48, Qt::AlignHCenter | Qt::AlignTop);
+
+  const QFont lf = heightFont("Arial", 15, true);
+  const QFont cf = heightFont("Arial", 13, true);
+  int y = 130;
+  auto row = [&](const QString& caption) {
+    addLabel(this, caption, kLabelX, y + 2, lf, kYellow);
+    const int at = y;
+    y += 44;
+    return at;
+  };
+  auto group = [&](QButtonGroup*& g, const QStringList& captions, int at, int step) {
+    g = new QButtonGroup(this);
+    int x = kControlX;
+    for (int i = 0; i < captions.size(); ++i) {
+      auto* r = new QRadioButton(captions[i], this);
+      styleChoice(r, cf);
+      // The last choice may run to the panel's edge.
+      const int w = i + 1 == captions.size() ? kPanelRight - 8 - x : step - 6;
+      r->setGeometry(x, at, w, 24);
+      g->addButton(r, i);
+      x += step;
+    }
+  };
+
+  int at = row("SOUND");
+  sound_ = new QCheckBox("ON", this);
+  styleChoice(sound_, cf);
+  sound_->setGeometry(kControlX, at, 120, 24);
+
+  at = row("VOLUME");
+  volume_ = new QSlider(Qt::Horizontal, this);
+  volume_->setRange(0, 100);
+  volume_->setSingleStep(5);
+  volume_->setPageStep(10);
+  volume_->setFocusPolicy(Qt::StrongFocus);
+  volume_->setGeometry(kControlX, at, 180, 24);
+  volumeText_ = addLabel(this, "100 %", kControlX + 190, at + 2, cf, kYellow, 60, 22);
+  connect(volume_, &QSlider::valueChanged, this, [this](int v) { volumeText_->setText(QString::number(v) + " %"); });
+  connect(sound_, &QCheckBox::toggled, volume_, &QWidget::setEnabled);
+
+  at = row("PAUSE SPEED");
+  QStringList speeds;
+  for (double s : kSpeedChoices) speeds << speedCaption(s);
+  group(speed_, speeds, at, 56);
+
+  at = row("DISPLAY");
+  group(display_, {"FULL SCREEN", "WINDOW"}, at, 130);
+
+  at = row("SCALING");
+  group(scaling_, {"FIT", "WHOLE MULTIPLES"}, at, 130);
+
+  at = row("OBJECTIVE PROGRESS");
+  progress_ = new QCheckBox("SHOWN", this);
+  styleChoice(progress_, cf);
+  progress_->setGeometry(kControlX, at, 120, 24);
+
+  at = row("AUTOSAVE");
+  autosave_ = new QCheckBox("ON", this);
+  styleChoice(autosave_, cf);
+  autosave_->setGeometry(kControlX, at, 120, 24);
+
+  QPushButton* ok = addFlatButton(this, "OK", 230, 470, 150, 33, lf, kYellow);
+  ok->setObjectName("btOK");
+  connect(ok, &QPushButton::clicked, this, &OptionsScreen::OKClick);
+  QPushButton* cancel = addFlatButton(this, "CANCEL", 420, 470, 150, 33, lf, kRed);
+  cancel->setObjectName("btCANCEL");
+  connect(cancel, &QPushButton::clicked, this, &OptionsScreen::CANCELClick);
+  setEscapeButton(this, cancel);
+}
+
+QPushButton* OptionsScreen::button(const char* name) const { return findChild<QPushButton*>(name); }
+
+void OptionsScreen::setChosen(const AppSettings& s) {
+  sound_->setChecked(s.sound);
+  volume_->setValue(s.volume);
+  volume_->setEnabled(s.sound);
+  // A speed from the command line that is not offered leaves all five unchecked.
+  speed_->setExclusive(false);
+  for (QAbstractButton* b : speed_->buttons()) b->setChecked(false);
+  speed_->setExclusive(true);
+  for (int i = 0; i < static_cast<int>(std::size(kSpeedChoices)); ++i)
+    if (kSpeedChoices[i] == s.speed) speed_->button(i)->setChecked(true);
+  display_->button(s.fullscreen ? 0 : 1)->setChecked(true);
+  scaling_->button(s.pixelExact ? 1 : 0)->setChecked(true);
+  progress_->setChecked(s.showProgress);
+  autosave_->setChecked(s.autosave);
+}
+
+AppSettings OptionsScreen::chosen() const {
+  AppSettings s = before_;
+  s.sound = sound_->isChecked();
+  s.volume = volume_->value();
+  if (int i = speed_->checkedId(); i >= 0) s.speed = kSpeedChoices[i];
+  s.fullscreen = display_->checkedId() == 0;
+  s.pixelExact = scaling_->checkedId() == 1;
+  s.showProgress = progress_->isChecked();
+  s.autosave = autosave_->isChecked();
+  return s;
+}
+
+void OptionsScreen::open(std::function<void()> back) {
+  back_ = std::move(back);
+  before_ = currentSettings();
+  setChosen(before_);
+}
+
+void OptionsScreen::OKClick() {
+  clickSound();
+  const AppSettings after = chosen();
+  const AppSettings store = settingsToStore(storedSettings(), before_, after);
+  if (!(store == storedSettings())) {
+    saveSettings(store);
+    storedSettings() = store;
+  }
+  applySettings(after);
+  if (back_) back_();
+}
+
+void OptionsScreen::CANCELClick() {
+  clickSound();
+  if (back_) back_();
+}
+
+void OptionsScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kSilver);
+  QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\uvod.bmp");
+  if (!back.isNull()) p.drawImage(0, 0, back);
+  // A dark panel keeps the yellow captions readable over the sea.
+  const QRect panel(130, 110, kPanelRight - 130, 340);
+  p.fillRect(panel, QColor(0, 0, 40, 215));
+  p.setPen(QColor(255, 255, 255, 90));
+  p.drawRect(panel);
+}
+
+}  // namespace ui

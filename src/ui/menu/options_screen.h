@@ -1,0 +1,55 @@
+// OPTIONS, from the main menu and the HQ screen: sound and its volume, pause
+// speed, full screen or window, scaling, the objective's progress line and
+// the autosave. OK keeps what the player changed; CANCEL leaves all as it was.
+#pragma once
+#include <QWidget>
+#include <functional>
+
+#include "ui/app/settings.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+class OptionsScreen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit OptionsScreen(game::GameState& gs, QWidget* parent = nullptr);
+
+  // Shows the values in force; `back` leads to the screen it was opened from.
+  void open(std::function<void()> back);
+  // The values the controls hold now.
+  AppSettings chosen() const;
+  void setChosen(const AppSettings& s);
+
+  void OKClick();
+  void CANCELClick();
+  QPushButton* button(const char* name) const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  game::GameState& gs_;
+  AppSettings before_;
+  std::function<void()> back_;
+  QCheckBox* sound_ = nullptr;
+  QSlider* volume_ = nullptr;
+  QLabel* volumeText_ = nullptr;
+  QButtonGroup* speed_ = nullptr;
+  QButtonGroup* display_ = nullptr;
+  QButtonGroup* scaling_ = nullptr;
+  QCheckBox* progress_ = nullptr;
+  QCheckBox* autosave_ = nullptr;
+};
+
+}  // namespace ui

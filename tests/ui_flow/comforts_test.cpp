@@ -1,0 +1,556 @@
+// The player's comforts around the screens: the options screen and its
+// settings file, the command line, the keys of every screen and of the game
+// window, and END TURN.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QFile>
+#include <QGraphicsView>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <chrono>
+
+#include "game/saved_game.h"
+#include "game/state_digest.h"
+#include "setup/scenario_selection.h"
+#include "ui/app/keyboard.h"
+#include "ui/app/options.h"
+#include "ui/app/settings.h"
+#include "ui/app/sound_player.h"
+#include "ui/app/waits.h"
+#include "ui/auxiliary/end_of_mission.h"
+#include "ui/auxiliary/text_window.h"
+#include "ui/forces/forces_screens.h"
+#include "ui/forces/hq_screen.h"
+#include "ui/game/map_view.h"
+#include "ui/menu/load_dialog.h"
+#include "ui/menu/options_screen.h"
+#include "ui/setup/scenario_selection_screen.h"
+#include "flow_world.h"
+
+namespace {
+
+using flowtest::FlowWorld;
+
+// The settings file in a folder of the test's own; the pause speed of the tests comes back afterwards.
+struct SettingsFolder {
+  SettingsFolder() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    ui::storedSettings() = ui::AppSettings{};
+    ui::currentSettings() = ui::AppSettings{};
+  }
+  ~SettingsFolder() {
+    ui::storedSettings() = ui::AppSettings{};
+    ui::currentSettings() = ui::AppSettings{};
+    ui::setWaitSpeed(100000);
+  }
+  QString file() const { return dir.path() + "/keelhaven/keelhaven.ini"; }
+  QByteArray bytes() const {
+    QFile f(file());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir dir;
+};
+
+// The widget with the focus on the stage (a window of its own inside the host's view).
+QWidget* focused(const FlowWorld& w) { return w.host->stage()->focusWidget(); }
+
+TEST(Settings, RoundTripThroughTheFile) {
+  SettingsFolder folder;
+  ui::AppSettings s;
+  s.pixelExact = true;
+  s.fullscreen = false;
+  s.speed = 1.5;
+  s.sound = false;
+  s.volume = 35;
+  s.showProgress = false;  // the built-in value is shown
+  s.autosave = false;
+  ui::saveSettings(s);
+  EXPECT_TRUE(QFile::exists(folder.file()));
+  EXPECT_EQ(ui::loadSettings(), s);
+  // Values out of range in the file give the built-in ones.
+  QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("sound/volume", 180);
+  EXPECT_EQ(ui::loadSettings().volume, 100);
+}
+
+TEST(Settings, OnlyWhatThePlayerChangedIsStored) {
+  ui::AppSettings stored;  // the file: built-in values
+  ui::AppSettings before = stored;
+  before.sound = false;  // --no-sound
+  before.speed = 2.5;    // --speed 2.5
+  before.fullscreen = false;  // --windowed
+  ui::AppSettings after = before;
+  after.volume = 40;
+  const ui::AppSettings out = ui::settingsToStore(stored, before, after);
+  EXPECT_TRUE(out.sound);
+  EXPECT_DOUBLE_EQ(out.speed, 1.0);
+  EXPECT_TRUE(out.fullscreen);
+  EXPECT_EQ(out.volume, 40);
+  after.sound = true;  // switched back on by the player: kept
+  EXPECT_TRUE(ui::settingsToStore(stored, before, after).sound);
+}
+
+TEST(OptionsScreen, OkWithOneOffOptionsLeavesTheFileAloneCancelWritesNothing) {
+  SettingsFolder folder;
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ui::AppSettings saved;
+  saved.volume = 70;
+  ui::saveSettings(saved);
+  ui::storedSettings() = saved;
+  const QByteArray original = folder.bytes();
+  ui::AppSettings run = saved;  // the one-off options of this run
+  run.sound = false;
+  run.speed = 2.5;
+  run.fullscreen = false;
+  ui::currentSettings() = run;
+
+  w.screens->menu->SBtOPTIONSClick();
+  ASSERT_TRUE(w.on("options"));
+  ui::OptionsScreen& o = *w.screens->options;
+  EXPECT_EQ(o.chosen(), run);  // the screen shows what is in force
+  o.OKClick();
+  EXPECT_TRUE(w.on("menu"));
+  EXPECT_EQ(folder.bytes(), original);
+  EXPECT_EQ(ui::currentSettings(), run);
+
+  w.screens->menu->SBtOPTIONSClick();
+  ui::AppSettings changed = run;
+  changed.volume = 20;
+  changed.autosave = false;
+  changed.speed = 3.0;
+  o.setChosen(changed);
+  o.CANCELClick();
+  EXPECT_TRUE(w.on("menu"));
+  EXPECT_EQ(folder.bytes(), original);
+  EXPECT_EQ(ui::currentSettings(), run);
+
+  w.screens->menu->SBtOPTIONSClick();
+  o.setChosen(changed);
+  o.OKClick();
+  const ui::AppSettings file = ui::loadSettings();
+  EXPECT_EQ(file.volume, 20);
+  EXPECT_FALSE(file.autosave);
+  EXPECT_DOUBLE_EQ(file.speed, 3.0);
+  EXPECT_TRUE(file.sound);  // still the file's own: --no-sound was left alone
+  EXPECT_TRUE(file.fullscreen);
+  EXPECT_EQ(ui::currentSettings(), changed);
+  EXPECT_DOUBLE_EQ(ui::waitSpeed(), 3.0);
+  EXPECT_EQ(ui::soundPlayer().volume(), 20);
+  ui::soundPlayer().setVolume(100);
+  ui::soundPlayer().setEnabled(true);
+}
+
+TEST(OptionsScreen, EveryControlByKeyboard) {
+  SettingsFolder folder;
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  w.screens->menu->SBtOPTIONSClick();
+  ASSERT_TRUE(w.on("options"));
+  ui::OptionsScreen& o = *w.screens->options;
+  // Tab goes round every control; Space and the arrows change them.
+  std::vector<QWidget*> reached;
+  o.setFocus();
+  for (int i = 0; i < 30; ++i) {
+    QTest::keyClick(focused(w) ? focused(w) : &o, Qt::Key_Tab);
+    QWidget* f = focused(w);
+    ASSERT_NE(f, nullptr);
+    if (std::find(reached.begin(), reached.end(), f) == reached.end()) reached.push_back(f);
+  }
+  auto has = [&](const char* cls) {
+    return std::count_if(reached.begin(), reached.end(), [cls](QWidget* x) { return x->inherits(cls); });
+  };
+  EXPECT_EQ(has("QCheckBox"), 3);
+  EXPECT_EQ(has("QSlider"), 1);
+  EXPECT_GE(has("QRadioButton"), 3);  // one stop per group: the checked choice
+  for (const char* name : {"btOK", "btCANCEL"}) {
+    QWidget* b = o.button(name);
+    EXPECT_TRUE(std::find(reached.begin(), reached.end(), b) != reached.end()) << name;
+  }
+
+  QSlider* volume = o.findChild<QSlider*>();
+  volume->setFocus();
+  QTest::keyClick(volume, Qt::Key_Left);
+  EXPECT_EQ(o.chosen().volume, 95);
+  QCheckBox* sound = o.findChildren<QCheckBox*>().front();
+  sound->setFocus();
+  QTest::keyClick(sound, Qt::Key_Space);
+  EXPECT_FALSE(o.chosen().sound);
+  // Esc is CANCEL: nothing kept.
+  QTest::keyClick(sound, Qt::Key_Escape);
+  EXPECT_TRUE(w.on("menu"));
+  EXPECT_TRUE(ui::currentSettings().sound);
+  EXPECT_FALSE(QFile::exists(folder.file()));
+}
+
+TEST(CommandLine, ConventionsOfTheParser) {
+  ui::Options o = ui::parseOptions({"--data=/y", "-platform", "offscreen", "--style=fusion", "-reverse", "--speed=2"});
+  EXPECT_TRUE(o.error.empty()) << o.error;
+  EXPECT_EQ(o.dataDir.value_or(""), "/y");
+  EXPECT_DOUBLE_EQ(o.speed.value_or(0), 2.0);
+  EXPECT_TRUE(ui::parseOptions({"-h"}).help);
+  EXPECT_TRUE(ui::parseOptions({"-v"}).version);
+  EXPECT_EQ(ui::parseOptions({"--windowed", "--fullscreen"}).fullscreen, std::optional<bool>(true));
+  EXPECT_EQ(ui::parseOptions({"--fullscreen", "--windowed"}).fullscreen, std::optional<bool>(false));
+  const std::string unknown = ui::parseOptions({"--frobnicate"}).error;
+  EXPECT_NE(unknown.find("frobnicate"), std::string::npos) << unknown;
+  EXPECT_NE(ui::parseOptions({"--data"}).error.find("data"), std::string::npos);
+  EXPECT_FALSE(ui::parseOptions({"stray"}).error.empty());
+}
+
+// Every button of a screen can be reached with Tab.
+void expectButtonsReachable(QWidget* screen) {
+  for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
+    if (b->isVisibleTo(screen)) {
+      EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << b->text().toStdString();
+    }
+}
+
+TEST(Keyboard, TabEnterSpaceAndEscOnTheScreens) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  expectButtonsReachable(w.current());
+  // Tab walks the menu's buttons from the top; Enter presses the one reached.
+  // The keys go where the window system sends them: to the view that shows the stage.
+  QWidget* view = w.host->findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  w.screens->menu->setFocus();
+  QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_EQ(focused(w), static_cast<QWidget*>(w.screens->menu->button("BTsSCEN")));
+  for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_EQ(focused(w), static_cast<QWidget*>(w.screens->menu->button("SBtLOAD")))
+      << (focused(w) ? focused(w)->objectName().toStdString() : "none");
+  QTest::keyClick(view, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(w), static_cast<QWidget*>(w.screens->menu->button("SBtDEATH")))
+      << (focused(w) ? focused(w)->objectName().toStdString() : "none");
+  QTest::keyClick(view, Qt::Key_Tab);
+  ASSERT_EQ(focused(w), static_cast<QWidget*>(w.screens->menu->button("SBtLOAD")));
+  int chooserCalls = 0;
+  ui::loadChooserHook() = [&] {
+    ++chooserCalls;
+    return std::optional<std::filesystem::path>();
+  };
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_EQ(chooserCalls, 1);
+  QTest::keyClick(view, Qt::Key_Space);
+  EXPECT_EQ(chooserCalls, 2);
+
+  // Esc is the back or close button of each screen.
+  struct Case {
+    std::function<void()> open;
+    const char* screen;
+    const char* back;
+  };
+  const std::vector<Case> cases = {
+      {[&] { w.screens->menu->SBtOPTIONSClick(); }, "options", "menu"},
+      {[&] { w.screens->menu->sbSKORClick(); }, "halloffame", "menu"},
+      {[&] {
+         w.screens->menu->BTsSCENClick();
+         w.screens->text->Button1Click();
+       },
+       "selection", "menu"},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    ASSERT_TRUE(w.on(c.screen)) << c.screen;
+    expectButtonsReachable(w.current());
+    QTest::keyClick(w.current(), Qt::Key_Escape);
+    EXPECT_TRUE(w.on(c.back)) << c.screen;
+  }
+  int exits = 0;
+  w.screens->menu->exitGame = [&] { ++exits; };
+  QTest::keyClick(w.current(), Qt::Key_Escape);
+  EXPECT_EQ(exits, 1);
+}
+
+// A mission in the game window, its first turn's report closed.
+void intoMission(FlowWorld& w) {
+  setup::startMission(*w.gs, 1, 1);
+  ui::installForcesScreens(*w.gs, *w.game);
+  w.game->actions().openHQ = [](game::GameState& g, QWidget* parent) { ui::screenFlow().openHQ(g, parent); };
+  ui::enterGame(*w.gs);
+  ASSERT_TRUE(w.on("game"));
+  ASSERT_EQ(w.gs->GVREME, 1);
+}
+
+int toAct(const game::GameState& gs) {
+  int n = 0;
+  for (int u = 60001; u <= 60000 + gs.BrBROD; ++u)
+    if (gs.unit(u).ALIVE && !gs.unit(u).ACTED && gs.unit(u).X != 0) ++n;
+  return n;
+}
+
+TEST(Keyboard, GameWindowKeys) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  intoMission(w);
+  ui::GameWindow& g = *w.game;
+  ASSERT_GE(toAct(*w.gs), 2);
+  expectButtonsReachable(&g);
+
+  const int first = w.gs->GMARKobj;
+  QTest::keyClick(&g, Qt::Key_N);
+  const int second = w.gs->GMARKobj;
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(w.gs->unit(second).SELECTED);
+
+  // Keys pressed during a pause are dropped, as clicks are.
+  ui::InputSwallower::instance().push();
+  QTest::keyClick(&g, Qt::Key_N);
+  QTest::keyClick(&g, Qt::Key_S);
+  ui::InputSwallower::instance().pop();
+  EXPECT_EQ(w.gs->GMARKobj, second);
+  EXPECT_FALSE(w.gs->unit(second).ACTED);
+
+  const int before = toAct(*w.gs);
+  QTest::keyClick(&g, Qt::Key_S);
+  EXPECT_TRUE(w.gs->unit(second).ACTED);
+  EXPECT_EQ(toAct(*w.gs), before - 1);
+
+  // T switches the view where the map has a strategic one; arrows scroll the tactical view.
+  if (g.strEnabled()) {
+    QTest::keyClick(&g, Qt::Key_T);
+    EXPECT_EQ(g.viewCaption(), "TAC");
+    QTest::keyClick(&g, Qt::Key_T);
+    EXPECT_EQ(g.viewCaption(), "STR");
+  }
+  w.gs->view.ViewOriginX = 0;
+  w.gs->view.ViewOriginY = 0;
+  QTest::keyClick(&g, Qt::Key_Left);
+  EXPECT_EQ(w.gs->view.ViewOriginX, 0);  // the map's edge
+  if (w.gs->MapW > 14) {
+    QTest::keyClick(&g, Qt::Key_Right);
+    EXPECT_EQ(w.gs->view.ViewOriginX, 1);
+  }
+  if (w.gs->MapH > 14) {
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(w.gs->view.ViewOriginY, 1);
+    QTest::keyClick(&g, Qt::Key_Up);
+    EXPECT_EQ(w.gs->view.ViewOriginY, 0);
+  }
+
+  QTest::keyClick(&g, Qt::Key_F1);
+  EXPECT_EQ(w.opened.size(), 1);
+
+  // E asks first; No leaves every unit as it was.
+  w.answer = false;
+  const int left = toAct(*w.gs);
+  QTest::keyClick(&g, Qt::Key_E);
+  ASSERT_EQ(w.questions.size(), 1);
+  EXPECT_EQ(w.questions[0], "END THE TURN FOR ALL UNITS STILL TO ACT?");
+  EXPECT_EQ(toAct(*w.gs), left);
+
+  // H opens the headquarters; its Esc is RETURN TO GAME; its OPTIONS comes back to it.
+  QTest::keyClick(&g, Qt::Key_H);
+  ASSERT_TRUE(w.on("hq"));
+  auto* hq = static_cast<ui::F95_HQ*>(w.current());
+  expectButtonsReachable(hq);
+  ASSERT_TRUE(hq->button("btOPTIONS")->isVisible());
+  hq->btOPTIONSClick();
+  ASSERT_TRUE(w.on("options"));
+  QTest::keyClick(w.current(), Qt::Key_Escape);
+  ASSERT_TRUE(w.on("hq"));
+  QTest::keyClick(w.current(), Qt::Key_Escape);
+  EXPECT_TRUE(w.on("game"));
+}
+
+// Answers the fire phase the same way in both games: no shot.
+struct PassFirePhases {
+  PassFirePhases() {
+    QObject::connect(&timer, &QTimer::timeout, [] {
+      if (ui::NestedLoop::running()) ui::NestedLoop::finish(ui::LoopExit::Ended);
+    });
+    timer.start(5);
+  }
+  QTimer timer;
+};
+
+// The orders the rules accepted, as a replay records them.
+struct Recorder : game::OrderSink {
+  void applied(const game::GameState&, const game::Order& o) override { orders.push_back(o); }
+  std::vector<game::Order> orders;
+};
+
+TEST(EndTurn, SameGameAsStandForEachUnit) {
+  Recorder clicked, ended;
+  std::string byClicks, byEndTurn;
+  std::uint64_t digestClicks = 0, digestEndTurn = 0;
+  int drawClicks = 0, drawEndTurn = 0;
+  PassFirePhases pass;
+  {
+    FlowWorld w;
+    ASSERT_TRUE(w.start());
+    intoMission(w);
+    ASSERT_GE(toAct(*w.gs), 2);
+    w.gs->orderSink = &clicked;
+    for (int guard = 0; w.gs->GVREME == 1 && guard < 200; ++guard) w.game->btSTANDClick();
+    ASSERT_EQ(w.gs->GVREME, 2);
+    byClicks = game::encodeSavedGame(*w.gs);
+    digestClicks = game::StateDigest(*w.gs);
+    w.gs->orderSink = nullptr;
+    drawClicks = w.gs->rng.below(1u << 30);
+  }
+  {
+    FlowWorld w;
+    ASSERT_TRUE(w.start());
+    intoMission(w);
+    w.answer = true;
+    w.gs->orderSink = &ended;
+    QTest::keyClick(w.game, Qt::Key_E);
+    EXPECT_EQ(w.questions.size(), 1);
+    ASSERT_EQ(w.gs->GVREME, 2);
+    byEndTurn = game::encodeSavedGame(*w.gs);
+    digestEndTurn = game::StateDigest(*w.gs);
+    w.gs->orderSink = nullptr;
+    drawEndTurn = w.gs->rng.below(1u << 30);
+  }
+  EXPECT_EQ(digestEndTurn, digestClicks);
+  EXPECT_EQ(byEndTurn, byClicks);
+  EXPECT_EQ(drawEndTurn, drawClicks);
+  EXPECT_GE(ended.orders.size(), 2u);
+  EXPECT_TRUE(ended.orders == clicked.orders);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveList, NewestFirstWithTheirDetailsAndDelete) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  setup::startMission(*w.gs, 1, 1);
+  const auto folder = w.root / "SAVE";
+  std::filesystem::create_directories(folder);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  struct Save {
+    const char* name;
+    int turn;
+    int hoursAgo;
+  };
+  for (const Save& s : {Save{"older.sav", 4, 5}, Save{"newest.sav", 9, 1}, Save{"middle.SAV", 6, 3}}) {
+    w.gs->GVREME = static_cast<std::uint16_t>(s.turn);
+    ASSERT_TRUE(game::writeSavedGameFile(*w.gs, folder / s.name).ok);
+    std::filesystem::last_write_time(folder / s.name, now - std::chrono::hours(s.hoursAgo));
+  }
+  game::writeFileAtomic(folder / "notes.txt", std::string("not listed"));
+  game::writeFileAtomic(folder / "broken.sav", std::string("short"));
+  std::filesystem::last_write_time(folder / "broken.sav", now - std::chrono::hours(8));
+
+  const auto list = ui::listSavedGames(*w.gs);
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0].file.filename(), "newest.sav");
+  EXPECT_EQ(list[1].file.filename(), "middle.SAV");
+  EXPECT_EQ(list[2].file.filename(), "older.sav");
+  EXPECT_EQ(list[3].file.filename(), "broken.sav");
+  EXPECT_EQ(list[0].title, "FIXTURE STRAIT");
+  EXPECT_EQ(list[0].turn, 10);  // the file holds the turn before the one the game goes on at
+  EXPECT_EQ(list[0].difficulty, "CADET");
+  EXPECT_EQ(list[0].nation, QString::fromStdString(std::vector<std::string>{"US", "GER", "UK", "JA"}.at(
+                                w.gs->PlayerNation - 1)));
+  EXPECT_GT(list[0].date, list[1].date);
+  EXPECT_EQ(list[3].title, "broken");  // nothing usable in it: its name
+  EXPECT_EQ(list[3].turn, 0);
+
+  ui::SaveListDialog d(*w.gs);
+  EXPECT_EQ(d.windowTitle(), ui::kLoadDialogTitle);
+  EXPECT_EQ(d.list()->topLevelItemCount(), 4);
+  EXPECT_EQ(d.list()->topLevelItem(0)->text(0), "FIXTURE STRAIT");
+  EXPECT_EQ(d.list()->topLevelItem(0)->text(1), "10");
+  d.setCurrentRow(1);
+  w.answer = false;
+  d.DELETEClick();
+  ASSERT_EQ(w.questions.size(), 1);
+  EXPECT_TRUE(w.questions[0].startsWith("DELETE THE SAVED GAME FIXTURE STRAIT, TURN 7"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "middle.SAV"));
+  w.answer = true;
+  d.DELETEClick();
+  EXPECT_FALSE(std::filesystem::exists(folder / "middle.SAV"));
+  EXPECT_EQ(d.list()->topLevelItemCount(), 3);
+  EXPECT_EQ(d.currentRow(), 1);  // the next one down
+  EXPECT_EQ(d.entries()[1].file.filename(), "older.sav");
+  d.LOADClick();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.chosen().value_or("").filename(), "older.sav");
+}
+
+}  // namespace
+
+namespace {
+
+int storedTurn(const std::filesystem::path& file) {
+  const auto bytes = game::readWholeFile(file);
+  if (!bytes) return -1;
+  const auto h = game::readSavedGameHeader(*bytes);
+  return h ? h->turn : -1;
+}
+
+// Copies a world's data folder as the game left it: what a killed game leaves behind.
+void keep(const FlowWorld& w, const QTemporaryDir& into) {
+  std::filesystem::copy(w.root, into.path().toStdString(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+// The menu's RESUME LAST GAME into the briefing and the game.
+bool resume(FlowWorld& w) {
+  if (!w.screens->menu->button("SBtRESUME")->isVisible()) return false;
+  w.screens->menu->SBtRESUMEClick();
+  if (!w.on("briefing")) return false;
+  w.screens->briefing->SBTokClick();
+  return w.on("game");
+}
+
+TEST(Autosave, EachTurnKeepsThePreviousAndAKilledGameIsResumed) {
+  PassFirePhases pass;
+  QTemporaryDir killed;
+  {
+    FlowWorld w;
+    ASSERT_TRUE(w.start());
+    EXPECT_FALSE(w.screens->menu->button("SBtRESUME")->isVisible());
+    intoMission(w);
+    const auto folder = w.root / "SAVE";
+    EXPECT_EQ(storedTurn(folder / "autosave.sav"), 0);  // as SAVE GAME in turn 1's report writes it
+    EXPECT_FALSE(std::filesystem::exists(folder / "autosave-1.sav"));
+    w.answer = true;
+    w.game->endTurnForAll();
+    ASSERT_EQ(w.gs->GVREME, 2);
+    EXPECT_EQ(storedTurn(folder / "autosave.sav"), 1);
+    EXPECT_EQ(storedTurn(folder / "autosave-1.sav"), 0);
+    keep(w, killed);
+  }
+  QTemporaryDir damaged;
+  {
+    FlowWorld w(std::filesystem::path(killed.path().toStdString()));
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(resume(w));
+    EXPECT_EQ(w.gs->GVREME, 2);
+    keep(w, damaged);
+    // A mission that ends leaves nothing to resume.
+    w.endMission(2);
+    w.screens->endOfMission->onContinue(false);
+    ASSERT_TRUE(w.on("menu"));
+    EXPECT_FALSE(w.screens->menu->button("SBtRESUME")->isVisible());
+  }
+  {
+    const auto folder = std::filesystem::path(damaged.path().toStdString()) / "SAVE";
+    game::writeFileAtomic(folder / "autosave.sav", std::string("damaged"));
+    FlowWorld w(std::filesystem::path(damaged.path().toStdString()));
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(w.screens->menu->button("SBtRESUME")->isVisible());
+    w.screens->menu->SBtRESUMEClick();
+    EXPECT_TRUE(w.on("menu"));
+    ASSERT_EQ(w.messages.size(), 1);  // refused with its reason, like any saved game
+    ASSERT_TRUE(resume(w));           // then the one before
+    EXPECT_EQ(w.gs->GVREME, 2);       // autosave-1 of this folder was written at turn 2
+  }
+}
+
+}  // namespace
