@@ -716,8 +716,15 @@ namespace {
 TEST(FlowWalk, AClickSkipsTheSplashOnceThePicturesAreLoaded) {
   FlowWorld w;  // the strips are loaded before the program starts its flow
   ui::F0_KARA& splash = *w.screens->splash;
-  // During the first pause, long before the progress bar would be full.
-  QTimer::singleShot(100, &splash, [&splash] { QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(400, 300)); });
+  // As soon as the splash has begun its pauses, long before the progress bar
+  // would be full (a click before the splash runs would not reach it).
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &splash, [&] {
+    if (!splash.started()) return;
+    poll.stop();
+    QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(400, 300));
+  });
+  poll.start(5);
   ASSERT_TRUE(w.start());
   EXPECT_TRUE(splash.skipped());
   EXPECT_LT(splash.progress(), 18);
