@@ -72,7 +72,7 @@ TEST(Settings, RoundTripThroughTheFile) {
   s.speed = 1.5;
   s.sound = false;
   s.volume = 35;
-  s.showProgress = false;  // the built-in value is shown
+  s.objectiveProgress = false;  // the built-in value is shown
   s.autosave = false;
   ui::saveSettings(s);
   EXPECT_TRUE(QFile::exists(folder.file()));
@@ -146,6 +146,12 @@ TEST(OptionsScreen, OkWithOneOffOptionsLeavesTheFileAloneCancelWritesNothing) {
   EXPECT_EQ(ui::currentSettings(), changed);
   EXPECT_DOUBLE_EQ(ui::waitSpeed(), 3.0);
   EXPECT_EQ(ui::soundPlayer().volume(), 20);
+  changed.objectiveProgress = !changed.objectiveProgress;
+  w.screens->menu->SBtOPTIONSClick();
+  o.setChosen(changed);
+  o.OKClick();
+  EXPECT_EQ(ui::showObjectiveProgress(), changed.objectiveProgress);  // the progress lines follow at once
+  ui::showObjectiveProgress() = false;
   ui::soundPlayer().setVolume(100);
   ui::soundPlayer().setEnabled(true);
 }

@@ -259,9 +259,9 @@ TEST_F(HqScreenTest, MissionsWithoutACounterLineShowHowFarTheObjectiveIs) {
   m.gs->scenario.Objective1.Class = 73;
   m.gs->scenario.Objective1.Count = 4;
   EXPECT_EQ(hq.hqLine(), "ENEMY AIR. CARRIERS SUNK: 0 OF 4");
-  ui::currentSettings().showProgress = false;
+  ui::showObjectiveProgress() = false;
   EXPECT_EQ(hq.hqLine(), "");
-  ui::currentSettings().showProgress = true;
+  ui::showObjectiveProgress() = true;
   m.gs->scenario.Objective1.Type = game::ObjectiveEscort;  // its own counter line stays
   EXPECT_EQ(hq.hqLine(), ui::hqObjectiveLine(*m.gs));
 }

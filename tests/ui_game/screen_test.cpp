@@ -451,9 +451,9 @@ TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsUnlessSwitchedOff) {
   w.gs->scenario.Objective1.Type = game::ObjectiveDestroyAll;
   window->frontend().showTurnReport(1);
   EXPECT_EQ(window->turnReport().progressLine(), "ENEMY UNITS LEFT: 1");
-  ui::currentSettings().showProgress = false;
+  ui::showObjectiveProgress() = false;
   EXPECT_EQ(window->turnReport().progressLine(), "");
-  ui::currentSettings().showProgress = true;
+  ui::showObjectiveProgress() = true;
   window->frontend().showTurnReport(57);  // other reports carry none
   EXPECT_EQ(window->turnReport().progressLine(), "");
 }

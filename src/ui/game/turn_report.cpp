@@ -126,7 +126,7 @@ void TurnReport::paintEvent(QPaintEvent*) {
 }
 
 QString TurnReport::progressLine() const {
-  if (lastCode_ != engine::kReportTurnStart || !currentSettings().showProgress) return {};
+  if (lastCode_ != engine::kReportTurnStart || !showObjectiveProgress()) return {};
   return QString::fromStdString(engine::objectiveProgress(gs_));
 }
 
