@@ -1,8 +1,11 @@
 // How fast the map view composes and puts its cells: the whole tactical view
 // (196 cells), the whole strategic view (784 cells) and one edge-scroll step;
-// and how long cutting every picture strip at start takes.
+// one edge-scroll step in the real game window on the program's host, which
+// scales its stage 1.6 times into a 1280 x 1024 window; and how long
+// cutting every picture strip at start takes.
 // Runs on the built pictures when they are there, else on the synthetic folder.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,9 @@
 #include "game/unit_class.h"
 #include "synthetic_data.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/screen_flow.h"
+#include "ui/game/game_actions.h"
+#include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
 
@@ -112,6 +118,36 @@ void ScrollStep(benchmark::State& state) {
   }
 }
 BENCHMARK(ScrollStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One step of edge scrolling as the running game does it: the timer's tick on
+// the game window shown on the program's host, and the window's repaint and
+// flush that follow (the offscreen platform keeps the flushed picture).
+void ScrollStepInTheWindow(benchmark::State& state) {
+  World& w = world();
+  ui::ScreenHost host;
+  ui::GameWindow window(*w.gs, w.strips, ui::engineActions(), host.stage());
+  host.setScreen(&window);
+  // 1280 x 1024 device pixels; where Qt's global factor scales, the host is that much smaller.
+  const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+  host.resize(static_cast<int>(1280 / factor), static_cast<int>(1024 / factor));
+  host.show();
+  w.gs->view.kind = game::ViewKind::Tactical;
+  w.gs->view.ViewOriginX = w.gs->view.ViewOriginY = 20;
+  window.view().paintView();
+  QCoreApplication::processEvents();
+  int dir = 2;
+  for (auto _ : state) {
+    if (w.gs->view.ViewOriginX >= 80) dir = 1;
+    if (w.gs->view.ViewOriginX <= 1) dir = 2;
+    window.startEdgeScroll(dir);
+    window.T1SKROLTimer();
+    // The repaint the step asked for, as the event loop would do it next.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  window.stopEdgeScroll();
+}
+BENCHMARK(ScrollStepInTheWindow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The whole minimap of a 96 x 96 map, done at every turn start.
 void MinimapRepaint(benchmark::State& state) {

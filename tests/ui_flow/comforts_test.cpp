@@ -72,7 +72,7 @@ TEST(Settings, RoundTripThroughTheFile) {
   s.speed = 1.5;
   s.sound = false;
   s.volume = 35;
-  s.showProgress = true;
+  s.objectiveProgress = true;
   s.autosave = false;
   ui::saveSettings(s);
   EXPECT_TRUE(QFile::exists(folder.file()));
@@ -146,6 +146,12 @@ TEST(OptionsScreen, OkWithOneOffOptionsLeavesTheFileAloneCancelWritesNothing) {
   EXPECT_EQ(ui::currentSettings(), changed);
   EXPECT_DOUBLE_EQ(ui::waitSpeed(), 3.0);
   EXPECT_EQ(ui::soundPlayer().volume(), 20);
+  changed.objectiveProgress = !changed.objectiveProgress;
+  w.screens->menu->SBtOPTIONSClick();
+  o.setChosen(changed);
+  o.OKClick();
+  EXPECT_EQ(ui::showObjectiveProgress(), changed.objectiveProgress);  // the progress lines follow at once
+  ui::showObjectiveProgress() = false;
   ui::soundPlayer().setVolume(100);
   ui::soundPlayer().setEnabled(true);
 }
@@ -359,6 +365,20 @@ TEST(Keyboard, GameWindowKeys) {
   ASSERT_TRUE(w.on("options"));
   QTest::keyClick(w.current(), Qt::Key_Escape);
   ASSERT_TRUE(w.on("hq"));
+  // The doors of the headquarters: Esc comes back from each.
+  const std::vector<std::pair<void (ui::F95_HQ::*)(), const char*>> doors = {
+      {&ui::F95_HQ::btORDERClick, "orderofbattle"},
+      {&ui::F95_HQ::btLOSSESClick, "orderofbattle"},
+      {&ui::F95_HQ::BTobjClick, "briefing"},
+      {&ui::F95_HQ::btBUYClick, "purchase"},
+  };
+  for (const auto& [open, screen] : doors) {
+    (hq->*open)();
+    ASSERT_TRUE(w.on(screen)) << screen;
+    expectButtonsReachable(w.current());
+    QTest::keyClick(w.current(), Qt::Key_Escape);
+    ASSERT_TRUE(w.on("hq")) << screen;
+  }
   QTest::keyClick(w.current(), Qt::Key_Escape);
   EXPECT_TRUE(w.on("game"));
 }

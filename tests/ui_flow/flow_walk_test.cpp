@@ -729,7 +729,7 @@ TEST(FlowWalk, AClickSkipsTheSplashOnceThePicturesAreLoaded) {
   EXPECT_TRUE(splash.skipped());
   EXPECT_LT(splash.progress(), 18);
   // A key does the same on a second start of the splash.
-  QTimer::singleShot(100, &splash, [&splash] { QTest::keyClick(&splash, Qt::Key_Space); });
+  QTimer::singleShot(0, &splash, [&splash] { QTest::keyClick(&splash, Qt::Key_Space); });
   bool done = false;
   splash.start([&done] { done = true; });
   EXPECT_TRUE(flowtest::waitFor([&] { return done; }, 1000));

@@ -177,3 +177,39 @@ TEST(ViewRules, MinimapJump) {
 }
 
 }  // namespace
+
+namespace {
+
+// The view as a screen at 1.6 times the design size shows it.
+QImage shownAtScale(ui::MapView& view) {
+  QImage screen(941, 941, QImage::Format_RGB32);
+  screen.setDevicePixelRatio(1.6);
+  screen.fill(Qt::magenta);
+  QPainter p(&screen);
+  view.render(&p);
+  return screen;
+}
+
+// Drawn scaled, a scroll moves the scaled pixels and scales only the new
+// cells: the screen shows what scaling the whole view again would show.
+TEST_F(View, ScaledScrollingShowsWhatAWholeRepaintShows) {
+  w.gs->MapW = w.gs->MapH = 40;
+  w.gs->view.ViewOriginX = w.gs->view.ViewOriginY = 4;
+  view.paintTacticalView();
+  shownAtScale(view);
+  const int steps[][2] = {{1, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  for (const auto& s : steps) view.scrollByOne(s[0], s[1]);
+  // A cell redrawn between two repaints.
+  w.gs->cell(12, 9) = 0;
+  view.painter().drawTerrainCell(0, 12, 9);
+  view.putCell(12, 9);
+  const QImage scrolled = shownAtScale(view);
+  view.paintTacticalView();
+  const QImage whole = shownAtScale(view);
+  EXPECT_EQ(scrolled, whole);
+  // 14 cells of 67 device pixels; the last pixels of the box are black.
+  EXPECT_EQ(whole.pixelColor(14 * 67 + 1, 100), ui::kBlack);
+  EXPECT_NE(whole.pixelColor(14 * 67 - 1, 100), QColor(Qt::magenta));
+}
+
+}  // namespace

@@ -81,7 +81,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("keelhaven");
   QApplication::setOrganizationName("keelhaven");
   QGuiApplication::setDesktopFileName(ui::kDesktopFileId);
-  QApplication::setWindowIcon(ui::windowIcon());
   ui::installFontSubstitutes();
   ui::InputSwallower::instance();
   ui::applySettings(settings);
@@ -93,21 +92,13 @@ int main(int argc, char** argv) {
     ui::reportStartupError(QString("The data folder %1 is missing.").arg(QString::fromStdString(gs->paths.root().string())));
     return 1;
   }
-  ui::logFolders(gs->paths);
-  gs->paths.removeStaleTemporaryFiles();
-  game::FillCatalogue();
-  game::ResetMission(*gs);
-  game::ResetGame(*gs);
-  gs->rng.seed(opt.seed ? *opt.seed : static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()));
-
-  ui::soundPlayer().setPaths(&gs->paths);
 
   // The window and the splash's picture come first; the rest loads behind them.
   ui::ScreenHost host;
   ui::screenFlow().setHost(&host);
   ui::F0_KARA* splash = nullptr;
   if (!opt.record) {
-    splash = new ui::F0_KARA(*gs, host.stage());
+    splash = new ui::F0_KARA(*gs, host.stage(), false);
     ui::screenFlow().addScreen("splash", splash);
     host.setScreen(splash);
   }
@@ -116,6 +107,17 @@ int main(int argc, char** argv) {
   ui::fullScreenHook() = [&host](bool on) { host.setFullScreenMode(on); };
   ui::scalingHook() = [&host](bool on) { host.setPixelExact(on); };
   showFirstFrame(host);
+  if (splash != nullptr) splash->addText();
+  QApplication::setWindowIcon(ui::windowIcon());
+
+  ui::logFolders(gs->paths);
+  gs->paths.removeStaleTemporaryFiles();
+  game::FillCatalogue();
+  game::ResetMission(*gs);
+  game::ResetGame(*gs);
+  gs->rng.seed(opt.seed ? *opt.seed : static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()));
+
+  ui::soundPlayer().setPaths(&gs->paths);
 
   try {
     ui::pictureStrips().LoadStrips(gs->paths);

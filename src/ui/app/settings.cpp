@@ -18,7 +18,7 @@ AppSettings loadSettings() {
   bool ok = false;
   const int v = s.value("sound/volume", a.volume).toInt(&ok);
   if (ok && v >= 0 && v <= 100) a.volume = v;
-  a.showProgress = s.value("game/showProgress", a.showProgress).toBool();
+  a.objectiveProgress = s.value("game/objectiveProgress", a.objectiveProgress).toBool();
   a.autosave = s.value("game/autosave", a.autosave).toBool();
   return a;
 }
@@ -30,8 +30,13 @@ void saveSettings(const AppSettings& a) {
   s.setValue("game/speed", a.speed);
   s.setValue("sound/enabled", a.sound);
   s.setValue("sound/volume", a.volume);
-  s.setValue("game/showProgress", a.showProgress);
+  s.setValue("game/objectiveProgress", a.objectiveProgress);
   s.setValue("game/autosave", a.autosave);
+}
+
+bool& showObjectiveProgress() {
+  static bool on = AppSettings{}.objectiveProgress;
+  return on;
 }
 
 AppSettings& currentSettings() {
@@ -54,7 +59,7 @@ AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before
   take(out.speed, before.speed, after.speed);
   take(out.sound, before.sound, after.sound);
   take(out.volume, before.volume, after.volume);
-  take(out.showProgress, before.showProgress, after.showProgress);
+  take(out.objectiveProgress, before.objectiveProgress, after.objectiveProgress);
   take(out.autosave, before.autosave, after.autosave);
   return out;
 }
@@ -76,6 +81,7 @@ void applySettings(const AppSettings& s) {
   soundPlayer().setEnabled(s.sound);
   soundPlayer().setVolume(s.volume);
   setWaitSpeed(s.speed);
+  showObjectiveProgress() = s.objectiveProgress;
   if (modeChanged && fullScreenHook()) fullScreenHook()(s.fullscreen);
   if (scalingChanged && scalingHook()) scalingHook()(s.pixelExact);
 }

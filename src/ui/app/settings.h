@@ -13,13 +13,18 @@ struct AppSettings {
   double speed = 1.0;
   bool sound = true;
   int volume = 100;  // percent
-  bool showProgress = false;
+  // How far the mission is, in the turn report and on the HQ screen.
+  bool objectiveProgress = false;
   bool autosave = true;
   bool operator==(const AppSettings&) const = default;
 };
 
 // The pause speeds the options screen offers.
 inline constexpr double kSpeedChoices[] = {1.0, 1.5, 2.0, 3.0, 4.0};
+
+// The objective progress lines are drawn while this is set (from the
+// settings in force; the options screen switches it).
+bool& showObjectiveProgress();
 
 AppSettings loadSettings();
 void saveSettings(const AppSettings& s);

@@ -27,13 +27,23 @@ constexpr int kSteps = 18;
 constexpr int kEditionTop = 87;
 }
 
-F0_KARA::F0_KARA(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+F0_KARA::F0_KARA(game::GameState& gs, QWidget* parent, bool withText) : QWidget(parent), gs_(gs) {
   setFixedSize(800, 600);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kBlack);
   setPalette(pal);
+  ProgressBar1_ = new QProgressBar(this);
+  ProgressBar1_->setGeometry(248, 530, 281, 17);
+  ProgressBar1_->setTextVisible(false);
+  ProgressBar1_->hide();
+  Timer1_.setInterval(100);
+  connect(&Timer1_, &QTimer::timeout, this, &F0_KARA::Timer1Timer);
+  if (withText) addText();
+}
 
+void F0_KARA::addText() {
+  if (LBverzija_ != nullptr) return;
   LBverzija_ = addLabel(this, "", 21, 7, heightFont("Arial", 15, true), kRed);
   addLabel(this, "Keelhaven", 559, 20, heightFont("Courier New", 31, true), kRed);
   addLabel(this, "Stormwake", 529, 48, heightFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop)
@@ -44,20 +54,14 @@ F0_KARA::F0_KARA(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
       ->setObjectName("Edition");
   lBLOAD_ = addLabel(this, "LOADING...", 358, 514, heightFont("Courier New", 13, true), kYellow);
   lBLOAD_->hide();
-  ProgressBar1_ = new QProgressBar(this);
-  ProgressBar1_->setGeometry(248, 530, 281, 17);
-  ProgressBar1_->setTextVisible(false);
-  ProgressBar1_->hide();
   addLabel(this, "BEST PERFORMANCE WITH RESOLUTION 800x600  ", 263, 552, heightFont("Arial", 11), kYellow);
-
-  Timer1_.setInterval(100);
-  connect(&Timer1_, &QTimer::timeout, this, &F0_KARA::Timer1Timer);
 }
 
 int F0_KARA::progress() const { return ProgressBar1_->value(); }
 
 void F0_KARA::start(std::function<void()> done) {
   done_ = std::move(done);
+  addText();
   Timer1_.stop();
   const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   fontScale_ = fontScaleForPpi(s ? s->logicalDotsPerInch() : 96.0);

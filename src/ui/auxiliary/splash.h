@@ -24,7 +24,10 @@ double fontScaleForPpi(double ppi);
 class F0_KARA : public QWidget {
   Q_OBJECT
  public:
-  explicit F0_KARA(game::GameState& gs, QWidget* parent = nullptr);
+  // Without text the first frame needs no fonts: the program shows the picture
+  // at once and adds the text (addText) right after.
+  explicit F0_KARA(game::GameState& gs, QWidget* parent = nullptr, bool withText = true);
+  void addText();
   // Runs the splash once; `done` follows when it has closed.
   void start(std::function<void()> done);
   bool started() const { return started_; }

@@ -1,7 +1,12 @@
 #include "ui/game/map_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "game/game_state.h"
 #include "game/unit_class.h"
@@ -54,7 +59,7 @@ void MapView::putCell(int x, int y) {
     if (c == kCell) p.drawImage(px, py, painter_.picture());
     else p.drawImage(QRect(px, py, c, c), painter_.picture());
   }
-  update(QRect(px, py, c, c));
+  changed(QRect(px, py, c, c));
 }
 
 void MapView::paintTacticalView() {
@@ -67,7 +72,7 @@ void MapView::paintTacticalView() {
       }
     }
   }
-  update();
+  changed(ekr_.rect());
 }
 
 void MapView::paintStrategicView() {
@@ -90,7 +95,7 @@ void MapView::paintStrategicView() {
     QPainter p(&ekr_);
     p.drawImage(0, 0, viewPicture_);
   }
-  update();
+  changed(ekr_.rect());
 }
 
 void MapView::paintView() {
@@ -99,15 +104,12 @@ void MapView::paintView() {
 }
 
 void MapView::scrollByOne(int dx, int dy) {
-  {
-    QPainter p(&viewPicture_);
-    // The pixels that stay visible move one cell against the direction.
-    p.drawImage(-dx * kCell, -dy * kCell, ekr_);
-  }
+  // The pixels that stay visible move one cell against the direction, in place.
+  shiftImage(ekr_, dx, dy, kCell);
   gs_.view.ViewOriginX += dx;
   gs_.view.ViewOriginY += dy;
   {
-    QPainter p(&viewPicture_);
+    QPainter p(&ekr_);
     for (int k = 1; k <= 14; ++k) {
       int i = dx > 0 ? 14 : dx < 0 ? 1 : k;
       int j = dy > 0 ? 14 : dy < 0 ? 1 : k;
@@ -115,8 +117,12 @@ void MapView::scrollByOne(int dx, int dy) {
       p.drawImage((i - 1) * kCell, (j - 1) * kCell, painter_.picture());
     }
   }
-  std::swap(ekr_, viewPicture_);
-  viewPicture_.fill(kWhite);
+  // The scaled picture moves with it; only the new cells are scaled again.
+  stale_.translate(-dx * kCell, -dy * kCell);
+  if (shiftShown(dx, dy))
+    stale_ += QRect(dx > 0 ? 13 * kCell : 0, dy > 0 ? 13 * kCell : 0, dx != 0 ? kCell : kViewPixels,
+                    dy != 0 ? kCell : kViewPixels);
+  else stale_ = QRegion(ekr_.rect());
   update();
 }
 
@@ -170,7 +176,7 @@ void MapView::xorRect(QPoint a, QPoint b, const QColor& colour) {
     if (right - left == 1 || bottom - top == 1) p.fillRect(QRect(left, top, right - left, bottom - top), colour);
     else p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
   }
-  update();
+  changed(QRect(left, top, right - left, bottom - top));
 }
 
 void MapView::xorLine(const QPoint& a, const QPoint& b, const QColor& colour) {
@@ -180,7 +186,7 @@ void MapView::xorLine(const QPoint& a, const QPoint& b, const QColor& colour) {
     p.setPen(QPen(colour, 0));
     p.drawLine(a, b);
   }
-  update();
+  changed(QRect(a, b).normalized().adjusted(-1, -1, 1, 1));
 }
 
 void MapView::explosionFrame(int x, int y, int frame) {
@@ -192,9 +198,96 @@ void MapView::explosionFrame(int x, int y, int frame) {
   putCell(x, y);
 }
 
+void MapView::changed(const QRect& r) {
+  stale_ += r;
+  update(r);
+}
+
+void MapView::shiftImage(QImage& img, int dx, int dy, int by) {
+  const int side = img.width();
+  const auto bpl = static_cast<std::size_t>(img.bytesPerLine());
+  if (dy != 0) {
+    uchar* bits = img.bits();
+    const std::size_t bytes = static_cast<std::size_t>(side - by) * bpl;
+    if (dy > 0) std::memmove(bits, bits + by * bpl, bytes);
+    else std::memmove(bits + by * bpl, bits, bytes);
+  } else {
+    const std::size_t bytes = static_cast<std::size_t>(side - by) * 4;
+    for (int y = 0; y < img.height(); ++y) {
+      uchar* line = img.scanLine(y);
+      if (dx > 0) std::memmove(line, line + by * 4, bytes);
+      else std::memmove(line + by * 4, line, bytes);
+    }
+  }
+}
+
+bool MapView::shiftShown(int dx, int dy) {
+  if (shown_.isNull()) return false;
+  shiftImage(shown_, dx, dy, shownCell_);
+  return true;
+}
+
+void MapView::rescale(const QRect& logical) {
+  // Nearest pixel, as the painter scales an image without smoothing; cells
+  // are c device pixels, so whole cells stay whole when they move.
+  const int c = shownCell_;
+  const QRect r = logical.intersected(ekr_.rect());
+  if (r.isEmpty()) return;
+  const int x0 = r.left() * c / kCell, x1 = std::min(shown_.width(), ((r.right() + 1) * c + kCell - 1) / kCell);
+  const int y0 = r.top() * c / kCell, y1 = std::min(shown_.height(), ((r.bottom() + 1) * c + kCell - 1) / kCell);
+  if (static_cast<int>(sourceColumn_.size()) != shown_.width()) {
+    sourceColumn_.resize(static_cast<std::size_t>(shown_.width()));
+    for (int x = 0; x < shown_.width(); ++x) sourceColumn_[static_cast<std::size_t>(x)] = x * kCell / c;
+  }
+  const int* column = sourceColumn_.data();
+  const auto bpl = shown_.bytesPerLine();
+  uchar* bits = shown_.bits();
+  for (int y = y0; y < y1; ++y) {
+    const auto* src = reinterpret_cast<const QRgb*>(ekr_.constScanLine(column[y]));
+    auto* dst = reinterpret_cast<QRgb*>(bits + y * bpl);
+    for (int x = x0; x < x1; ++x) dst[x] = src[column[x]];
+  }
+}
+
+void MapView::drawPicture(QPainter& p, const QRect& exposed) {
+  const QTransform t = p.deviceTransform();
+  const qreal scale = t.m11();
+  if (t.type() > QTransform::TxScale || !qFuzzyCompare(scale, t.m22()) || qFuzzyCompare(scale, 1.0) || scale <= 0) {
+    stale_ = QRegion();
+    shown_ = QImage();
+    p.drawImage(exposed, ekr_, exposed);
+    return;
+  }
+  // Drawn scaled: the picture is kept at the screen's size and only the parts
+  // that changed are scaled again, so a repaint is a plain copy.
+  const int c = std::max(1, static_cast<int>(std::lround(kCell * scale)));
+  if (shown_.isNull() || shownCell_ != c) {
+    shownCell_ = c;
+    shown_ = QImage(14 * c, 14 * c, QImage::Format_RGB32);
+    sourceColumn_.clear();
+    stale_ = QRegion(ekr_.rect());
+  }
+  for (const QRect& r : stale_) rescale(r);
+  stale_ = QRegion();
+  // Whole device pixels from the widget's corner, one picture pixel each;
+  // what is laid over the picture is drawn as before.
+  p.save();
+  const QTransform device = QTransform::fromTranslate(std::round(t.dx()), std::round(t.dy()));
+  p.setWorldTransform(device * t.inverted() * p.worldTransform());
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(0, 0, shown_);
+  // What 14 whole cells leave of the box at this scale.
+  const int full = static_cast<int>(std::ceil(kViewPixels * scale));
+  if (full > shown_.width()) {
+    p.fillRect(shown_.width(), 0, full - shown_.width(), full, kBlack);
+    p.fillRect(0, shown_.height(), shown_.width(), full - shown_.height(), kBlack);
+  }
+  p.restore();
+}
+
 void MapView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(e->rect(), ekr_, e->rect());
+  drawPicture(p, e->rect());
   if (circleShown()) drawCircle(p);
   if (refusedTimer_.isActive() && gs_.view.kind == game::ViewKind::Tactical) {
     const int px = (refusedCell_.x() - gs_.view.ViewOriginX - 1) * kCell;

@@ -4,9 +4,11 @@
 // the widget shows, so XOR drawings behave the same everywhere.
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "ui/game/cell_painter.h"
 
@@ -68,6 +70,15 @@ class MapView : public QWidget {
  private:
   bool circleShown() const;
   void drawCircle(QPainter& p) const;
+  // The picture under what is laid over it: 1:1, or from the kept scaled copy.
+  void drawPicture(QPainter& p, const QRect& exposed);
+  // The view's pixels in r changed: scaled again at the next repaint.
+  void changed(const QRect& r);
+  // Moves the scaled picture by one cell; false when there is none yet.
+  bool shiftShown(int dx, int dy);
+  // Moves a square picture's pixels `by` against (dx, dy), in place.
+  static void shiftImage(QImage& img, int dx, int dy, int by);
+  void rescale(const QRect& logical);
   void composeValueAt(int x, int y);
 
   game::GameState& gs_;
@@ -76,6 +87,12 @@ class MapView : public QWidget {
   QImage ekr_;
   QImage viewPicture_;
   bool rangeDisplay_ = false;
+  // The view as the screen shows it when scaled: 14 cells of shownCell_
+  // device pixels, and the parts of the view not yet scaled into it.
+  QImage shown_;
+  int shownCell_ = 0;
+  std::vector<int> sourceColumn_;  // for each device pixel, the view pixel it shows
+  QRegion stale_;
   QPoint refusedCell_;
   QTimer refusedTimer_;
 };

@@ -122,7 +122,7 @@ void OptionsScreen::setChosen(const AppSettings& s) {
     if (kSpeedChoices[i] == s.speed) speed_->button(i)->setChecked(true);
   display_->button(s.fullscreen ? 0 : 1)->setChecked(true);
   scaling_->button(s.pixelExact ? 1 : 0)->setChecked(true);
-  progress_->setChecked(s.showProgress);
+  progress_->setChecked(s.objectiveProgress);
   autosave_->setChecked(s.autosave);
 }
 
@@ -133,7 +133,7 @@ AppSettings OptionsScreen::chosen() const {
   if (int i = speed_->checkedId(); i >= 0) s.speed = kSpeedChoices[i];
   s.fullscreen = display_->checkedId() == 0;
   s.pixelExact = scaling_->checkedId() == 1;
-  s.showProgress = progress_->isChecked();
+  s.objectiveProgress = progress_->isChecked();
   s.autosave = autosave_->isChecked();
   return s;
 }
