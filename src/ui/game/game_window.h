@@ -73,6 +73,7 @@ class GameWindow : public QWidget {
   void setReadyForOrders(bool on) { readyForOrders_ = on; }
   bool readyForOrders() const { return readyForOrders_; }
   void setEnemyPhaseRunning(bool on);
+  bool enemyPhaseRunning() const { return enemyPhaseRunning_; }
   void clearHoveredUnit();
   void showGroupList();
   // The fire phase's loop: returns after a shot, at the mission's end or on quit.
