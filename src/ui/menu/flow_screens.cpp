@@ -11,6 +11,7 @@
 #include "game/unit_class.h"
 #include "mission/mission.h"
 #include "ui/app/logging.h"
+#include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -55,6 +56,7 @@ bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
     flowMessage(f.menu, QString::fromStdString(r.problem));
     return false;
   }
+  stopRecording(gs);
   if (f.game) f.game->setFirstRepaint(true);
   f.briefing->setLoadedGame(true);
   screenFlow().show("briefing");
@@ -146,6 +148,7 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     FlowScreens& f = flow();
     f.selection->prepareForMode(mode);
     g->MissionOver = 0;
+    stopRecording(*g);
     g->TIP_IGRE = static_cast<std::uint8_t>(mode);
     if (mode != game::Campaign) g->BR_SCEN = 1;
     f.text->open(0);
