@@ -151,7 +151,7 @@ TEST(OptionsScreen, OkWithOneOffOptionsLeavesTheFileAloneCancelWritesNothing) {
   o.setChosen(changed);
   o.OKClick();
   EXPECT_EQ(ui::showObjectiveProgress(), changed.objectiveProgress);  // the progress lines follow at once
-  ui::showObjectiveProgress() = false;
+  ui::showObjectiveProgress() = ui::AppSettings{}.objectiveProgress;
   ui::soundPlayer().setVolume(100);
   ui::soundPlayer().setEnabled(true);
 }

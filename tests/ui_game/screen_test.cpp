@@ -140,6 +140,35 @@ TEST_F(Screen, FireOrderShootsTheRevealedEnemy) {
   EXPECT_TRUE(window->hqEnabled());
 }
 
+TEST_F(Screen, AFireOrderAtAnEnemyOutOfReachIsMarkedOnItsCell) {
+  w.place(60202, 43, 13, 5, 6);  // visible, far beyond the destroyer's reach
+  w.gs->Br_PC_BROD = 2;
+  bool marked = false;
+  int farOKLOP = -1;
+  QTimer shooter;
+  shooter.setInterval(20);
+  QObject::connect(&shooter, &QTimer::timeout, [&] {
+    if (w.gs->G_MOD_IGRE != 2) return;
+    if (farOKLOP < 0) {
+      click(13, 5, Qt::RightButton);
+      farOKLOP = unit(60202).OKLOP;
+      marked = window->view().refusalShown();
+      return;
+    }
+    click(9, 5, Qt::RightButton);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { ui::NestedLoop::finish(ui::LoopExit::Ended); });
+  shooter.start();
+  guard.start(5000);
+  click(8, 5, Qt::RightButton);
+  shooter.stop();
+  EXPECT_EQ(farOKLOP, game::ClassOf(43).Armor) << "no shot at the far enemy";
+  EXPECT_TRUE(marked);
+  EXPECT_LT(unit(60201).OKLOP, game::ClassOf(43).Armor) << "the near one was hit";
+}
+
 TEST_F(Screen, RightClickOnAVisibleEnemyOutsideAFirePhaseDoesNothing) {
   unit(60201).VID = 1;
   click(9, 5, Qt::RightButton);

@@ -122,8 +122,6 @@ class GameWindow : public QWidget {
   bool commandKey(class QKeyEvent* e);
   // F1: the help page; set by the flow.
   std::function<void()> openHelp;
-  // Each player turn's start, before its report (the autosave).
-  std::function<void()> onPlayerTurnStart;
   QString viewCaption() const;
   bool standEnabled() const;
   bool repairEnabled() const;

@@ -2,7 +2,6 @@
 
 #include <QMessageBox>
 
-#include "engine/turn_report.h"
 #include "game/game_state.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
@@ -93,8 +92,6 @@ void QtFrontend::setTurnReportCaption(const std::string& caption) { w_.turnRepor
 
 void QtFrontend::showTurnReport(int code) {
   if (quitting()) return;
-  // The turn has been counted and its units may act: the moment SAVE GAME saves.
-  if (code == engine::kReportTurnStart && w_.onPlayerTurnStart) w_.onPlayerTurnStart();
   w_.updateTurnLabel();
   w_.turnReport().showReport(code);
   if (w_.isVisible()) w_.view().paintView();

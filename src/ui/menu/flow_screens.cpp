@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <cstdio>
 
 #include "game/autosave.h"
 #include "game/game_state.h"
@@ -157,12 +156,11 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.menu->loadGame = [g] { loadGame(*g); };
   f.menu->resumeGame = [g] { resumeGame(*g); };
   f.menu->resumeAvailable = [g] { return !resumeOffer(*g).empty(); };
-  if (f.game)
-    f.game->onPlayerTurnStart = [g] {
-      if (!currentSettings().autosave) return;
-      const game::SaveLoadResult r = game::writeAutosave(*g);
-      if (!r.ok) std::fprintf(stderr, "keelhaven: autosave: %s\n", r.message.c_str());
-    };
+  mission::setPlayerTurnHook([](const game::GameState& gs) {
+    if (!currentSettings().autosave) return;
+    const game::SaveLoadResult r = game::writeAutosave(gs);
+    if (!r.ok) qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
+  });
   if (f.game) f.game->openHelp = [] { flow().menu->SBtHELPClick(); };
   f.menu->hallOfFame = [] {
     flow().hallOfFame->open(1, [] { screenFlow().show("menu"); });
