@@ -13,6 +13,7 @@
 #include "game/invariants.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
+#include "game/text_encoding.h"
 #include "mission/mission.h"
 
 namespace mission {
@@ -240,7 +241,7 @@ std::string replayText(const Replay& r) {
                           {"record", r.start.record},
                           {"difficulty", r.start.difficulty},
                           {"seed", r.start.seed},
-                          {"title", r.start.title},
+                          {"title", game::latin1ToUtf8(r.start.title)},
                           {"campaignPP", r.start.campaignPP}}
                          .dump() +
                      "\n";
@@ -282,7 +283,7 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
         r.start.record = j.at("record").get<int>();
         r.start.difficulty = j.at("difficulty").get<int>();
         r.start.seed = j.at("seed").get<std::uint64_t>();
-        r.start.title = j.value("title", std::string());
+        r.start.title = game::utf8ToLatin1(j.value("title", std::string()));
         r.start.campaignPP = j.value("campaignPP", 0);
         if (r.start.record < 1 || r.start.difficulty < 1 || r.start.difficulty > 3)
           throw std::invalid_argument("the record or the difficulty is out of range");
