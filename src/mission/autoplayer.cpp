@@ -22,6 +22,7 @@
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
 #include "game/game_state.h"
+#include "game/text_encoding.h"
 #include "game/invariants.h"
 #include "game/random.h"
 #include "game/saved_game.h"
@@ -740,7 +741,7 @@ void Game::run() {
   }
   if (!o_.replayOut.empty()) {
     recorder_ = std::make_unique<Recorder>(
-        ReplayStart{o_.record, o_.difficulty, o_.seed, game::ScenarioTitle(gs_, o_.record), 0});
+        ReplayStart{o_.record, o_.difficulty, o_.seed, game::latin1ToUtf8(game::ScenarioTitle(gs_, o_.record)), 0});
     gs_.orderSink = recorder_.get();
   }
   r_.campaign = gs_.TIP_IGRE == game::Campaign;

@@ -10,6 +10,7 @@
 #include "engine/unit_action.h"
 #include "game/data_paths.h"
 #include "game/game_state.h"
+#include "game/text_encoding.h"
 #include "game/invariants.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
@@ -31,6 +32,24 @@ std::string orderText(const game::Order& o) {
   if (o.x != 0 || o.y != 0) text += " at " + std::to_string(o.x) + "," + std::to_string(o.y);
   if (o.kind == game::OrderKind::SelectArea) text += " to " + std::to_string(o.x2) + "," + std::to_string(o.y2);
   return text;
+}
+
+// A whole number within [lo, hi]; anything else (a fraction, a huge value,
+// text) makes the line damaged.
+int integer(const json& j, long long lo, long long hi) {
+  if (!j.is_number_integer()) throw std::invalid_argument("a number is not a whole number");
+  const long long v = j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(hi) ? hi + 1 : j.get<long long>();
+  if (v < lo || v > hi) throw std::invalid_argument("a number is out of range");
+  return static_cast<int>(v);
+}
+int integer(const json& j, const char* key, long long lo, long long hi) { return integer(j.at(key), lo, hi); }
+int integerOr(const json& j, const char* key, int fallback, long long lo, long long hi) {
+  return j.contains(key) ? integer(j.at(key), lo, hi) : fallback;
+}
+std::uint64_t seedOf(const json& j) {
+  if (!j.is_number_unsigned() && !(j.is_number_integer() && j.get<long long>() >= 0))
+    throw std::invalid_argument("a seed is not a whole number");
+  return j.get<std::uint64_t>();
 }
 
 std::uint64_t parseDigest(const json& j) {
@@ -76,37 +95,37 @@ ReplayEntry parseEntry(const json& j) {
   ReplayEntry e;
   if (j.contains("order")) {
     e.kind = K::Order;
-    const int kind = j.at("kind").get<int>();
+    const int kind = integer(j, "kind", 0, 255);
     if (kind < static_cast<int>(game::OrderKind::Select) || kind > static_cast<int>(game::OrderKind::EndMission))
       throw std::invalid_argument("unknown order kind " + std::to_string(kind));
     e.order.kind = static_cast<game::OrderKind>(kind);
-    e.order.unit = j.value("unit", 0);
-    e.order.x = j.value("x", 0);
-    e.order.y = j.value("y", 0);
-    e.order.x2 = j.value("x2", 0);
-    e.order.y2 = j.value("y2", 0);
+    e.order.unit = integerOr(j, "unit", 0, 0, 65535);
+    e.order.x = integerOr(j, "x", 0, -1000, 1000);
+    e.order.y = integerOr(j, "y", 0, -1000, 1000);
+    e.order.x2 = integerOr(j, "x2", 0, -1000, 1000);
+    e.order.y2 = integerOr(j, "y2", 0, -1000, 1000);
     if (j.contains("view")) {
-      e.viewX = j.at("view").at(0).get<int>();
-      e.viewY = j.at("view").at(1).get<int>();
+      e.viewX = integer(j.at("view").at(0), 0, 100);
+      e.viewY = integer(j.at("view").at(1), 0, 100);
     }
   } else if (j.contains("purchase")) {
     e.kind = K::Purchase;
-    for (const json& p : j.at("purchase")) e.purchase.emplace_back(p.at(0).get<int>(), p.at(1).get<int>());
+    for (const json& p : j.at("purchase")) e.purchase.emplace_back(integer(p.at(0), 0, 255), integer(p.at(1), 0, 100));
   } else if (j.contains("turn") && j.contains("digest") && !j.contains("missionEnd")) {
     e.kind = K::Turn;
-    e.turn = j.at("turn").get<int>();
+    e.turn = integer(j, "turn", 0, 65535);
     e.digest = parseDigest(j.at("digest"));
   } else if (j.contains("missionEnd")) {
     e.kind = K::MissionEnd;
-    e.result = j.at("result").get<int>();
-    e.score = j.at("score").get<int>();
-    e.turn = j.at("turns").get<int>();
+    e.result = integer(j, "result", 0, 255);
+    e.score = integer(j, "score", 0, 65535);
+    e.turn = integer(j, "turns", 0, 65535);
     e.digest = parseDigest(j.at("digest"));
   } else if (j.contains("continue")) {
     e.kind = K::Continue;
   } else if (j.contains("setup")) {
     e.kind = K::SetUp;
-    e.seed = j.at("seed").get<std::uint64_t>();
+    e.seed = seedOf(j.at("seed"));
   } else if (j.contains("begin")) {
     e.kind = K::Begin;
   } else if (j.contains("final")) {
@@ -275,18 +294,17 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
       const json j = json::parse(row);
       if (!j.is_object()) throw std::invalid_argument("not a JSON object");
       if (!headerSeen) {
-        if (j.value("format", std::string()) != kFormat) return refuse("This is not a replay file.");
-        const int version = j.at("version").get<int>();
+        if (!j.contains("format") || !j.at("format").is_string() || j.at("format").get<std::string>() != kFormat)
+          return refuse("This is not a replay file.");
+        const int version = integer(j, "version", 0, 1000000);
         if (version != kReplayVersion)
           return refuse("This replay was written in format version " + std::to_string(version) + "; this game reads version " +
                         std::to_string(kReplayVersion) + ".");
-        r.start.record = j.at("record").get<int>();
-        r.start.difficulty = j.at("difficulty").get<int>();
-        r.start.seed = j.at("seed").get<std::uint64_t>();
-        r.start.title = game::utf8ToLatin1(j.value("title", std::string()));
-        r.start.campaignPP = j.value("campaignPP", 0);
-        if (r.start.record < 1 || r.start.difficulty < 1 || r.start.difficulty > 3)
-          throw std::invalid_argument("the record or the difficulty is out of range");
+        r.start.record = integer(j, "record", 1, 255);
+        r.start.difficulty = integer(j, "difficulty", 1, 3);
+        r.start.seed = seedOf(j.at("seed"));
+        r.start.title = game::utf8ToLatin1(j.contains("title") ? j.at("title").get<std::string>() : std::string());
+        r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
         headerSeen = true;
         continue;
       }
@@ -342,8 +360,8 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   // The scenario must be the one the replay was made on.
   try {
     const game::ScenarioRecord rec = game::readScenarioRecord(gs.paths, r.start.record);
-    if (!r.start.title.empty() && rec.Title.str() != r.start.title) {
-      fail("data: this catalogue's record " + std::to_string(r.start.record) + " is " + rec.Title.str() +
+    if (!r.start.title.empty() && game::latin1ToUtf8(rec.Title.str()) != r.start.title) {
+      fail("data: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
            ", the replay is of " + r.start.title);
       return out;
     }

@@ -28,7 +28,7 @@ struct ReplayStart {
   int record = 0;  // the catalogue record chosen (a campaign: the campaign's)
   int difficulty = 2;
   std::uint64_t seed = 0;
-  std::string title;
+  std::string title;  // the record's title, in UTF-8
   int campaignPP = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/game_state.h"
+#include "game/text_encoding.h"
 #include "game/scenario.h"
 #include "mission/replay.h"
 
@@ -35,7 +36,7 @@ void startRecording(game::GameState& gs, std::uint64_t seed) {
   }
   Recording& r = recording();
   r.recorder = std::make_unique<mission::Recorder>(
-      mission::ReplayStart{record, gs.DifficultyLevel, seed, title, campaign ? gs.campaign.CampaignPP : 0});
+      mission::ReplayStart{record, gs.DifficultyLevel, seed, game::latin1ToUtf8(title), campaign ? gs.campaign.CampaignPP : 0});
   const std::string when = QDateTime::currentDateTime().toString("yyyy-MM-dd HH-mm-ss").toStdString();
   r.file = mission::replayFolder() / mission::replayFileName(title, when);
   gs.orderSink = r.recorder.get();

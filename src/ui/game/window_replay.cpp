@@ -4,6 +4,7 @@
 
 #include "engine/orders.h"
 #include "game/game_state.h"
+#include "game/text_encoding.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "mission/mission.h"
@@ -39,7 +40,7 @@ bool WindowReplay::start(QString* problem) {
   }
   std::string title;
   try {
-    title = game::ScenarioTitle(gs_, replay_.start.record);
+    title = game::latin1ToUtf8(game::ScenarioTitle(gs_, replay_.start.record));
   } catch (const game::DataFileError&) {
   }
   if (title != replay_.start.title) {
