@@ -58,6 +58,13 @@ Outcome setUp(game::GameState& gs, std::optional<std::uint64_t> seed = std::null
 // nations, the map, the objective and the restriction must be ones the game knows.
 std::string recordProblem(const game::ScenarioRecord& r);
 
+// Called at the start of every player turn of a begun mission, after the
+// turn counter moved on and the first unit was selected, before the turn's
+// report: the place for an autosave. Empty (the default): nothing happens.
+using TurnHook = std::function<void(const game::GameState&)>;
+void setPlayerTurnHook(TurnHook hook);
+void playerTurnStarted(const game::GameState& gs);
+
 // Opens a new mission for play: the opponent's zones and sectors, the order
 // mode, the tactical view, the hull halves of the diagonal two-cell ships;
 // then `shown` (the window paints the sea), then the first player turn.

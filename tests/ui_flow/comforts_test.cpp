@@ -72,7 +72,7 @@ TEST(Settings, RoundTripThroughTheFile) {
   s.speed = 1.5;
   s.sound = false;
   s.volume = 35;
-  s.objectiveProgress = true;
+  s.objectiveProgress = false;  // the built-in value is shown
   s.autosave = false;
   ui::saveSettings(s);
   EXPECT_TRUE(QFile::exists(folder.file()));
@@ -151,7 +151,7 @@ TEST(OptionsScreen, OkWithOneOffOptionsLeavesTheFileAloneCancelWritesNothing) {
   o.setChosen(changed);
   o.OKClick();
   EXPECT_EQ(ui::showObjectiveProgress(), changed.objectiveProgress);  // the progress lines follow at once
-  ui::showObjectiveProgress() = false;
+  ui::showObjectiveProgress() = ui::AppSettings{}.objectiveProgress;
   ui::soundPlayer().setVolume(100);
   ui::soundPlayer().setEnabled(true);
 }
