@@ -14,6 +14,7 @@
 #include "game/invariants.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
+#include "game/text_encoding.h"
 #include "mission/mission.h"
 
 namespace mission {
@@ -259,7 +260,7 @@ std::string replayText(const Replay& r) {
                           {"record", r.start.record},
                           {"difficulty", r.start.difficulty},
                           {"seed", r.start.seed},
-                          {"title", r.start.title},
+                          {"title", game::latin1ToUtf8(r.start.title)},
                           {"campaignPP", r.start.campaignPP}}
                          .dump() +
                      "\n";
@@ -302,7 +303,7 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
         r.start.record = integer(j, "record", 1, 255);
         r.start.difficulty = integer(j, "difficulty", 1, 3);
         r.start.seed = seedOf(j.at("seed"));
-        r.start.title = j.contains("title") ? j.at("title").get<std::string>() : std::string();
+        r.start.title = game::utf8ToLatin1(j.contains("title") ? j.at("title").get<std::string>() : std::string());
         r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
         headerSeen = true;
         continue;

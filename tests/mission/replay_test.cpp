@@ -87,6 +87,17 @@ TEST(Replay, TheFileStartsWithItsFormatVersionAndEndsWithTheFinalState) {
   EXPECT_EQ(mission::replayText(r.replay), r.text);
 }
 
+TEST(Replay, ATitleInTheGamesOwnEncodingIsWrittenAsUtf8AndReadBack) {
+  mission::Replay r = record(1, 2, 3).replay;
+  r.start.title = "K\xc4PTN\xc9S BAY";  // Latin-1, as the catalogue holds it
+  const std::string text = mission::replayText(r);
+  EXPECT_NE(text.find("\"title\":\"K\xc3\x84PTN\xc3\x89S BAY\""), std::string::npos) << text;
+  std::string problem;
+  const auto back = mission::parseReplay(text, &problem);
+  ASSERT_TRUE(back) << problem;
+  EXPECT_EQ(back->start.title, r.start.title);
+}
+
 TEST(Replay, DamagedAndForeignFilesAreRefused) {
   const Recorded r = record(1, 2, 3);
   const std::string header = r.text.substr(0, r.text.find('\n') + 1);
