@@ -384,7 +384,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   };
   auto emitTurn = [&] {
     lastTurnEmitted = gs.GVREME;
-    if (o.onTurn) o.onTurn(turnSummary(gs, mission, record));
+    if (o.onTurn) o.onTurn(turnSummary(gs, mission, record, o.turnDigests));
   };
   opponent.afterAction = [&](int n) {
     ++out.actions;

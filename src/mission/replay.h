@@ -91,6 +91,7 @@ struct ReplayOptions {
   std::function<void(const AutoplayTurn&)> onTurn;
   std::function<void(const AutoplayMission&)> onMission;
   bool checkInvariants = true;
+  bool turnDigests = true;  // as AutoplayOptions::turnDigests
 };
 
 // A recorded FINISH bought again; 0, or the class the rules refuse.
