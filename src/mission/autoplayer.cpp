@@ -623,7 +623,7 @@ void Game::check(const std::string& after, bool whole) {
 }
 
 void Game::emitTurn() {
-  const AutoplayTurn t = turnSummary(gs_, mission_, record_);
+  const AutoplayTurn t = turnSummary(gs_, mission_, record_, o_.turnDigests);
   lastTurnEmitted_ = gs_.GVREME;
   if (o_.onTurn) o_.onTurn(t);
 }
@@ -769,7 +769,7 @@ void Game::run() {
 
 }  // namespace
 
-AutoplayTurn turnSummary(const GameState& gs, int mission, int record) {
+AutoplayTurn turnSummary(const GameState& gs, int mission, int record, bool digest) {
   AutoplayTurn t;
   t.mission = mission;
   t.record = record;
@@ -788,7 +788,7 @@ AutoplayTurn turnSummary(const GameState& gs, int mission, int record) {
   }
   t.score = gs.SCORE;
   t.productionPoints = gs.PARE_JA;
-  t.digest = game::StateDigest(gs);
+  if (digest) t.digest = game::StateDigest(gs);
   return t;
 }
 

@@ -63,6 +63,8 @@ struct AutoplayOptions {
   // When set, a result good enough for the hall of fame is entered under this
   // name, as the end-of-mission screen does (a campaign once it is over).
   std::string hallOfFameName;
+  // Whether each turn's line carries the digest of the state.
+  bool turnDigests = true;
   // When set, the replay of the game is written to this file.
   std::string replayOut;
   std::function<void(const AutoplayTurn&)> onTurn;
@@ -98,7 +100,8 @@ AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
 
 // The summary of the game at the end of a turn (or of the mission), and the
 // end of a mission, as autoplay and a replay print them.
-AutoplayTurn turnSummary(const game::GameState& gs, int mission, int record);
+// The digest is left 0 unless asked for: it costs about as much as a unit's action.
+AutoplayTurn turnSummary(const game::GameState& gs, int mission, int record, bool digest = true);
 void missionEnded(AutoplayMission& m, game::GameState& gs);
 
 // The player's result names as the end-of-mission screen shows them.

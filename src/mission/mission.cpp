@@ -171,7 +171,12 @@ Outcome loadBytes(GameState& gs, std::string_view bytes) {
   if (!r.ok) return {false, r.message, {}, 0};
   gs.MissionOver = 0;
   placeHullHalves(gs);
-  return {};
+  // The saved game holds no generator: the game goes on from a seed of its
+  // own, so its replay can start it again.
+  Outcome out;
+  out.seed = drawSeed(gs.rng);
+  gs.rng.seed(out.seed);
+  return out;
 }
 
 Outcome load(GameState& gs, const std::filesystem::path& file) {

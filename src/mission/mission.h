@@ -72,7 +72,8 @@ void begin(game::GameState& gs, const std::function<void()>& shown = {});
 
 // Replaces the game by a saved game and completes it: the opponent's
 // sectors, lanes and group rosters rebuilt from the units, the hull halves
-// placed. A refused file leaves the game as it was.
+// placed. A refused file leaves the game as it was. The generator is seeded
+// afresh (Outcome::seed), as the saved game holds none.
 Outcome load(game::GameState& gs, const std::filesystem::path& file);
 Outcome loadBytes(game::GameState& gs, std::string_view bytes);
 

@@ -254,15 +254,20 @@ Recorder* recorderOf(const GameState& gs) { return dynamic_cast<Recorder*>(gs.or
 // --- The file.
 
 std::string replayText(const Replay& r) {
-  std::string text = json{{"format", kFormat},
-                          {"version", kReplayVersion},
-                          {"record", r.start.record},
-                          {"difficulty", r.start.difficulty},
-                          {"seed", r.start.seed},
-                          {"title", r.start.title},
-                          {"campaignPP", r.start.campaignPP}}
-                         .dump() +
-                     "\n";
+  json header{{"format", kFormat},         {"version", kReplayVersion}, {"record", r.start.record},
+              {"difficulty", r.start.difficulty}, {"seed", r.start.seed},       {"title", r.start.title},
+              {"campaignPP", r.start.campaignPP}};
+  if (!r.start.savedGame.empty()) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(r.start.savedGame.size() * 2);
+    for (unsigned char c : r.start.savedGame) {
+      hex += kHex[c >> 4];
+      hex += kHex[c & 15];
+    }
+    header["savedGame"] = hex;
+  }
+  std::string text = header.dump() + "\n";
   for (const ReplayEntry& e : r.entries) text += entryJson(e).dump() + "\n";
   return text;
 }
@@ -304,6 +309,12 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
         r.start.seed = seedOf(j.at("seed"));
         r.start.title = j.contains("title") ? j.at("title").get<std::string>() : std::string();
         r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
+        if (j.contains("savedGame")) {
+          const std::string hex = j.at("savedGame").get<std::string>();
+          if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
+            throw std::invalid_argument("the saved game is not hex digits");
+          for (std::size_t i = 0; i < hex.size(); i += 2) r.start.savedGame += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        }
         headerSeen = true;
         continue;
       }
@@ -330,6 +341,16 @@ std::optional<Replay> readReplay(const std::filesystem::path& file, std::string*
 }
 
 // --- Playing.
+
+Outcome startReplayed(GameState& gs, const ReplayStart& start) {
+  if (start.savedGame.empty()) return newMission(gs, {start.record, start.difficulty, start.seed, start.campaignPP});
+  Outcome out = loadBytes(gs, start.savedGame);
+  if (out.ok) {
+    gs.rng.seed(start.seed);
+    out.seed = start.seed;
+  }
+  return out;
+}
 
 int replayPurchase(GameState& gs, const std::vector<std::pair<int, int>>& classCounts,
                    const std::function<void()>& planesOrdered) {
@@ -384,7 +405,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   };
   auto emitTurn = [&] {
     lastTurnEmitted = gs.GVREME;
-    if (o.onTurn) o.onTurn(turnSummary(gs, mission, record));
+    if (o.onTurn) o.onTurn(turnSummary(gs, mission, record, o.turnDigests));
   };
   opponent.afterAction = [&](int n) {
     ++out.actions;
@@ -401,7 +422,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     return m;
   };
   AutoplayMission current;
-  const Outcome started = newMission(gs, {r.start.record, r.start.difficulty, r.start.seed, r.start.campaignPP});
+  const Outcome started = startReplayed(gs, r.start);
   if (!started.ok) fail("data: " + started.problem);
   out.campaign = gs.TIP_IGRE == game::Campaign;
   record = gs.BR_SCEN;

@@ -14,6 +14,7 @@
 
 #include "game/order.h"
 #include "mission/autoplayer.h"
+#include "mission/mission.h"
 
 namespace game {
 struct GameState;
@@ -30,6 +31,9 @@ struct ReplayStart {
   std::uint64_t seed = 0;
   std::string title;  // the record's title, in UTF-8
   int campaignPP = 0;
+  // A loaded game: the saved game it started from; the generator was seeded
+  // with `seed` after the load.
+  std::string savedGame;
 };
 
 struct ReplayEntry {
@@ -91,7 +95,12 @@ struct ReplayOptions {
   std::function<void(const AutoplayTurn&)> onTurn;
   std::function<void(const AutoplayMission&)> onMission;
   bool checkInvariants = true;
+  bool turnDigests = true;  // as AutoplayOptions::turnDigests
 };
+
+// The game a replay starts from: a new mission on its record, or its saved
+// game loaded, the generator seeded from its seed.
+Outcome startReplayed(game::GameState& gs, const ReplayStart& start);
 
 // A recorded FINISH bought again; 0, or the class the rules refuse.
 int replayPurchase(game::GameState& gs, const std::vector<std::pair<int, int>>& classCounts,

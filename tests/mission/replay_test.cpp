@@ -5,6 +5,7 @@
 #include "mission/replay.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <chrono>
@@ -16,6 +17,9 @@
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "game/unit_class.h"
+#include "ai/opponent.h"
+#include "engine/orders.h"
+#include "game/text_encoding.h"
 #include "mission/autoplayer.h"
 
 namespace {
@@ -24,6 +28,11 @@ namespace fs = std::filesystem;
 
 using missiontest::fresh;
 
+game::Opponent& opponent() {
+  static ai::ComputerOpponent computer;
+  return computer;
+}
+
 struct Recorded {
   mission::AutoplayResult played;
   mission::Replay replay;
@@ -31,8 +40,9 @@ struct Recorded {
 };
 
 Recorded record(int record, int difficulty, std::uint64_t seed) {
-  const fs::path file = fs::temp_directory_path() / ("replay_test_" + std::to_string(record) + "_" +
-                                                      std::to_string(difficulty) + "_" + std::to_string(seed) + ".replay");
+  // The process id keeps tests that record the same game at once (ctest -j) off each other's file.
+  const fs::path file = fs::temp_directory_path() / ("replay_test_" + std::to_string(::getpid()) + "_" + std::to_string(record) +
+                                                      "_" + std::to_string(difficulty) + "_" + std::to_string(seed) + ".replay");
   Recorded r;
   auto gs = fresh();
   mission::AutoplayOptions o;
@@ -152,6 +162,51 @@ TEST(Replay, AStateThatPartsFromTheRecordedOneStopsAtTheFirstTurnThatDiffers) {
   const mission::AutoplayResult again = replay(r.replay);
   EXPECT_FALSE(again.ok);
   EXPECT_EQ(again.failure.rfind("turn 3: the game parts from the recorded one", 0), 0u) << again.failure;
+}
+
+// A loaded game's replay starts from its saved game and the seed drawn at the load.
+TEST(Replay, ALoadedGameReplaysFromItsSavedGame) {
+  const fs::path folder = fs::temp_directory_path() / "replay_test_loaded";
+  fs::remove_all(folder);
+  fs::copy(KEELHAVEN_SETUP_DATA, folder, fs::copy_options::recursive);
+  std::string saved;
+  {
+    auto gs = fresh(folder);
+    mission::AutoplayOptions o;
+    o.record = 1;
+    o.seed = 4;
+    o.saveAtTurn = 3;
+    o.saveName = "loaded";
+    const mission::AutoplayResult r = mission::Autoplay(*gs, o);
+    ASSERT_FALSE(r.savedFile.empty()) << r.saveProblem;
+    saved = game::readWholeFile(r.savedFile).value_or("");
+  }
+  auto gs = fresh(folder);
+  const mission::Outcome loaded = mission::loadBytes(*gs, saved);
+  ASSERT_TRUE(loaded.ok) << loaded.problem;
+  mission::Recorder recorder({1, gs->DifficultyLevel, loaded.seed, game::latin1ToUtf8(game::ScenarioTitle(*gs, 1)), 0, saved});
+  gs->orderSink = &recorder;
+  gs->opponent = &opponent();
+  mission::begin(*gs);
+  // Every unit stands for two turns.
+  for (int guard = 0; guard < 2000 && gs->GVREME < 5 && !gs->MissionOver; ++guard) {
+    const int n = gs->GMARKobj;
+    if (!game::GameState::isUnitNumber(n) || gs->unit(n).ACTED || !gs->unit(n).ALIVE)
+      engine::apply(*gs, {.kind = game::OrderKind::NextUnit});
+    else
+      engine::apply(*gs, {.kind = game::OrderKind::Stand, .unit = n});
+  }
+  recorder.finish(*gs);
+  gs->orderSink = nullptr;
+  std::string problem;
+  const auto replay = mission::parseReplay(mission::replayText(recorder.replay()), &problem);
+  ASSERT_TRUE(replay) << problem;
+  EXPECT_EQ(replay->start.savedGame, saved);
+  auto again = fresh(folder);
+  const mission::AutoplayResult r = mission::playReplay(*again, *replay);
+  EXPECT_TRUE(r.ok) << r.failure;
+  EXPECT_EQ(r.digest, game::StateDigest(*gs));
+  fs::remove_all(folder);
 }
 
 TEST(Replay, TheGamesOwnReplaysKeepTheLastTwenty) {

@@ -80,6 +80,7 @@ int runAutoplay(const tool::Args& args) {
     }
   };
   o.replayOut = args.value("--replay-out").value_or("");
+  o.turnDigests = !quiet;
   tool::ToZoneOverrun toZone;
   o.onTurn = [&](const mission::AutoplayTurn& t) {
     toZone.turn(*state, t);

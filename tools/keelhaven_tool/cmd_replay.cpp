@@ -26,6 +26,7 @@ int runReplay(const tool::Args& args) {
   mission::ReplayOptions o;
   // The digests prove the replay; the invariant checker is for the game that made it.
   o.checkInvariants = args.flag("--check");
+  o.turnDigests = !quiet;
   tool::ToZoneOverrun toZone;
   o.onTurn = [&](const mission::AutoplayTurn& t) {
     toZone.turn(*state, t);

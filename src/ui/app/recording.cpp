@@ -24,7 +24,7 @@ Recording& recording() {
 
 }  // namespace
 
-void startRecording(game::GameState& gs, std::uint64_t seed) {
+void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& savedGame) {
   stopRecording(gs);
   const bool campaign = gs.TIP_IGRE == game::Campaign;
   const int record = campaign ? gs.campaign.BROJ_KAMPANJE : gs.BR_SCEN;
@@ -36,7 +36,8 @@ void startRecording(game::GameState& gs, std::uint64_t seed) {
   }
   Recording& r = recording();
   r.recorder = std::make_unique<mission::Recorder>(
-      mission::ReplayStart{record, gs.DifficultyLevel, seed, game::latin1ToUtf8(title), campaign ? gs.campaign.CampaignPP : 0});
+      mission::ReplayStart{record, gs.DifficultyLevel, seed, game::latin1ToUtf8(title), campaign ? gs.campaign.CampaignPP : 0,
+                           savedGame});
   const std::string when = QDateTime::currentDateTime().toString("yyyy-MM-dd HH-mm-ss").toStdString();
   r.file = mission::replayFolder() / mission::replayFileName(title, when);
   gs.orderSink = r.recorder.get();

@@ -32,8 +32,8 @@ WindowReplay::~WindowReplay() {
 }
 
 bool WindowReplay::start(QString* problem) {
-  const mission::Outcome started = mission::newMission(
-      gs_, {replay_.start.record, replay_.start.difficulty, replay_.start.seed, replay_.start.campaignPP});
+  const mission::Outcome started = mission::startReplayed(gs_, replay_.start);
+  if (!replay_.start.savedGame.empty()) window_.setFirstRepaint(true);
   if (!started.ok) {
     if (problem) *problem = QString::fromStdString(started.problem);
     return false;
