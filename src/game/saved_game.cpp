@@ -523,6 +523,8 @@ std::optional<fs::path> saveFileFor(const DataPaths& paths, std::string_view con
     if (c < 0x20 || c == 0x7f) return fail("A saved game's name may not hold control characters.");
     lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : ch);
   }
+  // One folder entry holds at most 255 bytes.
+  if (lower.size() + 4 > 255) return fail("A saved game's name may have at most 251 characters.");
   auto target = paths.writeTarget("/SAVE/" + lower + ".sav");
   if (!target) return fail("The SAVE folder cannot be created.");
   return target;

@@ -387,7 +387,9 @@ TEST(SavedGame, ConfirmedNamesStayInTheSaveFolder) {
   fs::create_directories(folder.path() / "SAVE");
   std::ofstream(folder.path() / "SAVE" / "MIDWAY T3.SAV") << "old";
   EXPECT_EQ(saveFileFor(paths, "Midway T3"), folder.path() / "SAVE" / "MIDWAY T3.SAV");
-  for (const char* bad : {"", "..", "../escape", "a/b", "a\\b", "up..", "tab\there"}) {
+  EXPECT_EQ(saveFileFor(paths, std::string(251, 'a')), folder.path() / "SAVE" / (std::string(251, 'a') + ".sav"));
+  const std::vector<std::string> bads = {"", "..", "../escape", "a/b", "a\\b", "up..", "tab\there", std::string(252, 'a')};
+  for (const std::string& bad : bads) {
     std::string problem;
     EXPECT_FALSE(saveFileFor(paths, bad, &problem)) << bad;
     EXPECT_FALSE(problem.empty()) << bad;

@@ -5,6 +5,7 @@
 #include "mission/replay.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <chrono>
@@ -39,8 +40,9 @@ struct Recorded {
 };
 
 Recorded record(int record, int difficulty, std::uint64_t seed) {
-  const fs::path file = fs::temp_directory_path() / ("replay_test_" + std::to_string(record) + "_" +
-                                                      std::to_string(difficulty) + "_" + std::to_string(seed) + ".replay");
+  // The process id keeps tests that record the same game at once (ctest -j) off each other's file.
+  const fs::path file = fs::temp_directory_path() / ("replay_test_" + std::to_string(::getpid()) + "_" + std::to_string(record) +
+                                                      "_" + std::to_string(difficulty) + "_" + std::to_string(seed) + ".replay");
   Recorded r;
   auto gs = fresh();
   mission::AutoplayOptions o;
