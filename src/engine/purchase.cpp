@@ -151,6 +151,12 @@ PurchaseOutcome Purchase(game::GameState& gs, PurchaseOrder& order, int cls, boo
 
 FinishResult Finish(game::GameState& gs, const PurchaseOrder& order, const std::function<void()>& planesOrdered) {
   FinishResult r;
+  if (gs.orderSink && order.total() > 0) {
+    std::vector<std::pair<int, int>> counts;
+    for (int row = 1; row <= kPurchaseRows; ++row)
+      if (const int n = order.count[static_cast<std::size_t>(row)]; n > 0) counts.emplace_back(RowClass(row), n);
+    gs.orderSink->purchased(gs, counts);
+  }
   for (int row = 1; row <= kPurchaseRows; ++row) {
     const int n = order.count[static_cast<std::size_t>(row)];
     if (n == 0) continue;

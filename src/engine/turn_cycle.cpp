@@ -140,6 +140,7 @@ void StartPlayerTurn(GameState& gs) {
     CentreViewOnUnit(gs, n);
     takeSelection(gs, n);
   }
+  if (gs.orderSink) gs.orderSink->playerTurnStarted(gs);
   ShowReport(gs, kReportTurnStart);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/victory.h"
 
+#include <cctype>
+
 #include "game/game_state.h"
+#include "game/unit_class.h"
 
 namespace engine {
 
@@ -89,6 +92,47 @@ void LevelByCount(GameState& gs, int count) {
   if (count >= o.Minor) gs.MissionResult = game::MinorVictory;
   if (count >= o.Victory) gs.MissionResult = game::Victory;
   if (count >= o.Major) gs.MissionResult = game::MajorVictory;
+}
+
+std::string objectiveProgress(const GameState& gs) {
+  const game::Objective& o = gs.scenario.Objective1;
+  auto of = [](const std::string& what, int n, int total) {
+    return what + ": " + std::to_string(n) + " OF " + std::to_string(total);
+  };
+  auto majorPorts = [&](int firstOwner, int owner) {
+    int n = 0;
+    for (int k = 1; k <= gs.portCount(); ++k) {
+      const game::Port& p = gs.ports[static_cast<std::size_t>(k)];
+      if (p.Kind == 1 && (firstOwner == 0 || p.FirstOwner == firstOwner) && (owner == 0 || p.Owner == owner)) ++n;
+    }
+    return n;
+  };
+  switch (o.Type) {
+    case game::ObjectiveConquerPorts:
+      return of("ENEMY MAJOR PORTS TAKEN", majorPorts(game::ComputerSide, game::PlayerSide), majorPorts(game::ComputerSide, 0));
+    case game::ObjectiveDefendPorts:
+      return of("MAJOR PORTS HELD", majorPorts(0, game::PlayerSide), majorPorts(game::PlayerSide, 0));
+    case game::ObjectiveSinkClass: {
+      std::string name = game::ClassOf(o.Class).Name.str();
+      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (!name.empty() && name.back() != 'S') name += 'S';
+      return of("ENEMY " + name + " SUNK", enemyLossesOfClass(gs, o.Class), o.Count);
+    }
+    case game::ObjectiveEscort: {
+      int afloat = 0;
+      for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
+        if (alive(gs, n) && gs.unit(n).TIP == o.Class) ++afloat;
+      return of("ESCORTED SHIPS ARRIVED", o.Escorted, o.Escorted + afloat);
+    }
+    case game::ObjectiveDestroyAll: {
+      int left = 0;
+      for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n)
+        if (alive(gs, n)) ++left;
+      return "ENEMY UNITS LEFT: " + std::to_string(left);
+    }
+    default:
+      return {};
+  }
 }
 
 void MissionCheck(GameState& gs) {

@@ -1,6 +1,7 @@
 // Whether the mission is over and how it went: the check after every player
 // unit's action and the check at the end of each turn, for every objective.
 #pragma once
+#include <string>
 
 namespace game {
 struct GameState;
@@ -30,5 +31,10 @@ bool anyEnemyUnitAlive(const game::GameState& gs);
 bool StillToAct(const game::GameState& gs, int n);
 // Enemy units of `cls` destroyed so far.
 int enemyLossesOfClass(const game::GameState& gs, int cls);
+
+// How far the first objective is, in the counts its checks use, as one line
+// for the screens ("ENEMY AIR. CARRIERS SUNK: 1 OF 4"); empty for missions
+// without a counted objective.
+std::string objectiveProgress(const game::GameState& gs);
 
 }  // namespace engine

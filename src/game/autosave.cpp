@@ -9,16 +9,14 @@ constexpr const char* kMarkName = "autosave.run";
 
 }  // namespace
 
-SaveLoadResult writeAutosave(GameState& gs) {
+SaveLoadResult writeAutosave(const GameState& gs) {
   auto folder = saveFolder(gs.paths);
   if (!folder) return {false, "no folder for saved games"};
   std::error_code ec;
   fs::create_directories(*folder, ec);
   const fs::path current = *folder / kAutosaveName;
   if (fs::exists(current, ec)) fs::rename(current, *folder / kAutosavePreviousName, ec);
-  gs.GVREME = static_cast<std::uint16_t>(gs.GVREME - 1);
-  SaveLoadResult r = writeSavedGameFile(gs, current);
-  gs.GVREME = static_cast<std::uint16_t>(gs.GVREME + 1);
+  SaveLoadResult r = writeSavedGameFile(gs, current, static_cast<std::uint16_t>(gs.GVREME - 1));
   // The mark comes with the first autosave of a mission and stays while it is played.
   if (r.ok && !fs::exists(*folder / kMarkName, ec)) writeFileAtomic(*folder / kMarkName, "");
   return r;

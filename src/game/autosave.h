@@ -18,7 +18,7 @@ inline constexpr const char* kAutosavePreviousName = "autosave-1.sav";
 // Saves gs as the turn report's SAVE GAME would at this moment (the file holds
 // the previous turn's number), keeping the last autosave as the previous one,
 // and marks the mission as under way.
-SaveLoadResult writeAutosave(GameState& gs);
+SaveLoadResult writeAutosave(const GameState& gs);
 
 // The mission is over or was left on purpose: nothing to resume.
 void clearResumeMark(const DataPaths& paths);

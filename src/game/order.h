@@ -4,6 +4,8 @@
 // can hold the watcher.
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -58,6 +60,12 @@ class OrderSink {
   virtual void applied(const GameState& gs, const Order& order) = 0;
   // An order the rules refused (nothing changed).
   virtual void refused(const GameState& /*gs*/, const Order& /*order*/, Refusal /*why*/) {}
+  // FINISH on the purchase screen with this many units of each class ordered
+  // (classes in the order of the list), told before the units are created.
+  virtual void purchased(const GameState& /*gs*/, const std::vector<std::pair<int, int>>& /*classCounts*/) {}
+  // A player turn began: the counter moved on and the first unit is selected;
+  // the turn's report comes next.
+  virtual void playerTurnStarted(const GameState& /*gs*/) {}
 };
 
 }  // namespace game

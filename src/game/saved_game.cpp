@@ -127,13 +127,13 @@ bool readScenarioFromCatalogue(GameState& gs, int record) {
 
 }  // namespace
 
-std::string encodeSavedGame(const GameState& gs) {
+std::string encodeSavedGame(const GameState& gs, std::optional<std::uint16_t> turn) {
   std::string out;
   out.reserve(kSaveRecordSize * (kSaveFixedRecords + 2 * (gs.BrBROD + gs.Br_PC_BROD)));
 
   Record h{};
   h[2] = gs.TIP_IGRE;
-  h[3] = static_cast<std::uint8_t>(gs.GVREME & 0xff);
+  h[3] = static_cast<std::uint8_t>(turn.value_or(gs.GVREME) & 0xff);
   h[22] = gs.BrGRUPA;
   h[23] = gs.BR_SCEN;
   h[24] = gs.PARE_JA < 0 ? 1 : 0;
@@ -493,9 +493,9 @@ SaveLoadResult loadSavedGameFile(GameState& gs, const fs::path& file, const Save
   return decodeSavedGame(gs, *bytes, hooks);
 }
 
-SaveLoadResult writeSavedGameFile(const GameState& gs, const fs::path& file) {
+SaveLoadResult writeSavedGameFile(const GameState& gs, const fs::path& file, std::optional<std::uint16_t> turn) {
   std::string error;
-  if (!writeFileAtomic(file, encodeSavedGame(gs), &error))
+  if (!writeFileAtomic(file, encodeSavedGame(gs, turn), &error))
     return {false, "The game could not be saved (" + error + "); an earlier file of that name is unchanged."};
   return {true, {}};
 }
@@ -523,6 +523,8 @@ std::optional<fs::path> saveFileFor(const DataPaths& paths, std::string_view con
     if (c < 0x20 || c == 0x7f) return fail("A saved game's name may not hold control characters.");
     lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : ch);
   }
+  // One folder entry holds at most 255 bytes.
+  if (lower.size() + 4 > 255) return fail("A saved game's name may have at most 251 characters.");
   auto target = paths.writeTarget("/SAVE/" + lower + ".sav");
   if (!target) return fail("The SAVE folder cannot be created.");
   return target;

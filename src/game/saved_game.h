@@ -25,8 +25,9 @@ constexpr int kSaveFixedRecords = 79;
 constexpr int kSaveMaxUnitRecords = 400;
 
 // The bytes of the saved game of gs, record after record. GVREME is written as
-// it stands (the SAVE GAME button lowers it by one around the call).
-std::string encodeSavedGame(const GameState& gs);
+// it stands (the SAVE GAME button lowers it by one around the call), or
+// `turn` when given.
+std::string encodeSavedGame(const GameState& gs, std::optional<std::uint16_t> turn = std::nullopt);
 
 // Steps of the load that belong to higher layers or the screen.
 struct SaveLoadHooks {
@@ -59,7 +60,8 @@ SaveLoadResult loadSavedGameFile(GameState& gs, const fs::path& file, const Save
 
 // Writes the saved game of gs to file through a temporary file, so a failed
 // write leaves an older file of that name as it was.
-SaveLoadResult writeSavedGameFile(const GameState& gs, const fs::path& file);
+SaveLoadResult writeSavedGameFile(const GameState& gs, const fs::path& file,
+                                  std::optional<std::uint16_t> turn = std::nullopt);
 
 // The name the save dialog proposes: in a campaign "Cm_US_", "Cm_GER_",
 // "Cm_UK_" or "Cm_JA_" by PlayerNation, then the scenario title, cut together

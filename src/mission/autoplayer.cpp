@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
 #include "game/game_state.h"
+#include "game/text_encoding.h"
 #include "game/invariants.h"
 #include "game/random.h"
 #include "game/saved_game.h"
@@ -30,7 +32,8 @@
 #include "game/terrain.h"
 #include "game/unit_class.h"
 #include "setup/mission_setup.h"
-#include "setup/scenario_selection.h"
+#include "mission/mission.h"
+#include "mission/replay.h"
 
 namespace mission {
 
@@ -607,6 +610,9 @@ class Game {
   int record_ = 0;
   int lastTurnEmitted_ = -1;
   game::InvariantWatch watch_;
+
+ public:
+  std::unique_ptr<Recorder> recorder_;
 };
 
 void Game::check(const std::string& after, bool whole) {
@@ -617,25 +623,7 @@ void Game::check(const std::string& after, bool whole) {
 }
 
 void Game::emitTurn() {
-  AutoplayTurn t;
-  t.mission = mission_;
-  t.record = record_;
-  t.turn = gs_.GVREME;
-  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) t.playerAlive += gs_.unit(n).ALIVE != 0;
-  for (int n = game::kComputerBase + 1; n <= lastComputerUnit(gs_); ++n) t.enemyAlive += gs_.unit(n).ALIVE != 0;
-  for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
-    const int owner = gs_.ports[static_cast<std::size_t>(k)].Owner;
-    t.playerPorts += owner == game::PlayerSide;
-    t.enemyPorts += owner == game::ComputerSide;
-  }
-  for (int i = 1; i <= gs_.Losses.count && i <= game::kMaxLosses; ++i) {
-    const int side = gs_.Losses.entries[static_cast<std::size_t>(i)].side;
-    t.playerLosses += side == game::PlayerSide;
-    t.enemyLosses += side == game::ComputerSide;
-  }
-  t.score = gs_.SCORE;
-  t.productionPoints = gs_.PARE_JA;
-  t.digest = game::StateDigest(gs_);
+  const AutoplayTurn t = turnSummary(gs_, mission_, record_, o_.turnDigests);
   lastTurnEmitted_ = gs_.GVREME;
   if (o_.onTurn) o_.onTurn(t);
 }
@@ -670,25 +658,6 @@ AutoplayMission Game::playMission(int mission) {
   m.title = gs_.scenario.Title.str();
   m.objectiveType = gs_.scenario.Objective1.Type;
 
-  // What the game window does when it opens on a new mission.
-  ai::PrepareZones(gs_);
-  gs_.GMARKobj = 0;
-  gs_.G_MOD_IGRE = game::MovementOrders;
-  gs_.G_MOD_GRUPNI = game::NoGroupPicked;
-  gs_.view.kind = game::ViewKind::Tactical;
-  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs_); ++n) {
-    const UnitRecord& u = gs_.unit(n);
-    if (u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING)) engine::PlaceHullHalves(gs_, n);
-  }
-  for (int n = game::kComputerBase + 1; n <= lastComputerUnit(gs_); ++n) {
-    const UnitRecord& u = gs_.unit(n);
-    if (u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING)) engine::PlaceHullHalves(gs_, n);
-  }
-  check("the mission setup", true);
-  if (!r_.ok) return m;
-  player_.newMission();
-  fe_.endScreen = false;
-
   const game::Objective& ob = gs_.scenario.Objective1;
   const int type = ob.Type;
   const int lastTurn = (type == game::ObjectiveConquerPorts || type == game::ObjectiveSinkClass || type == game::ObjectiveDestroyAll)
@@ -697,7 +666,13 @@ AutoplayMission Game::playMission(int mission) {
   const int hardLimit = lastTurn > 0 ? lastTurn + 2 : 0;
   const int softLimit = o_.maxTurns > 0 ? o_.maxTurns : hardLimit > 0 ? hardLimit : 40;
 
-  engine::StartPlayerTurn(gs_);
+  // As the game window opens a mission; the state is checked where the window paints it.
+  mission::begin(gs_, [this] {
+    check("the mission setup", true);
+    player_.newMission();
+    fe_.endScreen = false;
+  });
+  if (!r_.ok) return m;
   int turnSeen = -1;
   long phaseSteps = 0;
   while (r_.ok && !fe_.endScreen) {
@@ -751,21 +726,24 @@ AutoplayMission Game::playMission(int mission) {
   }
   if (!r_.ok) return m;
   if (lastTurnEmitted_ != gs_.GVREME) emitTurn();
-  m.result = gs_.MissionResult;
-  m.score = gs_.SCORE;
-  m.turns = gs_.GVREME;
-  m.maxScore = engine::MaximumScore(gs_);
-  m.rank = engine::MissionRankNumber(gs_);
-  m.digest = game::StateDigest(gs_);
+  missionEnded(m, gs_);
   enterHallOfFame(m);
   return m;
 }
 
 void Game::run() {
   Installed installed(gs_, opponent_);
-  gs_.rng.seed(o_.seed);
   record_ = o_.record;
-  setup::startMission(gs_, o_.record, o_.difficulty);
+  const Outcome started = newMission(gs_, {o_.record, o_.difficulty, o_.seed, 0});
+  if (!started.ok) {
+    fail("data: " + started.problem);
+    return;
+  }
+  if (!o_.replayOut.empty()) {
+    recorder_ = std::make_unique<Recorder>(
+        ReplayStart{o_.record, o_.difficulty, o_.seed, game::latin1ToUtf8(game::ScenarioTitle(gs_, o_.record)), 0});
+    gs_.orderSink = recorder_.get();
+  }
   r_.campaign = gs_.TIP_IGRE == game::Campaign;
   for (int mission = 1; r_.ok; ++mission) {
     AutoplayMission m = playMission(mission);
@@ -775,16 +753,53 @@ void Game::run() {
     if (!r_.campaign) return;
     r_.campaignScore = gs_.campaign.CampaignScore;
     if (gs_.campaign.CampaignOver) r_.campaignRank = engine::CampaignRankNumber(gs_);
-    if (engine::Continue(gs_) != engine::NextScreen::Briefing || gs_.campaign.CampaignOver) return;
+    if (end(gs_) != engine::NextScreen::Briefing || gs_.campaign.CampaignOver) return;
     if (mission >= 16) {
       fail("the campaign goes on after 16 missions");
       return;
     }
-    setup::SetupMission(gs_);
+    // The next mission goes on with the game's generator.
+    const Outcome next = setUp(gs_);
+    if (!next.ok) {
+      fail("data: " + next.problem);
+      return;
+    }
   }
 }
 
 }  // namespace
+
+AutoplayTurn turnSummary(const GameState& gs, int mission, int record, bool digest) {
+  AutoplayTurn t;
+  t.mission = mission;
+  t.record = record;
+  t.turn = gs.GVREME;
+  for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) t.playerAlive += gs.unit(n).ALIVE != 0;
+  for (int n = game::kComputerBase + 1; n <= lastComputerUnit(gs); ++n) t.enemyAlive += gs.unit(n).ALIVE != 0;
+  for (int k = 1; k <= gs.portCount() && k <= game::kMaxPorts; ++k) {
+    const int owner = gs.ports[static_cast<std::size_t>(k)].Owner;
+    t.playerPorts += owner == game::PlayerSide;
+    t.enemyPorts += owner == game::ComputerSide;
+  }
+  for (int i = 1; i <= gs.Losses.count && i <= game::kMaxLosses; ++i) {
+    const int side = gs.Losses.entries[static_cast<std::size_t>(i)].side;
+    t.playerLosses += side == game::PlayerSide;
+    t.enemyLosses += side == game::ComputerSide;
+  }
+  t.score = gs.SCORE;
+  t.productionPoints = gs.PARE_JA;
+  if (digest) t.digest = game::StateDigest(gs);
+  return t;
+}
+
+void missionEnded(AutoplayMission& m, GameState& gs) {
+  m.result = gs.MissionResult;
+  m.score = gs.SCORE;
+  m.turns = gs.GVREME;
+  m.maxScore = engine::MaximumScore(gs);
+  m.rank = engine::MissionRankNumber(gs);
+  m.digest = game::StateDigest(gs);
+}
 
 std::string resultName(int result) {
   switch (result) {
@@ -812,6 +827,12 @@ AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
       r.failedTurn = gs.GVREME;
     }
     r.digest = game::StateDigest(gs);
+    if (game.recorder_) {
+      game.recorder_->finish(gs);
+      gs.orderSink = nullptr;
+      if (!writeReplay(o.replayOut, game.recorder_->replay(), &r.replayProblem) && r.replayProblem.empty())
+        r.replayProblem = "not written";
+    }
     gs.frontend = previous;
   }
   return r;

@@ -63,6 +63,10 @@ struct AutoplayOptions {
   // When set, a result good enough for the hall of fame is entered under this
   // name, as the end-of-mission screen does (a campaign once it is over).
   std::string hallOfFameName;
+  // Whether each turn's line carries the digest of the state.
+  bool turnDigests = true;
+  // When set, the replay of the game is written to this file.
+  std::string replayOut;
   std::function<void(const AutoplayTurn&)> onTurn;
   std::function<void(const AutoplayMission&)> onMission;
   // Called before every unit action of either side, with the turn counter.
@@ -86,12 +90,19 @@ struct AutoplayResult {
   std::string saveProblem;
   long turns = 0;        // turns played over all missions
   std::uint64_t digest = 0;  // game::StateDigest when the game stopped
+  std::string replayProblem;  // why the replay file could not be written
 };
 
 // Plays record o.record from a fresh game state (data folder set, catalogue
 // filled) to its end, with the computer opponent in the state's `opponent` for
 // the time of the game. Every player order goes through engine::apply.
 AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
+
+// The summary of the game at the end of a turn (or of the mission), and the
+// end of a mission, as autoplay and a replay print them.
+// The digest is left 0 unless asked for: it costs about as much as a unit's action.
+AutoplayTurn turnSummary(const game::GameState& gs, int mission, int record, bool digest = true);
+void missionEnded(AutoplayMission& m, game::GameState& gs);
 
 // The player's result names as the end-of-mission screen shows them.
 std::string resultName(int result);

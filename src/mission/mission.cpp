@@ -15,6 +15,7 @@
 #include "game/saved_game.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
+#include "mission/replay.h"
 #include "setup/scenario_selection.h"
 
 namespace mission {
@@ -54,7 +55,30 @@ void placeHullHalves(GameState& gs) {
   place(game::kComputerBase + 1, gs.Br_PC_BROD);
 }
 
+TurnHook& turnHook() {
+  static TurnHook hook;
+  return hook;
+}
+
+// The state's watcher when nothing records it: it only passes on the turn starts.
+class TurnWatch : public game::OrderSink {
+ public:
+  void applied(const GameState&, const game::Order&) override {}
+  void playerTurnStarted(const GameState& gs) override { mission::playerTurnStarted(gs); }
+};
+
+TurnWatch& turnWatch() {
+  static TurnWatch watch;
+  return watch;
+}
+
 }  // namespace
+
+void setPlayerTurnHook(TurnHook hook) { turnHook() = std::move(hook); }
+
+void playerTurnStarted(const GameState& gs) {
+  if (turnHook()) turnHook()(gs);
+}
 
 std::uint64_t drawSeed(game::Random& rng) {
   const std::uint64_t high = rng.next();
@@ -73,7 +97,9 @@ std::string recordProblem(const game::ScenarioRecord& r) {
   return {};
 }
 
-Outcome setUp(GameState& gs, std::optional<std::uint64_t> seed) {
+namespace {
+
+Outcome setUpMission(GameState& gs, std::optional<std::uint64_t> seed) {
   Outcome out;
   try {
     const bool campaign = gs.TIP_IGRE == game::Campaign;
@@ -101,6 +127,14 @@ Outcome setUp(GameState& gs, std::optional<std::uint64_t> seed) {
   return out;
 }
 
+}  // namespace
+
+Outcome setUp(GameState& gs, std::optional<std::uint64_t> seed) {
+  Outcome out = setUpMission(gs, seed);
+  if (Recorder* r = recorderOf(gs); r && out.ok) r->setUp(out.seed);
+  return out;
+}
+
 Outcome newMission(GameState& gs, const NewMission& m) {
   const std::uint64_t seed = m.seed ? *m.seed : freshSeed();
   gs.rng.seed(seed);
@@ -109,12 +143,14 @@ Outcome newMission(GameState& gs, const NewMission& m) {
   } catch (const game::DataFileError& e) {
     return {false, e.what(), {}, seed};
   }
-  Outcome out = setUp(gs);
+  Outcome out = setUpMission(gs, std::nullopt);
   out.seed = seed;
   return out;
 }
 
 void begin(GameState& gs, const std::function<void()>& shown) {
+  if (Recorder* r = recorderOf(gs)) r->began();
+  else if (!gs.orderSink) gs.orderSink = &turnWatch();
   ai::PrepareZones(gs);
   gs.GMARKobj = 0;
   gs.G_MOD_IGRE = 1;
@@ -135,7 +171,12 @@ Outcome loadBytes(GameState& gs, std::string_view bytes) {
   if (!r.ok) return {false, r.message, {}, 0};
   gs.MissionOver = 0;
   placeHullHalves(gs);
-  return {};
+  // The saved game holds no generator: the game goes on from a seed of its
+  // own, so its replay can start it again.
+  Outcome out;
+  out.seed = drawSeed(gs.rng);
+  gs.rng.seed(out.seed);
+  return out;
 }
 
 Outcome load(GameState& gs, const std::filesystem::path& file) {
@@ -144,6 +185,12 @@ Outcome load(GameState& gs, const std::filesystem::path& file) {
   return loadBytes(gs, *bytes);
 }
 
-engine::NextScreen end(GameState& gs) { return engine::Continue(gs); }
+engine::NextScreen end(GameState& gs) {
+  Recorder* r = recorderOf(gs);
+  if (r) r->missionEnded(gs);
+  const engine::NextScreen next = engine::Continue(gs);
+  if (r) r->continued();
+  return next;
+}
 
 }  // namespace mission

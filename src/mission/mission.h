@@ -58,6 +58,13 @@ Outcome setUp(game::GameState& gs, std::optional<std::uint64_t> seed = std::null
 // nations, the map, the objective and the restriction must be ones the game knows.
 std::string recordProblem(const game::ScenarioRecord& r);
 
+// Called at the start of every player turn of a begun mission, after the
+// turn counter moved on and the first unit was selected, before the turn's
+// report: the place for an autosave. Empty (the default): nothing happens.
+using TurnHook = std::function<void(const game::GameState&)>;
+void setPlayerTurnHook(TurnHook hook);
+void playerTurnStarted(const game::GameState& gs);
+
 // Opens a new mission for play: the opponent's zones and sectors, the order
 // mode, the tactical view, the hull halves of the diagonal two-cell ships;
 // then `shown` (the window paints the sea), then the first player turn.
@@ -65,7 +72,8 @@ void begin(game::GameState& gs, const std::function<void()>& shown = {});
 
 // Replaces the game by a saved game and completes it: the opponent's
 // sectors, lanes and group rosters rebuilt from the units, the hull halves
-// placed. A refused file leaves the game as it was.
+// placed. A refused file leaves the game as it was. The generator is seeded
+// afresh (Outcome::seed), as the saved game holds none.
 Outcome load(game::GameState& gs, const std::filesystem::path& file);
 Outcome loadBytes(game::GameState& gs, std::string_view bytes);
 

@@ -272,3 +272,48 @@ TEST(Victory, AbortedMissionStaysOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// How far the objective is, in the counts the checks use.
+TEST(Victory, ObjectiveProgressLines) {
+  ObjectiveMission conquer(1, 10, 14, 20);
+  conquer.addPort(3, 3, 1, 1);  // the player's own major port is not one to take
+  const int taken = conquer.addPort(20, 20, 2, 1);
+  conquer.addPort(25, 25, 2, 1);
+  conquer.addPort(26, 26, 2, 2);  // a small port neither
+  conquer.gs.ports[static_cast<std::size_t>(taken)].Owner = 1;
+  EXPECT_EQ(engine::objectiveProgress(conquer.gs), "ENEMY MAJOR PORTS TAKEN: 1 OF 2");
+
+  ObjectiveMission defend(2, 3, 2, 1);
+  defend.addPort(3, 3, 1, 1);
+  const int lost = defend.addPort(4, 4, 1, 1);
+  defend.addPort(20, 20, 2, 1);
+  defend.gs.ports[static_cast<std::size_t>(lost)].Owner = 2;
+  EXPECT_EQ(engine::objectiveProgress(defend.gs), "MAJOR PORTS HELD: 1 OF 2");
+
+  ObjectiveMission sink(3, 14, 18, 24);
+  sink.gs.scenario.Objective1.Class = 73;
+  sink.gs.scenario.Objective1.Count = 4;
+  sink.addLoss(73, 2);
+  sink.addLoss(73, 1);  // the player's own does not count
+  EXPECT_EQ(engine::objectiveProgress(sink.gs), "ENEMY AIR. CARRIERS SUNK: 1 OF 4");
+
+  ObjectiveMission escort(4, 6, 4, 2);
+  escort.gs.scenario.Objective1.Class = 3;
+  escort.gs.scenario.Objective1.Escorted = 2;
+  escort.place(60002, 3, 6, 6);
+  escort.place(60003, 3, 7, 6);
+  escort.gs.BrBROD = 3;
+  EXPECT_EQ(engine::objectiveProgress(escort.gs), "ESCORTED SHIPS ARRIVED: 2 OF 4");
+
+  ObjectiveMission all(5, 2, 40, 50);
+  EXPECT_EQ(engine::objectiveProgress(all.gs), "ENEMY UNITS LEFT: 1");
+  all.kill(60201);
+  EXPECT_EQ(engine::objectiveProgress(all.gs), "ENEMY UNITS LEFT: 0");
+
+  ObjectiveMission none(0, 0, 0, 0);
+  EXPECT_EQ(engine::objectiveProgress(none.gs), "");
+}
+
+}  // namespace

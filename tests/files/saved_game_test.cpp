@@ -185,6 +185,9 @@ struct World {
   }
 };
 
+// Byte pos of record r (1-based) of a saved game's bytes.
+char& at(std::string& b, int record, int pos) { return b[static_cast<std::size_t>((record - 1) * 56 + pos)]; }
+
 // What a refused load must leave untouched.
 struct Snapshot {
   std::string save;
@@ -384,7 +387,9 @@ TEST(SavedGame, ConfirmedNamesStayInTheSaveFolder) {
   fs::create_directories(folder.path() / "SAVE");
   std::ofstream(folder.path() / "SAVE" / "MIDWAY T3.SAV") << "old";
   EXPECT_EQ(saveFileFor(paths, "Midway T3"), folder.path() / "SAVE" / "MIDWAY T3.SAV");
-  for (const char* bad : {"", "..", "../escape", "a/b", "a\\b", "up..", "tab\there"}) {
+  EXPECT_EQ(saveFileFor(paths, std::string(251, 'a')), folder.path() / "SAVE" / (std::string(251, 'a') + ".sav"));
+  const std::vector<std::string> bads = {"", "..", "../escape", "a/b", "a\\b", "up..", "tab\there", std::string(252, 'a')};
+  for (const std::string& bad : bads) {
     std::string problem;
     EXPECT_FALSE(saveFileFor(paths, bad, &problem)) << bad;
     EXPECT_FALSE(problem.empty()) << bad;
@@ -493,7 +498,6 @@ TEST(SavedGame, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
   const Snapshot before(*gs);
   const int pictures = w.pictures, rosters = w.rosters;
 
-  auto at = [](std::string& b, int record, int pos) -> char& { return b[static_cast<std::size_t>((record - 1) * 56 + pos)]; };
   struct Case {
     const char* what;
     std::function<void(std::string&)> damage;
@@ -555,7 +559,6 @@ TEST(SavedGame, FilesThatBreakTheGamesRulesAreRefusedWithTheFirstViolation) {
   // cell, 60002 (a plane not deployed), 60003 (destroyer at (12, 14)), the
   // sunk 60004 and its second cell, 60201 and its second cell, 60202
   // (submarine at (13, 11)), 60203.
-  auto at = [](std::string& b, int record, int pos) -> char& { return b[static_cast<std::size_t>((record - 1) * 56 + pos)]; };
   auto put16 = [&](std::string& b, int record, int pos, int v) {
     at(b, record, pos) = static_cast<char>(v & 0xff);
     at(b, record, pos + 1) = static_cast<char>(v >> 8);

@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/orders.h"
 #include "game/game_state.h"
+#include "mission_world.h"
 #include "game/invariants.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
@@ -21,14 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<game::GameState> fresh(const fs::path& root = KEELHAVEN_SETUP_DATA) {
-  auto gs = std::make_unique<game::GameState>();
-  gs->paths.setRoot(root);
-  game::FillCatalogue();
-  game::ResetMission(*gs);
-  game::ResetGame(*gs);
-  return gs;
-}
+using missiontest::fresh;
 
 struct Folder {
   fs::path root;
@@ -80,6 +75,25 @@ TEST(Mission, BeginOpensTheMissionWithItsFirstTurnAndEveryInvariantHolding) {
     EXPECT_EQ(gs->G_MOD_IGRE, 1);
     EXPECT_TRUE(game::IsPlayerUnit(gs->GMARKobj));
   }
+}
+
+// The place an autosave hooks into: every player turn's start, the first included.
+TEST(Mission, ThePlayerTurnHookHearsEveryTurnStart) {
+  auto gs = fresh();
+  ASSERT_TRUE(mission::newMission(*gs, {1, game::CAPTAIN, 5, 0}).ok);
+  std::vector<int> turns;
+  mission::setPlayerTurnHook([&](const game::GameState& g) { turns.push_back(g.GVREME); });
+  mission::begin(*gs);
+  // Every unit stands until the third turn has begun.
+  for (int guard = 0; guard < 2000 && gs->GVREME < 3 && !gs->MissionOver; ++guard) {
+    const int n = gs->GMARKobj;
+    if (!game::GameState::isUnitNumber(n) || gs->unit(n).ACTED || !gs->unit(n).ALIVE)
+      engine::apply(*gs, {.kind = game::OrderKind::NextUnit});
+    else
+      engine::apply(*gs, {.kind = game::OrderKind::Stand, .unit = n});
+  }
+  mission::setPlayerTurnHook({});
+  EXPECT_EQ(turns, (std::vector<int>{1, 2, 3}));
 }
 
 TEST(Mission, AFileThatIsNotASavedGameIsRefusedAndTheGameStays) {

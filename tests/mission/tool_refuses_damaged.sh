@@ -10,7 +10,7 @@ status=0
 expect_refusal() {
   local what="$1" data="$2" pattern="$3"
   shift 3
-  for command in setup "turn --turns 1"; do
+  for command in setup "turn --turns 1" autoplay; do
     # shellcheck disable=SC2086
     "$tool" $command --data "$data" --record 1 --seed 3 "$@" >"$work/out" 2>"$work/err"
     local code=$?

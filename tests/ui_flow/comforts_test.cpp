@@ -72,7 +72,7 @@ TEST(Settings, RoundTripThroughTheFile) {
   s.speed = 1.5;
   s.sound = false;
   s.volume = 35;
-  s.objectiveProgress = true;
+  s.objectiveProgress = false;  // the built-in value is shown
   s.autosave = false;
   ui::saveSettings(s);
   EXPECT_TRUE(QFile::exists(folder.file()));
@@ -151,7 +151,7 @@ TEST(OptionsScreen, OkWithOneOffOptionsLeavesTheFileAloneCancelWritesNothing) {
   o.setChosen(changed);
   o.OKClick();
   EXPECT_EQ(ui::showObjectiveProgress(), changed.objectiveProgress);  // the progress lines follow at once
-  ui::showObjectiveProgress() = false;
+  ui::showObjectiveProgress() = ui::AppSettings{}.objectiveProgress;
   ui::soundPlayer().setVolume(100);
   ui::soundPlayer().setEnabled(true);
 }
@@ -365,6 +365,20 @@ TEST(Keyboard, GameWindowKeys) {
   ASSERT_TRUE(w.on("options"));
   QTest::keyClick(w.current(), Qt::Key_Escape);
   ASSERT_TRUE(w.on("hq"));
+  // The doors of the headquarters: Esc comes back from each.
+  const std::vector<std::pair<void (ui::F95_HQ::*)(), const char*>> doors = {
+      {&ui::F95_HQ::btORDERClick, "orderofbattle"},
+      {&ui::F95_HQ::btLOSSESClick, "orderofbattle"},
+      {&ui::F95_HQ::BTobjClick, "briefing"},
+      {&ui::F95_HQ::btBUYClick, "purchase"},
+  };
+  for (const auto& [open, screen] : doors) {
+    (hq->*open)();
+    ASSERT_TRUE(w.on(screen)) << screen;
+    expectButtonsReachable(w.current());
+    QTest::keyClick(w.current(), Qt::Key_Escape);
+    ASSERT_TRUE(w.on("hq")) << screen;
+  }
   QTest::keyClick(w.current(), Qt::Key_Escape);
   EXPECT_TRUE(w.on("game"));
 }

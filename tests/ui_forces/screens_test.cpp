@@ -10,10 +10,16 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "ui/app/settings.h"
+#include "ui/forces/hq_rules.h"
+
 #include "engine/turn_report.h"
 #include "forces_fixture.h"
 #include "game/scenario.h"
+#include "game/unit_class.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/settings.h"
+#include "ui/forces/hq_rules.h"
 #include "ui/forces/hq_screen.h"
 #include "ui/forces/order_of_battle.h"
 #include "ui/forces/purchase_screen.h"
@@ -248,6 +254,18 @@ class HqScreenTest : public ::testing::Test {
   std::vector<int> modes;
 };
 
+TEST_F(HqScreenTest, MissionsWithoutACounterLineShowHowFarTheObjectiveIs) {
+  m.gs->scenario.Objective1.Type = game::ObjectiveSinkClass;
+  m.gs->scenario.Objective1.Class = 73;
+  m.gs->scenario.Objective1.Count = 4;
+  EXPECT_EQ(hq.hqLine(), "ENEMY AIR. CARRIERS SUNK: 0 OF 4");
+  ui::showObjectiveProgress() = false;
+  EXPECT_EQ(hq.hqLine(), "");
+  ui::showObjectiveProgress() = true;
+  m.gs->scenario.Objective1.Type = game::ObjectiveEscort;  // its own counter line stays
+  EXPECT_EQ(hq.hqLine(), ui::hqObjectiveLine(*m.gs));
+}
+
 TEST_F(HqScreenTest, ButtonsCarryTheirCaptionsAndPlaces) {
   const struct {
     const char* name;
@@ -262,7 +280,23 @@ TEST_F(HqScreenTest, ButtonsCarryTheirCaptionsAndPlaces) {
     EXPECT_EQ(b->text(), e.caption);
     EXPECT_EQ(b->y(), e.y);
     EXPECT_EQ(b->size(), QSize(187, 33));
+    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width() - 8) << e.name << ": wider than its frame";
   }
+}
+
+TEST(HqLayout, TheValueDotsStayInTheirColumnsAndLeftOfTheButtons) {
+  game::FillCatalogue();
+  int fire = 0, armour = 0, speed = 0;
+  for (int c = 1; c <= game::kMaxClass; ++c) {
+    const game::UnitClass& k = game::ClassOf(c);
+    fire = std::max<int>(fire, k.Fire);
+    armour = std::max<int>(armour, k.Armor);
+    speed = std::max<int>(speed, k.Speed);
+  }
+  const int* col = ui::kHqValueColumn;
+  EXPECT_LE(col[0] + ui::kHqDotPitch * fire, col[1]);
+  EXPECT_LE(col[1] + ui::kHqDotPitch * std::min(armour, 10), col[2]);
+  EXPECT_LT(col[2] + 300 + ui::kHqDotPitch * speed, ui::kHqButtonsX) << "the second column's speed dots run under the buttons";
 }
 
 TEST_F(HqScreenTest, AnsweringNoLeavesTheGameUntouched) {
@@ -297,15 +331,17 @@ TEST_F(HqScreenTest, OrderOfBattleAndLossesSetTheirViewModes) {
   EXPECT_EQ(returns, 1);
 }
 
-TEST_F(HqScreenTest, TheSecondColumnStaysVisibleUnderTheFlatButtons) {
+TEST_F(HqScreenTest, TheSecondColumnsDotsEndLeftOfTheButtons) {
   m.fill(4, 19, 43);  // 22 units: the second column starts with slot 22
   m.gs->unit(60022).SPEED = 3;
   hq.resize(800, 600);
   const QImage shot = hq.grab().toImage();
-  // The Speed squares of the first row of the second column (x 565, 570, 575; y 77)
-  // lie under the OBJECTIVE button.
-  ASSERT_TRUE(hq.button("BTobj")->geometry().contains(575, 77));
-  for (int x : {565, 570, 575}) EXPECT_EQ(shot.pixelColor(x + 1, 78), QColor(0, 0, 128)) << x;
+  // The Speed squares of the first row of the second column (y 77).
+  for (int i = 0; i < 3; ++i) {
+    const int x = ui::kHqValueColumn[2] + 300 + ui::kHqDotPitch * i;
+    EXPECT_FALSE(hq.button("BTobj")->geometry().contains(x + 2, 77)) << "under the OBJECTIVE button";
+    EXPECT_EQ(shot.pixelColor(x + 1, 78), QColor(0, 0, 128)) << x;
+  }
 }
 
 TEST(OrderOfBattleScreen, TheMiddleLineDoesNotCrossTheTitles) {

@@ -105,6 +105,12 @@ class SubmitScreen : public ::testing::Test {
   QStringList errors;
 };
 
+TEST_F(SubmitScreen, TheSmallCaptionsStandOnADarkPlate) {
+  const QImage shown = form->grab().toImage();
+  // Just left of "This name will appear on ..." at (240, 44).
+  EXPECT_LT(shown.pixelColor(238, 50).lightness(), 80);
+}
+
 TEST_F(SubmitScreen, SendHandsTheMessageWithTheThreeTablesToTheComposer) {
   QTest::keyClicks(form->edit("edNAME"), "ACE");
   form->box("CB2")->setChecked(false);

@@ -12,8 +12,11 @@
 #include "game/game_state.h"
 #include "game/invariants.h"
 #include "game/unit_class.h"
-#include "setup/scenario_selection.h"
+#include "game/state_digest.h"
+#include "mission/mission.h"
+#include "mission/replay.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/waits.h"
 #include "ui/game/game_actions.h"
@@ -34,11 +37,12 @@ TEST(MissionPlay, ConquestMissionRunsToItsDeadlineThroughTheWindow) {
   gs->paths.setRoot(root);
   game::ResetMission(*gs);
   game::ResetGame(*gs);
-  gs->rng.seed(11);
   ui::PictureStrips strips;
   strips.LoadStrips(gs->paths);
   ui::installOpponent(*gs);
-  setup::startMission(*gs, 12, game::CAPTAIN);  // conquer the major ports; defeat after turn Minor
+  // Conquer the major ports; defeat after turn Minor. Recorded as the game records it.
+  ASSERT_TRUE(mission::newMission(*gs, {12, game::CAPTAIN, 11, 0}).ok);
+  ui::startRecording(*gs, 11);
   const int deadline = gs->scenario.Objective1.Minor;
 
   ui::GameWindow window(*gs, strips, ui::engineActions());
@@ -106,6 +110,24 @@ TEST(MissionPlay, ConquestMissionRunsToItsDeadlineThroughTheWindow) {
   EXPECT_TRUE(gs->MissionOver);
   EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_GT(shots, 0) << "no fire phase was met";
+
+  // The replay the game wrote plays again, headless, to the same state.
+  const auto file = ui::saveRecording(*gs);
+  ui::stopRecording(*gs);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->parent_path(), mission::replayFolder());
+  std::string problem;
+  const auto replay = mission::readReplay(*file, &problem);
+  ASSERT_TRUE(replay) << problem;
+  auto again = std::make_unique<game::GameState>();
+  again->paths.setRoot(root);
+  game::ResetMission(*again);
+  game::ResetGame(*again);
+  const mission::AutoplayResult r = mission::playReplay(*again, *replay);
+  ASSERT_TRUE(r.ok) << r.failure;
+  EXPECT_EQ(r.digest, game::StateDigest(*gs));
+  ASSERT_EQ(r.missions.size(), 1u);
+  EXPECT_EQ(r.missions[0].turns, deadline);
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "ui/app/fonts.h"
+#include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
+#include "ui/game/qt_frontend.h"
 #include "ui/game/side_panels.h"
 #include "ui/game/turn_report.h"
 
@@ -135,6 +138,35 @@ TEST_F(Screen, FireOrderShootsTheRevealedEnemy) {
   EXPECT_EQ(unit(60001).PALJBA, 0);
   EXPECT_EQ(w.gs->G_MOD_IGRE, 1);
   EXPECT_TRUE(window->hqEnabled());
+}
+
+TEST_F(Screen, AFireOrderAtAnEnemyOutOfReachIsMarkedOnItsCell) {
+  w.place(60202, 43, 13, 5, 6);  // visible, far beyond the destroyer's reach
+  w.gs->Br_PC_BROD = 2;
+  bool marked = false;
+  int farOKLOP = -1;
+  QTimer shooter;
+  shooter.setInterval(20);
+  QObject::connect(&shooter, &QTimer::timeout, [&] {
+    if (w.gs->G_MOD_IGRE != 2) return;
+    if (farOKLOP < 0) {
+      click(13, 5, Qt::RightButton);
+      farOKLOP = unit(60202).OKLOP;
+      marked = window->view().refusalShown();
+      return;
+    }
+    click(9, 5, Qt::RightButton);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { ui::NestedLoop::finish(ui::LoopExit::Ended); });
+  shooter.start();
+  guard.start(5000);
+  click(8, 5, Qt::RightButton);
+  shooter.stop();
+  EXPECT_EQ(farOKLOP, game::ClassOf(43).Armor) << "no shot at the far enemy";
+  EXPECT_TRUE(marked);
+  EXPECT_LT(unit(60201).OKLOP, game::ClassOf(43).Armor) << "the near one was hit";
 }
 
 TEST_F(Screen, RightClickOnAVisibleEnemyOutsideAFirePhaseDoesNothing) {
@@ -442,6 +474,42 @@ TEST_F(Screen, ARowRefreshForAnEnemyNoLongerShownLeavesNoBar) {
   unit(60201).OKLOP = 1;
   panel.refreshValueRow(60201, 2);
   EXPECT_NE(panel.image(), shown);
+}
+
+TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsUnlessSwitchedOff) {
+  w.gs->scenario.Objective1.Type = game::ObjectiveDestroyAll;
+  window->frontend().showTurnReport(1);
+  EXPECT_EQ(window->turnReport().progressLine(), "ENEMY UNITS LEFT: 1");
+  ui::showObjectiveProgress() = false;
+  EXPECT_EQ(window->turnReport().progressLine(), "");
+  ui::showObjectiveProgress() = true;
+  window->frontend().showTurnReport(57);  // other reports carry none
+  EXPECT_EQ(window->turnReport().progressLine(), "");
+}
+
+TEST_F(Screen, APlayerUnitHitInTheEnemyPhaseFlashesBeforeItsExplosion) {
+  ui::QtFrontend& fe = window->frontend();
+  fe.drawExplosionFrame(5, 5, 0);  // the player's own shot: no flash
+  EXPECT_EQ(window->view().hitFlashes(), 0);
+  window->setEnemyPhaseRunning(true);
+  fe.drawExplosionFrame(9, 5, 0);  // an enemy's cell
+  EXPECT_EQ(window->view().hitFlashes(), 0);
+  fe.drawExplosionFrame(5, 5, 0);
+  EXPECT_EQ(window->view().hitFlashes(), 2);
+  fe.drawExplosionFrame(5, 5, 1);  // once per shot, at its first frame
+  EXPECT_EQ(window->view().hitFlashes(), 2);
+  fe.drawExplosionFrame(5, 5, 4);  // the first frame of a sinking
+  EXPECT_EQ(window->view().hitFlashes(), 4);
+  window->setEnemyPhaseRunning(false);
+}
+
+TEST(TurnReportLayout, ALongFirstLineKeepsClearOfTheFlag) {
+  const QFontMetrics fm(ui::gameFont("Arial", 14, true));
+  const QString about = "KH:STORMWAKE Ver 1.73.0.1";
+  const QRect r = ui::TurnReport::lineRect(0, about, fm);
+  EXPECT_LE(r.center().x() + fm.horizontalAdvance(about) / 2, 346 - 52 - 10) << "the title runs under the flag";
+  // A short one stays centred on the window.
+  EXPECT_EQ(ui::TurnReport::lineRect(0, "TURN 7", fm).center().x(), QRect(10, 18, 326, 30).center().x());
 }
 
 TEST_F(Screen, MessagesGoInAtTheTop) {

@@ -207,9 +207,16 @@ TEST(Sound, PlayerQueuesKnownFilesAndSkipsTheRest) {
   EXPECT_LT(t.elapsed(), 500) << "playing never blocks";
   if (!p.deviceOpen()) GTEST_SKIP() << "no audio driver here";
   EXPECT_EQ(p.history(), (std::vector<std::string>{"1CLICK.wav", "SIR10.WAV"}));
+  // A lower volume still plays (mixed down); 0 % plays nothing.
+  p.setVolume(40);
+  EXPECT_TRUE(p.play(253));
+  p.setVolume(0);
+  EXPECT_FALSE(p.play(253));
+  EXPECT_EQ(p.history().size(), 3u);
+  p.setVolume(100);
   p.setEnabled(false);
   p.play(253);
-  EXPECT_EQ(p.history().size(), 2u);
+  EXPECT_EQ(p.history().size(), 3u);
 }
 
 TEST(Options, CommandLine) {

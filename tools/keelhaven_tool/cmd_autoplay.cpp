@@ -19,6 +19,7 @@
 
 #include "common.h"
 #include "game/game_state.h"
+#include "play_json.h"
 #include "game/state_digest.h"
 #include "mission/autoplayer.h"
 
@@ -78,41 +79,12 @@ int runAutoplay(const tool::Args& args) {
       formatCrashText(rec, turn);
     }
   };
-  // Computer ships on their way to a zone centre for more than 12 turns are
-  // shuttling behind land: every such ship-turn is counted.
-  std::array<int, game::kMaxComputerUnits + 1> toZoneTurns{};
-  long toZoneOverrun = 0;
-  int countedMission = 0;
+  o.replayOut = args.value("--replay-out").value_or("");
+  o.turnDigests = !quiet;
+  tool::ToZoneOverrun toZone;
   o.onTurn = [&](const mission::AutoplayTurn& t) {
-    if (t.mission != countedMission) {
-      countedMission = t.mission;
-      toZoneTurns.fill(0);
-    }
-    for (int i = 1; i <= state->Br_PC_BROD && i <= game::kMaxComputerUnits; ++i) {
-      const game::UnitRecord& u = state->unit(game::kComputerBase + i);
-      int& turns = toZoneTurns[static_cast<std::size_t>(i)];
-      turns = u.ALIVE && u.X != 0 && u.STANJE == game::ToZone ? turns + 1 : 0;
-      if (turns > 12) ++toZoneOverrun;
-    }
-    if (quiet) return;
-    tool::printJson({{"mission", t.mission},
-                     {"record", t.record},
-                     {"turn", t.turn},
-                     {"alive", {{"player", t.playerAlive}, {"enemy", t.enemyAlive}}},
-                     {"ports", {{"player", t.playerPorts}, {"enemy", t.enemyPorts}}},
-                     {"losses", {{"player", t.playerLosses}, {"enemy", t.enemyLosses}}},
-                     {"score", t.score},
-                     {"pp", t.productionPoints},
-                     {"digest", game::digestText(t.digest)}});
-  };
-  auto missionJson = [](const mission::AutoplayMission& m) {
-    json j{{"mission", m.mission},   {"record", m.record},          {"title", tool::text(m.title)},
-           {"objective", m.objectiveType}, {"result", mission::resultName(m.result)}, {"resultCode", m.result},
-           {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
-           {"rank", m.rank},         {"digest", game::digestText(m.digest)}};
-    if (!m.note.empty()) j["note"] = m.note;
-    if (m.hallOfFamePlace != 0) j["hallOfFamePlace"] = m.hallOfFamePlace;
-    return j;
+    toZone.turn(*state, t);
+    if (!quiet) tool::printJson(tool::turnJson(t));
   };
 
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, onCrash);
@@ -151,40 +123,8 @@ int runAutoplay(const tool::Args& args) {
   wake.notify_one();
   watchdog.join();
 
-  json missions = json::array();
-  for (const auto& m : r.missions) missions.push_back(missionJson(m));
-  json final{{"final", true}, {"record", o.record}, {"seed", seed}, {"difficulty", o.difficulty}, {"ok", r.ok},
-             {"actions", r.actions}, {"toZoneOverrun", toZoneOverrun}};
-  if (!r.missions.empty()) {
-    const mission::AutoplayMission& last = r.missions.back();
-    final["title"] = tool::text(r.campaign ? state->campaign.CampaignName.str() : last.title);
-    final["result"] = mission::resultName(last.result);
-    final["resultCode"] = last.result;
-    if (!last.note.empty()) final["note"] = last.note;
-    if (last.hallOfFamePlace != 0) final["hallOfFamePlace"] = last.hallOfFamePlace;
-  }
-  if (!r.savedFile.empty()) final["savedFile"] = r.savedFile;
-  if (!r.saveProblem.empty()) final["saveProblem"] = r.saveProblem;
-  if (r.campaign) {
-    int turns = 0;
-    for (const auto& m : r.missions) turns += m.turns;
-    final["campaign"] = true;
-    final["missions"] = missions;
-    final["score"] = r.campaignScore;
-    final["turns"] = turns;
-    final["rank"] = r.campaignRank;
-  } else if (!r.missions.empty()) {
-    final["score"] = r.missions.back().score;
-    final["maxScore"] = r.missions.back().maxScore;
-    final["turns"] = r.missions.back().turns;
-    final["rank"] = r.missions.back().rank;
-  }
-  final["digest"] = game::digestText(r.digest);
-  if (!r.ok) {
-    final["failure"] = r.failure;
-    final["failedRecord"] = r.failedRecord;
-    final["failedTurn"] = r.failedTurn;
-  }
+  json final = tool::finalJson(r, *state, o.record, seed, o.difficulty);
+  final["toZoneOverrun"] = toZone.count;
   tool::printJson(final);
   if (!r.ok) {
     std::cerr << "keelhaven-tool autoplay: record " << r.failedRecord << ", seed " << seed << ", turn " << r.failedTurn
@@ -197,7 +137,7 @@ int runAutoplay(const tool::Args& args) {
 tool::Registrar autoplayCommand{
     {"autoplay",
      "autoplay --data DIR --record N [--difficulty 1|2|3] [--seed S] [--max-turns T] [--stall-seconds S] [--quiet] "
-     "[--save-at TURN [--save-name NAME]] [--hall-of-fame NAME]",
+     "[--save-at TURN [--save-name NAME]] [--hall-of-fame NAME] [--replay-out FILE]",
      runAutoplay, "--quiet"}};
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/forces_file.h"
 #include "game/map_file.h"
 #include "game/scenario.h"
+#include "game/score_table.h"
 #include "game/terrain.h"
 #include "game/text_reader.h"
 #include "game/unit_class.h"
@@ -401,12 +402,12 @@ void checkSmallFiles(const game::DataPaths& paths, Report& rep) {
                           "\\help\\help.htm"})
     if (!paths.resolve(rel)) rep.add(rel, "missing");
   for (int t = 1; t <= 3; ++t) {
-    std::string rel = "/BAZE/SK" + std::to_string(t) + ".OBJ";
+    const std::string rel = game::scoreTableReadPath(t);
     auto path = paths.resolve(rel);
     std::optional<std::string> text;
     if (path) text = game::readWholeFile(*path);
     if (!text) rep.add(rel, "missing");
-    else if (text->size() != 15 * 52) rep.add(rel, "holds " + std::to_string(text->size()) + " bytes, not 15 records of 52");
+    else if (const std::string why = game::scoreTableProblem(*text); !why.empty()) rep.add(rel, "damaged: " + why);
   }
   const std::string rel = "/BAZE/LEVEL.TXT";
   auto path = paths.resolve(rel);

@@ -81,7 +81,7 @@ int runSave(const tool::Args& args) {
                       gs->GVREME = static_cast<std::uint16_t>(gs->GVREME - 1);
                       std::string name = game::proposedSaveName(*gs);
                       gs->GVREME = static_cast<std::uint16_t>(gs->GVREME + 1);
-                      return name;
+                      return tool::text(name);
                     }()}});
   return 0;
 }

@@ -17,11 +17,13 @@
 #include "game/scenario.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
+#include "mission/replay.h"
 #include "ui/app/app_info.h"
 #include "ui/app/fonts.h"
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
@@ -29,6 +31,7 @@
 #include "ui/auxiliary/splash.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
+#include "ui/game/window_replay.h"
 #include "ui/game/qt_frontend.h"
 #include "ui/forces/forces_screens.h"
 #if __has_include("ui/menu/flow_screens.h")
@@ -170,6 +173,7 @@ int main(int argc, char** argv) {
     m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
     const mission::Outcome started = mission::newMission(*gs, m);
     ui::logDataErrors(started.report.dataErrors);
+    if (started.ok) ui::startRecording(*gs, started.seed);
     if (!started.ok) {
       qCCritical(ui::lcData).noquote() << QString("cannot start scenario %1: %2").arg(record).arg(QString::fromStdString(started.problem));
       QMessageBox::critical(&host, "Keelhaven",
@@ -180,8 +184,25 @@ int main(int argc, char** argv) {
     ui::screenFlow().enterGame(*gs);
   };
 
+  std::unique_ptr<ui::WindowReplay> replay;
+  auto startReplay = [&](const std::string& file) {
+    std::string problem;
+    auto r = mission::readReplay(file, &problem);
+    QString why = QString::fromStdString(problem);
+    if (r) {
+      replay = std::make_unique<ui::WindowReplay>(*gs, *gameWindow, *r);
+      ui::screenFlow().show("game");
+      if (replay->start(&why)) return;
+      replay.reset();
+    }
+    QMessageBox::critical(&host, "Keelhaven", QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(file), why));
+    QApplication::exit(1);
+  };
+
   QTimer::singleShot(0, [&] {
-    if (opt.record) {
+    if (opt.replay) {
+      startReplay(*opt.replay);
+    } else if (opt.record) {
       startRecord(*opt.record, opt.difficulty.value_or(game::CAPTAIN));
     } else if (ui::screenFlow().onStart) {
       ui::screenFlow().onStart(*gs);
@@ -192,6 +213,8 @@ int main(int argc, char** argv) {
   });
 
   int rc = app.exec();
+  // A mission left in the middle keeps its replay as far as it was played.
+  if (gs->GVREME > 0) ui::saveRecording(*gs);
   ui::fullScreenHook() = nullptr;
   ui::scalingHook() = nullptr;
   return rc;

@@ -59,8 +59,9 @@ Options parseOptions(const std::vector<std::string>& args) {
   p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help(QStringList{"h", "help"}), version(QStringList{"v", "version"}), data("data", "", "DIR"),
       seed("seed", "", "N"), speed("speed", "", "N"), windowed("windowed"), fullscreen("fullscreen"),
-      noSound("no-sound"), verbose("verbose"), record("record", "", "N"), difficulty("difficulty", "", "D");
-  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty});
+      noSound("no-sound"), verbose("verbose"), record("record", "", "N"), difficulty("difficulty", "", "D"),
+      replay("replay", "", "FILE");
+  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty, replay});
   if (!p.parse(QStringList{"keelhaven"} + withoutQtOptions(args))) {
     o.error = p.errorText().toStdString();
     return o;
@@ -95,6 +96,7 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (parseNumber(p.value(record).toStdString(), r) && r >= 1 && r <= 255) o.record = r;
     else o.error = "--record needs a scenario record number 1..255";
   }
+  if (p.isSet(replay)) o.replay = p.value(replay).toStdString();
   if (p.isSet(difficulty)) {
     int d = 0;
     if (parseNumber(p.value(difficulty).toStdString(), d) && d >= 1 && d <= 3) o.difficulty = d;
@@ -114,6 +116,7 @@ std::string helpText() {
          "  --verbose         copy the log to stderr\n"
          "  --record N        start scenario record N at once\n"
          "  --difficulty D    with --record: 1 cadet, 2 captain, 3 admiral\n"
+         "  --replay FILE     play a replay back in the window (closing the window quits)\n"
          "  -v, --version     print the version\n"
          "  -h, --help        print this text\n"
          "Options take their value as --data DIR or --data=DIR. Qt's own options (-platform, -style ...) pass through.\n"

@@ -18,6 +18,8 @@ struct Options {
   // Starts a mission directly, skipping the menu screens.
   std::optional<int> record;
   std::optional<int> difficulty;  // 1..3
+  // Plays a replay file back in the game window.
+  std::optional<std::string> replay;
   std::string error;              // non-empty: the line is bad
 };
 

@@ -14,7 +14,7 @@ struct AppSettings {
   bool sound = true;
   int volume = 100;  // percent
   // How far the mission is, in the turn report and on the HQ screen.
-  bool objectiveProgress = false;
+  bool objectiveProgress = true;
   bool autosave = true;
   bool operator==(const AppSettings&) const = default;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/awards.h"
 #include "game/game_state.h"
+#include "mission/mission.h"
 #include "game/scenario.h"
 #include "game/score_table.h"
 #include "game/unit_class.h"
@@ -15,6 +16,7 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/recording.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
@@ -188,7 +190,8 @@ void EndOfMissionScreen::SBttOK2Click() {
 void EndOfMissionScreen::runContinue() {
   engine::NextScreen next = engine::NextScreen::MainMenu;
   try {
-    next = engine::Continue(gs_);
+    saveRecording(gs_);
+    next = mission::end(gs_);
   } catch (const std::exception& e) {
     flowMessage(this, QString::fromStdString(e.what()));
   }

@@ -25,4 +25,12 @@ std::vector<HqRow> hqForcesRows(const game::GameState& gs);
 // More than 21 alive units: the second set of headings and the separator.
 bool hqTwoColumns(const game::GameState& gs);
 
+// The Fire, Armor and Speed columns of the first list column (the second is
+// 300 pixels right) and the dots' pitch: the most fire (5), armour (10) and
+// speed (7) any class has stay in their columns, and the second column's
+// speed dots end left of the buttons at x 573.
+constexpr int kHqValueColumn[3] = {174, 198, 240};
+constexpr int kHqDotPitch = 4;
+constexpr int kHqButtonsX = 573;
+
 }  // namespace ui

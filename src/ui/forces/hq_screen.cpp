@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "engine/orders.h"
+#include "engine/victory.h"
 #include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
@@ -15,6 +16,7 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -67,7 +69,10 @@ F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(s.x, s.y, 187, 33);
-    b->setFont(pixelFont("Courier New", 16));
+    // The caption stays inside its frame whatever monospaced face stands in.
+    QFont f = pixelFont("Courier New", 16);
+    while (f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(s.caption) > 187 - 8) f.setPixelSize(f.pixelSize() - 1);
+    b->setFont(f);
     // Flat buttons paint no face: the second column's headings and squares
     // reach under them and stay visible.
     b->setStyleSheet(QString("QToolButton { color: %1; background: transparent; border: 1px solid "
@@ -110,6 +115,13 @@ void F95_HQ::showEvent(QShowEvent*) {
 void F95_HQ::btBUYClick() {
   soundPlayer().play(253);
   screenFlow().show("purchase");
+}
+
+std::string F95_HQ::hqLine() const {
+  // Missions without the counter line show how far the objective is instead.
+  std::string line = hqObjectiveLine(gs_);
+  if (line.empty() && showObjectiveProgress()) line = engine::objectiveProgress(gs_);
+  return line;
 }
 
 void F95_HQ::BTobjClick() {
@@ -189,7 +201,7 @@ void F95_HQ::paintEvent(QPaintEvent*) {
   p.drawLine(1, 49, 1 + 568, 49);
   p.drawLine(13, 50, 13 + 553, 50);
 
-  const std::string line = hqObjectiveLine(gs_);
+  const std::string line = hqLine();
   if (!line.empty()) {
     const bool escort = gs_.scenario.Objective1.Type == game::ObjectiveEscort;
     p.setFont(escort ? gameFont("Arial", scaledSize(10)) : gameFont("Arial", scaledSize(11), true));
@@ -205,11 +217,11 @@ void F95_HQ::paintEvent(QPaintEvent*) {
   for (int half = 0; half < (two ? 2 : 1); ++half) {
     const int dx = 300 * half;
     p.setPen(kRed);
-    drawTextAt(p, 179 + dx, 56, "Fire");
+    drawTextAt(p, kHqValueColumn[0] + dx, 56, "Fire");
     p.setPen(kBlack);
-    drawTextAt(p, 214 + dx, 56, "Armor");
+    drawTextAt(p, kHqValueColumn[1] + dx, 56, "Armor");
     p.setPen(kNavy);
-    drawTextAt(p, 265 + dx, 56, "Speed");
+    drawTextAt(p, kHqValueColumn[2] + dx, 56, "Speed");
   }
   if (two) {
     p.setPen(kBlack);
@@ -241,11 +253,10 @@ void F95_HQ::paintEvent(QPaintEvent*) {
     }
     const int dx = row.x - 10;
     const int values[3] = {u.PALJBA, u.OKLOP, u.SPEED};
-    const int columns[3] = {179, 214, 265};
     const QColor colours[3] = {kRed, kBlack, kNavy};
     for (int k = 0; k < 3; ++k)
       for (int i = 0; i < values[k] && i < 10; ++i)
-        p.fillRect(columns[k] + dx + 5 * i, row.y + 5, 3, 3, colours[k]);
+        p.fillRect(kHqValueColumn[k] + dx + kHqDotPitch * i, row.y + 5, 3, 3, colours[k]);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 class QToolButton;
 
@@ -45,6 +46,9 @@ class F95_HQ : public QWidget {
   void btRETURNClick();
   void btOPTIONSClick();
   QToolButton* button(const char* name) const;
+  // The line at the top: the counter of escort and destroy-all missions, or
+  // for the others how far the objective is.
+  std::string hqLine() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

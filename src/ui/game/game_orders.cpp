@@ -82,9 +82,14 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
            !showsUnit(gs_, col, row))
     EKR_->flashRefused(col, row);
   if (quitting()) return;
+  const bool waiting = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
   if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
     discardQueuedInput();
     NestedLoop::finish(LoopExit::Fired);
+  } else if (waiting && showsUnit(gs_, col, row) && gs_.cell(col, row) > game::kComputerBase) {
+    // A visible enemy the unit cannot hit from here (for a two-cell ship this
+    // cell may be out of reach while the other is not): say so on the cell.
+    EKR_->flashRefused(col, row);
   }
 }
 

@@ -356,6 +356,10 @@ void GameWindow::runFireInput() {
   // One shot, the window's end or quitting ends the loop; the rules decide
   // whether the unit fires again.
   if (gs_.G_MOD_IGRE != game::AwaitingFireTarget || gs_.MissionOver || quitting()) return;
+  if (replayFire) {
+    replayFire();
+    return;
+  }
   NestedLoop loop(this);
   loop.run();
 }

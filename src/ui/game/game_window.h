@@ -2,6 +2,7 @@
 // air deployment panel, Panel1 with its buttons, labels and message list, the
 // units-to-act strip, the four timers, the mouse orders and the commands.
 #pragma once
+#include <functional>
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
@@ -73,10 +74,14 @@ class GameWindow : public QWidget {
   void setReadyForOrders(bool on) { readyForOrders_ = on; }
   bool readyForOrders() const { return readyForOrders_; }
   void setEnemyPhaseRunning(bool on);
+  bool enemyPhaseRunning() const { return enemyPhaseRunning_; }
   void clearHoveredUnit();
   void showGroupList();
   // The fire phase's loop: returns after a shot, at the mission's end or on quit.
   void runFireInput();
+  // Set while a replay plays in the window: the fire phase takes its shot
+  // from the replay instead of the player (false: no more shots).
+  std::function<bool()> replayFire;
 
   // --- Air deployment (set by the purchase screen when planes were bought).
   void startAirDeployment();
@@ -117,8 +122,6 @@ class GameWindow : public QWidget {
   bool commandKey(class QKeyEvent* e);
   // F1: the help page; set by the flow.
   std::function<void()> openHelp;
-  // Each player turn's start, before its report (the autosave).
-  std::function<void()> onPlayerTurnStart;
   QString viewCaption() const;
   bool standEnabled() const;
   bool repairEnabled() const;

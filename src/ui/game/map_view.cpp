@@ -33,6 +33,15 @@ MapView::MapView(game::GameState& gs, const PictureStrips& strips, QWidget* pare
   connect(&refusedTimer_, &QTimer::timeout, this, [this] { update(); });
 }
 
+void MapView::setHitFlash(bool on, int x, int y) {
+  if (on) {
+    hitCell_ = QPoint(x, y);
+    ++hitFlashes_;
+  }
+  hitFlash_ = on;
+  update();
+}
+
 void MapView::flashRefused(int x, int y) {
   refusedCell_ = QPoint(x, y);
   refusedTimer_.start(450);
@@ -289,6 +298,15 @@ void MapView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   drawPicture(p, e->rect());
   if (circleShown()) drawCircle(p);
+  if (hitFlash_) {
+    const int c = gs_.view.kind == game::ViewKind::Strategic ? strategicCellSize(gs_.MapW, gs_.MapH) : kCell;
+    const int px = (hitCell_.x() - gs_.view.ViewOriginX - 1) * c;
+    const int py = (hitCell_.y() - gs_.view.ViewOriginY - 1) * c;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(kYellow, 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(px + 2, py + 2, c - 4, c - 4);
+  }
   if (refusedTimer_.isActive() && gs_.view.kind == game::ViewKind::Tactical) {
     const int px = (refusedCell_.x() - gs_.view.ViewOriginX - 1) * kCell;
     const int py = (refusedCell_.y() - gs_.view.ViewOriginY - 1) * kCell;

@@ -48,6 +48,10 @@ class MapView : public QWidget {
   // A move order the rules refused: a red cross over the cell for a moment.
   void flashRefused(int x, int y);
   bool refusalShown() const { return refusedTimer_.isActive(); }
+  // A frame around cell (x, y) laid over the view, or none: the flash of a
+  // player unit hit by the enemy. `hitFlashes` counts the times it came on.
+  void setHitFlash(bool on, int x = 0, int y = 0);
+  int hitFlashes() const { return hitFlashes_; }
   // One explosion frame over cell (x, y) of the tactical view.
   void explosionFrame(int x, int y, int frame);
 
@@ -94,6 +98,9 @@ class MapView : public QWidget {
   std::vector<int> sourceColumn_;  // for each device pixel, the view pixel it shows
   QRegion stale_;
   QPoint refusedCell_;
+  bool hitFlash_ = false;
+  QPoint hitCell_;
+  int hitFlashes_ = 0;
   QTimer refusedTimer_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QMessageBox>
 
-#include "engine/turn_report.h"
 #include "game/game_state.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
@@ -31,7 +30,21 @@ void QtFrontend::drawRangeCircle(int unit) {
   if (gs_.view.kind == game::ViewKind::Tactical) w_.view().drawRangeCircle(unit);
 }
 void QtFrontend::setRangeDisplay(bool on) { w_.view().setRangeDisplay(on); }
-void QtFrontend::drawExplosionFrame(int x, int y, int frame) { w_.view().explosionFrame(x, y, frame); }
+void QtFrontend::drawExplosionFrame(int x, int y, int frame) {
+  // A player unit hit in the enemy phase: its cell flashes before the
+  // explosion, so the attack is seen even when the attacker is not.
+  const int v = gs_.onMap(x, y) ? gs_.cell(x, y) : 0;
+  const bool playerShip = v > game::kPlayerBase && v < game::kPlayerBase + game::kSecondCellOffset;
+  if ((frame == 0 || frame == 4) && playerShip && w_.enemyPhaseRunning()) {
+    for (int k = 0; k < 2; ++k) {
+      w_.view().setHitFlash(true, x, y);
+      wait(120);
+      w_.view().setHitFlash(false);
+      wait(80);
+    }
+  }
+  w_.view().explosionFrame(x, y, frame);
+}
 void QtFrontend::repaintMinimap() { w_.minimap().repaintMinimap(); }
 void QtFrontend::paintMinimapCell(int x, int y, int dx, int dy) { w_.minimap().paintCell(x, y, dx, dy); }
 void QtFrontend::moveMinimapDot(int, int fromX, int fromY, int toX, int toY) {
@@ -79,8 +92,6 @@ void QtFrontend::setTurnReportCaption(const std::string& caption) { w_.turnRepor
 
 void QtFrontend::showTurnReport(int code) {
   if (quitting()) return;
-  // The turn has been counted and its units may act: the moment SAVE GAME saves.
-  if (code == engine::kReportTurnStart && w_.onPlayerTurnStart) w_.onPlayerTurnStart();
   w_.updateTurnLabel();
   w_.turnReport().showReport(code);
   if (w_.isVisible()) w_.view().paintView();

@@ -14,8 +14,10 @@
 
 #include "game/game_state.h"
 #include "game/saved_game.h"
+#include "engine/victory.h"
 #include "ui/app/fonts.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
 
@@ -23,6 +25,8 @@ namespace ui {
 namespace {
 // Where the five lines sit in the 346 x 240 window.
 constexpr int kLineY[5] = {18, 62, 100, 136, 172};
+// The flag's left edge.
+constexpr int kFlagX = 346 - 52 - 10;
 }  // namespace
 
 TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget* parent)
@@ -88,10 +92,18 @@ void TurnReport::save() {
   accept();
 }
 
+QRect TurnReport::lineRect(int i, const QString& text, const QFontMetrics& fm) {
+  const QRect whole(10, kLineY[i], 326, 30);
+  // The first line shares its row with the flag: a long one (the about
+  // notice's title) is centred in the room left of it instead.
+  if (i == 0 && whole.center().x() + fm.horizontalAdvance(text) / 2 >= kFlagX - 4) return QRect(10, kLineY[0], kFlagX - 14, 30);
+  return whole;
+}
+
 void TurnReport::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(rect(), background_);
-  const int fx = 346 - 52 - 10, fy = 10;
+  const int fx = kFlagX, fy = 10;
   p.drawImage(fx, fy, strips_.Strip(StripId::Flags, contents_.flagNation - 1));
   if (contents_.overlayFlagNation != 0) p.drawImage(fx, fy, strips_.Strip(StripId::Flags, contents_.overlayFlagNation - 1));
   for (int i = 0; i < 5; ++i) {
@@ -99,8 +111,23 @@ void TurnReport::paintEvent(QPaintEvent*) {
     if (l.text.empty()) continue;
     p.setFont(gameFont("Arial", i == 0 ? 14 : 11, i == 0 || l.bold));
     p.setPen(toQColor(l.colour));
-    p.drawText(QRect(10, kLineY[i], 326, 30), Qt::AlignHCenter | Qt::AlignVCenter, QString::fromStdString(l.text));
+    p.drawText(lineRect(i, QString::fromStdString(l.text), p.fontMetrics()), Qt::AlignHCenter | Qt::AlignVCenter,
+               QString::fromStdString(l.text));
   }
+  // How far the mission is: in the empty second line, or under the turn when
+  // the time left fills it.
+  if (const QString progress = progressLine(); !progress.isEmpty()) {
+    const bool free = contents_.lines[1].text.empty();
+    p.setFont(gameFont("Arial", free ? 11 : 9, true));
+    p.setPen(toQColor(game::Colour::Maroon));
+    const QRect where = free ? QRect(10, kLineY[1], 326, 30) : QRect(10, 44, 326, 18);
+    p.drawText(where, Qt::AlignHCenter | Qt::AlignVCenter, progress);
+  }
+}
+
+QString TurnReport::progressLine() const {
+  if (lastCode_ != engine::kReportTurnStart || !showObjectiveProgress()) return {};
+  return QString::fromStdString(engine::objectiveProgress(gs_));
 }
 
 void TurnReport::mousePressEvent(QMouseEvent* e) {

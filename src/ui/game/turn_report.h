@@ -4,6 +4,8 @@
 // Any click or key closes it; the start-of-turn report can save the game.
 #pragma once
 #include <QDialog>
+#include <QFontMetrics>
+#include <QRect>
 #include <QImage>
 #include <string>
 
@@ -29,6 +31,10 @@ class TurnReport : public QDialog {
   // Closes each report as soon as it opens (screen tests, autoplay).
   static bool& autoClose();
   int lastCode() const { return lastCode_; }
+  // The objective progress line drawn in a turn's report; empty when none is.
+  QString progressLine() const;
+  // Where line i (0..4) is drawn; the first keeps clear of the flag.
+  static QRect lineRect(int i, const QString& text, const QFontMetrics& fm);
   // True from the opening of a report until its modal loop has returned.
   bool running() const { return running_; }
   const engine::TurnReportContents& contents() const { return contents_; }

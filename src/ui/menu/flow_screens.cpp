@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <cstdio>
 
 #include "game/autosave.h"
 #include "game/game_state.h"
@@ -11,6 +10,7 @@
 #include "game/unit_class.h"
 #include "mission/mission.h"
 #include "ui/app/logging.h"
+#include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -55,6 +55,7 @@ bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
     flowMessage(f.menu, QString::fromStdString(r.problem));
     return false;
   }
+  startRecording(gs, r.seed, game::readWholeFile(file).value_or(std::string()));
   if (f.game) f.game->setFirstRepaint(true);
   f.briefing->setLoadedGame(true);
   screenFlow().show("briefing");
@@ -146,6 +147,7 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     FlowScreens& f = flow();
     f.selection->prepareForMode(mode);
     g->MissionOver = 0;
+    stopRecording(*g);
     g->TIP_IGRE = static_cast<std::uint8_t>(mode);
     if (mode != game::Campaign) g->BR_SCEN = 1;
     f.text->open(0);
@@ -154,12 +156,11 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.menu->loadGame = [g] { loadGame(*g); };
   f.menu->resumeGame = [g] { resumeGame(*g); };
   f.menu->resumeAvailable = [g] { return !resumeOffer(*g).empty(); };
-  if (f.game)
-    f.game->onPlayerTurnStart = [g] {
-      if (!currentSettings().autosave) return;
-      const game::SaveLoadResult r = game::writeAutosave(*g);
-      if (!r.ok) std::fprintf(stderr, "keelhaven: autosave: %s\n", r.message.c_str());
-    };
+  mission::setPlayerTurnHook([](const game::GameState& gs) {
+    if (!currentSettings().autosave) return;
+    const game::SaveLoadResult r = game::writeAutosave(gs);
+    if (!r.ok) qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
+  });
   if (f.game) f.game->openHelp = [] { flow().menu->SBtHELPClick(); };
   f.menu->hallOfFame = [] {
     flow().hallOfFame->open(1, [] { screenFlow().show("menu"); });

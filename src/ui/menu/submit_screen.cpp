@@ -27,6 +27,8 @@ QFont arial(int px, bool bold = true) {
   return f;
 }
 
+const QColor kCaptionPlate(0, 0, 96, 215);
+
 void drawAt(QPainter& p, int x, int y, const QString& s) {
   p.drawText(QRect(x, y, 1000, 100), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
 }
@@ -186,6 +188,12 @@ void FSUBMIT::paintEvent(QPaintEvent*) {
   if (!background_.isNull()) p.drawImage(2, 2, background_);
   for (const SubmitCaption& c : submitCaptions(site_)) {
     p.setFont(arial(c.px));
+    // The small yellow captions get a dark plate: the pale map behind them
+    // left them unreadable.
+    if (c.shadowed && c.px < 13) {
+      const QFontMetrics fm(p.font());
+      p.fillRect(QRect(c.x - 3, c.y - 2, fm.horizontalAdvance(c.text) + 6, fm.height() + 3), kCaptionPlate);
+    }
     p.setPen(c.colour);
     drawAt(p, c.x, c.y, c.text);
     if (c.shadowed) {

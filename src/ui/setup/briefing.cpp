@@ -16,6 +16,7 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/game_window.h"
@@ -257,6 +258,9 @@ void F08_UVOD::activate() {
         });
         return;
       }
+      // A new game's first mission starts the replay; a campaign's later
+      // missions go on in the one it started.
+      if (gs_.TIP_IGRE != game::Campaign || gs_.campaign.CampaignMission <= 1) startRecording(gs_, started.seed);
       fillTexts();
     } else {
       // Back from the purchase screen before the first turn: the mission stays

@@ -1,0 +1,541 @@
+#include "mission/replay.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "ai/enemy_phase.h"
+#include "ai/opponent.h"
+#include "engine/orders.h"
+#include "engine/purchase.h"
+#include "engine/unit_action.h"
+#include "game/data_paths.h"
+#include "game/game_state.h"
+#include "game/text_encoding.h"
+#include "game/invariants.h"
+#include "game/scenario.h"
+#include "game/state_digest.h"
+#include "mission/mission.h"
+
+namespace mission {
+
+using game::GameState;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kFormat = "keelhaven-replay";
+
+std::string orderText(const game::Order& o) {
+  std::string text(engine::kindName(o.kind));
+  if (o.unit != 0) text += " unit " + std::to_string(o.unit);
+  if (o.x != 0 || o.y != 0) text += " at " + std::to_string(o.x) + "," + std::to_string(o.y);
+  if (o.kind == game::OrderKind::SelectArea) text += " to " + std::to_string(o.x2) + "," + std::to_string(o.y2);
+  return text;
+}
+
+// A whole number within [lo, hi]; anything else (a fraction, a huge value,
+// text) makes the line damaged.
+int integer(const json& j, long long lo, long long hi) {
+  if (!j.is_number_integer()) throw std::invalid_argument("a number is not a whole number");
+  const long long v = j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(hi) ? hi + 1 : j.get<long long>();
+  if (v < lo || v > hi) throw std::invalid_argument("a number is out of range");
+  return static_cast<int>(v);
+}
+int integer(const json& j, const char* key, long long lo, long long hi) { return integer(j.at(key), lo, hi); }
+int integerOr(const json& j, const char* key, int fallback, long long lo, long long hi) {
+  return j.contains(key) ? integer(j.at(key), lo, hi) : fallback;
+}
+std::uint64_t seedOf(const json& j) {
+  if (!j.is_number_unsigned() && !(j.is_number_integer() && j.get<long long>() >= 0))
+    throw std::invalid_argument("a seed is not a whole number");
+  return j.get<std::uint64_t>();
+}
+
+std::uint64_t parseDigest(const json& j) {
+  const std::string s = j.get<std::string>();
+  if (s.size() != 16 || s.find_first_not_of("0123456789abcdef") != std::string::npos)
+    throw std::invalid_argument("a digest is 16 hex digits");
+  return std::stoull(s, nullptr, 16);
+}
+
+json entryJson(const ReplayEntry& e) {
+  using K = ReplayEntry::Kind;
+  switch (e.kind) {
+    case K::Order: {
+      json j{{"order", engine::kindName(e.order.kind)}, {"kind", static_cast<int>(e.order.kind)}};
+      if (e.order.unit != 0) j["unit"] = e.order.unit;
+      if (e.order.x != 0 || e.order.y != 0) j["x"] = e.order.x, j["y"] = e.order.y;
+      if (e.order.kind == game::OrderKind::SelectArea) {
+        j["x2"] = e.order.x2;
+        j["y2"] = e.order.y2;
+        j["view"] = {e.viewX, e.viewY};
+      }
+      return j;
+    }
+    case K::Purchase: {
+      json p = json::array();
+      for (const auto& [cls, n] : e.purchase) p.push_back({cls, n});
+      return {{"purchase", p}};
+    }
+    case K::Turn: return {{"turn", e.turn}, {"digest", game::digestText(e.digest)}};
+    case K::MissionEnd:
+      return {{"missionEnd", true}, {"result", e.result}, {"score", e.score}, {"turns", e.turn},
+              {"digest", game::digestText(e.digest)}};
+    case K::Continue: return {{"continue", true}};
+    case K::SetUp: return {{"setup", true}, {"seed", e.seed}};
+    case K::Begin: return {{"begin", true}};
+    case K::Final: return {{"final", true}, {"digest", game::digestText(e.digest)}};
+  }
+  return {};
+}
+
+ReplayEntry parseEntry(const json& j) {
+  using K = ReplayEntry::Kind;
+  ReplayEntry e;
+  if (j.contains("order")) {
+    e.kind = K::Order;
+    const int kind = integer(j, "kind", 0, 255);
+    if (kind < static_cast<int>(game::OrderKind::Select) || kind > static_cast<int>(game::OrderKind::EndMission))
+      throw std::invalid_argument("unknown order kind " + std::to_string(kind));
+    e.order.kind = static_cast<game::OrderKind>(kind);
+    e.order.unit = integerOr(j, "unit", 0, 0, 65535);
+    e.order.x = integerOr(j, "x", 0, -1000, 1000);
+    e.order.y = integerOr(j, "y", 0, -1000, 1000);
+    e.order.x2 = integerOr(j, "x2", 0, -1000, 1000);
+    e.order.y2 = integerOr(j, "y2", 0, -1000, 1000);
+    if (j.contains("view")) {
+      e.viewX = integer(j.at("view").at(0), 0, 100);
+      e.viewY = integer(j.at("view").at(1), 0, 100);
+    }
+  } else if (j.contains("purchase")) {
+    e.kind = K::Purchase;
+    for (const json& p : j.at("purchase")) e.purchase.emplace_back(integer(p.at(0), 0, 255), integer(p.at(1), 0, 100));
+  } else if (j.contains("turn") && j.contains("digest") && !j.contains("missionEnd")) {
+    e.kind = K::Turn;
+    e.turn = integer(j, "turn", 0, 65535);
+    e.digest = parseDigest(j.at("digest"));
+  } else if (j.contains("missionEnd")) {
+    e.kind = K::MissionEnd;
+    e.result = integer(j, "result", 0, 255);
+    e.score = integer(j, "score", 0, 65535);
+    e.turn = integer(j, "turns", 0, 65535);
+    e.digest = parseDigest(j.at("digest"));
+  } else if (j.contains("continue")) {
+    e.kind = K::Continue;
+  } else if (j.contains("setup")) {
+    e.kind = K::SetUp;
+    e.seed = seedOf(j.at("seed"));
+  } else if (j.contains("begin")) {
+    e.kind = K::Begin;
+  } else if (j.contains("final")) {
+    e.kind = K::Final;
+    e.digest = parseDigest(j.at("digest"));
+  } else {
+    throw std::invalid_argument("a line that is no order, purchase, turn or end");
+  }
+  return e;
+}
+
+// The screen of a replay: it never waits, and the fire phase takes its shots
+// from the replay, as the player's clicks gave them.
+class ReplayFrontend : public game::NullFrontend {
+ public:
+  ReplayFrontend(GameState& gs, const Replay& r, std::size_t& next, std::string& failure)
+      : gs_(gs), r_(r), next_(next), failure_(failure) {}
+  void showEndOfMissionScreen() override { endScreen = true; }
+  void runFireInput() override {
+    if (!failure_.empty() || next_ >= r_.entries.size()) return;
+    const ReplayEntry& e = r_.entries[next_];
+    if (e.kind != ReplayEntry::Kind::Order || e.order.kind != game::OrderKind::Fire) return;
+    ++next_;
+    const engine::OrderResult res = engine::apply(gs_, e.order);
+    if (!res)
+      failure_ = "turn " + std::to_string(gs_.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
+                 orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")";
+  }
+  bool endScreen = false;
+
+ private:
+  GameState& gs_;
+  const Replay& r_;
+  std::size_t& next_;
+  std::string& failure_;
+};
+
+class ReplayOpponent : public ai::ComputerOpponent {
+ public:
+  std::function<void(int)> afterAction;
+  std::function<void()> atEnd;
+  void runPhase(GameState& gs) override {
+    ai::EnemyPhase(gs, [this](GameState& g, int n) {
+      engine::UnitAction(g, n);
+      if (afterAction) afterAction(n);
+    });
+    if (atEnd) atEnd();
+  }
+};
+
+}  // namespace
+
+// --- Recording.
+
+void Recorder::turnMark(const GameState& gs) {
+  if (gs.GVREME == lastTurn_) return;
+  lastTurn_ = gs.GVREME;
+  ReplayEntry e;
+  e.kind = ReplayEntry::Kind::Turn;
+  e.turn = gs.GVREME;
+  e.digest = game::StateDigest(gs);
+  replay_.entries.push_back(e);
+}
+
+void Recorder::applied(const GameState& gs, const game::Order& order) {
+  turnMark(gs);
+  ReplayEntry e;
+  e.order = order;
+  e.viewX = gs.view.ViewOriginX;
+  e.viewY = gs.view.ViewOriginY;
+  replay_.entries.push_back(e);
+}
+
+// No turn mark here: the points are spent before FINISH tells of the purchase,
+// so the next order's mark is the first to see the same state in a replay.
+void Recorder::purchased(const GameState&, const std::vector<std::pair<int, int>>& classCounts) {
+  ReplayEntry e;
+  e.kind = ReplayEntry::Kind::Purchase;
+  e.purchase = classCounts;
+  replay_.entries.push_back(e);
+}
+
+void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStarted(gs); }
+
+void Recorder::add(ReplayEntry::Kind kind) {
+  ReplayEntry e;
+  e.kind = kind;
+  replay_.entries.push_back(e);
+}
+
+void Recorder::began() {
+  add(ReplayEntry::Kind::Begin);
+  ended_ = false;
+  lastTurn_ = -1;
+}
+
+void Recorder::missionEnded(const GameState& gs) {
+  if (ended_) return;
+  ended_ = true;
+  ReplayEntry e;
+  e.kind = ReplayEntry::Kind::MissionEnd;
+  e.result = gs.MissionResult;
+  e.score = gs.SCORE;
+  e.turn = gs.GVREME;
+  e.digest = game::StateDigest(gs);
+  replay_.entries.push_back(e);
+}
+
+void Recorder::continued() { add(ReplayEntry::Kind::Continue); }
+
+void Recorder::setUp(std::uint64_t seed) {
+  add(ReplayEntry::Kind::SetUp);
+  replay_.entries.back().seed = seed;
+}
+
+void Recorder::finish(const GameState& gs) {
+  if (!replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final) return;
+  if (gs.MissionOver) missionEnded(gs);
+  ReplayEntry e;
+  e.kind = ReplayEntry::Kind::Final;
+  e.digest = game::StateDigest(gs);
+  replay_.entries.push_back(e);
+}
+
+Recorder* recorderOf(const GameState& gs) { return dynamic_cast<Recorder*>(gs.orderSink); }
+
+// --- The file.
+
+std::string replayText(const Replay& r) {
+  json header{{"format", kFormat},         {"version", kReplayVersion}, {"record", r.start.record},
+              {"difficulty", r.start.difficulty}, {"seed", r.start.seed},       {"title", r.start.title},
+              {"campaignPP", r.start.campaignPP}};
+  if (!r.start.savedGame.empty()) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(r.start.savedGame.size() * 2);
+    for (unsigned char c : r.start.savedGame) {
+      hex += kHex[c >> 4];
+      hex += kHex[c & 15];
+    }
+    header["savedGame"] = hex;
+  }
+  std::string text = header.dump() + "\n";
+  for (const ReplayEntry& e : r.entries) text += entryJson(e).dump() + "\n";
+  return text;
+}
+
+bool writeReplay(const std::filesystem::path& file, const Replay& r, std::string* problem) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  return game::writeFileAtomic(file, replayText(r), problem);
+}
+
+std::optional<Replay> parseReplay(const std::string& text, std::string* problem) {
+  auto refuse = [&](const std::string& why) -> std::optional<Replay> {
+    if (problem) *problem = why;
+    return std::nullopt;
+  };
+  Replay r;
+  std::size_t pos = 0;
+  int line = 0;
+  bool headerSeen = false;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string row = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++line;
+    if (row.empty()) continue;
+    try {
+      const json j = json::parse(row);
+      if (!j.is_object()) throw std::invalid_argument("not a JSON object");
+      if (!headerSeen) {
+        if (!j.contains("format") || !j.at("format").is_string() || j.at("format").get<std::string>() != kFormat)
+          return refuse("This is not a replay file.");
+        const int version = integer(j, "version", 0, 1000000);
+        if (version != kReplayVersion)
+          return refuse("This replay was written in format version " + std::to_string(version) + "; this game reads version " +
+                        std::to_string(kReplayVersion) + ".");
+        r.start.record = integer(j, "record", 1, 255);
+        r.start.difficulty = integer(j, "difficulty", 1, 3);
+        r.start.seed = seedOf(j.at("seed"));
+        r.start.title = j.contains("title") ? j.at("title").get<std::string>() : std::string();
+        r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
+        if (j.contains("savedGame")) {
+          const std::string hex = j.at("savedGame").get<std::string>();
+          if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
+            throw std::invalid_argument("the saved game is not hex digits");
+          for (std::size_t i = 0; i < hex.size(); i += 2) r.start.savedGame += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        }
+        headerSeen = true;
+        continue;
+      }
+      ReplayEntry e = parseEntry(j);
+      e.line = line;
+      r.entries.push_back(e);
+    } catch (const std::exception& e) {
+      return refuse("This replay file is damaged (line " + std::to_string(line) + ": " + e.what() + ").");
+    }
+  }
+  if (!headerSeen) return refuse("This replay file is empty.");
+  if (r.entries.empty() || r.entries.back().kind != ReplayEntry::Kind::Final)
+    return refuse("This replay file is damaged (it ends before the mission's end).");
+  return r;
+}
+
+std::optional<Replay> readReplay(const std::filesystem::path& file, std::string* problem) {
+  auto text = game::readWholeFile(file);
+  if (!text) {
+    if (problem) *problem = "The replay " + file.filename().string() + " cannot be read.";
+    return std::nullopt;
+  }
+  return parseReplay(*text, problem);
+}
+
+// --- Playing.
+
+Outcome startReplayed(GameState& gs, const ReplayStart& start) {
+  if (start.savedGame.empty()) return newMission(gs, {start.record, start.difficulty, start.seed, start.campaignPP});
+  Outcome out = loadBytes(gs, start.savedGame);
+  if (out.ok) {
+    gs.rng.seed(start.seed);
+    out.seed = start.seed;
+  }
+  return out;
+}
+
+int replayPurchase(GameState& gs, const std::vector<std::pair<int, int>>& classCounts,
+                   const std::function<void()>& planesOrdered) {
+  engine::PurchaseOrder order;
+  for (const auto& [cls, n] : classCounts)
+    for (int k = 0; k < n; ++k)
+      if (engine::Purchase(gs, order, cls, true, {}) != engine::PurchaseOutcome::Bought) return cls;
+  engine::Finish(gs, order, planesOrdered);
+  return 0;
+}
+
+std::string describe(const game::Order& o) { return orderText(o); }
+
+AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o) {
+  AutoplayResult out;
+  int mission = 1, record = r.start.record, lastTurnEmitted = -1;
+  std::size_t next = 0;
+  std::string failure;
+  auto fail = [&](const std::string& why) {
+    if (!out.ok) return;
+    out.ok = false;
+    out.failure = why;
+    out.failedRecord = record;
+    out.failedTurn = gs.GVREME;
+  };
+
+  // The scenario must be the one the replay was made on.
+  try {
+    const game::ScenarioRecord rec = game::readScenarioRecord(gs.paths, r.start.record);
+    if (!r.start.title.empty() && game::latin1ToUtf8(rec.Title.str()) != r.start.title) {
+      fail("data: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
+           ", the replay is of " + r.start.title);
+      return out;
+    }
+  } catch (const game::DataFileError&) {
+    fail("data: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + r.start.title + ")");
+    return out;
+  }
+
+  ReplayFrontend fe(gs, r, next, failure);
+  ReplayOpponent opponent;
+  game::Frontend* previousFrontend = gs.frontend;
+  game::Opponent* previousOpponent = gs.opponent;
+  game::OrderSink* previousSink = gs.orderSink;
+  gs.frontend = &fe;
+  gs.opponent = &opponent;
+  gs.orderSink = nullptr;
+  auto check = [&](const std::string& after) {
+    if (!o.checkInvariants || !out.ok) return;
+    const std::vector<std::string> faults = game::checkInvariants(gs);
+    if (!faults.empty()) fail("invariant violated after " + after + " in turn " + std::to_string(gs.GVREME) + ": " + faults.front());
+  };
+  auto emitTurn = [&] {
+    lastTurnEmitted = gs.GVREME;
+    if (o.onTurn) o.onTurn(turnSummary(gs, mission, record, o.turnDigests));
+  };
+  opponent.afterAction = [&](int n) {
+    ++out.actions;
+    check("enemy unit " + std::to_string(n));
+  };
+  opponent.atEnd = emitTurn;
+
+  auto missionRecord = [&] {
+    AutoplayMission m;
+    m.mission = mission;
+    m.record = gs.BR_SCEN;
+    m.title = gs.scenario.Title.str();
+    m.objectiveType = gs.scenario.Objective1.Type;
+    return m;
+  };
+  AutoplayMission current;
+  const Outcome started = startReplayed(gs, r.start);
+  if (!started.ok) fail("data: " + started.problem);
+  out.campaign = gs.TIP_IGRE == game::Campaign;
+  record = gs.BR_SCEN;
+  current = missionRecord();
+
+  using K = ReplayEntry::Kind;
+  while (out.ok && next < r.entries.size()) {
+    const ReplayEntry& e = r.entries[next++];
+    switch (e.kind) {
+      case K::Order: {
+        if (e.order.kind == game::OrderKind::SelectArea) {
+          gs.view.ViewOriginX = e.viewX;
+          gs.view.ViewOriginY = e.viewY;
+        }
+        const engine::OrderResult res = engine::apply(gs, e.order);
+        if (!res)
+          fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
+               orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")");
+        if (!failure.empty()) fail(failure);
+        // One unit action of the player, as autoplay counts them.
+        using game::OrderKind;
+        if (res && (e.order.kind == OrderKind::Move || e.order.kind == OrderKind::Stand || e.order.kind == OrderKind::Repair))
+          ++out.actions;
+        check(orderText(e.order));
+        break;
+      }
+      case K::Purchase:
+        if (const int refused = replayPurchase(gs, e.purchase))
+          fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) +
+               ": the rules refuse to buy a unit of class " + std::to_string(refused));
+        check("buying units");
+        break;
+      case K::Turn:
+        if (gs.GVREME != e.turn || game::StateDigest(gs) != e.digest)
+          fail("turn " + std::to_string(e.turn) + ": the game parts from the recorded one (digest " +
+               game::StateDigestText(gs) + " in turn " + std::to_string(gs.GVREME) + ", recorded " +
+               game::digestText(e.digest) + ")");
+        break;
+      case K::MissionEnd:
+        if (lastTurnEmitted != gs.GVREME) emitTurn();
+        // The end-of-mission screen's figures come first, as in the game (the
+        // maximum score clears PCVALUE in a mission to destroy every unit).
+        missionEnded(current, gs);
+        if (!gs.MissionOver || game::StateDigest(gs) != e.digest) {
+          fail("turn " + std::to_string(e.turn) + ": the mission ends otherwise than recorded (digest " +
+               game::StateDigestText(gs) + ", recorded " + game::digestText(e.digest) + ")");
+          break;
+        }
+        out.missions.push_back(current);
+        if (o.onMission) o.onMission(current);
+        if (out.campaign) {
+          out.campaignScore = gs.campaign.CampaignScore;
+          if (gs.campaign.CampaignOver) out.campaignRank = engine::CampaignRankNumber(gs);
+        }
+        break;
+      case K::Continue:
+        end(gs);
+        break;
+      case K::SetUp: {
+        const Outcome set = setUp(gs, e.seed == 0 ? std::nullopt : std::optional<std::uint64_t>(e.seed));
+        if (!set.ok) {
+          fail("data: " + set.problem);
+          break;
+        }
+        ++mission;
+        record = gs.BR_SCEN;
+        current = missionRecord();
+        break;
+      }
+      case K::Begin:
+        lastTurnEmitted = -1;
+        fe.endScreen = false;
+        begin(gs, [&] { check("the mission setup"); });
+        break;
+      case K::Final:
+        if (game::StateDigest(gs) != e.digest)
+          fail("the game ends otherwise than recorded (digest " + game::StateDigestText(gs) + ", recorded " +
+               game::digestText(e.digest) + ")");
+        break;
+    }
+  }
+  out.digest = game::StateDigest(gs);
+  gs.frontend = previousFrontend;
+  gs.opponent = previousOpponent;
+  gs.orderSink = previousSink;
+  return out;
+}
+
+// --- The game's own replays.
+
+std::filesystem::path replayFolder() { return game::defaultUserRoot() / "replays"; }
+
+std::filesystem::path replayFileName(const std::string& title, const std::string& when) {
+  std::string name;
+  for (char c : title + " " + when) {
+    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    if (keep) name += c;
+    else if (!name.empty() && name.back() != '_') name += '_';
+  }
+  while (!name.empty() && name.back() == '_') name.pop_back();
+  if (name.empty()) name = "mission";
+  return name + ".replay";
+}
+
+void pruneReplays(const std::filesystem::path& folder, std::size_t keep) {
+  std::error_code ec;
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec) && entry.path().extension() == ".replay")
+      files.emplace_back(entry.last_write_time(ec), entry.path());
+  if (files.size() <= keep) return;
+  std::sort(files.begin(), files.end());
+  for (std::size_t i = 0; i + keep < files.size(); ++i) std::filesystem::remove(files[i].second, ec);
+}
+
+}  // namespace mission

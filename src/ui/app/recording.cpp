@@ -1,0 +1,68 @@
+#include "ui/app/recording.h"
+
+#include <QDateTime>
+#include <iostream>
+#include <memory>
+
+#include "game/game_state.h"
+#include "game/text_encoding.h"
+#include "game/scenario.h"
+#include "mission/replay.h"
+
+namespace ui {
+namespace {
+
+struct Recording {
+  std::unique_ptr<mission::Recorder> recorder;
+  std::filesystem::path file;
+};
+
+Recording& recording() {
+  static Recording r;
+  return r;
+}
+
+}  // namespace
+
+void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& savedGame) {
+  stopRecording(gs);
+  const bool campaign = gs.TIP_IGRE == game::Campaign;
+  const int record = campaign ? gs.campaign.BROJ_KAMPANJE : gs.BR_SCEN;
+  std::string title;
+  try {
+    title = game::ScenarioTitle(gs, record);
+  } catch (const game::DataFileError&) {
+    return;
+  }
+  Recording& r = recording();
+  r.recorder = std::make_unique<mission::Recorder>(
+      mission::ReplayStart{record, gs.DifficultyLevel, seed, game::latin1ToUtf8(title), campaign ? gs.campaign.CampaignPP : 0,
+                           savedGame});
+  const std::string when = QDateTime::currentDateTime().toString("yyyy-MM-dd HH-mm-ss").toStdString();
+  r.file = mission::replayFolder() / mission::replayFileName(title, when);
+  gs.orderSink = r.recorder.get();
+}
+
+void stopRecording(game::GameState& gs) {
+  Recording& r = recording();
+  if (gs.orderSink == r.recorder.get()) gs.orderSink = nullptr;
+  r.recorder.reset();
+  r.file.clear();
+}
+
+std::optional<std::filesystem::path> saveRecording(game::GameState& gs) {
+  Recording& r = recording();
+  if (!r.recorder || gs.orderSink != r.recorder.get()) return std::nullopt;
+  // A copy is finished and written; the recording goes on into the next mission.
+  mission::Recorder copy = *r.recorder;
+  copy.finish(gs);
+  std::string problem;
+  if (!mission::writeReplay(r.file, copy.replay(), &problem)) {
+    std::cerr << "keelhaven: the replay " << r.file.string() << " was not written: " << problem << "\n";
+    return std::nullopt;
+  }
+  mission::pruneReplays(r.file.parent_path());
+  return r.file;
+}
+
+}  // namespace ui

@@ -1,0 +1,153 @@
+#include "ui/game/window_replay.h"
+
+#include <QCursor>
+
+#include "engine/orders.h"
+#include "game/game_state.h"
+#include "game/text_encoding.h"
+#include "game/scenario.h"
+#include "game/state_digest.h"
+#include "mission/mission.h"
+#include "ui/app/waits.h"
+#include "ui/game/game_window.h"
+#include "ui/game/map_view.h"
+#include "ui/game/turn_report.h"
+
+namespace ui {
+
+namespace {
+// The pause between two orders, as a player's clicks come.
+constexpr int kOrderPause = 350;
+}  // namespace
+
+WindowReplay::WindowReplay(game::GameState& gs, GameWindow& window, mission::Replay replay)
+    : gs_(gs), window_(window), replay_(std::move(replay)) {
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, &WindowReplay::step);
+}
+
+WindowReplay::~WindowReplay() {
+  if (!finished_) InputSwallower::instance().pop();
+  window_.replayFire = nullptr;
+}
+
+bool WindowReplay::start(QString* problem) {
+  const mission::Outcome started = mission::startReplayed(gs_, replay_.start);
+  if (!replay_.start.savedGame.empty()) window_.setFirstRepaint(true);
+  if (!started.ok) {
+    if (problem) *problem = QString::fromStdString(started.problem);
+    return false;
+  }
+  std::string title;
+  try {
+    title = game::latin1ToUtf8(game::ScenarioTitle(gs_, replay_.start.record));
+  } catch (const game::DataFileError&) {
+  }
+  if (title != replay_.start.title) {
+    if (problem) *problem = QString("This replay is of %1, which this catalogue does not hold.").arg(QString::fromStdString(replay_.start.title));
+    return false;
+  }
+  // The player watches: clicks and keys go nowhere, reports close themselves.
+  InputSwallower::instance().push();
+  TurnReport::autoClose() = true;
+  window_.replayFire = [this] { return fireFromReplay(); };
+  timer_.start(0);
+  return true;
+}
+
+void WindowReplay::stop(const QString& why) {
+  if (finished_) return;
+  finished_ = true;
+  stopReason_ = why;
+  timer_.stop();
+  InputSwallower::instance().pop();
+  TurnReport::autoClose() = false;
+  window_.replayFire = nullptr;
+  if (onStopped) onStopped(why);
+}
+
+// The pointer goes where the player's mouse gave the order, when it is in view.
+void WindowReplay::point(int x, int y) {
+  if (x == 0 || gs_.view.kind != game::ViewKind::Tactical) return;
+  const int cx = x - gs_.view.ViewOriginX, cy = y - gs_.view.ViewOriginY;
+  if (cx < 1 || cy < 1 || cx > gs_.view.ViewCells || cy > gs_.view.ViewCells) return;
+  QCursor::setPos(window_.view().mapToGlobal(QPoint((cx - 1) * 42 + 21, (cy - 1) * 42 + 21)));
+}
+
+bool WindowReplay::fireFromReplay() {
+  if (finished_ || next_ >= replay_.entries.size()) return false;
+  const mission::ReplayEntry& e = replay_.entries[next_];
+  if (e.kind != mission::ReplayEntry::Kind::Order || e.order.kind != game::OrderKind::Fire) return false;
+  ++next_;
+  point(e.order.x, e.order.y);
+  blockingWait(kOrderPause);
+  if (!engine::apply(gs_, e.order)) {
+    stop(QString("Turn %1: the rules refuse the order %2.").arg(gs_.GVREME).arg(QString::fromStdString(mission::describe(e.order))));
+    return false;
+  }
+  return true;
+}
+
+bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
+  using K = mission::ReplayEntry::Kind;
+  switch (e.kind) {
+    case K::Begin:
+      window_.activateForMission();
+      return true;
+    case K::Order: {
+      if (e.order.kind == game::OrderKind::SelectArea) {
+        gs_.view.ViewOriginX = e.viewX;
+        gs_.view.ViewOriginY = e.viewY;
+      }
+      point(e.order.x, e.order.y);
+      if (!engine::apply(gs_, e.order)) {
+        stop(QString("Turn %1: the rules refuse the order %2.").arg(gs_.GVREME).arg(QString::fromStdString(mission::describe(e.order))));
+        return false;
+      }
+      window_.repaintAll();
+      return true;
+    }
+    case K::Purchase:
+      if (const int cls = mission::replayPurchase(gs_, e.purchase)) {
+        stop(QString("Turn %1: the rules refuse to buy a unit of class %2.").arg(gs_.GVREME).arg(cls));
+        return false;
+      }
+      window_.repaintAll();
+      return true;
+    case K::Turn:
+      if (gs_.GVREME != e.turn || game::StateDigest(gs_) != e.digest) {
+        stop(QString("Turn %1: the game parts from the recorded one.").arg(e.turn));
+        return false;
+      }
+      return true;
+    case K::MissionEnd:
+    case K::Continue:
+    case K::SetUp:
+    case K::Final:
+      // The end-of-mission screen takes over; a campaign's later missions are replayed headless.
+      stop(QString());
+      return false;
+  }
+  return true;
+}
+
+void WindowReplay::step() {
+  if (finished_ || busy_) return;
+  if (quitting()) {
+    stop(QString());
+    return;
+  }
+  if (next_ >= replay_.entries.size()) {
+    stop(QString());
+    return;
+  }
+  busy_ = true;
+  const mission::ReplayEntry& e = replay_.entries[next_++];
+  const bool goOn = playEntry(e);
+  busy_ = false;
+  if (!goOn || finished_) return;
+  const bool order = e.kind == mission::ReplayEntry::Kind::Order;
+  timer_.start(order ? static_cast<int>(kOrderPause / waitSpeed()) : 0);
+}
+
+}  // namespace ui

@@ -1,0 +1,50 @@
+// `keelhaven --replay FILE`: a replay played back in the game window at the
+// game's own pace, each order shown where the mouse gave it (the pointer goes
+// to its cell), the player's clicks and keys ignored; closing the window
+// still quits. It stops at the mission's end, or with a message at an order
+// the rules refuse or a turn that parts from the recorded one.
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+#include "mission/replay.h"
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+class GameWindow;
+
+class WindowReplay : public QObject {
+ public:
+  WindowReplay(game::GameState& gs, GameWindow& window, mission::Replay replay);
+  ~WindowReplay() override;
+  // Starts the mission the replay starts from and plays it; false and why
+  // when it cannot start.
+  bool start(QString* problem);
+  bool finished() const { return finished_; }
+  const QString& stopReason() const { return stopReason_; }
+  std::function<void(const QString&)> onStopped;  // empty reason: played to its end
+
+ private:
+  void step();
+  bool fireFromReplay();
+  void stop(const QString& why);
+  void point(int x, int y);
+  bool playEntry(const mission::ReplayEntry& e);
+
+  game::GameState& gs_;
+  GameWindow& window_;
+  mission::Replay replay_;
+  std::size_t next_ = 0;
+  QTimer timer_;
+  bool finished_ = false;
+  bool busy_ = false;
+  QString stopReason_;
+};
+
+}  // namespace ui

@@ -1,0 +1,234 @@
+// Replays on the setup test folder: a game autoplay recorded plays again to
+// the same digest; a damaged file, one of another version or of a scenario
+// the catalogue lacks is refused; a replay whose orders the rules refuse, or
+// whose state parts from the recorded one, stops there and says where.
+#include "mission/replay.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <chrono>
+#include <fstream>
+#include <memory>
+
+#include "game/game_state.h"
+#include "mission_world.h"
+#include "game/scenario.h"
+#include "game/state_digest.h"
+#include "game/unit_class.h"
+#include "ai/opponent.h"
+#include "engine/orders.h"
+#include "game/text_encoding.h"
+#include "mission/autoplayer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using missiontest::fresh;
+
+game::Opponent& opponent() {
+  static ai::ComputerOpponent computer;
+  return computer;
+}
+
+struct Recorded {
+  mission::AutoplayResult played;
+  mission::Replay replay;
+  std::string text;
+};
+
+Recorded record(int record, int difficulty, std::uint64_t seed) {
+  // The process id keeps tests that record the same game at once (ctest -j) off each other's file.
+  const fs::path file = fs::temp_directory_path() / ("replay_test_" + std::to_string(::getpid()) + "_" + std::to_string(record) +
+                                                      "_" + std::to_string(difficulty) + "_" + std::to_string(seed) + ".replay");
+  Recorded r;
+  auto gs = fresh();
+  mission::AutoplayOptions o;
+  o.record = record;
+  o.difficulty = difficulty;
+  o.seed = seed;
+  o.replayOut = file.string();
+  r.played = mission::Autoplay(*gs, o);
+  r.text = game::readWholeFile(file).value_or("");
+  fs::remove(file);
+  std::string problem;
+  auto parsed = mission::parseReplay(r.text, &problem);
+  EXPECT_TRUE(parsed) << problem;
+  if (parsed) r.replay = *parsed;
+  return r;
+}
+
+mission::AutoplayResult replay(const mission::Replay& r) {
+  auto gs = fresh();
+  return mission::playReplay(*gs, r);
+}
+
+TEST(Replay, EveryFixtureGameReplaysToTheSameEnd) {
+  for (int rec = 1; rec <= 4; ++rec)
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+      SCOPED_TRACE("record " + std::to_string(rec) + " difficulty " + std::to_string(difficulty));
+      const Recorded r = record(rec, difficulty, 11);
+      ASSERT_TRUE(r.played.ok) << r.played.failure;
+      const mission::AutoplayResult again = replay(r.replay);
+      ASSERT_TRUE(again.ok) << again.failure;
+      EXPECT_EQ(again.digest, r.played.digest);
+      ASSERT_EQ(again.missions.size(), r.played.missions.size());
+      for (std::size_t i = 0; i < again.missions.size(); ++i) {
+        EXPECT_EQ(again.missions[i].result, r.played.missions[i].result);
+        EXPECT_EQ(again.missions[i].score, r.played.missions[i].score);
+        EXPECT_EQ(again.missions[i].turns, r.played.missions[i].turns);
+        EXPECT_EQ(again.missions[i].rank, r.played.missions[i].rank);
+      }
+      EXPECT_EQ(again.actions, r.played.actions);
+    }
+}
+
+TEST(Replay, TheFileStartsWithItsFormatVersionAndEndsWithTheFinalState) {
+  const Recorded r = record(1, 2, 3);
+  EXPECT_EQ(r.text.rfind("{\"campaignPP\":0,\"difficulty\":2,\"format\":\"keelhaven-replay\",\"record\":1,\"seed\":3,", 0), 0u)
+      << r.text.substr(0, 120);
+  EXPECT_NE(r.text.find("\"version\":1}"), std::string::npos);
+  ASSERT_FALSE(r.replay.entries.empty());
+  EXPECT_EQ(r.replay.entries.back().kind, mission::ReplayEntry::Kind::Final);
+  EXPECT_EQ(r.replay.entries.back().digest, r.played.digest);
+  // Written again, the same text.
+  EXPECT_EQ(mission::replayText(r.replay), r.text);
+}
+
+TEST(Replay, DamagedAndForeignFilesAreRefused) {
+  const Recorded r = record(1, 2, 3);
+  const std::string header = r.text.substr(0, r.text.find('\n') + 1);
+  const std::string body = r.text.substr(header.size());
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* says;
+  };
+  std::string otherVersion = header;
+  otherVersion.replace(otherVersion.find("\"version\":1"), 11, "\"version\":2");
+  const Case cases[] = {
+      {"empty", "", "empty"},
+      {"not a replay", "{\"format\":\"something else\"}\n", "not a replay file"},
+      {"another version", otherVersion + body, "version 2"},
+      {"a broken line", header + "{\"order\":\"move\",\n" + body, "damaged (line 2"},
+      {"an unknown order", header + "{\"order\":\"sail\",\"kind\":99}\n" + body, "unknown order kind 99"},
+      {"cut short", r.text.substr(0, r.text.size() / 2), "damaged"},
+      {"a bad digest", header + "{\"turn\":1,\"digest\":\"xyz\"}\n" + body, "damaged"},
+  };
+  for (const Case& c : cases) {
+    std::string problem;
+    EXPECT_FALSE(mission::parseReplay(c.text, &problem)) << c.what;
+    EXPECT_NE(problem.find(c.says), std::string::npos) << c.what << ": " << problem;
+  }
+}
+
+TEST(Replay, AScenarioTheCatalogueLacksIsRefused) {
+  Recorded r = record(1, 2, 3);
+  r.replay.start.record = 9;
+  mission::AutoplayResult again = replay(r.replay);
+  EXPECT_FALSE(again.ok);
+  EXPECT_NE(again.failure.find("no record 9"), std::string::npos) << again.failure;
+  r.replay.start.record = 2;  // another scenario under this number
+  again = replay(r.replay);
+  EXPECT_FALSE(again.ok);
+  EXPECT_NE(again.failure.find("the replay is of"), std::string::npos) << again.failure;
+}
+
+TEST(Replay, AnOrderTheRulesRefuseStopsItNamingTheTurnAndTheOrder) {
+  Recorded r = record(1, 2, 3);
+  for (mission::ReplayEntry& e : r.replay.entries)
+    if (e.kind == mission::ReplayEntry::Kind::Order && e.order.kind == game::OrderKind::Move) {
+      e.order.x = 200;  // off the map
+      break;
+    }
+  const mission::AutoplayResult again = replay(r.replay);
+  EXPECT_FALSE(again.ok);
+  EXPECT_NE(again.failure.find("the rules refuse the order move unit"), std::string::npos) << again.failure;
+  EXPECT_NE(again.failure.find("at 200,"), std::string::npos) << again.failure;
+  EXPECT_EQ(again.failure.rfind("turn ", 0), 0u) << again.failure;
+}
+
+TEST(Replay, AStateThatPartsFromTheRecordedOneStopsAtTheFirstTurnThatDiffers) {
+  Recorded r = record(1, 2, 3);
+  int marks = 0;
+  for (mission::ReplayEntry& e : r.replay.entries)
+    if (e.kind == mission::ReplayEntry::Kind::Turn && ++marks == 3) {
+      e.digest ^= 1;
+      break;
+    }
+  ASSERT_EQ(marks, 3);
+  const mission::AutoplayResult again = replay(r.replay);
+  EXPECT_FALSE(again.ok);
+  EXPECT_EQ(again.failure.rfind("turn 3: the game parts from the recorded one", 0), 0u) << again.failure;
+}
+
+// A loaded game's replay starts from its saved game and the seed drawn at the load.
+TEST(Replay, ALoadedGameReplaysFromItsSavedGame) {
+  const fs::path folder = fs::temp_directory_path() / "replay_test_loaded";
+  fs::remove_all(folder);
+  fs::copy(KEELHAVEN_SETUP_DATA, folder, fs::copy_options::recursive);
+  std::string saved;
+  {
+    auto gs = fresh(folder);
+    mission::AutoplayOptions o;
+    o.record = 1;
+    o.seed = 4;
+    o.saveAtTurn = 3;
+    o.saveName = "loaded";
+    const mission::AutoplayResult r = mission::Autoplay(*gs, o);
+    ASSERT_FALSE(r.savedFile.empty()) << r.saveProblem;
+    saved = game::readWholeFile(r.savedFile).value_or("");
+  }
+  auto gs = fresh(folder);
+  const mission::Outcome loaded = mission::loadBytes(*gs, saved);
+  ASSERT_TRUE(loaded.ok) << loaded.problem;
+  mission::Recorder recorder({1, gs->DifficultyLevel, loaded.seed, game::latin1ToUtf8(game::ScenarioTitle(*gs, 1)), 0, saved});
+  gs->orderSink = &recorder;
+  gs->opponent = &opponent();
+  mission::begin(*gs);
+  // Every unit stands for two turns.
+  for (int guard = 0; guard < 2000 && gs->GVREME < 5 && !gs->MissionOver; ++guard) {
+    const int n = gs->GMARKobj;
+    if (!game::GameState::isUnitNumber(n) || gs->unit(n).ACTED || !gs->unit(n).ALIVE)
+      engine::apply(*gs, {.kind = game::OrderKind::NextUnit});
+    else
+      engine::apply(*gs, {.kind = game::OrderKind::Stand, .unit = n});
+  }
+  recorder.finish(*gs);
+  gs->orderSink = nullptr;
+  std::string problem;
+  const auto replay = mission::parseReplay(mission::replayText(recorder.replay()), &problem);
+  ASSERT_TRUE(replay) << problem;
+  EXPECT_EQ(replay->start.savedGame, saved);
+  auto again = fresh(folder);
+  const mission::AutoplayResult r = mission::playReplay(*again, *replay);
+  EXPECT_TRUE(r.ok) << r.failure;
+  EXPECT_EQ(r.digest, game::StateDigest(*gs));
+  fs::remove_all(folder);
+}
+
+TEST(Replay, TheGamesOwnReplaysKeepTheLastTwenty) {
+  const fs::path folder = fs::temp_directory_path() / "replay_test_prune";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (int i = 0; i < 23; ++i) {
+    const fs::path f = folder / ("m" + std::to_string(100 + i) + ".replay");
+    std::ofstream(f) << i;
+    fs::last_write_time(f, fs::file_time_type::clock::now() - std::chrono::hours(100 - i));
+  }
+  std::ofstream(folder / "notes.txt") << "kept";
+  mission::pruneReplays(folder, 20);
+  int left = 0;
+  for (const auto& e : fs::directory_iterator(folder)) left += e.path().extension() == ".replay";
+  EXPECT_EQ(left, 20);
+  EXPECT_FALSE(fs::exists(folder / "m100.replay"));
+  EXPECT_FALSE(fs::exists(folder / "m102.replay"));
+  EXPECT_TRUE(fs::exists(folder / "m103.replay"));
+  EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+  fs::remove_all(folder);
+  EXPECT_EQ(mission::replayFileName("PEARL HARBOR", "2026-12-21 03:40"), "PEARL_HARBOR_2026-12-21_03_40.replay");
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// keelhaven --replay: a game the scripted player recorded plays back in the
+// game window, its shots taken in the window's fire phase, to the state the
+// recording ended its mission with; the player's clicks meanwhile go nowhere.
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/game_state.h"
+#include "game/state_digest.h"
+#include "game/unit_class.h"
+#include "mission/autoplayer.h"
+#include "mission/replay.h"
+#include "ui/app/picture_strips.h"
+#include "ui/app/screen_flow.h"
+#include "ui/app/waits.h"
+#include "ui/game/game_actions.h"
+#include "ui/game/game_window.h"
+#include "ui/game/map_view.h"
+#include "ui/game/turn_report.h"
+#include "ui/game/window_replay.h"
+
+namespace {
+
+std::unique_ptr<game::GameState> freshState(const std::filesystem::path& root) {
+  auto gs = std::make_unique<game::GameState>();
+  gs->paths.setRoot(root);
+  game::FillCatalogue();
+  game::ResetMission(*gs);
+  game::ResetGame(*gs);
+  return gs;
+}
+
+TEST(WindowReplay, ARecordedGamePlaysBackInTheWindowToTheRecordedEnd) {
+  const std::filesystem::path root = KEELHAVEN_DATA_DIR;
+  if (!std::filesystem::exists(root / "BMP" / "MR_OBJ.BMP") || !std::filesystem::exists(root / "BAZE" / "SCEN"))
+    GTEST_SKIP() << "no built data folder in " << root;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "window_replay_test.replay";
+  {
+    auto recorded = freshState(root);
+    mission::AutoplayOptions o;
+    o.record = 12;
+    o.seed = 11;
+    o.replayOut = file.string();
+    ASSERT_TRUE(mission::Autoplay(*recorded, o).ok);
+  }
+  std::string problem;
+  const auto replay = mission::readReplay(file, &problem);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(replay) << problem;
+  std::uint64_t missionEnd = 0;
+  for (const auto& e : replay->entries)
+    if (e.kind == mission::ReplayEntry::Kind::MissionEnd) missionEnd = e.digest;
+  ASSERT_NE(missionEnd, 0u);
+
+  ui::setWaitSpeed(1000.0);
+  auto gs = freshState(root);
+  ui::PictureStrips strips;
+  strips.LoadStrips(gs->paths);
+  ui::installOpponent(*gs);
+  ui::GameWindow window(*gs, strips, ui::engineActions());
+  window.show();
+  bool over = false;
+  ui::screenFlow().onMissionOver = [&](game::GameState&) { over = true; };
+  ui::WindowReplay player(*gs, window, *replay);
+  bool stopped = false;
+  QString why;
+  player.onStopped = [&](const QString& reason) {
+    stopped = true;
+    why = reason;
+  };
+  // A click on the map meanwhile is not an order.
+  int clicks = 0;
+  QTimer clicker;
+  clicker.setInterval(5);
+  QObject::connect(&clicker, &QTimer::timeout, [&] {
+    if (++clicks < 50) QTest::mouseClick(&window.view(), Qt::RightButton, {}, QPoint(21, 21));
+  });
+  QString startProblem;
+  ASSERT_TRUE(player.start(&startProblem)) << startProblem.toStdString();
+  clicker.start();
+  for (int i = 0; i < 60000 && !stopped; ++i) QTest::qWait(2);
+  clicker.stop();
+  ui::screenFlow().onMissionOver = nullptr;
+  ui::setWaitSpeed(1.0);
+  ASSERT_TRUE(stopped) << "the replay did not end; turn " << gs->GVREME;
+  EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+  EXPECT_TRUE(over);
+  EXPECT_EQ(game::StateDigestText(*gs), game::digestText(missionEnd));
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// keelhaven-tool replay: plays a replay file headless through the same rules
+// as autoplay and prints the same JSON lines. It stops with exit 1 at the
+// first order the rules refuse or the first turn whose state parts from the
+// recorded one, naming it.
+#include <iostream>
+
+#include "common.h"
+#include "mission/replay.h"
+#include "play_json.h"
+
+namespace {
+
+int runReplay(const tool::Args& args) {
+  if (args.positional().size() != 1) {
+    std::cerr << "keelhaven-tool replay: name one replay file\n";
+    return tool::kExitUsage;
+  }
+  std::string problem;
+  const auto replay = mission::readReplay(args.positional()[0], &problem);
+  if (!replay) {
+    std::cerr << "keelhaven-tool replay: " << problem << "\n";
+    return tool::kExitRefused;
+  }
+  auto state = tool::openState(args);
+  const bool quiet = args.flag("--quiet");
+  mission::ReplayOptions o;
+  // The digests prove the replay; the invariant checker is for the game that made it.
+  o.checkInvariants = args.flag("--check");
+  o.turnDigests = !quiet;
+  tool::ToZoneOverrun toZone;
+  o.onTurn = [&](const mission::AutoplayTurn& t) {
+    toZone.turn(*state, t);
+    if (!quiet) tool::printJson(tool::turnJson(t));
+  };
+  const mission::AutoplayResult r = mission::playReplay(*state, *replay, o);
+  nlohmann::json final = tool::finalJson(r, *state, replay->start.record, replay->start.seed, replay->start.difficulty);
+  final["toZoneOverrun"] = toZone.count;
+  tool::printJson(final);
+  if (!r.ok) {
+    std::cerr << "keelhaven-tool replay: " << r.failure << "\n";
+    if (r.failure.rfind("data: ", 0) == 0) return 3;
+    return r.failure.rfind("invariant", 0) == 0 ? 2 : 1;
+  }
+  return 0;
+}
+
+tool::Registrar replayCommand{{"replay", "replay --data DIR FILE [--quiet] [--check]", runReplay, "--quiet --check"}};
+
+}  // namespace
