@@ -84,7 +84,11 @@ json entryJson(const ReplayEntry& e) {
     case K::Continue: return {{"continue", true}};
     case K::SetUp: return {{"setup", true}, {"seed", e.seed}};
     case K::Begin: return {{"begin", true}};
-    case K::Final: return {{"final", true}, {"digest", game::digestText(e.digest)}};
+    case K::Final: {
+      json j{{"final", true}, {"digest", game::digestText(e.digest)}};
+      if (e.left) j["left"] = true;
+      return j;
+    }
   }
   return {};
 }
@@ -130,6 +134,7 @@ ReplayEntry parseEntry(const json& j) {
   } else if (j.contains("final")) {
     e.kind = K::Final;
     e.digest = parseDigest(j.at("digest"));
+    e.left = j.contains("left") && j.at("left").is_boolean() && j.at("left").get<bool>();
   } else {
     throw std::invalid_argument("a line that is no order, purchase, turn or end");
   }
@@ -240,11 +245,12 @@ void Recorder::setUp(std::uint64_t seed) {
   replay_.entries.back().seed = seed;
 }
 
-void Recorder::finish(const GameState& gs) {
+void Recorder::finish(const GameState& gs, bool left) {
   if (!replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final) return;
   if (gs.MissionOver) missionEnded(gs);
   ReplayEntry e;
   e.kind = ReplayEntry::Kind::Final;
+  e.left = left && !gs.MissionOver;
   e.digest = game::StateDigest(gs);
   replay_.entries.push_back(e);
 }
@@ -498,7 +504,8 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
         begin(gs, [&] { check("the mission setup"); });
         break;
       case K::Final:
-        if (game::StateDigest(gs) != e.digest)
+        // A game left in the middle of an action ended where no replay can stop.
+        if (!e.left && game::StateDigest(gs) != e.digest)
           fail("the game ends otherwise than recorded (digest " + game::StateDigestText(gs) + ", recorded " +
                game::digestText(e.digest) + ")");
         break;

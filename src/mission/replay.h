@@ -46,7 +46,8 @@ struct ReplayEntry {
   std::uint64_t digest = 0;
   std::uint64_t seed = 0;  // SetUp: the seed, 0 when it went on with the game's generator
   int result = 0, score = 0;
-  int line = 0;  // the file's line, for messages
+  bool left = false;  // Final: the game was left in the middle (its digest is not checked)
+  int line = 0;       // the file's line, for messages
 };
 
 struct Replay {
@@ -67,8 +68,9 @@ class Recorder : public game::OrderSink {
   void missionEnded(const game::GameState& gs);
   void continued();
   void setUp(std::uint64_t seed);
-  // The end of the recording: the mission's end when it is over, the final state.
-  void finish(const game::GameState& gs);
+  // The end of the recording: the mission's end when it is over, the final
+  // state; `left` when the player quits in the middle of the mission.
+  void finish(const game::GameState& gs, bool left = false);
   const Replay& replay() const { return replay_; }
 
  private:

@@ -209,6 +209,32 @@ TEST(Replay, ALoadedGameReplaysFromItsSavedGame) {
   fs::remove_all(folder);
 }
 
+// A game quit in the middle ends where it was left: its last state is not held against the replay.
+TEST(Replay, AGameLeftInTheMiddleReplaysItsOrders) {
+  Recorded r = record(1, 2, 3);
+  // Cut after the fifth turn's first order, as if the player had quit there.
+  std::size_t cut = 0;
+  int marks = 0;
+  for (std::size_t i = 0; i < r.replay.entries.size() && cut == 0; ++i)
+    if (r.replay.entries[i].kind == mission::ReplayEntry::Kind::Turn && ++marks == 5) cut = i + 2;
+  ASSERT_GT(cut, 0u);
+  mission::Replay left = r.replay;
+  left.entries.resize(cut);
+  mission::ReplayEntry final;
+  final.kind = mission::ReplayEntry::Kind::Final;
+  final.left = true;
+  left.entries.push_back(final);
+  std::string problem;
+  const auto parsed = mission::parseReplay(mission::replayText(left), &problem);
+  ASSERT_TRUE(parsed) << problem;
+  EXPECT_TRUE(parsed->entries.back().left);
+  const mission::AutoplayResult again = replay(*parsed);
+  EXPECT_TRUE(again.ok) << again.failure;
+  // Without the mark its final state would be held against it.
+  left.entries.back().left = false;
+  EXPECT_FALSE(replay(left).ok);
+}
+
 TEST(Replay, TheGamesOwnReplaysKeepTheLastTwenty) {
   const fs::path folder = fs::temp_directory_path() / "replay_test_prune";
   fs::remove_all(folder);

@@ -312,3 +312,77 @@ TEST(LastSeen, TableCorners) {
 }
 
 }  // namespace
+
+// On the shipped pictures: a neighbour's hull half lies under what the cell
+// itself shows, so ports, last-seen markers and units are never covered.
+class RealArt : public ::testing::Test {
+ protected:
+  RealArt() {
+    game::FillCatalogue();
+    gs.paths.setRoot(KEELHAVEN_DATA_DIR);
+    game::ResetMission(gs);
+    game::ResetGame(gs);
+    gs.MapW = gs.MapH = 40;
+    gs.PlayerNation = 2;
+    gs.EnemyNation = 4;
+    strips.LoadStrips(gs.paths);
+    strips.LoadRegionTextures(gs.paths, 1);
+  }
+  // The pixels where `own` differs from plain sea must be the same in `withHalf`.
+  static int covered(const QImage& sea, const QImage& own, const QImage& withHalf) {
+    int n = 0;
+    for (int y = 0; y < 42; ++y)
+      for (int x = 0; x < 42; ++x)
+        if (own.pixel(x, y) != sea.pixel(x, y) && withHalf.pixel(x, y) != own.pixel(x, y)) ++n;
+    return n;
+  }
+  game::GameState gs;
+  ui::PictureStrips strips;
+  ui::CellPainter painter{gs, strips};
+};
+
+TEST_F(RealArt, HullHalvesLieUnderPortsMarkersAndUnits) {
+  for (auto kind : {game::ViewKind::Tactical, game::ViewKind::Strategic}) {
+    gs.view.kind = kind;
+    for (int corner = 1; corner <= 4; ++corner) {
+      for (int entry : {10 + corner + 4, 60 + corner + 4}) {  // a player's and a computer's row 1
+        const int x = 5, y = 5;
+        gs.overlayCell(x, y) = 0;
+        painter.drawTerrainCell(1, x, y);  // plain sea, no halves (U digit 1, empty overlay)
+        const QImage sea = painter.picture().copy();
+        gs.overlayCell(x, y) = static_cast<std::uint16_t>(entry);
+        painter.drawTerrainCell(1, x, y);
+        ASSERT_NE(painter.picture(), sea) << "the half is drawn";
+        for (int H : {37, 38, 39, 40, 44, 61}) {
+          gs.overlayCell(x, y) = 0;
+          painter.drawTerrainCell(static_cast<std::uint16_t>(H * 100), x, y);
+          const QImage own = painter.picture().copy();
+          gs.overlayCell(x, y) = static_cast<std::uint16_t>(entry);
+          painter.drawTerrainCell(static_cast<std::uint16_t>(H * 100 + 1), x, y);
+          EXPECT_EQ(covered(sea, own, painter.picture()), 0) << "terrain " << H << " corner " << corner;
+        }
+        // A submarine and a destroyer, each side, over the half.
+        for (int n : {60001, 60201}) {
+          for (int cls : {13, 43}) {
+            game::UnitRecord& u = gs.unit(n);
+            u.TIP = static_cast<std::uint8_t>(cls);
+            u.BMP = game::ClassOf(cls).Picture;
+            u.OKLOP = game::ClassOf(cls).Armor;
+            u.X = x, u.Y = y, u.VID = 1, u.ALIVE = 1;
+            for (int h = 0; h < 8; ++h) {
+              u.HEADING = static_cast<std::uint8_t>(h);
+              gs.overlayCell(x, y) = 0;
+              u.POZADINA = 0;
+              painter.drawUnitCell(n);
+              const QImage own = painter.picture().copy();
+              gs.overlayCell(x, y) = static_cast<std::uint16_t>(entry);
+              u.POZADINA = 1;
+              painter.drawUnitCell(n);
+              EXPECT_EQ(covered(sea, own, painter.picture()), 0) << n << " class " << cls << " heading " << h;
+            }
+          }
+        }
+      }
+    }
+  }
+}

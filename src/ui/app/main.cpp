@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
 
   int rc = app.exec();
   // A mission left in the middle keeps its replay as far as it was played.
-  if (gs->GVREME > 0) ui::saveRecording(*gs);
+  if (gs->GVREME > 0) ui::saveRecording(*gs, true);
   ui::fullScreenHook() = nullptr;
   ui::scalingHook() = nullptr;
   return rc;

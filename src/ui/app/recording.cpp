@@ -50,12 +50,12 @@ void stopRecording(game::GameState& gs) {
   r.file.clear();
 }
 
-std::optional<std::filesystem::path> saveRecording(game::GameState& gs) {
+std::optional<std::filesystem::path> saveRecording(game::GameState& gs, bool left) {
   Recording& r = recording();
   if (!r.recorder || gs.orderSink != r.recorder.get()) return std::nullopt;
   // A copy is finished and written; the recording goes on into the next mission.
   mission::Recorder copy = *r.recorder;
-  copy.finish(gs);
+  copy.finish(gs, left);
   std::string problem;
   if (!mission::writeReplay(r.file, copy.replay(), &problem)) {
     std::cerr << "keelhaven: the replay " << r.file.string() << " was not written: " << problem << "\n";

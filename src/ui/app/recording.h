@@ -21,6 +21,7 @@ void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& 
 void stopRecording(game::GameState& gs);
 // Writes what was recorded so far (ended missions and the final state) to
 // its file in the replays folder; the file it went to, or nullopt.
-std::optional<std::filesystem::path> saveRecording(game::GameState& gs);
+// `left`: the game is quitting in the middle of the mission.
+std::optional<std::filesystem::path> saveRecording(game::GameState& gs, bool left = false);
 
 }  // namespace ui

@@ -62,6 +62,23 @@ void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
     int tile = !str ? 0 : (gs_.MapW == 24 ? 1 : 2);
     p.drawImage(0, 0, strips_.Strip(StripId::AntiAir, tile));
   };
+  auto halves = [&] {
+    if (U == 0 || !game::GameState::inGrid(x, y)) return;
+    const int o = gs_.overlayCell(x, y);
+    for (int c : {o / 100, o % 100}) {
+      if (c == 0) continue;
+      int t = c / 10;
+      int u = c % 10;
+      if (u < 5) continue;  // an invisible half still blocks moves but is not drawn
+      int row = t >= 5 ? t - 5 : t;
+      int corner = u - 4;
+      p.drawImage(0, 0, strips_.Strip(StripId::Hull, row * 4 + corner - 1));
+    }
+  };
+  // A neighbour's hull half never covers a port or a last-seen marker: they
+  // go over it, as a unit does.
+  const bool halvesUnder = (H >= 37 && H <= 40) || (H >= 44 && H <= 76);
+  if (halvesUnder) halves();
   const int q = H / 37;
   const int r = H % 37;
   if (H == 0) {
@@ -93,20 +110,8 @@ void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
     p.drawImage(0, 0, strips_.Strip(StripId::Symbols, kReachableTile));
     p.fillRect(19, 19, 3, 3, kNavy);
   };
+  if (!halvesUnder) halves();
   reachable();
-  if (U > 0 && game::GameState::inGrid(x, y)) {
-    const int o = gs_.overlayCell(x, y);
-    for (int c : {o / 100, o % 100}) {
-      if (c == 0) continue;
-      int t = c / 10;
-      int u = c % 10;
-      if (u < 5) continue;  // an invisible half still blocks moves but is not drawn
-      int row = t >= 5 ? t - 5 : t;
-      int corner = u - 4;
-      p.drawImage(0, 0, strips_.Strip(StripId::Hull, row * 4 + corner - 1));
-    }
-    reachable();
-  }
 }
 
 void CellPainter::classMark(QPainter& p, int n, int cls, int h) {
