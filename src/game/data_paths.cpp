@@ -194,9 +194,11 @@ std::string errnoText() { return std::strerror(errno); }
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
+    const long n = detail::fileCalls().write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A write that takes nothing would spin here for ever.
+      if (n == 0) errno = EIO;
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -205,6 +207,17 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 }  // namespace
+
+detail::FileCalls& detail::fileCalls() {
+  static FileCalls calls{
+      [](const char* path, int flags, unsigned mode) { return ::open(path, flags, static_cast<mode_t>(mode)); },
+      [](int fd, const void* data, std::size_t size) { return static_cast<long>(::write(fd, data, size)); },
+      ::fsync,
+      ::close,
+      ::rename,
+  };
+  return calls;
+}
 
 bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error) {
   auto fail = [&](const std::string& why) {
@@ -219,33 +232,34 @@ bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string
     std::error_code ignored;
     fs::remove(temp, ignored);
   };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const detail::FileCalls& sys = detail::fileCalls();
+  const int fd = sys.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail("cannot create " + temp.string() + ": " + errnoText());
   // The data must be on the disk before the rename makes it the file, or a
   // crash could leave an empty file in place of the old one.
-  if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+  if (!writeAll(fd, bytes) || sys.fsync(fd) != 0) {
     const std::string why = errnoText();
-    ::close(fd);
+    sys.close(fd);
     dropTemp();
     return fail("cannot write " + temp.string() + ": " + why);
   }
-  if (::close(fd) != 0) {
+  // A late write error (EIO on a network file system) may show only here.
+  if (sys.close(fd) != 0) {
     const std::string why = errnoText();
     dropTemp();
     return fail("cannot write " + temp.string() + ": " + why);
   }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
+  if (sys.rename(temp.c_str(), target.c_str()) != 0) {
+    const std::string why = errnoText();
     dropTemp();
-    return fail("cannot replace " + target.string() + ": " + ec.message());
+    return fail("cannot replace " + target.string() + ": " + why);
   }
   // The rename itself lives in the folder. The new file is in place by now,
   // so a folder that cannot be synced (some file systems refuse) is no failure.
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dfd = sys.open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
+    sys.fsync(dfd);
+    sys.close(dfd);
   }
   return true;
 }

@@ -2,6 +2,7 @@
 // that takes the writes the data folder cannot, and overlays it for those files.
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -84,6 +85,19 @@ fs::path installedDataRoot();
 // the disk and then renamed over the old file, so a failed write or a crash
 // never loses the old one. The temporary file's name stays within 255 bytes.
 bool writeFileAtomic(const fs::path& target, std::string_view bytes, std::string* error = nullptr);
+
+namespace detail {
+// The system calls writeFileAtomic makes, so a test can make one of them fail.
+struct FileCalls {
+  int (*open)(const char* path, int flags, unsigned mode);
+  long (*write)(int fd, const void* data, std::size_t size);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*rename)(const char* from, const char* to);
+};
+// The calls in use; the real ones unless a test has swapped them.
+FileCalls& fileCalls();
+}  // namespace detail
 
 // Removes the temporary files of writeFileAtomic in dir that are at least
 // `age` old; returns how many.
