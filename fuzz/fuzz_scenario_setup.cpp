@@ -33,11 +33,24 @@ fs::path dataFolder() {
     if (e.path().filename() != "SCEN") fs::create_symlink(e.path(), root / "BAZE" / e.path().filename());
   return root;
 }
+
+fs::path& folderToRemove() {
+  static fs::path p;
+  return p;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  static const fs::path root = dataFolder();
+  static const fs::path root = [] {
+    folderToRemove() = dataFolder();
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(folderToRemove(), ec);
+    });
+    return folderToRemove();
+  }();
   static const bool filled = (game::FillCatalogue(), true);
   (void)filled;
   {

@@ -11,12 +11,12 @@ using game::GameState;
 
 namespace {
 
-bool alive(const GameState& gs, int n) { return gs.unit(n).ALIVE != 0; }
+bool unitAlive(const GameState& gs, int n) { return gs.unit(n).ALIVE != 0; }
 
 // No living player unit of the convoy class is left.
 bool convoyGone(const GameState& gs, int cls) {
   for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
-    if (alive(gs, n) && gs.unit(n).TIP == cls) return false;
+    if (unitAlive(gs, n) && gs.unit(n).TIP == cls) return false;
   return true;
 }
 
@@ -59,13 +59,13 @@ bool StillToAct(const GameState& gs, int n) {
 
 bool anyPlayerUnitAlive(const GameState& gs) {
   for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n)
-    if (alive(gs, n)) return true;
+    if (unitAlive(gs, n)) return true;
   return false;
 }
 
 bool anyEnemyUnitAlive(const GameState& gs) {
   for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n)
-    if (alive(gs, n)) return true;
+    if (unitAlive(gs, n)) return true;
   return false;
 }
 

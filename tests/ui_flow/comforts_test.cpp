@@ -72,7 +72,7 @@ TEST(Settings, RoundTripThroughTheFile) {
   s.speed = 1.5;
   s.sound = false;
   s.volume = 35;
-  s.objectiveProgress = false;  // the built-in value is shown
+  s.objectiveProgress = true;  // not the built-in value
   s.autosave = false;
   ui::saveSettings(s);
   EXPECT_TRUE(QFile::exists(folder.file()));
@@ -154,6 +154,23 @@ TEST(OptionsScreen, OkWithOneOffOptionsLeavesTheFileAloneCancelWritesNothing) {
   ui::showObjectiveProgress() = ui::AppSettings{}.objectiveProgress;
   ui::soundPlayer().setVolume(100);
   ui::soundPlayer().setEnabled(true);
+}
+
+TEST(OptionsScreen, BuiltInSettingsLeaveTheProgressLinesOff) {
+  SettingsFolder folder;  // no file: the built-in values
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  EXPECT_FALSE(ui::loadSettings().objectiveProgress);
+  EXPECT_FALSE(ui::showObjectiveProgress());
+  w.screens->menu->SBtOPTIONSClick();
+  ASSERT_TRUE(w.on("options"));
+  ui::OptionsScreen& o = *w.screens->options;
+  QCheckBox* shown = nullptr;
+  for (QCheckBox* b : o.findChildren<QCheckBox*>())
+    if (b->text() == "SHOWN") shown = b;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->isChecked());
+  EXPECT_FALSE(o.chosen().objectiveProgress);
 }
 
 TEST(OptionsScreen, EveryControlByKeyboard) {

@@ -476,15 +476,18 @@ TEST_F(Screen, ARowRefreshForAnEnemyNoLongerShownLeavesNoBar) {
   EXPECT_NE(panel.image(), shown);
 }
 
-TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsUnlessSwitchedOff) {
+TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsWhenSwitchedOn) {
   w.gs->scenario.Objective1.Type = game::ObjectiveDestroyAll;
   window->frontend().showTurnReport(1);
+  EXPECT_EQ(window->turnReport().progressLine(), "") << "off with the built-in settings";
+  ui::showObjectiveProgress() = true;  // switched on in OPTIONS
   EXPECT_EQ(window->turnReport().progressLine(), "ENEMY UNITS LEFT: 1");
   ui::showObjectiveProgress() = false;
   EXPECT_EQ(window->turnReport().progressLine(), "");
   ui::showObjectiveProgress() = true;
   window->frontend().showTurnReport(57);  // other reports carry none
   EXPECT_EQ(window->turnReport().progressLine(), "");
+  ui::showObjectiveProgress() = ui::AppSettings{}.objectiveProgress;
 }
 
 TEST_F(Screen, APlayerUnitHitInTheEnemyPhaseFlashesBeforeItsExplosion) {

@@ -126,8 +126,8 @@ const UnitInfo kUnits[] = {
     {8, 30, -1, 8, true, "BS"},  {25, -1, -1, 4, false, "PA"},
 };
 
-const int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
-const int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+const int kHeadingDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+const int kHeadingDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 
 QPoint markPos(int h, bool plane) {
   if (plane) {
@@ -198,7 +198,7 @@ QImage unitSection(const Sheets &s, bool player, bool twoCell, const std::vector
       }
       p.drawImage(bx, by, obj[size_t(8 * u.pic + h)]);
       if (twoCell) {
-        const int sx = bx - 42 * kDx[h], sy = by - 42 * kDy[h];
+        const int sx = bx - 42 * kHeadingDx[h], sy = by - 42 * kHeadingDy[h];
         p.drawImage(sx, sy, obj[size_t(8 * (u.pic + 1) + h)]);
         struct F { int h, dx, dy, corner; };
         static const F fl[8] = {{1, -1, 0, 2}, {1, 0, -1, 4}, {3, 0, -1, 3}, {3, 1, 0, 1},

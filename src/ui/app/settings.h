@@ -13,8 +13,9 @@ struct AppSettings {
   double speed = 1.0;
   bool sound = true;
   int volume = 100;  // percent
-  // How far the mission is, in the turn report and on the HQ screen.
-  bool objectiveProgress = true;
+  // How far the mission is, in the turn report and on the HQ screen; off
+  // unless the player asks, so the screens keep their usual lines.
+  bool objectiveProgress = false;
   bool autosave = true;
   bool operator==(const AppSettings&) const = default;
 };

@@ -66,7 +66,7 @@ QImage mapPreview(const game::GameState& gs) {
 }
 
 namespace {
-QLabel* named(QLabel* l, const char* name) {
+QLabel* namedLabel(QLabel* l, const char* name) {
   l->setObjectName(name);
   return l;
 }
@@ -87,7 +87,7 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   LBtipIGRE_->setAlignment(Qt::AlignCenter);
   LBtipIGRE_->setGeometry(180, 9, 150, 24);
   LBtipIGRE_->setStyleSheet("QLabel { background: silver; color: black; }");
-  named(addLabel(this, "SELECT GAME:", 31, 12, info, kYellow), "Label2")->setToolTip("GAME OBJECTIVE FOR SELECTED MISSION");
+  namedLabel(addLabel(this, "SELECT GAME:", 31, 12, info, kYellow), "Label2")->setToolTip("GAME OBJECTIVE FOR SELECTED MISSION");
 
   dg1_ = new QTableWidget(this);
   dg1_->setGeometry(27, 46, 278, 153);
@@ -127,7 +127,7 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   connect(dg1_, &QTableWidget::cellPressed, this, [this](int row, int) { selectRow(row); });
 
   auto detail = [&](const char* name, const QString& text, int x, int y, const QFont* f = nullptr) {
-    QLabel* l = named(addLabel(this, text, x, y, f ? *f : info, kYellow), name);
+    QLabel* l = namedLabel(addLabel(this, text, x, y, f ? *f : info, kYellow), name);
     details_.push_back(l);
     return l;
   };
