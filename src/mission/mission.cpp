@@ -5,6 +5,7 @@
 #include <random>
 
 #include "ai/groups.h"
+#include "ai/opponent.h"
 #include "ai/zones.h"
 #include "engine/movement.h"
 #include "engine/turn_cycle.h"
@@ -53,6 +54,14 @@ void placeHullHalves(GameState& gs) {
   };
   place(game::kPlayerBase + 1, gs.BrBROD);
   place(game::kComputerBase + 1, gs.Br_PC_BROD);
+}
+
+// The computer takes the enemy's side unless the caller put in an opponent of
+// its own (a checked or a replayed one). It holds no state of its own, so one
+// serves every game.
+void handOver(GameState& gs) {
+  static ai::ComputerOpponent computer;
+  if (gs.opponent == nullptr) gs.opponent = &computer;
 }
 
 TurnHook& turnHook() {
@@ -151,6 +160,7 @@ Outcome newMission(GameState& gs, const NewMission& m) {
 void begin(GameState& gs, const std::function<void()>& shown) {
   if (Recorder* r = recorderOf(gs)) r->began();
   else if (!gs.orderSink) gs.orderSink = &turnWatch();
+  handOver(gs);
   ai::PrepareZones(gs);
   gs.GMARKobj = 0;
   gs.G_MOD_IGRE = 1;
@@ -170,6 +180,7 @@ Outcome loadBytes(GameState& gs, std::string_view bytes) {
   const game::SaveLoadResult r = game::decodeSavedGame(gs, bytes, hooks);
   if (!r.ok) return {false, r.message, {}, 0};
   gs.MissionOver = 0;
+  handOver(gs);
   placeHullHalves(gs);
   // The saved game holds no generator: the game goes on from a seed of its
   // own, so its replay can start it again.

@@ -68,11 +68,14 @@ void playerTurnStarted(const game::GameState& gs);
 // Opens a new mission for play: the opponent's zones and sectors, the order
 // mode, the tactical view, the hull halves of the diagonal two-cell ships;
 // then `shown` (the window paints the sea), then the first player turn.
+// The computer opponent takes the enemy's side unless `gs.opponent` already
+// holds the caller's own (the scripted player's checked one, a replay's).
 void begin(game::GameState& gs, const std::function<void()>& shown = {});
 
 // Replaces the game by a saved game and completes it: the opponent's
 // sectors, lanes and group rosters rebuilt from the units, the hull halves
-// placed. A refused file leaves the game as it was. The generator is seeded
+// placed, the opponent handed over as begin does. A refused file leaves the
+// game as it was. The generator is seeded
 // afresh (Outcome::seed), as the saved game holds none.
 Outcome load(game::GameState& gs, const std::filesystem::path& file);
 Outcome loadBytes(game::GameState& gs, std::string_view bytes);

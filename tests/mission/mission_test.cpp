@@ -10,11 +10,14 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/orders.h"
 #include "game/game_state.h"
 #include "mission_world.h"
 #include "game/invariants.h"
+#include "game/saved_game.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "game/unit_class.h"
@@ -94,6 +97,49 @@ TEST(Mission, ThePlayerTurnHookHearsEveryTurnStart) {
   }
   mission::setPlayerTurnHook({});
   EXPECT_EQ(turns, (std::vector<int>{1, 2, 3}));
+}
+
+// Every player unit stands until `turn` has begun.
+void standUntil(game::GameState& gs, int turn) {
+  for (int guard = 0; guard < 4000 && gs.GVREME < turn && !gs.MissionOver; ++guard) {
+    const int n = gs.GMARKobj;
+    if (!game::GameState::isUnitNumber(n) || gs.unit(n).ACTED || !gs.unit(n).ALIVE)
+      engine::apply(gs, {.kind = game::OrderKind::NextUnit});
+    else
+      engine::apply(gs, {.kind = game::OrderKind::Stand, .unit = n});
+  }
+}
+
+std::vector<std::pair<int, int>> computerCells(const game::GameState& gs) {
+  std::vector<std::pair<int, int>> cells;
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n)
+    cells.emplace_back(gs.unit(n).X, gs.unit(n).Y);
+  return cells;
+}
+
+// Nobody but the mission layer hands the game to the computer: a mission
+// begun, or a saved game loaded, has an opponent whose ships move in its phase.
+TEST(Mission, TheComputerTakesTheEnemySideOfABegunOrLoadedMission) {
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded ? "loaded" : "begun");
+    auto gs = fresh();
+    if (loaded) {
+      auto saved = fresh();
+      ASSERT_TRUE(mission::newMission(*saved, {1, game::CAPTAIN, 5, 0}).ok);
+      const mission::Outcome r = mission::loadBytes(*gs, game::encodeSavedGame(*saved));
+      ASSERT_TRUE(r.ok) << r.problem;
+      EXPECT_NE(gs->opponent, nullptr);
+    } else {
+      ASSERT_TRUE(mission::newMission(*gs, {1, game::CAPTAIN, 5, 0}).ok);
+      ASSERT_EQ(gs->opponent, nullptr);
+    }
+    mission::begin(*gs);
+    ASSERT_NE(gs->opponent, nullptr);
+    const auto before = computerCells(*gs);
+    standUntil(*gs, 4);
+    EXPECT_GE(gs->GVREME, 4);
+    EXPECT_NE(computerCells(*gs), before);
+  }
 }
 
 TEST(Mission, AFileThatIsNotASavedGameIsRefusedAndTheGameStays) {

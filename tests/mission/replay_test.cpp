@@ -17,7 +17,6 @@
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "game/unit_class.h"
-#include "ai/opponent.h"
 #include "engine/orders.h"
 #include "game/text_encoding.h"
 #include "mission/autoplayer.h"
@@ -27,11 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using missiontest::fresh;
-
-game::Opponent& opponent() {
-  static ai::ComputerOpponent computer;
-  return computer;
-}
 
 struct Recorded {
   mission::AutoplayResult played;
@@ -186,7 +180,6 @@ TEST(Replay, ALoadedGameReplaysFromItsSavedGame) {
   ASSERT_TRUE(loaded.ok) << loaded.problem;
   mission::Recorder recorder({1, gs->DifficultyLevel, loaded.seed, game::latin1ToUtf8(game::ScenarioTitle(*gs, 1)), 0, saved});
   gs->orderSink = &recorder;
-  gs->opponent = &opponent();
   mission::begin(*gs);
   // Every unit stands for two turns.
   for (int guard = 0; guard < 2000 && gs->GVREME < 5 && !gs->MissionOver; ++guard) {

@@ -63,7 +63,6 @@ struct FlowWorld {
     game::ResetMission(*gs);
     game::ResetGame(*gs);
     gs->rng.seed(7);
-    ui::installOpponent(*gs);
     ui::pictureStrips().LoadStrips(gs->paths);
     host = std::make_unique<ui::ScreenHost>();
     ui::screenFlow().setHost(host.get());

@@ -41,7 +41,6 @@ TEST(BusyInput, ClicksAndKeysDuringTheEnemyPhaseReachNothing) {
   gs->rng.seed(5);
   ui::PictureStrips strips;
   strips.LoadStrips(gs->paths);
-  ui::installOpponent(*gs);
   setup::startMission(*gs, 12, game::CAPTAIN);
 
   int hqOpened = 0;

@@ -39,7 +39,6 @@ TEST(MissionPlay, ConquestMissionRunsToItsDeadlineThroughTheWindow) {
   game::ResetGame(*gs);
   ui::PictureStrips strips;
   strips.LoadStrips(gs->paths);
-  ui::installOpponent(*gs);
   // Conquer the major ports; defeat after turn Minor. Recorded as the game records it.
   ASSERT_TRUE(mission::newMission(*gs, {12, game::CAPTAIN, 11, 0}).ok);
   ui::startRecording(*gs, 11);

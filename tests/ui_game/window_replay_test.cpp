@@ -58,7 +58,6 @@ TEST(WindowReplay, ARecordedGamePlaysBackInTheWindowToTheRecordedEnd) {
   auto gs = freshState(root);
   ui::PictureStrips strips;
   strips.LoadStrips(gs->paths);
-  ui::installOpponent(*gs);
   ui::GameWindow window(*gs, strips, ui::engineActions());
   window.show();
   bool over = false;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <iostream>
 
-#include "ai/opponent.h"
 #include "common.h"
 #include "engine/orders.h"
 #include "engine/scripted_frontend.h"
@@ -37,8 +36,6 @@ int runSave(const tool::Args& args) {
     return 3;
   }
 
-  ai::ComputerOpponent opponent;
-  gs->opponent = &opponent;
   engine::ScriptedFrontend screen(*gs);
   gs->frontend = &screen;
   mission::begin(*gs);
@@ -59,7 +56,6 @@ int runSave(const tool::Args& args) {
     engine::apply(*gs, {.kind = engine::OrderKind::Stand, .unit = n});
   }
   gs->frontend = &tool::toolFrontend();
-  gs->opponent = nullptr;
   if (gs->MissionOver) {
     std::cerr << "keelhaven-tool save: the mission ended in turn " << gs->GVREME << "; nothing saved\n";
     return 3;

@@ -130,7 +130,6 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  ui::installOpponent(*gs);
   ui::GameActions actions = ui::engineActions();
   actions.openHQ = [](game::GameState& g, QWidget* parent) {
     if (ui::screenFlow().openHQ) ui::screenFlow().openHQ(g, parent);

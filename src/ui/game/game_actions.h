@@ -21,7 +21,5 @@ struct GameActions {
 
 // Nothing bound yet: the screen flow binds the screens.
 GameActions engineActions();
-// The computer opponent plays the state's games (one process-wide opponent).
-void installOpponent(game::GameState& gs);
 
 }  // namespace ui
