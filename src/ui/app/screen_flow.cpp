@@ -1,5 +1,7 @@
 #include "ui/app/screen_flow.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
@@ -9,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QPaintEvent>
 #include <QStyleHints>
 
 #include "game/game_state.h"
@@ -18,6 +21,67 @@
 #include "ui/app/waits.h"
 
 namespace ui {
+
+namespace {
+
+// The view that shows the stage. It remembers what it is repainting, so the
+// stage is drawn only there, and it blacks out only the letterbox around it.
+class StageView : public QGraphicsView {
+ public:
+  using QGraphicsView::QGraphicsView;
+  // The part of the viewport being repainted, while a repaint runs.
+  const QRegion* exposed() const { return exposed_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    const QRegion region = e->region();
+    exposed_ = &region;
+    QGraphicsView::paintEvent(e);
+    exposed_ = nullptr;
+  }
+  void drawBackground(QPainter* p, const QRectF&) override {
+    // The stage is opaque: fill only the device pixels it leaves uncovered.
+    const QRectF stage = mapFromScene(sceneRect()).boundingRect();
+    const QRect covered(QPoint(static_cast<int>(std::ceil(stage.left())), static_cast<int>(std::ceil(stage.top()))),
+                        QPoint(static_cast<int>(std::floor(stage.right())) - 1, static_cast<int>(std::floor(stage.bottom())) - 1));
+    const QRegion around = (exposed_ != nullptr ? *exposed_ : QRegion(viewport()->rect())) - covered;
+    if (around.isEmpty()) return;
+    p->save();
+    p->resetTransform();
+    for (const QRect& r : around) p->fillRect(r, Qt::black);
+    p->restore();
+  }
+
+ private:
+  const QRegion* exposed_ = nullptr;
+};
+
+// The stage drawn only inside the repainted region: the proxy's own paint
+// renders the bounding box of it, so a change at the map and one at the
+// minimap would redraw every panel between them.
+class StageProxy : public QGraphicsProxyWidget {
+ public:
+  explicit StageProxy(StageView* view) : view_(view) {}
+  void paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* w) override {
+    if (widget() == nullptr || view_->exposed() == nullptr || w != view_->viewport()) {
+      QGraphicsProxyWidget::paint(p, option, w);
+      return;
+    }
+    const QRect inside = rect().toAlignedRect();
+    QRegion source;
+    for (const QRect& r : *view_->exposed()) {
+      const QRect s = mapFromScene(view_->mapToScene(r)).boundingRect().toAlignedRect();
+      source += s & inside;
+    }
+    if (source.isEmpty()) return;
+    widget()->render(p, source.boundingRect().topLeft(), source);
+  }
+
+ private:
+  StageView* view_;
+};
+
+}  // namespace
 
 ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
   QPalette p = palette();
@@ -32,7 +96,8 @@ ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
   auto* scene = new QGraphicsScene(this);
   scene->setSceneRect(0, 0, 800, 600);
   scene->setBackgroundBrush(Qt::black);
-  view_ = new QGraphicsView(scene, this);
+  auto* view = new StageView(scene, this);
+  view_ = view;
   view_->setFrameShape(QFrame::NoFrame);
   view_->setBackgroundBrush(Qt::black);
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -40,6 +105,12 @@ ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
   view_->setAlignment(Qt::AlignCenter);
   view_->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
   view_->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+  // Nothing on the stage is drawn past its widgets' edges: a change repaints
+  // its own pixels, not a margin that reaches into the next panel.
+  view_->setOptimizationFlags(QGraphicsView::DontAdjustForAntialiasing);
+  // The stage and the letterbox cover every pixel: no fill under them first.
+  view_->viewport()->setAutoFillBackground(false);
+  view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->installEventFilter(this);
   // The screens' message boxes and reports stay windows of their own, so
   // their modal loops block the stage as the game expects.
@@ -48,7 +119,9 @@ ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
   QPalette sp = stage_->palette();
   sp.setColor(QPalette::Window, Qt::black);
   stage_->setPalette(sp);
-  QGraphicsProxyWidget* proxy = scene->addWidget(stage_);
+  auto* proxy = new StageProxy(view);
+  proxy->setWidget(stage_);
+  scene->addItem(proxy);
   proxy->setPos(0, 0);
   resize(800, 600);
   qApp->installEventFilter(this);
