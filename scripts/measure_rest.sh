@@ -79,9 +79,9 @@ empty_ms=$(printf '%s\n' "${empty[@]}" | median)
 printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s | %6s %6s\n' build window xempty picture menu menu+ck \
   "wake/s" "wake/s" "wake/s" opens opens
 printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s | %6s %6s\n' "" ms "" ms ms ms menu mission edge hover splash
-for spec in "$@"; do
-  label="${spec%%=*}"
-  prog="${spec#*=}"
+for build in "$@"; do
+  label="${build%%=*}"
+  prog="${build#*=}"
   [ -x "$prog" ] || { echo "measure_rest: $prog is not a program" >&2; continue; }
   game=("$prog" --data "$data")
 

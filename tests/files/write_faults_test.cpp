@@ -98,7 +98,6 @@ std::vector<std::string> entries(const fs::path& dir) {
 
 class WriteFault : public testing::TestWithParam<Fault> {};
 
-}  // namespace
 
 TEST_P(WriteFault, AtomicWriteFailsAndKeepsTheOldFile) {
   TempFolder t;
@@ -158,3 +157,5 @@ TEST_P(WriteFault, ScoreTableWriterReportsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, WriteFault, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<Fault>& i) { return std::string(i.param.name); });
+
+}  // namespace
