@@ -143,8 +143,10 @@ void placeFixedPositions(GameState& gs, SetupReport& report) {
     const int y = fp.Row;
     if (gs.onMap(x, y) && gs.cell(x, y) >= 60000) ++x;
 
+    // Only ships: a plane stays off the map until it is based, so a record
+    // naming a plane class finds no ship.
     int ship = 0;
-    for (int i = 1; i <= gs.BrBROD; ++i) {
+    for (int i = 1; i <= gs.BrBROD && !game::isPlane(fp.Class); ++i) {
       if (!taken[static_cast<std::size_t>(i)] && gs.unit(game::kPlayerBase + i).TIP == fp.Class) {
         ship = game::kPlayerBase + i;
         taken[static_cast<std::size_t>(i)] = true;

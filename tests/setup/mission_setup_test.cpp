@@ -232,6 +232,21 @@ TEST(FixedPositions, LandOrOccupiedAfterTheShiftKeepsTheShipWhereItEntered) {
   expectConsistent(gs);
 }
 
+TEST(FixedPositions, APlaneClassFindsNoShipAndThePlaneIsBasedAsUsual) {
+  GameState gs = setupState(harbourMap());
+  setup::SetupReport report;
+  setup::createSideForces(gs, block({{80, 1, 0, 0}}), 0, report);
+  gs.scenario.FixedPositions[0] = {80, 15, 20};
+  setup::placeFixedPositions(gs, report);
+  EXPECT_EQ(gs.unit(60001).X, 0);
+  EXPECT_LT(gs.cell(15, 20), 60000);
+  ASSERT_EQ(report.dataErrors.size(), 1u);
+  EXPECT_EQ(report.dataErrors[0], "fixed position 1: no player ship of class 80");
+  setup::basePlanes(gs, report);
+  EXPECT_NE(gs.unit(60001).X, 0);
+  expectConsistent(gs);
+}
+
 // --- Scattered groups ---------------------------------------------------------
 
 TEST(Scatter, FamilyCodes) {
