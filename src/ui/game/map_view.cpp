@@ -126,7 +126,7 @@ void MapView::scrollByOne(int dx, int dy) {
       p.drawImage((i - 1) * kCell, (j - 1) * kCell, painter_.picture());
     }
   }
-  // The scaled picture moves with it; only the new cells are scaled again.
+  // The scaled picture moves with it (its wrap point does); only the new cells are scaled again.
   stale_.translate(-dx * kCell, -dy * kCell);
   if (shiftShown(dx, dy))
     stale_ += QRect(dx > 0 ? 13 * kCell : 0, dy > 0 ? 13 * kCell : 0, dx != 0 ? kCell : kViewPixels,
@@ -232,7 +232,9 @@ void MapView::shiftImage(QImage& img, int dx, int dy, int by) {
 
 bool MapView::shiftShown(int dx, int dy) {
   if (shown_.isNull()) return false;
-  shiftImage(shown_, dx, dy, shownCell_);
+  const int w = shown_.width(), h = shown_.height();
+  shownX_ = ((shownX_ + dx * shownCell_) % w + w) % w;
+  shownY_ = ((shownY_ + dy * shownCell_) % h + h) % h;
   return true;
 }
 
@@ -251,10 +253,14 @@ void MapView::rescale(const QRect& logical) {
   const int* column = sourceColumn_.data();
   const auto bpl = shown_.bytesPerLine();
   uchar* bits = shown_.bits();
+  const int w = shown_.width(), h = shown_.height();
   for (int y = y0; y < y1; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(ekr_.constScanLine(column[y]));
-    auto* dst = reinterpret_cast<QRgb*>(bits + y * bpl);
-    for (int x = x0; x < x1; ++x) dst[x] = src[column[x]];
+    auto* dst = reinterpret_cast<QRgb*>(bits + ((y + shownY_) % h) * bpl);
+    for (int x = x0; x < x1; ++x) {
+      const int bx = x + shownX_;
+      dst[bx < w ? bx : bx - w] = src[column[x]];
+    }
   }
 }
 
@@ -273,6 +279,7 @@ void MapView::drawPicture(QPainter& p, const QRect& exposed) {
   if (shown_.isNull() || shownCell_ != c) {
     shownCell_ = c;
     shown_ = QImage(14 * c, 14 * c, QImage::Format_RGB32);
+    shownX_ = shownY_ = 0;
     sourceColumn_.clear();
     stale_ = QRegion(ekr_.rect());
   }
@@ -284,7 +291,12 @@ void MapView::drawPicture(QPainter& p, const QRect& exposed) {
   const QTransform device = QTransform::fromTranslate(std::round(t.dx()), std::round(t.dy()));
   p.setWorldTransform(device * t.inverted() * p.worldTransform());
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(0, 0, shown_);
+  // The wrapped picture in up to four pieces, each a plain copy.
+  const int a = shown_.width() - shownX_, b = shown_.height() - shownY_;
+  p.drawImage(QPoint(0, 0), shown_, QRect(shownX_, shownY_, a, b));
+  if (shownX_ > 0) p.drawImage(QPoint(a, 0), shown_, QRect(0, shownY_, shownX_, b));
+  if (shownY_ > 0) p.drawImage(QPoint(0, b), shown_, QRect(shownX_, 0, a, shownY_));
+  if (shownX_ > 0 && shownY_ > 0) p.drawImage(QPoint(a, b), shown_, QRect(0, 0, shownX_, shownY_));
   // What 14 whole cells leave of the box at this scale.
   const int full = static_cast<int>(std::ceil(kViewPixels * scale));
   if (full > shown_.width()) {

@@ -95,6 +95,11 @@ class MapView : public QWidget {
   // device pixels, and the parts of the view not yet scaled into it.
   QImage shown_;
   int shownCell_ = 0;
+  // shown_ wraps around: the device pixel (x, y) of the view is kept at
+  // ((x + shownX_) mod width, (y + shownY_) mod height), so a scroll moves
+  // these instead of the pixels.
+  int shownX_ = 0;
+  int shownY_ = 0;
   std::vector<int> sourceColumn_;  // for each device pixel, the view pixel it shows
   QRegion stale_;
   QPoint refusedCell_;
