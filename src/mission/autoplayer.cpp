@@ -33,6 +33,7 @@
 #include "game/unit_class.h"
 #include "setup/mission_setup.h"
 #include "mission/mission.h"
+#include "mission/watched_opponent.h"
 #include "mission/replay.h"
 
 namespace mission {
@@ -544,24 +545,9 @@ void Player::act(int n) {
   engine::apply(gs_, {.kind = OrderKind::Stand, .unit = n});
 }
 
-// The computer opponent, with the game state checked after each enemy unit's
-// action and the turn's summary at the end of its phase.
-class CheckedOpponent : public ai::ComputerOpponent {
- public:
-  std::function<void(int)> afterAction;
-  std::function<void()> atEnd;
-  void runPhase(GameState& gs) override {
-    ai::EnemyPhase(gs, [this](GameState& g, int n) {
-      engine::UnitAction(g, n);
-      if (afterAction) afterAction(n);
-    });
-    if (atEnd) atEnd();
-  }
-};
-
 // The opponent plays for the time of one game.
 struct Installed {
-  Installed(GameState& gs, CheckedOpponent& opponent) : gs_(gs), previous_(gs.opponent) { gs.opponent = &opponent; }
+  Installed(GameState& gs, WatchedOpponent& opponent) : gs_(gs), previous_(gs.opponent) { gs.opponent = &opponent; }
   ~Installed() { gs_.opponent = previous_; }
   GameState& gs_;
   game::Opponent* previous_;
@@ -605,7 +591,7 @@ class Game {
   AutoplayResult& r_;
   AutoplayFrontend fe_;
   Player player_;
-  CheckedOpponent opponent_;
+  WatchedOpponent opponent_;
   int mission_ = 1;
   int record_ = 0;
   int lastTurnEmitted_ = -1;

@@ -15,6 +15,7 @@
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "mission/mission.h"
+#include "mission/watched_opponent.h"
 
 namespace mission {
 
@@ -165,19 +166,6 @@ class ReplayFrontend : public game::NullFrontend {
   const Replay& r_;
   std::size_t& next_;
   std::string& failure_;
-};
-
-class ReplayOpponent : public ai::ComputerOpponent {
- public:
-  std::function<void(int)> afterAction;
-  std::function<void()> atEnd;
-  void runPhase(GameState& gs) override {
-    ai::EnemyPhase(gs, [this](GameState& g, int n) {
-      engine::UnitAction(g, n);
-      if (afterAction) afterAction(n);
-    });
-    if (atEnd) atEnd();
-  }
 };
 
 }  // namespace
@@ -397,7 +385,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   }
 
   ReplayFrontend fe(gs, r, next, failure);
-  ReplayOpponent opponent;
+  WatchedOpponent opponent;
   game::Frontend* previousFrontend = gs.frontend;
   game::Opponent* previousOpponent = gs.opponent;
   game::OrderSink* previousSink = gs.orderSink;
