@@ -202,18 +202,7 @@ void Destroy(GameState& gs, int t) {
       }
   }
 
-  auto takeOff = [&](int n) {
-    game::UnitRecord& r = gs.unit(n);
-    const int x = r.X, y = r.Y;
-    r.VID = 0;
-    liftUnit(gs, n);
-    redrawCell(gs, x, y);
-    r.X = 0;
-    r.Y = 0;
-    r.ALIVE = 0;
-    return std::pair<int, int>(x, y);
-  };
-  const auto [x, y] = takeOff(t);
+  const auto [x, y] = removeFromMap(gs, t);
 
   if (!player && !game::isPortArtillery(cls) && u.GRUPA >= 1 && u.GRUPA <= game::kGroupCount) {
     game::Group& g = gs.groups[u.GRUPA];
@@ -229,7 +218,7 @@ void Destroy(GameState& gs, int t) {
   gs.fe().paintMinimapCell(x, y, 0, 0);
 
   if (twoCell) {
-    const auto [sx, sy] = takeOff(t + game::kSecondCellOffset);
+    const auto [sx, sy] = removeFromMap(gs, t + game::kSecondCellOffset);
     gs.fe().paintMinimapCell(sx, sy, 0, 0);
   }
 

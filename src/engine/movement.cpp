@@ -53,6 +53,22 @@ void liftUnit(GameState& gs, int n) {
   if (GameState::inGrid(u.X, u.Y)) liftUnitFrom(gs, n, u.X, u.Y);
 }
 
+std::pair<int, int> removeFromMap(GameState& gs, int n) {
+  game::UnitRecord& u = gs.unit(n);
+  if (u.X == 0) {
+    u.ALIVE = 0;
+    return {0, 0};
+  }
+  const int x = u.X, y = u.Y;
+  u.VID = 0;
+  liftUnit(gs, n);
+  redrawCell(gs, x, y);
+  u.X = 0;
+  u.Y = 0;
+  u.ALIVE = 0;
+  return {x, y};
+}
+
 std::string trimmed(const std::string& s) {
   const auto b = s.find_first_not_of(' ');
   if (b == std::string::npos) return {};

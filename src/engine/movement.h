@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "game/hull_halves.h"
 
@@ -23,6 +24,11 @@ void redrawCell(game::GameState& gs, int x, int y);
 // units stand stacked over it (planes on a carrier), it is unlinked from the
 // stack so that the others keep their place.
 void liftUnit(game::GameState& gs, int n);
+
+// Take unit n off the map for good (sunk, destroyed, arrived): lifted from its
+// cell, the cell redrawn, the unit marked dead. Returns the cell it stood on;
+// a unit already off the map is only marked dead and gives (0, 0).
+std::pair<int, int> removeFromMap(game::GameState& gs, int n);
 
 // Unit n's class code, a blank and its name without surrounding blanks.
 std::string unitLine(const game::GameState& gs, int n);

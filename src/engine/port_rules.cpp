@@ -18,20 +18,10 @@ namespace {
 
 using game::GameState;
 
+// An arrived convoy ship leaves the map and the minimap.
 void takeOffMap(GameState& gs, int n) {
-  game::UnitRecord& u = gs.unit(n);
-  if (u.X == 0) {
-    u.ALIVE = 0;
-    return;
-  }
-  const int x = u.X, y = u.Y;
-  u.VID = 0;
-  liftUnit(gs, n);
-  redrawCell(gs, x, y);
-  u.X = 0;
-  u.Y = 0;
-  u.ALIVE = 0;
-  gs.fe().paintMinimapCell(x, y, 0, 0);
+  const auto [x, y] = removeFromMap(gs, n);
+  if (x != 0) gs.fe().paintMinimapCell(x, y, 0, 0);
 }
 
 }  // namespace
