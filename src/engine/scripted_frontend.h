@@ -39,8 +39,6 @@ class ScriptedFrontend : public game::Frontend {
   // Calls recorded under a name, and how many.
   std::vector<Call> named(const std::string& name) const;
   int count(const std::string& name) const;
-  // The sum of all waits in milliseconds.
-  long totalWait() const;
   void clear() { calls.clear(); messages.clear(); }
 
   void showMessageBox(const std::string& text) override { record("showMessageBox", {}, text); }
