@@ -164,8 +164,8 @@ void Shot(GameState& gs, int s, int t) {
   target.HITBY = static_cast<std::uint8_t>(air * 100 + gun * 10 + torpedo);
   if (isPlayerSide(t) && game::isPortArtillery(cls)) target.HITBYPORT = 4;
 
-  // The player's own hits are reported with the lines an enemy's give.
-  if (isPlayerSide(s) && !isPlayerSide(t) && !kill) ReportAttack(gs, t, s);
+  // ENHANCED reports the player's own hits with the lines an enemy's give.
+  if (gs.fe().enhanced() && isPlayerSide(s) && !isPlayerSide(t) && !kill) ReportAttack(gs, t, s);
   if (kill) Destroy(gs, t);
 
   if (isPlayerSide(s)) {
@@ -185,10 +185,14 @@ void Destroy(GameState& gs, int t) {
   const int cls = u.TIP;
   const bool player = isPlayerSide(t);
   Award(gs, player ? kAwardLoss : kAwardKill, cls);
-  // Losses on both sides are told: the player's and what the player sank.
-  gs.fe().insertMessage(unitLine(gs, t) + "     " +
-                        (game::isPlane(cls) || game::isPortArtillery(cls) ? "destroyed" : "sank") + " at " +
-                        std::to_string(u.X) + "-" + std::to_string(u.Y));
+  // The player's losses are told; ENHANCED tells what the player sank too,
+  // and says "destroyed" for port artillery as for planes.
+  const bool enhanced = gs.fe().enhanced();
+  if (player || enhanced) {
+    const bool destroyed = game::isPlane(cls) || (enhanced && game::isPortArtillery(cls));
+    gs.fe().insertMessage(unitLine(gs, t) + "     " + (destroyed ? "destroyed" : "sank") + " at " +
+                          std::to_string(u.X) + "-" + std::to_string(u.Y));
+  }
   gs.fe().showUnitData(t, false);
   const bool twoCell = game::isTwoCell(cls);
   if (twoCell && isDiagonal(u.HEADING)) RemoveHullHalves(gs, t);

@@ -31,6 +31,7 @@ class ScriptedFrontend : public game::Frontend {
   std::deque<std::pair<int, int>> fireClicks;
   bool autoFire = true;
   bool active = true;  // what isGameWindowActive answers
+  bool enhancedLook = false;  // what enhanced answers
 
   std::vector<Call> calls;
   // The message list as the player would see it, newest line first.
@@ -41,6 +42,7 @@ class ScriptedFrontend : public game::Frontend {
   int count(const std::string& name) const;
   void clear() { calls.clear(); messages.clear(); }
 
+  bool enhanced() const override { return enhancedLook; }
   void showMessageBox(const std::string& text) override { record("showMessageBox", {}, text); }
   void drawTerrainCell(std::uint16_t v, int x, int y) override { record("drawTerrainCell", {v, x, y}); }
   void drawUnitCell(int unit) override { record("drawUnitCell", {unit}); }

@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/settings.h"
 #include "ui/game/colours.h"
 
 namespace ui {
@@ -75,9 +76,9 @@ void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
       p.drawImage(0, 0, strips_.Strip(StripId::Hull, row * 4 + corner - 1));
     }
   };
-  // A neighbour's hull half never covers a port or a last-seen marker: they
-  // go over it, as a unit does.
-  const bool halvesUnder = (H >= 37 && H <= 40) || (H >= 44 && H <= 76);
+  // ENHANCED: a neighbour's hull half never covers a port or a last-seen
+  // marker: they go over it, as a unit does. The rules draw it over them.
+  const bool halvesUnder = enhanced() && ((H >= 37 && H <= 40) || (H >= 44 && H <= 76));
   if (halvesUnder) halves();
   const int q = H / 37;
   const int r = H % 37;

@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/settings.h"
 #include "ui/game/colours.h"
 #include "ui/game/view_rules.h"
 
@@ -43,6 +44,7 @@ void MapView::setHitFlash(bool on, int x, int y) {
 }
 
 void MapView::flashRefused(int x, int y) {
+  if (!enhanced()) return;  // the red cross is an addition
   refusedCell_ = QPoint(x, y);
   refusedTimer_.start(450);
   update();
