@@ -5,7 +5,7 @@
 #include "ai/opponent.h"
 #include "ai/zones.h"
 #include "engine/scripted_frontend.h"
-#include "engine/unit_action.h"
+#include "engine/orders.h"
 #include "game/terrain.h"
 #include "world.h"
 
@@ -47,6 +47,10 @@ TEST(EnemyPhaseDriver, AHitShipMakesItsGroupChangeSector) {
   EXPECT_EQ(w.unit(60202).SEKTOR, s);
   EXPECT_EQ(w.unit(60201).AICOUNT, 0);
   EXPECT_EQ(act.acted, (std::vector<int>{60201}));
+  // The decision is one order of side 2's, towards the new lane's far end.
+  ASSERT_EQ(act.orders.size(), 1u);
+  EXPECT_EQ(act.orders[0], (game::Order{.kind = game::OrderKind::Act, .unit = 60201, .x = w.unit(60201).X3,
+                                        .y = w.unit(60201).Y3, .side = game::kSide2}));
 }
 
 // A group takes a new sector only after more than four lane ends: at an
@@ -197,9 +201,10 @@ namespace {
 // The engine's unit action with the invariants checked after every action.
 struct CheckedAction {
   std::vector<std::string>* problems;
-  void operator()(GameState& gs, int n) const {
-    engine::UnitAction(gs, n);
-    for (auto& p : checkInvariants(gs)) problems->push_back("after unit " + std::to_string(n) + ": " + p);
+  void operator()(GameState& gs, const game::Order& order) const {
+    const engine::OrderResult res = engine::apply(gs, order);
+    if (!res) problems->push_back("unit " + std::to_string(order.unit) + ": refused, " + std::string(engine::refusalText(res.refusal)));
+    for (auto& p : checkInvariants(gs)) problems->push_back("after unit " + std::to_string(order.unit) + ": " + p);
   }
 };
 
