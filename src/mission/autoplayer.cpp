@@ -728,6 +728,7 @@ void Game::run() {
   if (!o_.replayOut.empty()) {
     recorder_ = std::make_unique<Recorder>(
         ReplayStart{o_.record, o_.difficulty, o_.seed, game::latin1ToUtf8(game::ScenarioTitle(gs_, o_.record)), 0, {}});
+    recorder_->notePack(gs_);
     gs_.orderSink = recorder_.get();
   }
   r_.campaign = gs_.TIP_IGRE == game::Campaign;

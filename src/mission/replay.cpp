@@ -12,6 +12,8 @@
 #include "game/game_state.h"
 #include "game/text_encoding.h"
 #include "game/invariants.h"
+#include "game/pack.h"
+#include "keelhaven_version.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "mission/mission.h"
@@ -245,6 +247,19 @@ void Recorder::finish(const GameState& gs, bool left) {
   replay_.entries.push_back(e);
 }
 
+std::string usePackOfReplay(GameState& gs, const Replay& r) {
+  if (!r.pack.empty()) return game::usePackByName(gs.paths, r.pack, r.packFingerprint, KEELHAVEN_VERSION);
+  gs.paths.setOverlay(nullptr);
+  return {};
+}
+
+void Recorder::notePack(const GameState& gs) {
+  if (const game::DataOverlay* o = gs.paths.overlay(); o && !o->packName.empty()) {
+    replay_.pack = o->packName;
+    replay_.packFingerprint = o->fingerprint;
+  }
+}
+
 Recorder* recorderOf(const GameState& gs) { return dynamic_cast<Recorder*>(gs.orderSink); }
 
 // --- The file.
@@ -253,6 +268,10 @@ std::string replayText(const Replay& r) {
   json header{{"format", kFormat},         {"version", kReplayVersion}, {"record", r.start.record},
               {"difficulty", r.start.difficulty}, {"seed", r.start.seed},       {"title", r.start.title},
               {"campaignPP", r.start.campaignPP}};
+  if (!r.pack.empty()) {
+    header["pack"] = r.pack;
+    header["packFingerprint"] = r.packFingerprint;
+  }
   if (!r.start.savedGame.empty()) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
@@ -305,6 +324,10 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
         r.start.seed = seedOf(j.at("seed"));
         r.start.title = j.contains("title") ? j.at("title").get<std::string>() : std::string();
         r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
+        if (j.contains("pack")) {
+          r.pack = j.at("pack").get<std::string>();
+          r.packFingerprint = j.at("packFingerprint").get<std::string>();
+        }
         if (j.contains("savedGame")) {
           const std::string hex = j.at("savedGame").get<std::string>();
           if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
@@ -372,6 +395,11 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     out.failedRecord = record;
     out.failedTurn = gs.GVREME;
   };
+
+  if (const std::string problem = usePackOfReplay(gs, r); !problem.empty()) {
+    fail("data: " + problem);
+    return out;
+  }
 
   // The scenario must be the one the replay was made on.
   try {

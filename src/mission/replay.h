@@ -53,13 +53,23 @@ struct ReplayEntry {
 struct Replay {
   ReplayStart start;
   std::vector<ReplayEntry> entries;
+  // A pack mission: the pack's name and fingerprint (empty for the game's own).
+  std::string pack;
+  std::string packFingerprint;
 };
+
+// A pack mission's replay puts its pack (found by name among the installed
+// ones, with the recorded fingerprint) in front of the data folder; any other
+// takes the pack away. Empty, or why the pack is missing or changed.
+std::string usePackOfReplay(game::GameState& gs, const Replay& r);
 
 // Records into a Replay while it is the state's orderSink; the mission
 // layer tells it of each mission's end and the next mission's start.
 class Recorder : public game::OrderSink {
  public:
   explicit Recorder(ReplayStart start) { replay_.start = std::move(start); }
+  // Notes the pack whose mission gs plays, if any.
+  void notePack(const game::GameState& gs);
   void applied(const game::GameState& gs, const game::Order& order) override;
   void purchased(const game::GameState& gs, const std::vector<std::pair<int, int>>& classCounts) override;
   void playerTurnStarted(const game::GameState& gs) override;
