@@ -26,7 +26,11 @@ enum class OrderKind : std::uint8_t {
   EndAirDeployment,  // the last plane was placed: the deployment panel closes
   EndMission,        // END MISSION from the headquarters
   BeginAirDeployment,  // the deployment panel opens on the planes still off the map
+  EndTurn,   // END TURN (and E): STAND for every unit still to act, in the order the rules choose them
+  HoldFire,  // the unit waiting for its target fires no more (a headless player with no target to give)
 };
+// The last kind, for readers of stored orders.
+inline constexpr OrderKind kLastOrderKind = OrderKind::HoldFire;
 
 struct Order {
   OrderKind kind = OrderKind::Stand;
@@ -52,8 +56,9 @@ enum class Refusal : std::uint8_t {
 };
 
 // Watches every order apply accepts, in the order they were given: it is
-// told before the order is carried out, so the fire orders given during a
-// move's fire phase come after that move.
+// told before the order is carried out. A move (STAND, a group move, END
+// TURN) whose unit finds contacts stops in its fire phase and returns; the
+// Fire orders that resume it come after it.
 class OrderSink {
  public:
   virtual ~OrderSink() = default;
