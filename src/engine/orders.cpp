@@ -54,7 +54,34 @@ int firstToAct(const GameState& gs) {
   return 0;
 }
 
+// A side-2 unit's action: its own unit, one that has not acted this phase,
+// and a cell on the map or 0, 0 (the destination a holding unit keeps).
+Refusal checkAct(const GameState& gs, const Order& o) {
+  if (o.side != game::kSide2) return Refusal::WrongSide;
+  if (game::IsPlayerUnit(o.unit)) return Refusal::WrongSide;
+  if (o.unit <= game::kComputerBase || o.unit > game::kComputerBase + game::kMaxComputerUnits) return Refusal::NoUnit;
+  const UnitRecord& u = gs.unit(o.unit);
+  if (!u.ALIVE || u.ACTED) return Refusal::NoUnit;
+  if (o.x < 0 || o.y < 0 || o.x > gs.MapW || o.y > gs.MapH) return Refusal::OffMap;
+  return Refusal::None;
+}
+
+void act(GameState& gs, const Order& o) {
+  UnitRecord& u = gs.unit(o.unit);
+  if (game::isPlane(u.TIP)) {
+    u.X3 = static_cast<std::uint8_t>(o.x);
+    u.Y3 = static_cast<std::uint8_t>(o.y);
+  } else {
+    u.X2 = static_cast<std::uint8_t>(o.x);
+    u.Y2 = static_cast<std::uint8_t>(o.y);
+  }
+  UnitAction(gs, o.unit);
+}
+
 Refusal check(GameState& gs, const Order& o) {
+  if (o.kind == OrderKind::Act) return checkAct(gs, o);
+  // Every click order is side 1's: the rules give side 2 no selection of its own.
+  if (o.side != game::kSide1) return Refusal::WrongSide;
   switch (o.kind) {
     case OrderKind::Select:
       if (!movementOrders(gs)) return Refusal::WrongMode;
@@ -84,8 +111,8 @@ Refusal check(GameState& gs, const Order& o) {
       if (!gs.onMap(o.x, o.y)) return Refusal::OffMap;
       if (gs.G_MOD_IGRE != game::AwaitingFireTarget) return Refusal::WrongMode;
       const int t = gs.cell(o.x, o.y);
-      const bool enemy = t > 60200 && GameState::isUnitNumber(t);
-      const bool reserved = t >= 60091 && t <= 60099;
+      const bool enemy = game::isComputerSide(t) && GameState::isUnitNumber(t);
+      const bool reserved = game::isReservedSlot(t);
       if (!enemy && !reserved) return Refusal::NoTarget;
       // The cell's number goes to the shot unchanged: it reduces a second cell to its ship.
       if (gs.unit(t).VID != 1 || !CanFire(gs, gs.GMARKobj, t)) return Refusal::NoTarget;
@@ -117,6 +144,8 @@ Refusal check(GameState& gs, const Order& o) {
       return firstToAct(gs) != 0 ? Refusal::None : Refusal::NoUnit;
     case OrderKind::HoldFire:
       return waitingForTarget(gs) ? Refusal::None : Refusal::WrongMode;
+    case OrderKind::Act:
+      break;
   }
   return Refusal::WrongMode;
 }
@@ -382,6 +411,7 @@ void carryOut(GameState& gs, const Order& o) {
       gs.MissionResult = game::Aborted;
       EndOfMission(gs);
       break;
+    case OrderKind::Act: act(gs, o); break;
   }
 }
 
@@ -404,7 +434,7 @@ bool awaitingFire(const GameState& gs) { return waitingForTarget(gs); }
 int playerUnitAt(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return 0;
   const int v = gs.cell(x, y);
-  if (!(v > game::kPlayerBase && v < 60200)) return 0;
+  if (!(v > game::kPlayerBase && v < game::kComputerBase)) return 0;
   return v > game::kPlayerBase + game::kSecondCellOffset ? v - game::kSecondCellOffset : v;
 }
 
@@ -412,7 +442,7 @@ bool isMoveTarget(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return false;
   const int v = gs.cell(x, y);
   const int T = (game::TerrainAt(gs, x, y) % 100) / 10;
-  return T >= 5 && (v < 60200 || hiddenComputerUnit(gs, v));
+  return T >= 5 && (v < game::kComputerBase || hiddenComputerUnit(gs, v));
 }
 
 std::string_view refusalText(Refusal why) {
@@ -428,6 +458,7 @@ std::string_view refusalText(Refusal why) {
       return "Air unit must be placed on clear land in radius of 3 squares around friendly controlled port";
     case Refusal::NoGroup: return "no group is picked";
     case Refusal::NotAvailable: return "the command is not available";
+    case Refusal::WrongSide: return "the order belongs to the other side";
   }
   return "refused";
 }
@@ -447,6 +478,7 @@ std::string_view kindName(OrderKind kind) {
     case OrderKind::BeginAirDeployment: return "begin air deployment";
     case OrderKind::EndAirDeployment: return "end air deployment";
     case OrderKind::EndMission: return "end mission";
+    case OrderKind::Act: return "act";
     case OrderKind::EndTurn: return "end turn";
     case OrderKind::HoldFire: return "hold fire";
   }
