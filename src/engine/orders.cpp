@@ -98,8 +98,8 @@ Refusal check(GameState& gs, const Order& o) {
       if (!gs.onMap(o.x, o.y)) return Refusal::OffMap;
       if (gs.G_MOD_IGRE != game::AwaitingFireTarget) return Refusal::WrongMode;
       const int t = gs.cell(o.x, o.y);
-      const bool enemy = t > 60200 && GameState::isUnitNumber(t);
-      const bool reserved = t >= 60091 && t <= 60099;
+      const bool enemy = game::isComputerSide(t) && GameState::isUnitNumber(t);
+      const bool reserved = game::isReservedSlot(t);
       if (!enemy && !reserved) return Refusal::NoTarget;
       // The cell's number goes to the shot unchanged: it reduces a second cell to its ship.
       if (gs.unit(t).VID != 1 || !CanFire(gs, gs.GMARKobj, t)) return Refusal::NoTarget;
@@ -349,7 +349,7 @@ OrderResult apply(GameState& gs, const Order& order) {
 int playerUnitAt(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return 0;
   const int v = gs.cell(x, y);
-  if (!(v > game::kPlayerBase && v < 60200)) return 0;
+  if (!(v > game::kPlayerBase && v < game::kComputerBase)) return 0;
   return v > game::kPlayerBase + game::kSecondCellOffset ? v - game::kSecondCellOffset : v;
 }
 
@@ -357,7 +357,7 @@ bool isMoveTarget(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return false;
   const int v = gs.cell(x, y);
   const int T = (game::TerrainAt(gs, x, y) % 100) / 10;
-  return T >= 5 && (v < 60200 || hiddenComputerUnit(gs, v));
+  return T >= 5 && (v < game::kComputerBase || hiddenComputerUnit(gs, v));
 }
 
 std::string_view refusalText(Refusal why) {

@@ -96,10 +96,10 @@ void Scan(GameState& gs, int n, int radar) {
       if (!inPattern(gs, n, cx, cy, x, y)) continue;
       const int v = gs.cell(x, y);
       if (enemy) {
-        if (v > 60000 && v < 60200) ContactFilter(gs, v, ContactSide::Player, n);
+        if (v > game::kPlayerBase && v < game::kComputerBase) ContactFilter(gs, v, ContactSide::Player, n);
         if (radar == 1) side2Sees(gs, n, x, y);
       } else if (radar == 1) {
-        if (v > 60200 || (v > 60090 && v < 60100)) ContactFilter(gs, v, ContactSide::Enemy, n);
+        if (game::isComputerSide(v) || game::isReservedSlot(v)) ContactFilter(gs, v, ContactSide::Enemy, n);
         raiseRadarDigit(gs, x, y, n);
       } else {
         std::uint16_t& code = terrainSlot(gs, x, y);

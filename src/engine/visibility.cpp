@@ -55,7 +55,7 @@ static void drawDot(GameState& gs, int n) {
 
 static void toggleSelectedCircle(GameState& gs) {
   const int s = gs.GMARKobj;
-  if (s > game::kPlayerBase && s < 60090) gs.fe().drawRangeCircle(s);
+  if (s > game::kPlayerBase && s < game::kReservedFirst - 1) gs.fe().drawRangeCircle(s);
 }
 
 void RevealContact(GameState& gs, int n) {

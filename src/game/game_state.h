@@ -28,6 +28,22 @@ constexpr int kUnitCount = 400;
 constexpr int kSecondCellOffset = 100;
 constexpr int kMaxPlayerUnits = 89;
 constexpr int kMaxComputerUnits = 100;
+// 60100 and 60300: the second cells of the player's and the computer's ships lie above these.
+constexpr int kPlayerSecondCells = kPlayerBase + kSecondCellOffset;
+constexpr int kComputerSecondCells = kComputerBase + kSecondCellOffset;
+// 60091..60099: the reserved slots between the player's units and their
+// second cells; the map shows them in yellow and they can be fired at.
+constexpr int kReservedFirst = kPlayerBase + 91;
+constexpr int kReservedLast = kPlayerBase + 99;
+constexpr bool isReservedSlot(int v) { return v >= kReservedFirst && v <= kReservedLast; }
+// A cell value of kPlayerBase or more is a unit number; below it, a terrain code.
+constexpr bool isUnitValue(int v) { return v >= kPlayerBase; }
+// The computer's units and their second cells.
+constexpr bool isComputerSide(int n) { return n > kComputerBase; }
+// The second cell of a two-cell ship: 60101..60199 and above 60300.
+constexpr bool isSecondCell(int n) {
+  return (n > kPlayerSecondCells && n < kComputerBase) || n > kComputerSecondCells;
+}
 
 constexpr int kGridSide = 100;
 constexpr int kMinMapSide = 18;

@@ -49,6 +49,6 @@ bool CreateUnit(game::GameState& gs, int n, int cls, int group);
 void CreateUnitAt(game::GameState& gs, int n, int cls, int x, int y);
 
 // True for the numbers of second-cell records: 60101..60199 and 60301..60400.
-inline bool isSecondCell(int n) { return (n > 60100 && n < 60200) || n > 60300; }
+inline bool isSecondCell(int n) { return game::isSecondCell(n); }
 
 }  // namespace setup

@@ -170,7 +170,7 @@ int freeLandNear(const game::GameState& gs, int x, int y) {
       int cx = x + dx, cy = y + dy;
       if (cx < 1 || cy < 1 || cx > gs.MapW || cy > gs.MapH) continue;
       std::uint16_t v = gs.cell(cx, cy);
-      if (v < 60000 && v != 0 && game::isLandCode(v)) ++n;
+      if (!game::isUnitValue(v) && v != 0 && game::isLandCode(v)) ++n;
     }
   return n;
 }

@@ -126,7 +126,7 @@ void TurnReport::paintEvent(QPaintEvent*) {
 }
 
 QString TurnReport::progressLine() const {
-  if (lastCode_ != engine::kReportTurnStart || !showObjectiveProgress()) return {};
+  if (lastCode_ != engine::kReportTurnStart || !enhanced()) return {};
   return QString::fromStdString(engine::objectiveProgress(gs_));
 }
 
