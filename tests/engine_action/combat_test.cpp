@@ -195,6 +195,31 @@ TEST(Combat, DestroyedPortArtilleryIsNoLoss) {
   EXPECT_EQ(w.gs.PARE_JA, pp + 4) << "the kill is still paid";
 }
 
+// A sunk computer ship lowers its group's ship count, in group 1 as in any
+// other; the group is emptied when its last ship goes.
+TEST(Combat, ASunkShipLowersItsGroupsCountInEveryGroup) {
+  for (const int g : {1, 2, 20}) {
+    World w;
+    w.put(E1, 43, 11, 10);
+    w.put(E2, 43, 15, 15);
+    game::Group& grp = w.gs.groups[static_cast<std::size_t>(g)];
+    grp.BrBRODOVA_U_GR = 2;
+    grp.BRODOVI = {E1, E2, 0, 0};
+    grp.ZONA_GRUPE = 5;
+    grp.SEKTOR_GRUPE = 2;
+    w.gs.BrGRUPA = static_cast<std::uint8_t>(g);
+    w.gs.unit(E1).GRUPA = w.gs.unit(E2).GRUPA = static_cast<std::uint8_t>(g);
+    engine::Destroy(w.gs, E1);
+    EXPECT_EQ(grp.BrBRODOVA_U_GR, 1) << "group " << g;
+    EXPECT_EQ(grp.ZONA_GRUPE, 5) << "group " << g;
+    engine::Destroy(w.gs, E2);
+    EXPECT_EQ(grp.BrBRODOVA_U_GR, 0) << "group " << g;
+    EXPECT_EQ(grp.ZONA_GRUPE, 0) << "group " << g;
+    EXPECT_EQ(grp.SEKTOR_GRUPE, 0) << "group " << g;
+    EXPECT_THAT(grp.BRODOVI, ElementsAre(0, 0, 0, 0)) << "group " << g;
+  }
+}
+
 TEST(Combat, TorpedoAttackReportLines) {
   World w;
   w.put(E1, 13, 10, 10);  // submarine, fire 3
