@@ -47,6 +47,7 @@ void ResetMission(GameState& gs) {
   gs.scenario.Objective2 = Objective{};
   gs.Losses = LossList{};
   gs.LastSeen = LastSeenList{};
+  gs.side2View = SideView{};
   gs.AODSTREL = ContactList{};
   gs.AGONIC = HuntList{};
   // The count and ports 1..20; a map read clears the rest but LUKA ZONE.
