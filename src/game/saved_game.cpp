@@ -294,6 +294,7 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   SilentFrontend silent;
   s.frontend = &silent;
   s.GroupList.clear();  // the window's last drag is not part of a saved game
+  s.side2View = SideView{};  // nor side 2's view: side 2 scans afresh
   s.TIP_IGRE = h[2];
   s.GVREME = h[3];
   s.BR_SCEN = h[23];

@@ -37,7 +37,6 @@ WindowReplay::WindowReplay(game::GameState& gs, GameWindow& window, mission::Rep
 WindowReplay::~WindowReplay() {
   if (swallowing_) InputSwallower::instance().pop();
   if (!finished_) TurnReport::autoClose() = false;
-  window_.replayFire = nullptr;
 }
 
 bool WindowReplay::start(QString* problem) {
@@ -63,7 +62,6 @@ bool WindowReplay::start(QString* problem) {
   InputSwallower::instance().push();
   swallowing_ = true;
   TurnReport::autoClose() = true;
-  window_.replayFire = [this] { return fireFromReplay(); };
   timer_.start(0);
   return true;
 }
@@ -77,7 +75,6 @@ void WindowReplay::stop(const QString& why) {
   if (swallowing_) InputSwallower::instance().pop();
   swallowing_ = false;
   TurnReport::autoClose() = false;
-  window_.replayFire = nullptr;
   if (onStopped) onStopped(why);
 }
 
@@ -87,20 +84,6 @@ void WindowReplay::point(int x, int y) {
   const int cx = x - gs_.view.ViewOriginX, cy = y - gs_.view.ViewOriginY;
   if (cx < 1 || cy < 1 || cx > gs_.view.ViewCells || cy > gs_.view.ViewCells) return;
   QCursor::setPos(window_.view().mapToGlobal(QPoint((cx - 1) * 42 + 21, (cy - 1) * 42 + 21)));
-}
-
-bool WindowReplay::fireFromReplay() {
-  if (finished_ || next_ >= replay_.entries.size()) return false;
-  const mission::ReplayEntry& e = replay_.entries[next_];
-  if (e.kind != mission::ReplayEntry::Kind::Order || e.order.kind != game::OrderKind::Fire) return false;
-  ++next_;
-  point(e.order.x, e.order.y);
-  blockingWait(kOrderPause);
-  if (const engine::OrderResult res = engine::apply(gs_, e.order); !res) {
-    stop(refusal(gs_, e, res));
-    return false;
-  }
-  return true;
 }
 
 bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
@@ -119,6 +102,8 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
         stop(refusal(gs_, e, res));
         return false;
       }
+      // A fire phase stops the order; the file's next Fire orders are its shots.
+      mission::holdFireUnlessRecorded(gs_, replay_, next_);
       window_.repaintAll();
       return true;
     }

@@ -37,7 +37,6 @@ class WindowReplay : public QObject {
 
  private:
   void step();
-  bool fireFromReplay();
   void stop(const QString& why);
   void point(int x, int y);
   bool playEntry(const mission::ReplayEntry& e);
