@@ -41,6 +41,8 @@ void standUntil(game::GameState& gs, int turn) {
       engine::apply(gs, {.kind = game::OrderKind::NextUnit});
     else
       engine::apply(gs, {.kind = game::OrderKind::Stand, .unit = n});
+    // No shots: a unit that finds contacts holds its fire.
+    if (engine::awaitingFire(gs)) engine::apply(gs, {.kind = game::OrderKind::HoldFire});
   }
 }
 
