@@ -17,6 +17,7 @@
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_window.h"
+#include "ui/game/explain.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
 #include "ui/game/qt_frontend.h"
@@ -77,10 +78,13 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   // a unit waits for its target; the rules refuse the one that does not fit.
   const engine::OrderResult move = engine::apply(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
   if (move) discardQueuedInput();
-  // Out of reach: say so on the cell, or the click seems lost.
-  else if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders &&
-           !showsUnit(gs_, col, row))
-    EKR_->flashRefused(col, row);
+  // Out of reach: say so on the cell (and, ENHANCED, why), or the click seems lost.
+  else if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders) {
+    if (!showsUnit(gs_, col, row) || gs_.cell(col, row) < game::kComputerBase) {
+      if (!showsUnit(gs_, col, row)) EKR_->flashRefused(col, row);
+      explain(moveRefusalReason(gs_, gs_.GMARKobj, col, row));
+    }
+  }
   if (quitting()) return;
   const bool waiting = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
   if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
@@ -90,6 +94,7 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
     // A visible enemy the unit cannot hit from here (for a two-cell ship this
     // cell may be out of reach while the other is not): say so on the cell.
     EKR_->flashRefused(col, row);
+    explain(fireRefusalReason(gs_, gs_.GMARKobj, col, row));
   }
 }
 
@@ -119,8 +124,7 @@ void GameWindow::EKRMouseMove(QPoint pos) {
       if (gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget) showGroupList();
     }
   }
-  lbX_->setText(QString::number(col));
-  lbY_->setText(QString::number(row));
+  showPointerCell(col, row);
   updateTurnLabel();
 }
 
