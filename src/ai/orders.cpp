@@ -153,10 +153,10 @@ int Reach(const GameState& gs, int u, int x, int y) {
 
 int standOffRings(int cls) {
   if (cls == 20 || cls == 23 || cls == 26 || cls == 30) return 1;
-  if ((cls >= 10 && cls <= 19) || (cls >= 40 && cls <= 49) || (cls >= 80 && cls <= 83)) return 2;
-  if ((cls >= 50 && cls <= 59) || (cls >= 86 && cls <= 89)) return 3;
-  if (cls >= 60 && cls <= 69) return 4;
-  if (cls >= 70 && cls <= 79) return 5;
+  if (game::isSubmarine(cls) || game::isDestroyer(cls) || (cls >= 80 && cls <= 83)) return 2;
+  if (game::isCruiser(cls) || (cls >= 86 && cls <= 89)) return 3;
+  if (game::isBattleship(cls)) return 4;
+  if (game::isCarrier(cls)) return 5;
   return 1;
 }
 
@@ -170,7 +170,7 @@ Cell ApproachCell(const GameState& gs, int u, int x, int y) {
     for (int i = kRings[static_cast<std::size_t>(r)][0]; i <= kRings[static_cast<std::size_t>(r)][1]; ++i) {
       const int cx = x + ring[static_cast<std::size_t>(i)].dx, cy = y + ring[static_cast<std::size_t>(i)].dy;
       if (!gs.onMap(cx, cy)) continue;
-      if (gs.cell(cx, cy) >= 60000) continue;
+      if (game::isUnitValue(gs.cell(cx, cy))) continue;
       if (!air && isLand(gs, cx, cy)) continue;
       const int ddx = cx - unit.X, ddy = cy - unit.Y;
       if (ddx * ddx + ddy * ddy > reach2) continue;

@@ -39,7 +39,7 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_EQ(w.gs.unit(P1).PALJBA, 0);
   EXPECT_THAT(args(w, "playSound"), ElementsAre(143, 143));
   EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(0, 1, 2, 3, 4, 0, 1, 2, 3, 4));
-  EXPECT_EQ(w.fe.count("runFireInput"), 2);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 2);
   // The player's hits are reported as the enemy's are, newest on top.
   EXPECT_THAT(w.fe.messages, ElementsAre("TL TL201", "          -under artillery attack", "TL TL201",
                                          "          -under artillery attack", "New contact: TL TL201"));
@@ -52,7 +52,7 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_THAT(args(w, "playSound"), ElementsAre(250));
   EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(4, 5, 6, 7, 8));
   EXPECT_EQ(w.gs.unit(P2).PALJBA, 1) << "no contact left, the last fire point is kept";
-  EXPECT_EQ(w.fe.count("runFireInput"), 1);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 1);
   ASSERT_EQ(w.gs.Losses.count, 1);
   EXPECT_EQ(w.gs.Losses.entries[1].cls, 2);
   EXPECT_EQ(w.gs.Losses.entries[1].side, 2);
@@ -193,6 +193,31 @@ TEST(Combat, DestroyedPortArtilleryIsNoLoss) {
   EXPECT_EQ(w.gs.unit(E1).ALIVE, 0);
   EXPECT_EQ(w.gs.Losses.count, 0);
   EXPECT_EQ(w.gs.PARE_JA, pp + 4) << "the kill is still paid";
+}
+
+// A sunk computer ship lowers its group's ship count, in group 1 as in any
+// other; the group is emptied when its last ship goes.
+TEST(Combat, ASunkShipLowersItsGroupsCountInEveryGroup) {
+  for (const int g : {1, 2, 20}) {
+    World w;
+    w.put(E1, 43, 11, 10);
+    w.put(E2, 43, 15, 15);
+    game::Group& grp = w.gs.groups[static_cast<std::size_t>(g)];
+    grp.BrBRODOVA_U_GR = 2;
+    grp.BRODOVI = {E1, E2, 0, 0};
+    grp.ZONA_GRUPE = 5;
+    grp.SEKTOR_GRUPE = 2;
+    w.gs.BrGRUPA = static_cast<std::uint8_t>(g);
+    w.gs.unit(E1).GRUPA = w.gs.unit(E2).GRUPA = static_cast<std::uint8_t>(g);
+    engine::Destroy(w.gs, E1);
+    EXPECT_EQ(grp.BrBRODOVA_U_GR, 1) << "group " << g;
+    EXPECT_EQ(grp.ZONA_GRUPE, 5) << "group " << g;
+    engine::Destroy(w.gs, E2);
+    EXPECT_EQ(grp.BrBRODOVA_U_GR, 0) << "group " << g;
+    EXPECT_EQ(grp.ZONA_GRUPE, 0) << "group " << g;
+    EXPECT_EQ(grp.SEKTOR_GRUPE, 0) << "group " << g;
+    EXPECT_THAT(grp.BRODOVI, ElementsAre(0, 0, 0, 0)) << "group " << g;
+  }
 }
 
 TEST(Combat, TorpedoAttackReportLines) {
@@ -364,7 +389,7 @@ TEST(Combat, FirePhaseEndsWhenNoShotCanCome) {
   w.put(E1, 43, 11, 10);
   w.fe.autoFire = false;
   w.act(P1, 10, 10);
-  EXPECT_EQ(w.fe.count("runFireInput"), 1);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 1);
   EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
   EXPECT_EQ(w.gs.unit(E1).OKLOP, 5);
   EXPECT_THAT(args(w, "setHQEnabled"), ElementsAre(0, 1));
@@ -381,7 +406,7 @@ TEST(Combat, ScriptedClicksChooseTheTargets) {
   // fourth shot, without clicks left, goes to the first contact listed.
   EXPECT_EQ(w.gs.unit(E2).OKLOP, 2);
   EXPECT_EQ(w.gs.unit(E1).OKLOP, 4);
-  EXPECT_EQ(w.fe.count("runFireInput"), 4);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 4);
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ void GameWindow::paintEvent(QPaintEvent*) {
   p.fillRect(QRect(QPoint(0, 592), QPoint(594, 597)), kGrey);
   int a = 0;
   std::vector<int> alive;
-  for (int n = 60001; n <= 60000 + gs_.BrBROD; ++n)
+  for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs_.BrBROD; ++n)
     if (gs_.unit(n).ALIVE) alive.push_back(n);
   for (std::size_t i = 0; i < alive.size(); ++i) {
     a = static_cast<int>(i) + 1;
@@ -370,18 +370,6 @@ void GameWindow::clearHoveredUnit() {
 void GameWindow::showGroupList() { ISPIS_->showGroupList(groupList()); }
 
 std::vector<int> GameWindow::groupList() const { return {gs_.GroupList.begin(), gs_.GroupList.end()}; }
-
-void GameWindow::runFireInput() {
-  // One shot, the window's end or quitting ends the loop; the rules decide
-  // whether the unit fires again.
-  if (gs_.G_MOD_IGRE != game::AwaitingFireTarget || gs_.MissionOver || quitting()) return;
-  if (replayFire) {
-    replayFire();
-    return;
-  }
-  NestedLoop loop(this);
-  loop.run();
-}
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove && watched != Pdesni_) T1SKROL_.stop();

@@ -139,7 +139,7 @@ void MapView::scrollByOne(int dx, int dy) {
 
 bool MapView::circleShown() const {
   const int n = gs_.GMARKobj;
-  if (!rangeDisplay_ || n < 60001 || n > 60089 || gs_.view.kind != game::ViewKind::Tactical) return false;
+  if (!rangeDisplay_ || n < game::kFirstUnit || n > game::kPlayerBase + game::kMaxPlayerUnits || gs_.view.kind != game::ViewKind::Tactical) return false;
   const game::UnitRecord& u = gs_.unit(n);
   return u.ALIVE && u.X != 0 && game::ClassOf(u.TIP).Ring != 0.0f;
 }

@@ -71,7 +71,7 @@ void QtFrontend::drawViewFrame() { w_.minimap().viewFrame(); }
 void QtFrontend::showUnitData(int unit, bool show) {
   if (w_.airDeployMode()) return;
   w_.unitPanel().showUnitData(unit, show);
-  if (!show && unit > 60200 && gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget)
+  if (!show && game::isComputerSide(unit) && gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget)
     w_.showGroupList();
 }
 void QtFrontend::refreshValueRow(int unit, int row) { w_.unitPanel().refreshValueRow(unit, row); }
@@ -116,6 +116,5 @@ void QtFrontend::showTurnReport(int code) {
 void QtFrontend::showEndOfMissionScreen() { screenFlow().missionOver(gs_); }
 bool QtFrontend::isGameWindowActive() { return w_.isGameWindowActive(); }
 bool QtFrontend::quitRequested() { return quitting(); }
-void QtFrontend::runFireInput() { w_.runFireInput(); }
 
 }  // namespace ui
