@@ -3,6 +3,7 @@
 // progress line and the autosave. The command line's one-off options change
 // only the values in force for the run, never the file.
 #pragma once
+#include <QString>
 #include <functional>
 
 namespace ui {
@@ -17,6 +18,8 @@ struct AppSettings {
   // unless the player asks, so the screens keep their usual lines.
   bool objectiveProgress = false;
   bool autosave = true;
+  // "en", "de" or "fr"; empty follows the desktop's language.
+  QString language;
   bool operator==(const AppSettings&) const = default;
 };
 
@@ -45,5 +48,7 @@ AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before
 void applySettings(const AppSettings& s);
 std::function<void(bool fullscreen)>& fullScreenHook();
 std::function<void(bool pixelExact)>& scalingHook();
+// Puts the language in force (its code); set by the program, which knows the data folder.
+std::function<void(const QString& code)>& languageHook();
 
 }  // namespace ui

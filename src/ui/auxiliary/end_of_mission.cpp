@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/auxiliary/end_of_mission.h"
 
 #include <QLabel>
@@ -111,19 +112,19 @@ void EndOfMissionScreen::open() {
   rank->hide();
   mis->hide();
   cam->hide();
-  text->setText(QString::fromStdString(contents_.resultText));
+  text->setText(rulesText(contents_.resultText));
   text->setVisible(true);
   const QColor c = toQColor(contents_.scoreColour);
   if (contents_.showResult) {
-    rank->setText(QString::fromStdString(contents_.rankLine));
+    rank->setText(rulesText(contents_.rankLine));
     rank->show();
   }
   if (contents_.showMissionScore) {
-    mis->setText(QString::fromStdString(contents_.missionScoreLine));
+    mis->setText(rulesText(contents_.missionScoreLine));
     mis->show();
   }
   if (contents_.showCampaignScore) {
-    cam->setText(QString::fromStdString(contents_.campaignScoreLine));
+    cam->setText(rulesText(contents_.campaignScoreLine));
     cam->show();
   }
   for (QLabel* l : {rank, mis, cam, text}) {
