@@ -41,7 +41,34 @@ void clearGroup(GameState& gs) {
   gs.G_MOD_GRUPNI = game::NoGroupPicked;
 }
 
+// A side-2 unit's action: its own unit, one that has not acted this phase,
+// and a cell on the map or 0, 0 (the destination a holding unit keeps).
+Refusal checkAct(const GameState& gs, const Order& o) {
+  if (o.side != game::kSide2) return Refusal::WrongSide;
+  if (game::IsPlayerUnit(o.unit)) return Refusal::WrongSide;
+  if (o.unit <= game::kComputerBase || o.unit > game::kComputerBase + game::kMaxComputerUnits) return Refusal::NoUnit;
+  const UnitRecord& u = gs.unit(o.unit);
+  if (!u.ALIVE || u.ACTED) return Refusal::NoUnit;
+  if (o.x < 0 || o.y < 0 || o.x > gs.MapW || o.y > gs.MapH) return Refusal::OffMap;
+  return Refusal::None;
+}
+
+void act(GameState& gs, const Order& o) {
+  UnitRecord& u = gs.unit(o.unit);
+  if (game::isPlane(u.TIP)) {
+    u.X3 = static_cast<std::uint8_t>(o.x);
+    u.Y3 = static_cast<std::uint8_t>(o.y);
+  } else {
+    u.X2 = static_cast<std::uint8_t>(o.x);
+    u.Y2 = static_cast<std::uint8_t>(o.y);
+  }
+  UnitAction(gs, o.unit);
+}
+
 Refusal check(GameState& gs, const Order& o) {
+  if (o.kind == OrderKind::Act) return checkAct(gs, o);
+  // Every click order is side 1's: the rules give side 2 no selection of its own.
+  if (o.side != game::kSide1) return Refusal::WrongSide;
   switch (o.kind) {
     case OrderKind::Select:
       if (!movementOrders(gs)) return Refusal::WrongMode;
@@ -71,8 +98,8 @@ Refusal check(GameState& gs, const Order& o) {
       if (!gs.onMap(o.x, o.y)) return Refusal::OffMap;
       if (gs.G_MOD_IGRE != game::AwaitingFireTarget) return Refusal::WrongMode;
       const int t = gs.cell(o.x, o.y);
-      const bool enemy = t > 60200 && GameState::isUnitNumber(t);
-      const bool reserved = t >= 60091 && t <= 60099;
+      const bool enemy = game::isComputerSide(t) && GameState::isUnitNumber(t);
+      const bool reserved = game::isReservedSlot(t);
       if (!enemy && !reserved) return Refusal::NoTarget;
       // The cell's number goes to the shot unchanged: it reduces a second cell to its ship.
       if (gs.unit(t).VID != 1 || !CanFire(gs, gs.GMARKobj, t)) return Refusal::NoTarget;
@@ -97,6 +124,8 @@ Refusal check(GameState& gs, const Order& o) {
       return Refusal::None;
     case OrderKind::EndMission:
       return gs.MissionOver ? Refusal::WrongMode : Refusal::None;
+    case OrderKind::Act:
+      break;
   }
   return Refusal::WrongMode;
 }
@@ -299,6 +328,7 @@ void carryOut(GameState& gs, const Order& o) {
       gs.MissionResult = game::Aborted;
       EndOfMission(gs);
       break;
+    case OrderKind::Act: act(gs, o); break;
   }
 }
 
@@ -319,7 +349,7 @@ OrderResult apply(GameState& gs, const Order& order) {
 int playerUnitAt(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return 0;
   const int v = gs.cell(x, y);
-  if (!(v > game::kPlayerBase && v < 60200)) return 0;
+  if (!(v > game::kPlayerBase && v < game::kComputerBase)) return 0;
   return v > game::kPlayerBase + game::kSecondCellOffset ? v - game::kSecondCellOffset : v;
 }
 
@@ -327,7 +357,7 @@ bool isMoveTarget(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return false;
   const int v = gs.cell(x, y);
   const int T = (game::TerrainAt(gs, x, y) % 100) / 10;
-  return T >= 5 && (v < 60200 || hiddenComputerUnit(gs, v));
+  return T >= 5 && (v < game::kComputerBase || hiddenComputerUnit(gs, v));
 }
 
 std::string_view refusalText(Refusal why) {
@@ -343,6 +373,7 @@ std::string_view refusalText(Refusal why) {
       return "Air unit must be placed on clear land in radius of 3 squares around friendly controlled port";
     case Refusal::NoGroup: return "no group is picked";
     case Refusal::NotAvailable: return "the command is not available";
+    case Refusal::WrongSide: return "the order belongs to the other side";
   }
   return "refused";
 }
@@ -362,6 +393,7 @@ std::string_view kindName(OrderKind kind) {
     case OrderKind::BeginAirDeployment: return "begin air deployment";
     case OrderKind::EndAirDeployment: return "end air deployment";
     case OrderKind::EndMission: return "end mission";
+    case OrderKind::Act: return "act";
   }
   return "order";
 }

@@ -61,7 +61,7 @@ bool freeLandNearPlayerPort(const game::GameState& gs) {
       for (int y = p.Y - 3; y <= p.Y + 3; ++y) {
         if (!game::GameState::inGrid(x, y)) continue;
         const std::uint16_t v = gs.cell(x, y);
-        if (v < 60000 && game::isLandCode(v)) return true;
+        if (!game::isUnitValue(v) && game::isLandCode(v)) return true;
       }
   }
   return false;

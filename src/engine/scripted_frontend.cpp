@@ -20,13 +20,6 @@ int ScriptedFrontend::count(const std::string& name) const {
   return n;
 }
 
-long ScriptedFrontend::totalWait() const {
-  long total = 0;
-  for (const Call& c : calls)
-    if (c.name == "wait") total += c.args.at(0);
-  return total;
-}
-
 void ScriptedFrontend::insertMessage(const std::string& line) {
   record("insertMessage", {}, line);
   messages.insert(messages.begin(), line);

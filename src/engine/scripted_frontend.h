@@ -31,6 +31,7 @@ class ScriptedFrontend : public game::Frontend {
   std::deque<std::pair<int, int>> fireClicks;
   bool autoFire = true;
   bool active = true;  // what isGameWindowActive answers
+  bool enhancedLook = false;  // what enhanced answers
 
   std::vector<Call> calls;
   // The message list as the player would see it, newest line first.
@@ -39,10 +40,9 @@ class ScriptedFrontend : public game::Frontend {
   // Calls recorded under a name, and how many.
   std::vector<Call> named(const std::string& name) const;
   int count(const std::string& name) const;
-  // The sum of all waits in milliseconds.
-  long totalWait() const;
   void clear() { calls.clear(); messages.clear(); }
 
+  bool enhanced() const override { return enhancedLook; }
   void showMessageBox(const std::string& text) override { record("showMessageBox", {}, text); }
   void drawTerrainCell(std::uint16_t v, int x, int y) override { record("drawTerrainCell", {v, x, y}); }
   void drawUnitCell(int unit) override { record("drawUnitCell", {unit}); }

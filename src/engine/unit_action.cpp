@@ -95,7 +95,7 @@ void UnitAction(GameState& gs, int n) {
     Wait(gs, 200);
     gs.fe().setRangeDisplay(false);
   }
-  if (scanned && player && n < 60090) gs.fe().drawRangeCircle(n);
+  if (scanned && player && n < game::kReservedFirst - 1) gs.fe().drawRangeCircle(n);
 
   CaptureAfterMove(gs, n, player ? kTakesComputerPorts : kTakesPlayerPorts);
   if (enemy) opponent(gs).unitActed(gs, n);

@@ -95,6 +95,10 @@ class Frontend {
   virtual void showEndOfMissionScreen() {}
 
   // --- Questions.
+  // The player chose ENHANCED: the rules' screens gain the additions beyond
+  // the rules (the player's own hits in the message list and the like).
+  // Never changes a rule, only what is shown.
+  virtual bool enhanced() const { return false; }
   virtual bool isGameWindowActive() { return true; }
   // The player is ending the program: a running group move stops.
   virtual bool quitRequested() { return false; }

@@ -28,6 +28,22 @@ constexpr int kUnitCount = 400;
 constexpr int kSecondCellOffset = 100;
 constexpr int kMaxPlayerUnits = 89;
 constexpr int kMaxComputerUnits = 100;
+// 60100 and 60300: the second cells of the player's and the computer's ships lie above these.
+constexpr int kPlayerSecondCells = kPlayerBase + kSecondCellOffset;
+constexpr int kComputerSecondCells = kComputerBase + kSecondCellOffset;
+// 60091..60099: the reserved slots between the player's units and their
+// second cells; the map shows them in yellow and they can be fired at.
+constexpr int kReservedFirst = kPlayerBase + 91;
+constexpr int kReservedLast = kPlayerBase + 99;
+constexpr bool isReservedSlot(int v) { return v >= kReservedFirst && v <= kReservedLast; }
+// A cell value of kPlayerBase or more is a unit number; below it, a terrain code.
+constexpr bool isUnitValue(int v) { return v >= kPlayerBase; }
+// The computer's units and their second cells.
+constexpr bool isComputerSide(int n) { return n > kComputerBase; }
+// The second cell of a two-cell ship: 60101..60199 and above 60300.
+constexpr bool isSecondCell(int n) {
+  return (n > kPlayerSecondCells && n < kComputerBase) || n > kComputerSecondCells;
+}
 
 constexpr int kGridSide = 100;
 constexpr int kMinMapSide = 18;
@@ -202,6 +218,31 @@ struct LastSeenList {
   void setCount(std::uint8_t n) { slots[0].X = n; }
 };
 
+// What side 2 has found of side 1, computed by the same rules from side 2's
+// own scans. The rules' other view is side 1's and lives in the game itself
+// (the units' VID, the radar digits and markers in the terrain codes); this
+// one is kept apart from it, and it is neither in a one-player saved game nor
+// in the state digest.
+struct SideView {
+  // A last-seen marker: where a side-1 ship of class `cls` went out of sight.
+  struct Marker {
+    std::uint8_t X = 0, Y = 0;
+    std::uint8_t cls = 0;
+    std::uint16_t unit = 0;
+    bool operator==(const Marker&) const = default;
+  };
+  std::array<std::uint8_t, kUnitCount> seen{};  // by unit number - 60001, both cells of a ship
+  std::array<std::uint8_t, kGridSide * kGridSide> radar{};  // the radar digit (1..4) side 2's scans raised this phase
+  std::vector<Marker> markers;  // at most kMaxLastSeen, as side 1's list
+  bool sees(int unit) const {
+    return unit >= kFirstUnit && unit <= kLastUnit && seen[static_cast<std::size_t>(unit - kFirstUnit)] != 0;
+  }
+  int radarAt(int x, int y) const {
+    if (x < 1 || x > kGridSide || y < 1 || y > kGridSide) return 0;
+    return radar[static_cast<std::size_t>((x - 1) * kGridSide + (y - 1))];
+  }
+};
+
 struct CampaignResult {
   std::uint8_t result = 0;  // the mission's Result
   std::uint8_t reserved = 0;
@@ -278,6 +319,7 @@ struct GameState {
   HuntList AGONIC;       // player units the computer fired at this phase
   LossList Losses;       // every unit destroyed, in order
   LastSeenList LastSeen; // where discovered enemies were last seen
+  SideView side2View;    // side 2's own view (not saved with a one-player game)
   ViewState view;
 
   // Not part of the game itself: where files are, the one generator, the screen.

@@ -26,13 +26,24 @@ enum class OrderKind : std::uint8_t {
   EndAirDeployment,  // the last plane was placed: the deployment panel closes
   EndMission,        // END MISSION from the headquarters
   BeginAirDeployment,  // the deployment panel opens on the planes still off the map
+  // A side played without clicks (the computer opponent): its `unit` that has
+  // not acted this phase acts once. A ship or submarine goes towards (x, y) as
+  // far as speed and terrain allow (port artillery and a holding unit stay),
+  // then scans, fires and takes a port; a plane strikes around (x, y).
+  Act,
 };
+
+// The sides: 1 the player's (units from 60001), 2 the computer's (from 60201).
+constexpr std::uint8_t kSide1 = 1;
+constexpr std::uint8_t kSide2 = 2;
 
 struct Order {
   OrderKind kind = OrderKind::Stand;
-  int unit = 0;  // the unit it is for (Select, Move, PlacePlane, Stand, Repair), else 0
+  int unit = 0;  // the unit it is for (Select, Move, PlacePlane, Stand, Repair, Act), else 0
   int x = 0, y = 0;    // the target cell
   int x2 = 0, y2 = 0;  // SelectArea: the other corner of the rectangle
+  // Whose order it is. Act is side 2's; every other kind is side 1's.
+  std::uint8_t side = kSide1;
   bool operator==(const Order&) const = default;
 };
 
@@ -49,6 +60,7 @@ enum class Refusal : std::uint8_t {
   NoAirBase,      // the air-base test failed
   NoGroup,        // no group is picked
   NotAvailable,   // the command is not available for the unit (REPAIR)
+  WrongSide,      // the order, or the unit it names, belongs to the other side
 };
 
 // Watches every order apply accepts, in the order they were given: it is

@@ -69,7 +69,7 @@ int markerCount(const GameState& gs) { return std::min<int>(gs.LastSeen.count(),
 // cell is taken out again, giving back the hundreds the cell had before.
 std::uint16_t backgroundWithoutMarker(const GameState& gs, const UnitRecord& u) {
   std::uint16_t v = u.POZADINA;
-  if (v >= 60000) return v;  // a plane on its carrier keeps the carrier's number
+  if (isUnitValue(v)) return v;  // a plane on its carrier keeps the carrier's number
   for (int k = 1; k <= markerCount(gs); ++k) {
     const LastSeenMarker& m = gs.LastSeen.slots[static_cast<std::size_t>(k)];
     if (m.X != 0 && m.Y != 0 && m.X == u.X && m.Y == u.Y)
@@ -107,14 +107,14 @@ class SilentFrontend : public NullFrontend {};
 
 // What may lie under a unit or show on a cell: a terrain code, or the number
 // of a unit (the carrier under a landed plane).
-bool cellValue(std::uint16_t v) { return v < 60000 || GameState::isUnitNumber(v); }
+bool cellValue(std::uint16_t v) { return !isUnitValue(v) || GameState::isUnitNumber(v); }
 
 std::string num(long v) { return std::to_string(v); }
 
 // A terrain code without the count of hull halves in its units digit. The
 // overlay layer that holds the halves is not saved; the first repaint after
 // a load places them again and counts them anew.
-std::uint16_t withoutHullHalves(std::uint16_t v) { return v < 60000 ? static_cast<std::uint16_t>(v - v % 10) : v; }
+std::uint16_t withoutHullHalves(std::uint16_t v) { return !isUnitValue(v) ? static_cast<std::uint16_t>(v - v % 10) : v; }
 
 bool readScenarioFromCatalogue(GameState& gs, int record) {
   try {
@@ -294,6 +294,7 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   SilentFrontend silent;
   s.frontend = &silent;
   s.GroupList.clear();  // the window's last drag is not part of a saved game
+  s.side2View = SideView{};  // nor side 2's view: side 2 scans afresh
   s.TIP_IGRE = h[2];
   s.GVREME = h[3];
   s.BR_SCEN = h[23];
@@ -416,11 +417,11 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   // the unit, so the loaded game shows the marker as the saved one did.
   auto underUnit = [&](const UnitRecord& u) {
     std::uint16_t v = withoutHullHalves(u.POZADINA);
-    if (v >= 60000) return v;
+    if (isUnitValue(v)) return v;
     for (int m = 1; m <= markerCount(s); ++m) {
       const LastSeenMarker& slot = s.LastSeen.slots[static_cast<std::size_t>(m)];
       const std::uint16_t shown = markerTerrain[static_cast<std::size_t>(m)];
-      if (slot.X != 0 && slot.Y != 0 && slot.X == u.X && slot.Y == u.Y && shown < 60000) v = shown;
+      if (slot.X != 0 && slot.Y != 0 && slot.X == u.X && slot.Y == u.Y && !isUnitValue(shown)) v = shown;
     }
     return v;
   };

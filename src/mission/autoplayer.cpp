@@ -814,14 +814,8 @@ void missionEnded(AutoplayMission& m, GameState& gs) {
 }
 
 std::string resultName(int result) {
-  switch (result) {
-    case game::Defeat: return "DEFEAT";
-    case game::MinorVictory: return "MINOR VICTORY";
-    case game::Victory: return "VICTORY";
-    case game::MajorVictory: return "MAJOR VICTORY";
-    case game::Aborted: return "MISSION ABORTED";
-    default: return "RESULT " + std::to_string(result);
-  }
+  std::string name = engine::resultName(result);
+  return name.empty() ? "RESULT " + std::to_string(result) : name;
 }
 
 AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {

@@ -107,7 +107,7 @@ AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
 AutoplayTurn turnSummary(const game::GameState& gs, int mission, int record, bool digest = true);
 void missionEnded(AutoplayMission& m, game::GameState& gs);
 
-// The player's result names as the end-of-mission screen shows them.
+// The result's name for the JSON lines: the screen's name, or "RESULT n" for a code that is none.
 std::string resultName(int result);
 
 }  // namespace mission

@@ -183,6 +183,8 @@ void Recorder::turnMark(const GameState& gs) {
 }
 
 void Recorder::applied(const GameState& gs, const game::Order& order) {
+  // The computer's orders are not kept: a replay plays them again from its decisions.
+  if (order.side != game::kSide1) return;
   turnMark(gs);
   ReplayEntry e;
   e.order = order;

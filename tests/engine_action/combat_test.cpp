@@ -26,6 +26,7 @@ std::vector<int> args(const World& w, const std::string& name, std::size_t i = 0
 
 TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   World w;
+  w.fe.enhancedLook = true;  // ENHANCED: the player's own hits are listed too
   w.put(E1, 2, 11, 10);  // light transporter, armour 3, price 25
   w.put(P1, 43, 10, 10);
   w.put(P2, 20, 12, 10);  // corvette: the plus pattern reaches (11, 10)
@@ -58,6 +59,40 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_EQ(w.gs.PARE_JA, pp + 4) << "25 x 0.14 = 3.5, rounded to even";
   EXPECT_THAT(w.fe.messages, ElementsAre("TL TL201     sank at 11-10")) << "what the player sinks is told";
   EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
+}
+
+// CLASSIC lists only the enemy's attacks and the player's losses: the
+// player's hits and what the player sinks get no line.
+TEST(Combat, ClassicListsNoLineForThePlayersOwnHitsAndSinkings) {
+  World w;
+  w.put(E1, 2, 11, 10);
+  w.put(P1, 43, 10, 10);
+  w.put(P2, 20, 12, 10);
+  w.act(P1, 10, 10);
+  EXPECT_EQ(w.gs.unit(E1).OKLOP, 1);
+  EXPECT_THAT(w.fe.messages, ElementsAre("New contact: TL TL201"));
+  w.fe.clear();
+  w.act(P2, 12, 10);
+  EXPECT_EQ(w.gs.unit(E1).ALIVE, 0);
+  EXPECT_TRUE(w.fe.messages.empty()) << "an enemy's loss gets no line";
+}
+
+// A player's port artillery destroyed: the rules say "sank" (only planes are
+// "destroyed"); ENHANCED says "destroyed".
+TEST(Combat, APlayersPortArtilleryLostReadsAsTheLookSays) {
+  for (const bool enhanced : {false, true}) {
+    World w;
+    w.fe.enhancedLook = enhanced;
+    w.put(E1, 56, 10, 10);  // heavy cruiser
+    w.put(P1, 103, 11, 10);
+    w.gs.unit(P1).IME.set("Fort");
+    w.gs.unit(P1).OKLOP = 1;
+    w.act(E1, 10, 10);
+    ASSERT_EQ(w.gs.unit(P1).ALIVE, 0) << enhanced;
+    ASSERT_FALSE(w.fe.messages.empty());
+    const std::string& last = w.fe.messages.back();
+    EXPECT_NE(last.find(enhanced ? "destroyed at 11-10" : "sank at 11-10"), std::string::npos) << last;
+  }
 }
 
 TEST(Combat, EnemyWithFourFirePointsSinksTwoArmourTwoContacts) {
@@ -158,6 +193,31 @@ TEST(Combat, DestroyedPortArtilleryIsNoLoss) {
   EXPECT_EQ(w.gs.unit(E1).ALIVE, 0);
   EXPECT_EQ(w.gs.Losses.count, 0);
   EXPECT_EQ(w.gs.PARE_JA, pp + 4) << "the kill is still paid";
+}
+
+// A sunk computer ship lowers its group's ship count, in group 1 as in any
+// other; the group is emptied when its last ship goes.
+TEST(Combat, ASunkShipLowersItsGroupsCountInEveryGroup) {
+  for (const int g : {1, 2, 20}) {
+    World w;
+    w.put(E1, 43, 11, 10);
+    w.put(E2, 43, 15, 15);
+    game::Group& grp = w.gs.groups[static_cast<std::size_t>(g)];
+    grp.BrBRODOVA_U_GR = 2;
+    grp.BRODOVI = {E1, E2, 0, 0};
+    grp.ZONA_GRUPE = 5;
+    grp.SEKTOR_GRUPE = 2;
+    w.gs.BrGRUPA = static_cast<std::uint8_t>(g);
+    w.gs.unit(E1).GRUPA = w.gs.unit(E2).GRUPA = static_cast<std::uint8_t>(g);
+    engine::Destroy(w.gs, E1);
+    EXPECT_EQ(grp.BrBRODOVA_U_GR, 1) << "group " << g;
+    EXPECT_EQ(grp.ZONA_GRUPE, 5) << "group " << g;
+    engine::Destroy(w.gs, E2);
+    EXPECT_EQ(grp.BrBRODOVA_U_GR, 0) << "group " << g;
+    EXPECT_EQ(grp.ZONA_GRUPE, 0) << "group " << g;
+    EXPECT_EQ(grp.SEKTOR_GRUPE, 0) << "group " << g;
+    EXPECT_THAT(grp.BRODOVI, ElementsAre(0, 0, 0, 0)) << "group " << g;
+  }
 }
 
 TEST(Combat, TorpedoAttackReportLines) {

@@ -147,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, FarOrder,
                                          FarCase{20, 20, 13, 13},   // diagonal, equal distances
                                          FarCase{4, 16, 7, 13},     // diagonal the other way
                                          FarCase{16, 4, 13, 7},     // and the third
-                                         FarCase{10, 1, 10, 7}));
+                                         FarCase{10, 1, 10, 7},
+                                         // Equal distances within twice the speed: which axis counts
+                                         // as the far one decides the cell. The column does.
+                                         FarCase{14, 14, 13, 12}, FarCase{6, 6, 7, 8}, FarCase{15, 5, 13, 8}));
 
 // Which cells a move may end on: the player's units end next to anything;
 // most computer ships keep one cell of water to every other computer unit.
@@ -247,6 +250,38 @@ TEST(Orders, AGroupKeepsItsFormationOnTheMap) {
   w.gs.frontend = &w.fe;
 }
 
+// An offset that lands exactly on the map's last column or row is kept; one
+// cell more and the unit goes to the destination's column or row itself.
+// Units at columns 2 and 10 (centre 6) sent to column 16 get 12 and 20, and
+// the same in rows.
+TEST(Orders, AGroupOffsetOnTheMapsLastColumnOrRowIsKept) {
+  struct Case {
+    int mapSize;
+    int farEnd;
+  };
+  for (const Case c : {Case{20, 20}, Case{19, 16}}) {
+    for (const bool rows : {false, true}) {
+      World w(c.mapSize, c.mapSize);
+      FormationFrontend fe(w.gs);
+      fe.gs = &w.gs;
+      fe.active = false;
+      w.gs.frontend = &fe;
+      auto at = [rows](int along) { return rows ? std::pair{5, along} : std::pair{along, 5}; };
+      w.put(P1, 43, at(2).first, at(2).second);
+      w.put(P2, 43, at(10).first, at(10).second);
+      ASSERT_EQ(apply(w, {.kind = OrderKind::SelectArea, .x = 1, .y = 1, .x2 = c.mapSize, .y2 = c.mapSize}),
+                Refusal::None);
+      ASSERT_EQ(apply(w, {.kind = OrderKind::GroupMove, .x = at(16).first, .y = at(16).second}), Refusal::None);
+      using D = std::array<int, 3>;
+      const auto [nearX, nearY] = at(c.farEnd);
+      const auto [farX, farY] = at(12);
+      EXPECT_THAT(fe.shown, ElementsAre(D{P2, nearX, nearY}, D{P1, farX, farY}))
+          << "map " << c.mapSize << (rows ? " rows" : " columns");
+      w.gs.frontend = &w.fe;
+    }
+  }
+}
+
 TEST(Orders, ADragOverNoUnitDropsEveryMark) {
   World w;
   w.put(P1, 43, 5, 5);
@@ -291,6 +326,37 @@ INSTANTIATE_TEST_SUITE_P(Orders, PlaneBase,
                                          BaseCase{9, 9, Refusal::NoAirBase},    // sea
                                          BaseCase{11, 9, Refusal::NoAirBase},   // a unit stands there
                                          BaseCase{2, 16, Refusal::NoAirBase}));  // beside the computer's port
+
+// The notice that a plane is already based on the cell comes only from a
+// plane that has acted this turn and took off from there. A plane that has
+// not acted and stands on the cell refuses the placement as any unit does,
+// without the notice.
+TEST(Orders, ABaseTakenByAPlaneThatHasNotActedIsRefusedWithoutTheNotice) {
+  for (const bool acted : {false, true}) {
+    World w;
+    ownPort(w, 1, 10, 10);
+    w.land(12, 12);
+    w.land(12, 11);
+    w.put(P2, 86, 12, 12);
+    w.gs.unit(P2).X3 = 12;
+    w.gs.unit(P2).Y3 = 12;
+    if (acted) {
+      // It flew off and comes back to its base at the end of the phase.
+      w.gs.cell(12, 12) = w.gs.unit(P2).POZADINA;
+      w.stand(P2, 12, 11);
+      w.gs.unit(P2).ACTED = 1;
+    }
+    planeInPanel(w, P1, 86);
+    EXPECT_EQ(apply(w, {.kind = OrderKind::PlacePlane, .unit = P1, .x = 12, .y = 12}), Refusal::NoAirBase) << acted;
+    EXPECT_EQ(w.gs.unit(P1).X, 0);
+    if (acted) {
+      ASSERT_EQ(w.fe.count("showMessageBox"), 1);
+      EXPECT_EQ(w.fe.named("showMessageBox")[0].text, "You have already placed air unit here.");
+    } else {
+      EXPECT_EQ(w.fe.count("showMessageBox"), 0);
+    }
+  }
+}
 
 TEST(Orders, StandScansWhereTheUnitIsAndIsRefusedOutsideTheMovementMode) {
   World w;

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
@@ -72,7 +74,7 @@ TEST(Settings, RoundTripThroughTheFile) {
   s.speed = 1.5;
   s.sound = false;
   s.volume = 35;
-  s.objectiveProgress = true;  // not the built-in value
+  s.enhanced = true;  // not the built-in value
   s.autosave = false;
   ui::saveSettings(s);
   EXPECT_TRUE(QFile::exists(folder.file()));
@@ -146,31 +148,65 @@ TEST(OptionsScreen, OkWithOneOffOptionsLeavesTheFileAloneCancelWritesNothing) {
   EXPECT_EQ(ui::currentSettings(), changed);
   EXPECT_DOUBLE_EQ(ui::waitSpeed(), 3.0);
   EXPECT_EQ(ui::soundPlayer().volume(), 20);
-  changed.objectiveProgress = !changed.objectiveProgress;
+  changed.enhanced = !changed.enhanced;
   w.screens->menu->SBtOPTIONSClick();
   o.setChosen(changed);
   o.OKClick();
-  EXPECT_EQ(ui::showObjectiveProgress(), changed.objectiveProgress);  // the progress lines follow at once
-  ui::showObjectiveProgress() = ui::AppSettings{}.objectiveProgress;
+  EXPECT_EQ(ui::enhanced(), changed.enhanced);  // the additions follow at once
+  EXPECT_TRUE(ui::lookChosen());
+  ui::setEnhanced(false);
   ui::soundPlayer().setVolume(100);
   ui::soundPlayer().setEnabled(true);
 }
 
-TEST(OptionsScreen, BuiltInSettingsLeaveTheProgressLinesOff) {
+TEST(OptionsScreen, WithoutAChoiceTheGameIsClassic) {
   SettingsFolder folder;  // no file: the built-in values
   FlowWorld w;
-  ASSERT_TRUE(w.start());
-  EXPECT_FALSE(ui::loadSettings().objectiveProgress);
-  EXPECT_FALSE(ui::showObjectiveProgress());
+  ASSERT_TRUE(w.start());  // a test never meets the first start's question
+  EXPECT_FALSE(ui::loadSettings().enhanced);
+  EXPECT_FALSE(ui::lookChosen());
+  EXPECT_FALSE(ui::enhanced());
   w.screens->menu->SBtOPTIONSClick();
   ASSERT_TRUE(w.on("options"));
   ui::OptionsScreen& o = *w.screens->options;
-  QCheckBox* shown = nullptr;
-  for (QCheckBox* b : o.findChildren<QCheckBox*>())
-    if (b->text() == "SHOWN") shown = b;
-  ASSERT_NE(shown, nullptr);
-  EXPECT_FALSE(shown->isChecked());
-  EXPECT_FALSE(o.chosen().objectiveProgress);
+  QRadioButton* classic = nullptr;
+  QRadioButton* enhanced = nullptr;
+  for (QRadioButton* b : o.findChildren<QRadioButton*>()) {
+    if (b->text() == "CLASSIC") classic = b;
+    if (b->text() == "ENHANCED") enhanced = b;
+  }
+  ASSERT_NE(classic, nullptr);
+  ASSERT_NE(enhanced, nullptr);
+  EXPECT_TRUE(classic->isChecked());
+  EXPECT_FALSE(o.chosen().enhanced);
+  enhanced->click();
+  EXPECT_TRUE(o.chosen().enhanced);
+  o.CANCELClick();
+  EXPECT_FALSE(ui::enhanced());
+  EXPECT_FALSE(QFile::exists(folder.file()));
+}
+
+// The first start asks once, after the splash; the answer is kept and in force.
+TEST(LookChoice, AskedOnceAtTheFirstStart) {
+  for (const bool pick : {false, true}) {
+    SettingsFolder folder;
+    {
+      FlowWorld w;
+      w.screens->askLook = true;
+      ui::screenFlow().onStart(*w.gs);
+      ASSERT_TRUE(flowtest::waitFor([&] { return w.on("look"); }));
+      ui::LookChoiceScreen& look = *w.screens->lookChoice;
+      for (QLabel* l : look.findChildren<QLabel*>()) EXPECT_FALSE(l->text().isEmpty());
+      look.button(pick ? "btENHANCED" : "btCLASSIC")->click();
+      EXPECT_TRUE(w.on("menu"));
+      EXPECT_EQ(ui::enhanced(), pick);
+      EXPECT_TRUE(ui::lookChosen());
+      EXPECT_EQ(ui::loadSettings().enhanced, pick);
+      EXPECT_EQ(QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").value("game/look"),
+                pick ? "enhanced" : "classic");
+    }
+    ui::setEnhanced(false);
+  }
 }
 
 TEST(OptionsScreen, EveryControlByKeyboard) {
@@ -192,9 +228,9 @@ TEST(OptionsScreen, EveryControlByKeyboard) {
   auto has = [&](const char* cls) {
     return std::count_if(reached.begin(), reached.end(), [cls](QWidget* x) { return x->inherits(cls); });
   };
-  EXPECT_EQ(has("QCheckBox"), 3);
+  EXPECT_EQ(has("QCheckBox"), 2);
   EXPECT_EQ(has("QSlider"), 1);
-  EXPECT_GE(has("QRadioButton"), 3);  // one stop per group: the checked choice
+  EXPECT_GE(has("QRadioButton"), 4);  // one stop per group: the checked choice
   for (const char* name : {"btOK", "btCANCEL"}) {
     QWidget* b = o.button(name);
     EXPECT_TRUE(std::find(reached.begin(), reached.end(), b) != reached.end()) << name;

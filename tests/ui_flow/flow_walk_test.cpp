@@ -19,6 +19,7 @@
 #include "ui/app/fonts.h"
 #include "game/score_table.h"
 #include "setup/scenario_selection.h"
+#include "ui/app/settings.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -138,6 +139,7 @@ TEST(FlowWalk, SingleMissionToTheHallOfFame) {
   end.edIMEEnter("SIXTEEN CHARS 16");
   EXPECT_EQ(w.messages.value(0), "Maximum 15 characters");
   EXPECT_TRUE(end.shown("edIME"));
+  ui::ScopedLook look(true);  // ENHANCED shows the result again afterwards
   end.edIMEEnter("FIFTEEN CHARS15");
   ASSERT_TRUE(w.on("halloffame"));
   ui::F88_SKOR& hof = *w.screens->hallOfFame;
@@ -151,7 +153,7 @@ TEST(FlowWalk, SingleMissionToTheHallOfFame) {
   hof.btOKClick();
   ASSERT_TRUE(w.on("endmission"));
   EXPECT_TRUE(end.shown("SBttOK2"));
-  // Back from the hall of fame the result is there again, not a blank screen.
+  // ENHANCED: back from the hall of fame the result is there again, not a blank screen.
   EXPECT_TRUE(end.shown("lbTEXT"));
   EXPECT_TRUE(end.shown("lbRANK"));
   EXPECT_TRUE(end.shown("lbmisSCORE"));
@@ -273,6 +275,10 @@ TEST(FlowWalk, CampaignOfTwoMissions) {
   EXPECT_EQ(hof.lines()[0].score, std::to_string(total));
   EXPECT_EQ(hof.lines()[0].medals, (std::vector<int>{0, 1}));
   hof.btOKClick();
+  // CLASSIC: back from the hall of fame the screen is blank under its second OK.
+  ASSERT_TRUE(w.on("endmission"));
+  EXPECT_TRUE(end.shown("SBttOK2"));
+  for (const char* n : {"lbTEXT", "lbRANK", "lbmisSCORE", "LBcamSCORE"}) EXPECT_FALSE(end.shown(n)) << n;
   end.SBttOK2Click();
   ASSERT_TRUE(w.on("menu"));
 }

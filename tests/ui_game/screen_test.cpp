@@ -95,8 +95,11 @@ TEST_F(Screen, LeftClickSelectsAndRightClickMoves) {
 TEST_F(Screen, AMoveOrderOutOfReachIsMarkedOnTheCell) {
   click(5, 8);
   ASSERT_EQ(w.gs->GMARKobj, 60002);
-  EXPECT_FALSE(window->view().refusalShown());
   click(13, 13, Qt::RightButton);  // far beyond the unit's speed
+  EXPECT_EQ(unit(60002).X, 5);
+  EXPECT_FALSE(window->view().refusalShown()) << "CLASSIC: no mark";
+  ui::ScopedLook look(true);
+  click(13, 13, Qt::RightButton);
   EXPECT_EQ(unit(60002).X, 5);
   EXPECT_EQ(unit(60002).ACTED, 0);
   EXPECT_TRUE(window->view().refusalShown());
@@ -141,6 +144,7 @@ TEST_F(Screen, FireOrderShootsTheRevealedEnemy) {
 }
 
 TEST_F(Screen, AFireOrderAtAnEnemyOutOfReachIsMarkedOnItsCell) {
+  ui::ScopedLook look(true);  // the mark is ENHANCED
   w.place(60202, 43, 13, 5, 6);  // visible, far beyond the destroyer's reach
   w.gs->Br_PC_BROD = 2;
   bool marked = false;
@@ -476,22 +480,29 @@ TEST_F(Screen, ARowRefreshForAnEnemyNoLongerShownLeavesNoBar) {
   EXPECT_NE(panel.image(), shown);
 }
 
-TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsWhenSwitchedOn) {
+TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsWhenEnhanced) {
   w.gs->scenario.Objective1.Type = game::ObjectiveDestroyAll;
   window->frontend().showTurnReport(1);
-  EXPECT_EQ(window->turnReport().progressLine(), "") << "off with the built-in settings";
-  ui::showObjectiveProgress() = true;  // switched on in OPTIONS
-  EXPECT_EQ(window->turnReport().progressLine(), "ENEMY UNITS LEFT: 1");
-  ui::showObjectiveProgress() = false;
+  EXPECT_EQ(window->turnReport().progressLine(), "") << "CLASSIC: the rules' report alone";
+  {
+    ui::ScopedLook look(true);
+    EXPECT_EQ(window->turnReport().progressLine(), "ENEMY UNITS LEFT: 1");
+    window->frontend().showTurnReport(57);  // other reports carry none
+    EXPECT_EQ(window->turnReport().progressLine(), "");
+    window->frontend().showTurnReport(1);
+  }
   EXPECT_EQ(window->turnReport().progressLine(), "");
-  ui::showObjectiveProgress() = true;
-  window->frontend().showTurnReport(57);  // other reports carry none
-  EXPECT_EQ(window->turnReport().progressLine(), "");
-  ui::showObjectiveProgress() = ui::AppSettings{}.objectiveProgress;
 }
 
+// ENHANCED flashes a player unit hit in the enemy phase; CLASSIC never does.
 TEST_F(Screen, APlayerUnitHitInTheEnemyPhaseFlashesBeforeItsExplosion) {
   ui::QtFrontend& fe = window->frontend();
+  window->setEnemyPhaseRunning(true);
+  fe.drawExplosionFrame(5, 5, 0);
+  fe.drawExplosionFrame(5, 5, 4);
+  EXPECT_EQ(window->view().hitFlashes(), 0) << "CLASSIC";
+  window->setEnemyPhaseRunning(false);
+  ui::ScopedLook look(true);
   fe.drawExplosionFrame(5, 5, 0);  // the player's own shot: no flash
   EXPECT_EQ(window->view().hitFlashes(), 0);
   window->setEnemyPhaseRunning(true);

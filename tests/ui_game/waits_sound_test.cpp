@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -38,6 +39,20 @@ void postClickAndKey(QWidget* w) {
   QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
                                                  Qt::NoButton, Qt::NoModifier));
   QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+}
+
+// The game's tick grain: a pause lasts its request less 15 ms, so requests of
+// 15 ms or less do not wait at all; the speed divides the request first.
+TEST(Waits, PauseLengthKeepsTheFifteenMillisecondGrain) {
+  struct Case {
+    double speed;
+    int request, waits;
+  } cases[] = {{1.0, 500, 485}, {1.0, 16, 1}, {1.0, 15, 0}, {1.0, 10, 0}, {1.0, 0, 0}, {2.0, 500, 235}, {4.0, 60, 0}};
+  for (const Case& c : cases) {
+    ui::setWaitSpeed(c.speed);
+    EXPECT_EQ(std::max(0, ui::pauseLength(c.request)), c.waits) << c.request << " ms at speed " << c.speed;
+  }
+  ui::setWaitSpeed(1.0);
 }
 
 TEST(Waits, InputDuringAPauseIsDiscardedNotReplayed) {

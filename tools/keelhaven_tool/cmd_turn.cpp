@@ -57,9 +57,9 @@ class CheckedOpponent : public ai::ComputerOpponent {
  public:
   explicit CheckedOpponent(Run& run) : run_(run) {}
   void runPhase(game::GameState& gs) override {
-    ai::EnemyPhase(gs, [this](game::GameState& g, int n) {
-      engine::UnitAction(g, n);
-      run_.check("enemy unit " + std::to_string(n) + " in turn " + std::to_string(g.GVREME));
+    ai::EnemyPhase(gs, [this](game::GameState& g, const game::Order& order) {
+      ai::submitToRules(g, order);
+      run_.check("enemy unit " + std::to_string(order.unit) + " in turn " + std::to_string(g.GVREME));
     });
     run_.turns.push_back(run_.snapshot());
   }

@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
   if (opt.fullscreen) settings.fullscreen = *opt.fullscreen;
   if (opt.speed) settings.speed = *opt.speed;
   if (opt.noSound) settings.sound = false;
+  // A mission started or replayed from the command line shows the rules' screens (CLASSIC).
+  const bool scripted = opt.record || opt.replay;
+  if (scripted) settings.enhanced = false;
   ui::currentSettings() = settings;
 
   QApplication app(argc, argv);
@@ -146,7 +149,7 @@ int main(int argc, char** argv) {
     gameWindow->activateForMission();
   };
 #ifdef KEELHAVEN_FLOW_SCREENS
-  ui::registerFlowScreens(*gs, gameWindow, splash);
+  ui::registerFlowScreens(*gs, gameWindow, splash).askLook = !scripted && !ui::lookChosen();
 #endif
   ui::installForcesScreens(*gs, *gameWindow);
 

@@ -18,6 +18,7 @@
 #include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/recording.h"
+#include "ui/app/settings.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
@@ -169,8 +170,11 @@ void EndOfMissionScreen::edIMEEnter(const QString& name) {
     qCWarning(lcSave).noquote() << "score table" << table << "not written:" << QString::fromStdString(error);
     flowMessage(this, QString("The score table could not be written:\n%1").arg(QString::fromStdString(error)));
   }
-  // Back from the hall of fame the result is shown again, with the second OK.
-  if (showHallOfFame) showHallOfFame(table, [this] { showSummaryAgain(); });
+  // Back from the hall of fame the rules leave the screen blank under its
+  // second OK; ENHANCED shows the result again.
+  if (showHallOfFame) showHallOfFame(table, [this] {
+      if (enhanced()) showSummaryAgain();
+    });
 }
 
 void EndOfMissionScreen::showSummaryAgain() {

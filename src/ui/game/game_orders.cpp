@@ -107,13 +107,13 @@ void GameWindow::EKRMouseMove(QPoint pos) {
   }
   if (!airDeployMode_ && game::GameState::inGrid(col, row)) {
     const int v = gs_.cell(col, row);
-    if (v > 60200 && game::GameState::isUnitNumber(v) && gs_.unit(v).VID == 1) {
-      const int h = v > 60300 ? v - 100 : v;
+    if (game::isComputerSide(v) && game::GameState::isUnitNumber(v) && gs_.unit(v).VID == 1) {
+      const int h = v > game::kComputerSecondCells ? v - game::kSecondCellOffset : v;
       if (h != hoveredUnit_) {
         hoveredUnit_ = h;
         ISPIS_->showUnitData(h, true);
       }
-    } else if (v <= 60200 && hoveredUnit_ != 0) {
+    } else if (!game::isComputerSide(v) && hoveredUnit_ != 0) {
       ISPIS_->showUnitData(hoveredUnit_, false);
       hoveredUnit_ = 0;
       if (gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget) showGroupList();
@@ -256,7 +256,7 @@ void GameWindow::BtREPAIRClick() {
 
 int GameWindow::firstToAct() const {
   // As the turn cycle counts them: a plane still in the deployment panel takes no order.
-  for (int n = 60001; n <= 60000 + gs_.BrBROD; ++n) {
+  for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs_.BrBROD; ++n) {
     const game::UnitRecord& u = gs_.unit(n);
     if (u.ALIVE && !u.ACTED && u.X != 0) return n;
   }
@@ -290,7 +290,7 @@ void GameWindow::endTurnForAll() {
 void GameWindow::selectNextToAct() {
   if (airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || !tactical(gs_) || !readyForOrders_ || enemyPhaseRunning_) return;
   // Number order, going round from the selected unit.
-  const int first = 60001, last = 60000 + gs_.BrBROD;
+  const int first = game::kFirstUnit, last = game::kPlayerBase + gs_.BrBROD;
   if (last < first) return;
   const int from = game::IsPlayerUnit(gs_.GMARKobj) && gs_.GMARKobj <= last ? gs_.GMARKobj : last;
   int chosen = 0;

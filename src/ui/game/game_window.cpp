@@ -271,7 +271,7 @@ void GameWindow::paintEvent(QPaintEvent*) {
   p.fillRect(QRect(QPoint(0, 592), QPoint(594, 597)), kGrey);
   int a = 0;
   std::vector<int> alive;
-  for (int n = 60001; n <= 60000 + gs_.BrBROD; ++n)
+  for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs_.BrBROD; ++n)
     if (gs_.unit(n).ALIVE) alive.push_back(n);
   for (std::size_t i = 0; i < alive.size(); ++i) {
     a = static_cast<int>(i) + 1;

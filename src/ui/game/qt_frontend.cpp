@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "ui/app/language.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
@@ -23,6 +24,8 @@ void QtFrontend::showMessageBox(const std::string& text) {
   QMessageBox::information(&w_, "Keelhaven", rulesText(text));
 }
 
+bool QtFrontend::enhanced() const { return ui::enhanced(); }
+
 void QtFrontend::drawTerrainCell(std::uint16_t v, int x, int y) { w_.view().painter().drawTerrainCell(v, x, y); }
 void QtFrontend::drawUnitCell(int unit) { w_.view().painter().drawUnitCell(unit); }
 void QtFrontend::putCell(int x, int y) { w_.view().putCell(x, y); }
@@ -32,11 +35,11 @@ void QtFrontend::drawRangeCircle(int unit) {
 }
 void QtFrontend::setRangeDisplay(bool on) { w_.view().setRangeDisplay(on); }
 void QtFrontend::drawExplosionFrame(int x, int y, int frame) {
-  // A player unit hit in the enemy phase: its cell flashes before the
+  // ENHANCED: a player unit hit in the enemy phase flashes before the
   // explosion, so the attack is seen even when the attacker is not.
   const int v = gs_.onMap(x, y) ? gs_.cell(x, y) : 0;
   const bool playerShip = v > game::kPlayerBase && v < game::kPlayerBase + game::kSecondCellOffset;
-  if ((frame == 0 || frame == 4) && playerShip && w_.enemyPhaseRunning()) {
+  if (enhanced() && (frame == 0 || frame == 4) && playerShip && w_.enemyPhaseRunning()) {
     for (int k = 0; k < 2; ++k) {
       w_.view().setHitFlash(true, x, y);
       wait(120);
@@ -56,7 +59,7 @@ void QtFrontend::drawViewFrame() { w_.minimap().viewFrame(); }
 void QtFrontend::showUnitData(int unit, bool show) {
   if (w_.airDeployMode()) return;
   w_.unitPanel().showUnitData(unit, show);
-  if (!show && unit > 60200 && gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget)
+  if (!show && game::isComputerSide(unit) && gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget)
     w_.showGroupList();
 }
 void QtFrontend::refreshValueRow(int unit, int row) { w_.unitPanel().refreshValueRow(unit, row); }

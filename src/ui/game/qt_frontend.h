@@ -16,6 +16,7 @@ class QtFrontend : public game::Frontend {
   QtFrontend(game::GameState& gs, GameWindow& window) : gs_(gs), w_(window) {}
 
   void showMessageBox(const std::string& text) override;
+  bool enhanced() const override;
   void drawTerrainCell(std::uint16_t v, int x, int y) override;
   void drawUnitCell(int unit) override;
   void putCell(int x, int y) override;

@@ -127,7 +127,7 @@ void TurnReport::paintEvent(QPaintEvent*) {
 }
 
 QString TurnReport::progressLine() const {
-  if (lastCode_ != engine::kReportTurnStart || !showObjectiveProgress()) return {};
+  if (lastCode_ != engine::kReportTurnStart || !enhanced()) return {};
   return rulesText(engine::objectiveProgress(gs_));
 }
 

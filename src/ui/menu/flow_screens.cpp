@@ -107,11 +107,22 @@ void showMenu(game::GameState&) {
   if (!f.splashShown) {
     f.splashShown = true;
     screenFlow().show("splash");
-    f.splash->start([] { screenFlow().show("menu"); });
+    f.splash->start([] {
+      FlowScreens& f = flow();
+      if (!f.askLook) {
+        screenFlow().show("menu");
+        return;
+      }
+      f.askLook = false;
+      f.lookChoice->open([] { screenFlow().show("menu"); });
+      screenFlow().show("look");
+    });
     return;
   }
   screenFlow().show("menu");
 }
+
+FlowScreens& flowScreens() { return flow(); }
 
 void enterGame(game::GameState& gs) {
   if (screenFlow().enterGame) {
@@ -137,6 +148,7 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.endOfMission = make<EndOfMissionScreen>(gs, "endmission");
   f.hallOfFame = make<F88_SKOR>(gs, "halloffame");
   f.options = make<OptionsScreen>(gs, "options");
+  f.lookChoice = make<LookChoiceScreen>(gs, "look");
   screenFlow().openOptions = [](const std::string& backTo) {
     flow().options->open([backTo] { screenFlow().show(backTo); });
     screenFlow().show("options");
