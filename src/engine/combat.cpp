@@ -27,24 +27,12 @@ bool onMajorPort(const GameState& gs, int n) {
   return p == 1 || p == 2;
 }
 
-void playerFirePhase(GameState& gs, int n) {
+// The player's unit shows its contacts and waits for its target (order mode
+// 2, the HQ disabled); Fire orders resume it, one shot each.
+void playerFirePhase(GameState& gs, int /*n*/) {
   const game::ContactList& list = gs.AODSTREL;
   for (int i = 1; i <= list.count; ++i) RevealContact(gs, list.units[static_cast<std::size_t>(i)]);
-  for (;;) {
-    gs.G_MOD_IGRE = game::AwaitingFireTarget;
-    gs.fe().setHQEnabled(false);
-    gs.fe().runFireInput();
-    if (gs.G_MOD_IGRE == game::AwaitingFireTarget) {
-      // No shot can come (no window to click in): leave the fire phase.
-      gs.G_MOD_IGRE = game::MovementOrders;
-      gs.fe().setHQEnabled(true);
-      return;
-    }
-    if (gs.unit(n).PALJBA == 0) return;
-    bool any = false;
-    for (int i = 1; i <= list.count; ++i) any = any || contactExists(gs, list.units[static_cast<std::size_t>(i)]);
-    if (!any) return;
-  }
+  AwaitFireTarget(gs);
 }
 
 void addToHuntList(GameState& gs, int c) {
@@ -79,6 +67,19 @@ void enemyFirePhase(GameState& gs, int n) {
     if (gs.unit(c).X != 0) addToHuntList(gs, c);
 }
 }  // namespace
+
+void AwaitFireTarget(GameState& gs) {
+  gs.G_MOD_IGRE = game::AwaitingFireTarget;
+  gs.fe().setHQEnabled(false);
+}
+
+bool FireGoesOn(const GameState& gs, int n) {
+  if (gs.unit(n).PALJBA == 0) return false;
+  const game::ContactList& list = gs.AODSTREL;
+  for (int i = 1; i <= list.count; ++i)
+    if (contactExists(gs, list.units[static_cast<std::size_t>(i)])) return true;
+  return false;
+}
 
 std::vector<int> enemyTargetOrder(const GameState& gs) {
   const game::ContactList& list = gs.AODSTREL;

@@ -117,25 +117,18 @@ TEST_F(Screen, ClicksInTheStrategicViewGiveNoOrders) {
 }
 
 TEST_F(Screen, FireOrderShootsTheRevealedEnemy) {
-  // Move next to the hidden enemy: the scan reveals it and the fire phase waits for clicks.
+  // Move next to the hidden enemy: the scan reveals it and the move returns
+  // with the unit waiting for its target; each right click is one shot.
+  click(8, 5, Qt::RightButton);
+  EXPECT_EQ(unit(60001).X, 8);
+  EXPECT_EQ(unit(60201).VID, 1) << "the scan revealed the enemy";
+  ASSERT_EQ(w.gs->G_MOD_IGRE, 2);
   int shotsTried = 0;
-  QTimer shooter;
-  shooter.setInterval(20);
-  QObject::connect(&shooter, &QTimer::timeout, [&] {
-    if (w.gs->G_MOD_IGRE != 2) return;
+  while (w.gs->G_MOD_IGRE == 2 && shotsTried < 20) {
     ++shotsTried;
     EXPECT_FALSE(window->hqEnabled()) << "HQ is closed while a unit waits to fire";
     click(9, 5, Qt::RightButton);
-  });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] { ui::NestedLoop::finish(ui::LoopExit::Ended); });
-  shooter.start();
-  guard.start(5000);
-  click(8, 5, Qt::RightButton);
-  shooter.stop();
-  EXPECT_EQ(unit(60001).X, 8);
-  EXPECT_EQ(unit(60201).VID, 1) << "the scan revealed the enemy";
+  }
   EXPECT_EQ(shotsTried, game::ClassOf(43).Fire);
   EXPECT_EQ(unit(60201).OKLOP, game::ClassOf(43).Armor - game::ClassOf(43).Fire);
   EXPECT_EQ(unit(60001).PALJBA, 0);
@@ -147,27 +140,13 @@ TEST_F(Screen, AFireOrderAtAnEnemyOutOfReachIsMarkedOnItsCell) {
   ui::ScopedLook look(true);  // the mark is ENHANCED
   w.place(60202, 43, 13, 5, 6);  // visible, far beyond the destroyer's reach
   w.gs->Br_PC_BROD = 2;
-  bool marked = false;
-  int farOKLOP = -1;
-  QTimer shooter;
-  shooter.setInterval(20);
-  QObject::connect(&shooter, &QTimer::timeout, [&] {
-    if (w.gs->G_MOD_IGRE != 2) return;
-    if (farOKLOP < 0) {
-      click(13, 5, Qt::RightButton);
-      farOKLOP = unit(60202).OKLOP;
-      marked = window->view().refusalShown();
-      return;
-    }
-    click(9, 5, Qt::RightButton);
-  });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] { ui::NestedLoop::finish(ui::LoopExit::Ended); });
-  shooter.start();
-  guard.start(5000);
   click(8, 5, Qt::RightButton);
-  shooter.stop();
+  ASSERT_EQ(w.gs->G_MOD_IGRE, 2);
+  click(13, 5, Qt::RightButton);
+  const int farOKLOP = unit(60202).OKLOP;
+  const bool marked = window->view().refusalShown();
+  EXPECT_EQ(w.gs->G_MOD_IGRE, 2) << "the refused shot leaves the unit waiting";
+  for (int k = 0; w.gs->G_MOD_IGRE == 2 && k < 20; ++k) click(9, 5, Qt::RightButton);
   EXPECT_EQ(farOKLOP, game::ClassOf(43).Armor) << "no shot at the far enemy";
   EXPECT_TRUE(marked);
   EXPECT_LT(unit(60201).OKLOP, game::ClassOf(43).Armor) << "the near one was hit";

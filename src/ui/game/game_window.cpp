@@ -352,18 +352,6 @@ void GameWindow::showGroupList() { ISPIS_->showGroupList(groupList()); }
 
 std::vector<int> GameWindow::groupList() const { return {gs_.GroupList.begin(), gs_.GroupList.end()}; }
 
-void GameWindow::runFireInput() {
-  // One shot, the window's end or quitting ends the loop; the rules decide
-  // whether the unit fires again.
-  if (gs_.G_MOD_IGRE != game::AwaitingFireTarget || gs_.MissionOver || quitting()) return;
-  if (replayFire) {
-    replayFire();
-    return;
-  }
-  NestedLoop loop(this);
-  loop.run();
-}
-
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove && watched != Pdesni_) T1SKROL_.stop();
   return QWidget::eventFilter(watched, event);

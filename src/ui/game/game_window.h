@@ -77,11 +77,6 @@ class GameWindow : public QWidget {
   bool enemyPhaseRunning() const { return enemyPhaseRunning_; }
   void clearHoveredUnit();
   void showGroupList();
-  // The fire phase's loop: returns after a shot, at the mission's end or on quit.
-  void runFireInput();
-  // Set while a replay plays in the window: the fire phase takes its shot
-  // from the replay instead of the player (false: no more shots).
-  std::function<bool()> replayFire;
 
   // --- Air deployment (set by the purchase screen when planes were bought).
   void startAirDeployment();

@@ -104,6 +104,5 @@ void QtFrontend::showTurnReport(int code) {
 void QtFrontend::showEndOfMissionScreen() { screenFlow().missionOver(gs_); }
 bool QtFrontend::isGameWindowActive() { return w_.isGameWindowActive(); }
 bool QtFrontend::quitRequested() { return quitting(); }
-void QtFrontend::runFireInput() { w_.runFireInput(); }
 
 }  // namespace ui

@@ -52,7 +52,6 @@ class QtFrontend : public game::Frontend {
   void showEndOfMissionScreen() override;
   bool isGameWindowActive() override;
   bool quitRequested() override;
-  void runFireInput() override;
 
  private:
   game::GameState& gs_;
