@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>EndOfMissionScreen</name>
+    <message>
+        <source>%1 IN TURN %2</source>
+        <translation>%1 IN ZUG %2</translation>
+    </message>
+</context>
+<context>
     <name>game</name>
     <message>
         <source>END OF PLAYER PHASE</source>
