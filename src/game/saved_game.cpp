@@ -136,7 +136,7 @@ std::string encodeSavedGame(const GameState& gs, std::optional<std::uint16_t> tu
   h[3] = static_cast<std::uint8_t>(turn.value_or(gs.GVREME) & 0xff);
   h[22] = gs.BrGRUPA;
   h[23] = gs.BR_SCEN;
-  h[24] = gs.PARE_JA < 0 ? 1 : 0;
+  h[24] = static_cast<std::uint8_t>(gs.PARE_JA < 0 ? 1 : 0);
   h[28] = gs.DifficultyLevel;
   h[29] = gs.IDX_SCEN;
   h[36] = gs.PlayerNation;
