@@ -209,18 +209,18 @@ int pictureRow(int cls) {
   return 0;
 }
 
-const char* resultName(int result) {
+}  // namespace
+
+std::string resultName(int result) {
   switch (result) {
     case game::Defeat: return "DEFEAT";
     case game::MinorVictory: return "MINOR VICTORY";
     case game::Victory: return "VICTORY";
     case game::MajorVictory: return "MAJOR VICTORY";
     case game::Aborted: return "MISSION ABORTED";
-    default: return "";
+    default: return {};
   }
 }
-
-}  // namespace
 
 LossBlock lossBlock(const GameState& gs, int side) {
   LossBlock block;

@@ -16,6 +16,7 @@ void ResetMission(GameState& gs) {
   gs.overlay.fill(0);
   gs.units.fill(UnitRecord{});
   gs.GroupList.clear();
+  gs.action = {};
   for (int g = 1; g <= kGroupCount; ++g) {
     Group& grp = gs.groups[static_cast<std::size_t>(g)];
     // T U ZONI and ZoneMoveMode survive a new mission.
@@ -46,6 +47,7 @@ void ResetMission(GameState& gs) {
   gs.scenario.Objective2 = Objective{};
   gs.Losses = LossList{};
   gs.LastSeen = LastSeenList{};
+  gs.side2View = SideView{};
   gs.AODSTREL = ContactList{};
   gs.AGONIC = HuntList{};
   // The count and ports 1..20; a map read clears the rest but LUKA ZONE.

@@ -31,7 +31,11 @@ enum class OrderKind : std::uint8_t {
   // far as speed and terrain allow (port artillery and a holding unit stay),
   // then scans, fires and takes a port; a plane strikes around (x, y).
   Act,
+  EndTurn,   // END TURN (and E): STAND for every unit still to act, in the order the rules choose them
+  HoldFire,  // the unit waiting for its target fires no more (a headless player with no target to give)
 };
+// The last kind, for readers of stored orders.
+inline constexpr OrderKind kLastOrderKind = OrderKind::HoldFire;
 
 // The sides: 1 the player's (units from 60001), 2 the computer's (from 60201).
 constexpr std::uint8_t kSide1 = 1;
@@ -64,8 +68,9 @@ enum class Refusal : std::uint8_t {
 };
 
 // Watches every order apply accepts, in the order they were given: it is
-// told before the order is carried out, so the fire orders given during a
-// move's fire phase come after that move.
+// told before the order is carried out. A move (STAND, a group move, END
+// TURN) whose unit finds contacts stops in its fire phase and returns; the
+// Fire orders that resume it come after it.
 class OrderSink {
  public:
   virtual ~OrderSink() = default;

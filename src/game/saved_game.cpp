@@ -183,7 +183,7 @@ std::string encodeSavedGame(const GameState& gs, std::optional<std::uint16_t> tu
   h[3] = static_cast<std::uint8_t>(turn.value_or(gs.GVREME) & 0xff);
   h[22] = gs.BrGRUPA;
   h[23] = gs.BR_SCEN;
-  h[24] = gs.PARE_JA < 0 ? 1 : 0;
+  h[24] = static_cast<std::uint8_t>(gs.PARE_JA < 0 ? 1 : 0);
   h[28] = gs.DifficultyLevel;
   h[29] = gs.IDX_SCEN;
   h[36] = gs.PlayerNation;
@@ -344,6 +344,7 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   SilentFrontend silent;
   s.frontend = &silent;
   s.GroupList.clear();  // the window's last drag is not part of a saved game
+  s.side2View = SideView{};  // nor side 2's view: side 2 scans afresh
   s.TIP_IGRE = h[2];
   s.GVREME = h[3];
   s.BR_SCEN = h[23];

@@ -12,6 +12,9 @@ namespace game {
 namespace {
 
 std::string readCatalogueBytes(const DataPaths& paths) {
+  // A pack's catalogue is compiled from its source and held in memory.
+  if (paths.overlay())
+    if (auto bytes = paths.read(kScenarioCataloguePath)) return *bytes;
   auto path = paths.resolve(kScenarioCataloguePath);
   if (!path) throw DataFileError(std::string("cannot find the scenario catalogue ") + kScenarioCataloguePath);
   auto bytes = readWholeFile(*path);

@@ -100,7 +100,7 @@ ReplayEntry parseEntry(const json& j) {
   if (j.contains("order")) {
     e.kind = K::Order;
     const int kind = integer(j, "kind", 0, 255);
-    if (kind < static_cast<int>(game::OrderKind::Select) || kind > static_cast<int>(game::OrderKind::EndMission))
+    if (kind < static_cast<int>(game::OrderKind::Select) || kind > static_cast<int>(game::kLastOrderKind))
       throw std::invalid_argument("unknown order kind " + std::to_string(kind));
     e.order.kind = static_cast<game::OrderKind>(kind);
     e.order.unit = integerOr(j, "unit", 0, 0, 65535);
@@ -142,30 +142,11 @@ ReplayEntry parseEntry(const json& j) {
   return e;
 }
 
-// The screen of a replay: it never waits, and the fire phase takes its shots
-// from the replay, as the player's clicks gave them.
+// The screen of a replay: it never waits.
 class ReplayFrontend : public game::NullFrontend {
  public:
-  ReplayFrontend(GameState& gs, const Replay& r, std::size_t& next, std::string& failure)
-      : gs_(gs), r_(r), next_(next), failure_(failure) {}
   void showEndOfMissionScreen() override { endScreen = true; }
-  void runFireInput() override {
-    if (!failure_.empty() || next_ >= r_.entries.size()) return;
-    const ReplayEntry& e = r_.entries[next_];
-    if (e.kind != ReplayEntry::Kind::Order || e.order.kind != game::OrderKind::Fire) return;
-    ++next_;
-    const engine::OrderResult res = engine::apply(gs_, e.order);
-    if (!res)
-      failure_ = "turn " + std::to_string(gs_.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
-                 orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")";
-  }
   bool endScreen = false;
-
- private:
-  GameState& gs_;
-  const Replay& r_;
-  std::size_t& next_;
-  std::string& failure_;
 };
 
 }  // namespace
@@ -297,9 +278,9 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
         if (!j.contains("format") || !j.at("format").is_string() || j.at("format").get<std::string>() != kFormat)
           return refuse("This is not a replay file.");
         const int version = integer(j, "version", 0, 1000000);
-        if (version != kReplayVersion)
-          return refuse("This replay was written in format version " + std::to_string(version) + "; this game reads version " +
-                        std::to_string(kReplayVersion) + ".");
+        if (version < kOldestReplayVersion || version > kReplayVersion)
+          return refuse("This replay was written in format version " + std::to_string(version) + "; this game reads versions " +
+                        std::to_string(kOldestReplayVersion) + " to " + std::to_string(kReplayVersion) + ".");
         r.start.record = integer(j, "record", 1, 255);
         r.start.difficulty = integer(j, "difficulty", 1, 3);
         r.start.seed = seedOf(j.at("seed"));
@@ -360,11 +341,20 @@ int replayPurchase(GameState& gs, const std::vector<std::pair<int, int>>& classC
 
 std::string describe(const game::Order& o) { return orderText(o); }
 
+void holdFireUnlessRecorded(GameState& gs, const Replay& r, std::size_t next) {
+  if (!engine::awaitingFire(gs)) return;
+  if (next < r.entries.size()) {
+    const ReplayEntry& e = r.entries[next];
+    if (e.kind == ReplayEntry::Kind::Order && (e.order.kind == game::OrderKind::Fire || e.order.kind == game::OrderKind::HoldFire))
+      return;
+  }
+  engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+}
+
 AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o) {
   AutoplayResult out;
   int mission = 1, record = r.start.record, lastTurnEmitted = -1;
   std::size_t next = 0;
-  std::string failure;
   auto fail = [&](const std::string& why) {
     if (!out.ok) return;
     out.ok = false;
@@ -386,7 +376,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     return out;
   }
 
-  ReplayFrontend fe(gs, r, next, failure);
+  ReplayFrontend fe;
   WatchedOpponent opponent;
   game::Frontend* previousFrontend = gs.frontend;
   game::Opponent* previousOpponent = gs.opponent;
@@ -437,7 +427,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
         if (!res)
           fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
                orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")");
-        if (!failure.empty()) fail(failure);
+        holdFireUnlessRecorded(gs, r, next);
         // One unit action of the player, as autoplay counts them.
         using game::OrderKind;
         if (res && (e.order.kind == OrderKind::Move || e.order.kind == OrderKind::Stand || e.order.kind == OrderKind::Repair))

@@ -22,7 +22,11 @@ struct GameState;
 
 namespace mission {
 
-constexpr int kReplayVersion = 1;
+// Version 2: the fire phase stops its move and HoldFire ends it without a
+// shot; END TURN is one order. Version 1 files still play: a fire phase the
+// file gives no Fire order for ends as HoldFire would.
+constexpr int kReplayVersion = 2;
+constexpr int kOldestReplayVersion = 1;
 
 // What a mission started from.
 struct ReplayStart {
@@ -109,6 +113,10 @@ int replayPurchase(game::GameState& gs, const std::vector<std::pair<int, int>>& 
                    const std::function<void()>& planesOrdered = {});
 // An order in words ("move unit 60003 at 10,12"), for messages.
 std::string describe(const game::Order& o);
+// After the replay's order before entry `next`: a unit left waiting for its
+// target with no Fire or HoldFire order next in the file holds its fire, as
+// the game did when no shot could come (files of version 1, a game left).
+void holdFireUnlessRecorded(game::GameState& gs, const Replay& r, std::size_t next);
 
 // Plays a replay headless through engine::apply against the computer
 // opponent, from a fresh game state (data folder set, catalogue filled). It

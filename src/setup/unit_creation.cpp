@@ -190,6 +190,21 @@ bool PlaceAtEntry(GameState& gs, int n) {
   return placed;
 }
 
+game::UnitRecord unitFromClass(int n, int cls) {
+  const game::UnitClass& c = game::ClassOf(cls);
+  game::UnitRecord u;
+  u.ALIVE = 1;
+  u.TIP = static_cast<std::uint8_t>(cls);
+  u.SPEED = c.Speed;
+  u.RANGE = c.Range;
+  u.OKLOP = c.Armor;
+  u.PALJBA = c.Fire;
+  u.HULL = c.Hull;
+  u.BMP = c.Picture;
+  u.VID = game::isComputerSide(n) ? 0 : 1;
+  return u;
+}
+
 bool CreateUnit(GameState& gs, int n, int cls, int group) {
   const game::UnitClass& c = game::ClassOf(cls);
   game::UnitRecord& u = gs.unit(n);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "setup/unit_creation.h"
 #include "game/invariants.h"
 #include "game/map_file.h"
 #include "game/order.h"
@@ -74,18 +75,10 @@ struct World {
   // Puts unit n of class cls on (x, y); a two-cell ship's stern goes behind it
   // by its heading. Computer units join group g.
   int put(int n, int cls, int x, int y, int heading = 0, int g = 0) {
-    const game::UnitClass& c = game::ClassOf(cls);
     game::UnitRecord& u = gs.unit(n);
-    u = game::UnitRecord{};
-    u.ALIVE = 1;
-    u.TIP = static_cast<std::uint8_t>(cls);
-    u.SPEED = c.Speed;
-    u.RANGE = c.Range;
-    u.OKLOP = c.Armor;
-    u.PALJBA = c.Fire;
+    u = setup::unitFromClass(n, cls);
     u.HEADING = static_cast<std::uint8_t>(heading);
     u.GRUPA = static_cast<std::uint8_t>(g);
-    u.VID = game::IsPlayerUnit(n) ? 1 : 0;
     place(n, x, y);
     if (game::isTwoCell(cls)) {
       game::UnitRecord& s = gs.unit(n + 100);

@@ -2,11 +2,15 @@
 // click order is side 1's, and an order for the other side changes nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/enemy_phase.h"
 #include "engine/orders.h"
+#include "engine/radar.h"
 #include "game/state_digest.h"
+#include "game/terrain.h"
 #include "world.h"
 
 using engine::Order;
@@ -89,6 +93,71 @@ TEST(Sides, SideTwosPlaneStrikesAroundTheOrderedCell) {
   EXPECT_EQ(w.gs.unit(E2).Y3, 11);
   EXPECT_EQ(w.gs.unit(E2).X, 10) << "a plane strikes without moving";
   EXPECT_EQ(w.gs.unit(E2).ACTED, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Side 1's view as the game itself holds it: the radar digit of every cell
+// and every unit's VID.
+std::vector<int> side1View(const game::GameState& gs) {
+  std::vector<int> v;
+  for (int x = 1; x <= gs.MapW; ++x)
+    for (int y = 1; y <= gs.MapH; ++y) v.push_back(game::DecodeCell(gs, x, y).T);
+  for (int n = game::kFirstUnit; n <= game::kLastUnit; ++n) v.push_back(gs.unit(n).VID);
+  return v;
+}
+
+TEST(Sides, SideTwoSeesWhatItsScansFindInItsOwnLayer) {
+  World w;
+  w.put(P1, 53, 12, 10);  // a cruiser: two cells, both in the pattern
+  w.put(P2, 43, 2, 18);      // far off
+  w.put(E1, 43, 10, 10);
+  w.gs.unit(E1).PALJBA = 0;  // it looks without shooting
+  const std::vector<int> before = side1View(w.gs);
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal, Refusal::None);
+
+  const game::SideView& view = w.gs.side2View;
+  EXPECT_TRUE(view.sees(P1));
+  EXPECT_TRUE(view.sees(P1 + game::kSecondCellOffset));
+  EXPECT_FALSE(view.sees(P2));
+  EXPECT_FALSE(view.sees(E1)) << "a side sees the other side's units only";
+  EXPECT_GT(view.radarAt(10, 10), 0);
+  EXPECT_GT(view.radarAt(11, 10), 0);
+  EXPECT_EQ(view.radarAt(2, 18), 0);
+  EXPECT_EQ(side1View(w.gs), before) << "side 2's scan leaves side 1's view as it was";
+
+  // Neither the digest nor a one-player saved game holds side 2's view.
+  auto without = std::make_unique<game::GameState>(w.gs);
+  without->side2View = game::SideView{};
+  EXPECT_EQ(game::StateDigest(*without), game::StateDigest(w.gs));
+
+  // At the end of its phase the ship goes out of sight behind a marker of its class.
+  engine::endEnemyPhase(w.gs);
+  EXPECT_FALSE(view.sees(P1));
+  EXPECT_FALSE(view.sees(P1 + game::kSecondCellOffset));
+  EXPECT_EQ(view.radarAt(10, 10), 0);
+  EXPECT_EQ(view.markers, (std::vector<game::SideView::Marker>{{12, 10, 53, P1}}));
+  EXPECT_EQ(side1View(w.gs), before);
+
+  // The next phase's scan finds it again; the old marker goes at the phase's end.
+  w.gs.unit(E1).ACTED = 0;
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal, Refusal::None);
+  EXPECT_TRUE(view.sees(P1));
+  engine::endEnemyPhase(w.gs);
+  EXPECT_EQ(view.markers, (std::vector<game::SideView::Marker>{{12, 10, 53, P1}}));
+}
+
+// A submarine hides from a scanner without sonar in side 2's view as in side 1's.
+TEST(Sides, SideTwosScanDetectsByTheSameRules) {
+  World w;
+  w.put(P1, 13, 11, 10);
+  w.put(E1, 20, 10, 10);
+  w.gs.unit(E1).PALJBA = 0;
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal, Refusal::None);
+  EXPECT_EQ(w.gs.side2View.sees(P1), engine::canDetect(20, 13));
+  EXPECT_EQ(w.gs.side2View.radarAt(11, 10), game::HasSonar(20) ? 2 : 1);
 }
 
 }  // namespace

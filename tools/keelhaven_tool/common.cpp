@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "game/pack.h"
+#include "keelhaven_version.h"
 #include "game/unit_class.h"
 
 namespace tool {
@@ -14,10 +16,20 @@ ToolFrontend& toolFrontend() {
   return f;
 }
 
-std::unique_ptr<game::GameState> openState(const Args& args) {
+std::unique_ptr<game::GameState> openState(const Args& args, bool anyPack) {
   auto gs = std::make_unique<game::GameState>();
   game::setUpDataPaths(gs->paths, args.value("--data"));
   gs->DataRoot.set(gs->paths.root().string());
+  if (auto dir = args.value("--pack")) {
+    // Only the data checker looks into a broken pack; the rest refuse it.
+    game::Pack pack = game::readPack(*dir, KEELHAVEN_VERSION);
+    if (!pack.usable && !anyPack) {
+      std::cerr << "keelhaven-tool: the pack " << *dir << " is broken: " << pack.firstProblem()
+                << " (keelhaven-tool check --pack lists every fault)\n";
+      std::exit(3);
+    }
+    game::usePack(gs->paths, pack);
+  }
   gs->frontend = &toolFrontend();
   game::FillCatalogue();
   game::ResetMission(*gs);

@@ -8,8 +8,9 @@
 namespace tool {
 
 // A fresh game state as at program start, on the folder named by --data (or
-// KEELHAVEN_DATA, or the current folder).
-std::unique_ptr<game::GameState> openState(const Args& args);
+// KEELHAVEN_DATA, or the current folder), with the scenario pack of --pack in
+// front of it; a broken pack ends the program with exit 3 unless anyPack.
+std::unique_ptr<game::GameState> openState(const Args& args, bool anyPack = false);
 
 // A Frontend for tools: message boxes go to stderr.
 class ToolFrontend : public game::NullFrontend {

@@ -112,7 +112,11 @@ void EndOfMissionScreen::open() {
   rank->hide();
   mis->hide();
   cam->hide();
-  text->setText(QString::fromStdString(contents_.resultText));
+  QString result = QString::fromStdString(contents_.resultText);
+  // ENHANCED says when: "MINOR VICTORY IN TURN 18".
+  if (enhanced() && contents_.showResult && !result.isEmpty() && gs_.GVREME > 0)
+    result += QString(" IN TURN %1").arg(gs_.GVREME);
+  text->setText(result);
   text->setVisible(true);
   const QColor c = toQColor(contents_.scoreColour);
   if (contents_.showResult) {

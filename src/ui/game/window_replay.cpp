@@ -28,7 +28,6 @@ WindowReplay::WindowReplay(game::GameState& gs, GameWindow& window, mission::Rep
 
 WindowReplay::~WindowReplay() {
   if (!finished_) InputSwallower::instance().pop();
-  window_.replayFire = nullptr;
 }
 
 bool WindowReplay::start(QString* problem) {
@@ -50,7 +49,6 @@ bool WindowReplay::start(QString* problem) {
   // The player watches: clicks and keys go nowhere, reports close themselves.
   InputSwallower::instance().push();
   TurnReport::autoClose() = true;
-  window_.replayFire = [this] { return fireFromReplay(); };
   timer_.start(0);
   return true;
 }
@@ -62,7 +60,6 @@ void WindowReplay::stop(const QString& why) {
   timer_.stop();
   InputSwallower::instance().pop();
   TurnReport::autoClose() = false;
-  window_.replayFire = nullptr;
   if (onStopped) onStopped(why);
 }
 
@@ -72,20 +69,6 @@ void WindowReplay::point(int x, int y) {
   const int cx = x - gs_.view.ViewOriginX, cy = y - gs_.view.ViewOriginY;
   if (cx < 1 || cy < 1 || cx > gs_.view.ViewCells || cy > gs_.view.ViewCells) return;
   QCursor::setPos(window_.view().mapToGlobal(QPoint((cx - 1) * 42 + 21, (cy - 1) * 42 + 21)));
-}
-
-bool WindowReplay::fireFromReplay() {
-  if (finished_ || next_ >= replay_.entries.size()) return false;
-  const mission::ReplayEntry& e = replay_.entries[next_];
-  if (e.kind != mission::ReplayEntry::Kind::Order || e.order.kind != game::OrderKind::Fire) return false;
-  ++next_;
-  point(e.order.x, e.order.y);
-  blockingWait(kOrderPause);
-  if (!engine::apply(gs_, e.order)) {
-    stop(QString("Turn %1: the rules refuse the order %2.").arg(gs_.GVREME).arg(QString::fromStdString(mission::describe(e.order))));
-    return false;
-  }
-  return true;
 }
 
 bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
@@ -104,6 +87,8 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
         stop(QString("Turn %1: the rules refuse the order %2.").arg(gs_.GVREME).arg(QString::fromStdString(mission::describe(e.order))));
         return false;
       }
+      // A fire phase stops the order; the file's next Fire orders are its shots.
+      mission::holdFireUnlessRecorded(gs_, replay_, next_);
       window_.repaintAll();
       return true;
     }

@@ -32,7 +32,6 @@ class WindowReplay : public QObject {
 
  private:
   void step();
-  bool fireFromReplay();
   void stop(const QString& why);
   void point(int x, int y);
   bool playEntry(const mission::ReplayEntry& e);
