@@ -12,6 +12,7 @@
 #include "game/invariants.h"
 #include "game/map_file.h"
 #include "game/scenario.h"
+#include "game/terrain.h"
 #include "game/unit_class.h"
 #include "game/record_bytes.h"
 
