@@ -33,6 +33,8 @@ class Frontend {
   virtual void setRangeDisplay(bool /*on*/) {}
   // One frame (0..8) of the explosion strip over the cell (x, y).
   virtual void drawExplosionFrame(int /*x*/, int /*y*/, int /*frame*/) {}
+  // ENHANCED: the enemy unit in sight that just fired at a player unit is framed.
+  virtual void showShooter(int /*unit*/) {}
 
   // --- Minimap.
   virtual void repaintMinimap() {}

@@ -86,7 +86,8 @@ TurnWatch& turnWatch() {
 void setPlayerTurnHook(TurnHook hook) { turnHook() = std::move(hook); }
 
 void playerTurnStarted(const GameState& gs) {
-  if (turnHook()) turnHook()(gs);
+  // A replay's turns are not the player's game: no autosave of them.
+  if (turnHook() && !playingBack()) turnHook()(gs);
 }
 
 std::uint64_t drawSeed(game::Random& rng) {

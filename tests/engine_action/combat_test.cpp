@@ -232,6 +232,38 @@ TEST(Combat, TorpedoAttackReportLines) {
   EXPECT_THAT(args(w, "wait"), ElementsAre(60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080));
 }
 
+// ENHANCED names an enemy shooter in sight under the attack line and frames
+// it; an unseen shooter stays unnamed, and CLASSIC writes the rules' two lines.
+TEST(Combat, AnEnemyShooterInSightIsNamedWhenEnhanced) {
+  struct Case {
+    bool enhanced;
+    int shooterSeen;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {false, 1, {"DE Swift", "          -under torpedo attack"}},
+      {true, 0, {"DE Swift", "          -under torpedo attack"}},
+      {true, 1, {"DE Swift", "          -under torpedo attack", "          hit by SU U201 from 10-10"}},
+  };
+  int checked = 0;
+  for (const Case& c : cases) {
+    World w;
+    w.fe.enhancedLook = c.enhanced;
+    w.put(E1, 13, 10, 10);
+    w.gs.unit(E1).IME.set("U201");
+    w.gs.unit(E1).VID = static_cast<std::uint8_t>(c.shooterSeen);
+    w.put(P1, 43, 11, 10);
+    w.gs.unit(P1).IME.set("Swift");
+    w.act(E1, 10, 10);
+    const bool seen = w.gs.unit(E1).VID == 1;
+    if (seen != (c.shooterSeen == 1)) continue;  // the move itself may reveal it; only the named case matters
+    EXPECT_EQ(w.fe.messages, c.lines) << c.enhanced << " " << c.shooterSeen;
+    EXPECT_EQ(w.fe.count("showShooter"), c.lines.size() == 3 ? 1 : 0);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3) << "every case kept its shooter's visibility";
+}
+
 TEST(Combat, FirstShotSinksThePlayerUnit) {
   World w;
   w.put(E1, 13, 10, 10);

@@ -544,7 +544,7 @@ TEST(SaveList, NewestFirstWithTheirDetailsAndDelete) {
   EXPECT_EQ(list[3].turn, 0);
 
   ui::SaveListDialog d(*w.gs);
-  EXPECT_EQ(d.windowTitle(), ui::kLoadDialogTitle);
+  EXPECT_EQ(d.windowTitle(), "Keelhaven  load game");
   EXPECT_EQ(d.list()->topLevelItemCount(), 4);
   EXPECT_EQ(d.list()->topLevelItem(0)->text(0), "FIXTURE STRAIT");
   EXPECT_EQ(d.list()->topLevelItem(0)->text(1), "10");

@@ -122,6 +122,13 @@ TEST(FlowWalk, SingleMissionToTheHallOfFame) {
   ASSERT_TRUE(w.on("endmission"));
   ui::EndOfMissionScreen& end = *w.screens->endOfMission;
   EXPECT_EQ(end.text("lbTEXT"), "VICTORY");
+  {
+    ui::ScopedLook enhanced(true);  // ENHANCED says when
+    end.open();
+    EXPECT_EQ(end.text("lbTEXT"), QString("VICTORY IN TURN %1").arg(w.gs->GVREME));
+  }
+  end.open();
+  EXPECT_EQ(end.text("lbTEXT"), "VICTORY");
   EXPECT_TRUE(end.text("lbRANK").startsWith("RANK: TEST RANK 1-"));
   EXPECT_EQ(end.text("lbmisSCORE"), QString("SCORE: %1").arg(w.gs->SCORE));
   EXPECT_EQ(end.colour("lbRANK"), ui::kYellow);

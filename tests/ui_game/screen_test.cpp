@@ -98,14 +98,27 @@ TEST_F(Screen, AMoveOrderOutOfReachIsMarkedOnTheCell) {
   click(13, 13, Qt::RightButton);  // far beyond the unit's speed
   EXPECT_EQ(unit(60002).X, 5);
   EXPECT_FALSE(window->view().refusalShown()) << "CLASSIC: no mark";
+  const QStringList classicLines = window->messages();
   ui::ScopedLook look(true);
   click(13, 13, Qt::RightButton);
   EXPECT_EQ(unit(60002).X, 5);
   EXPECT_EQ(unit(60002).ACTED, 0);
   EXPECT_TRUE(window->view().refusalShown());
+  ASSERT_EQ(window->messages().size(), classicLines.size() + 1) << "CLASSIC wrote no reason";
+  EXPECT_TRUE(window->messages().front().startsWith("13-13 is out of reach of ")) << window->messages().front().toStdString();
   const QImage shown = window->view().grab().toImage();
   EXPECT_EQ(shown.pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "a red frame on the refused cell";
   EXPECT_NE(window->view().image().pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "drawn over the view, not into it";
+}
+
+// The rules show the pointer's column and row as two bare numbers; ENHANCED labels them.
+TEST_F(Screen, ThePointersCellIsLabelledWhenEnhanced) {
+  QTest::mouseMove(&window->view(), cellCentre(7, 9));
+  EXPECT_EQ(window->labelText("lbX"), "7");
+  EXPECT_EQ(window->labelText("lbY"), "9");
+  ui::ScopedLook look(true);
+  QTest::mouseMove(&window->view(), cellCentre(8, 10));
+  EXPECT_EQ(window->labelText("lbX"), "CELL 8-10");
 }
 
 TEST_F(Screen, ClicksInTheStrategicViewGiveNoOrders) {
@@ -149,6 +162,7 @@ TEST_F(Screen, AFireOrderAtAnEnemyOutOfReachIsMarkedOnItsCell) {
   for (int k = 0; w.gs->G_MOD_IGRE == 2 && k < 20; ++k) click(9, 5, Qt::RightButton);
   EXPECT_EQ(farOKLOP, game::ClassOf(43).Armor) << "no shot at the far enemy";
   EXPECT_TRUE(marked);
+  EXPECT_TRUE(window->messages().join("|").contains(" at 13-5 is out of reach of ")) << window->messages().join("|").toStdString();
   EXPECT_LT(unit(60201).OKLOP, game::ClassOf(43).Armor) << "the near one was hit";
 }
 

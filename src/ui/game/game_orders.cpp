@@ -17,6 +17,7 @@
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_window.h"
+#include "ui/game/explain.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
 #include "ui/game/qt_frontend.h"
@@ -82,9 +83,13 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
     discardQueuedInput();
     return;
   }
-  // Out of reach: say so on the cell, or the click seems lost.
-  if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders && !showsUnit(gs_, col, row))
-    EKR_->flashRefused(col, row);
+  // Out of reach: say so on the cell (and, ENHANCED, why), or the click seems lost.
+  if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders) {
+    if (!showsUnit(gs_, col, row) || gs_.cell(col, row) < game::kComputerBase) {
+      if (!showsUnit(gs_, col, row)) EKR_->flashRefused(col, row);
+      explain(moveRefusalReason(gs_, gs_.GMARKobj, col, row));
+    }
+  }
   if (quitting()) return;
   const bool waiting = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
   if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
@@ -93,6 +98,7 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
     // A visible enemy the unit cannot hit from here (for a two-cell ship this
     // cell may be out of reach while the other is not): say so on the cell.
     EKR_->flashRefused(col, row);
+    explain(fireRefusalReason(gs_, gs_.GMARKobj, col, row));
   }
 }
 
@@ -122,8 +128,7 @@ void GameWindow::EKRMouseMove(QPoint pos) {
       if (gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget) showGroupList();
     }
   }
-  lbX_->setText(QString::number(col));
-  lbY_->setText(QString::number(row));
+  showPointerCell(col, row);
   updateTurnLabel();
 }
 

@@ -3,6 +3,7 @@
 // units-to-act strip, the four timers, the mouse orders and the commands.
 #pragma once
 #include <functional>
+#include <string>
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
@@ -59,6 +60,10 @@ class GameWindow : public QWidget {
   bool isGameWindowActive() const;
 
   void insertMessage(const QString& line);
+  // ENHANCED: a line in the message list saying why (nothing in CLASSIC or for "").
+  void explain(const std::string& why);
+  // The pointer's cell under the panel: the rules' two numbers, or "CELL 74-25" in ENHANCED.
+  void showPointerCell(int col, int row);
   void clearMessages();
   QStringList messages() const;
   void showBanner(const QString& text, const QColor& background, const QColor& colour);

@@ -48,6 +48,19 @@ void QtFrontend::drawExplosionFrame(int x, int y, int frame) {
   }
   w_.view().explosionFrame(x, y, frame);
 }
+void QtFrontend::showShooter(int unit) {
+  const game::UnitRecord& u = gs_.unit(unit);
+  const game::ViewState& v = gs_.view;
+  if (v.kind != game::ViewKind::Tactical || u.X <= v.ViewOriginX || u.X > v.ViewOriginX + v.ViewCells ||
+      u.Y <= v.ViewOriginY || u.Y > v.ViewOriginY + v.ViewCells)
+    return;
+  for (int k = 0; k < 2; ++k) {
+    w_.view().setHitFlash(true, u.X, u.Y);
+    wait(150);
+    w_.view().setHitFlash(false);
+    wait(80);
+  }
+}
 void QtFrontend::repaintMinimap() { w_.minimap().repaintMinimap(); }
 void QtFrontend::paintMinimapCell(int x, int y, int dx, int dy) { w_.minimap().paintCell(x, y, dx, dy); }
 void QtFrontend::moveMinimapDot(int, int fromX, int fromY, int toX, int toY) {

@@ -24,6 +24,7 @@ class QtFrontend : public game::Frontend {
   void drawRangeCircle(int unit) override;
   void setRangeDisplay(bool on) override;
   void drawExplosionFrame(int x, int y, int frame) override;
+  void showShooter(int unit) override;
   void repaintMinimap() override;
   void paintMinimapCell(int x, int y, int dotX, int dotY) override;
   void moveMinimapDot(int unit, int fromX, int fromY, int toX, int toY) override;
