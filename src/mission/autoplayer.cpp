@@ -278,16 +278,14 @@ bool Player::buyUnits() {
   if (o.Type == game::ObjectiveEscort) wanted = {83, 46, 43};
   wanted.push_back(43);
   wanted.push_back(23);  // the cheapest ship, for what is left
-  engine::PurchaseOrder order;
-  const engine::PurchaseNotices quiet;
   bool any = false;
   for (int round = 0; round < 100; ++round) {
     bool bought = false;
     for (int cls : wanted)
-      if (engine::Purchase(gs_, order, cls, true, quiet) == engine::PurchaseOutcome::Bought) bought = any = true;
+      if (engine::apply(gs_, {.kind = OrderKind::Purchase, .unit = cls, .x = 1})) bought = any = true;
     if (!bought) break;
   }
-  if (any) engine::Finish(gs_, order, {});
+  if (any) engine::apply(gs_, {.kind = OrderKind::FinishPurchase});
   return any;
 }
 
