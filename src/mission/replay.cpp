@@ -270,15 +270,6 @@ void Recorder::applied(const GameState& gs, const game::Order& order) {
   push(e);
 }
 
-// No turn mark here: the points are spent before FINISH tells of the purchase,
-// so the next order's mark is the first to see the same state in a replay.
-void Recorder::purchased(const GameState&, const std::vector<std::pair<int, int>>& classCounts) {
-  ReplayEntry e;
-  e.kind = ReplayEntry::Kind::Purchase;
-  e.purchase = classCounts;
-  push(e);
-}
-
 void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStarted(gs); }
 
 void Recorder::add(ReplayEntry::Kind kind) {

@@ -24,8 +24,9 @@ struct GameState;
 namespace mission {
 
 // Version 2: the fire phase stops its move and HoldFire ends it without a
-// shot; END TURN is one order. Version 1 files still play: a fire phase the
-// file gives no Fire order for ends as HoldFire would.
+// shot; END TURN is one order; purchases are Purchase and FinishPurchase
+// orders. Version 1 files still play: a fire phase the file gives no Fire
+// order for ends as HoldFire would, and their "purchase" lines buy again.
 constexpr int kReplayVersion = 2;
 constexpr int kOldestReplayVersion = 1;
 
@@ -103,7 +104,6 @@ class Recorder : public game::OrderSink {
   const std::filesystem::path& journalFile() const { return journalFile_; }
   bool finished() const { return !replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final; }
   void applied(const game::GameState& gs, const game::Order& order) override;
-  void purchased(const game::GameState& gs, const std::vector<std::pair<int, int>>& classCounts) override;
   void playerTurnStarted(const game::GameState& gs) override;
   // The mission layer's steps, as they happen.
   void began();
