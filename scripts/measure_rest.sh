@@ -92,10 +92,10 @@ centre() { xdotool mousemove $((sw_px / 2)) $((sh_px / 2)); }
 stage_xy() {
   awk -v w="$sw_px" -v h="$sh_px" -v x="$1" -v y="$2" 'BEGIN {
     s = w / 800 < h / 600 ? w / 800 : h / 600
-    printf "%d %d", (w - 800 * s) / 2 + x * s, (h - 600 * s) / 2 + y * s }'
+    printf "%d %d\n", (w - 800 * s) / 2 + x * s, (h - 600 * s) / 2 + y * s }'
 }
-xserver=""
-[ -n "$xvfb" ] && xserver=$xvfb
+# The X server's CPU counts too: ours, or the Xvfb already on DISPLAY.
+xserver=${xvfb:-$(pgrep -f "Xvfb ${DISPLAY}( |\$)" | head -1 || true)}
 
 empty=()
 for _ in $(seq "$runs"); do
@@ -158,7 +158,12 @@ for build in "$@"; do
 
   w=$(printf '%s\n' "${win[@]}" | median)
   ratio=$(awk -v a="$w" -v b="$empty_ms" 'BEGIN { if (b > 0 && a != "-") printf "%.1fx", a / b; else print "-" }')
-  echo "$label $w $ratio $(printf '%s\n' "${pic[@]}" | median) $(printf '%s\n' "${menu[@]}" | median) $(printf '%s\n' "${click[@]}" | median) $menu_wake $hover_opens $splash_opens" >>"$work/startup"
+  # Every field stays in its column, "-" where a run gave nothing.
+  fields=("$w" "$ratio" "$(printf '%s\n' "${pic[@]}" | median)" "$(printf '%s\n' "${menu[@]}" | median)"
+    "$(printf '%s\n' "${click[@]}" | median)" "$menu_wake" "$hover_opens" "$splash_opens")
+  line="$label"
+  for f in "${fields[@]}"; do line="$line ${f:--}"; done
+  echo "$line" >>"$work/startup"
 done
 
 # The running game, the builds taking turns in every round.
@@ -172,6 +177,7 @@ for round in $(seq "$rounds"); do
     "$sw" --until map -- "$prog" --data "$data" --record "$record" --seed 1 >"$work/o" 2>/dev/null || true
     pid=$(field pid "$work/o")
     sleep 5
+    report_wake=$(wakeups "$pid" 5)
     # The first turn's report sits in the middle of the screen; a click there closes it.
     centre
     xdotool click 1
@@ -180,12 +186,15 @@ for round in $(seq "$rounds"); do
     # Edge scrolling back and forth: the view moves one cell every 30 ms.
     read -r lx ly < <(stage_xy 2 300)
     read -r rx ry < <(stage_xy 798 300)
-    xdotool mousemove "$rx" "$ry"
+    # Each way by the map's middle: a strip starts the scroll when the pointer
+    # comes to it over the map, not when it jumps there from a closed window.
+    read -r mx my < <(stage_xy 300 300)
+    xdotool mousemove "$mx" "$my" mousemove "$rx" "$ry"
     sleep 0.3
     g0=$(cpu_ms "$pid"); x0=0; [ -n "$xserver" ] && x0=$(cpu_ms "$xserver")
     for _ in 1 2 3 4 5; do
-      xdotool mousemove "$lx" "$ly"; sleep 0.5
-      xdotool mousemove "$rx" "$ry"; sleep 0.5
+      xdotool mousemove "$mx" "$my" mousemove "$lx" "$ly"; sleep 0.5
+      xdotool mousemove "$mx" "$my" mousemove "$rx" "$ry"; sleep 0.5
     done
     g1=$(cpu_ms "$pid"); x1=0; [ -n "$xserver" ] && x1=$(cpu_ms "$xserver")
     steps=$(( 5000 / 30 ))
@@ -196,19 +205,19 @@ for round in $(seq "$rounds"); do
     edge_wake=$(wakeups "$pid" 5)
     centre
     stop "$pid"
-    echo "$label $rest_wake $edge_wake $scroll $scroll_x" >>"$work/running"
+    echo "$label $report_wake $rest_wake $edge_wake $scroll $scroll_x" >>"$work/running"
   done
 done
 
-printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s | %7s %7s | %6s %6s\n' build window xempty picture menu menu+ck \
-  "wake/s" "wake/s" "wake/s" "ms/step" "ms/step" opens opens
-printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s | %7s %7s | %6s %6s\n' "" ms "" ms ms ms menu mission edge game X hover splash
+printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s %8s | %7s %7s | %6s %6s\n' build window xempty picture menu menu+ck \
+  "wake/s" "wake/s" "wake/s" "wake/s" "ms/step" "ms/step" opens opens
+printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s %8s | %7s %7s | %6s %6s\n' "" ms "" ms ms ms menu report mission edge game X hover splash
 for build in "$@"; do
   label="${build%%=*}"
   read -r _ w ratio pic men click menu_wake hover splash < <(awk -v l="$label" '$1 == l' "$work/startup")
   col() { awk -v l="$label" -v c="$1" '$1 == l { print $c }' "$work/running" | median; }
-  printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s | %7s %7s | %6s %6s\n' "$label" "${w:--}" "${ratio:--}" "${pic:--}" \
-    "${men:--}" "${click:--}" "${menu_wake:--}" "$(col 2)" "$(col 3)" "$(col 4)" "$(col 5)" "${hover:--}" "${splash:--}"
+  printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s %8s | %7s %7s | %6s %6s\n' "$label" "${w:--}" "${ratio:--}" "${pic:--}" \
+    "${men:--}" "${click:--}" "${menu_wake:--}" "$(col 2)" "$(col 3)" "$(col 4)" "$(col 5)" "$(col 6)" "${hover:--}" "${splash:--}"
 done
 echo "running-game figures: medians of $rounds rounds on a ${screen} screen, record $record"
 echo "empty Qt 6 window: first window after $empty_ms ms (median of $runs)"

@@ -1,7 +1,6 @@
 #include "ui/app/screen_flow.h"
 
 #include <cmath>
-#include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,7 +58,8 @@ class StageView : public QGraphicsView {
 };
 
 // The stage drawn only inside the repainted region: the proxy's own paint
-// renders the bounding box of it.
+// renders the bounding box of it, so a change at the map and one at the
+// minimap would redraw every panel between them.
 class StageProxy : public QGraphicsProxyWidget {
  public:
   explicit StageProxy(StageView* view) : view_(view) {}
@@ -75,30 +75,7 @@ class StageProxy : public QGraphicsProxyWidget {
       source += s & inside;
     }
     if (source.isEmpty()) return;
-    // Qt paints every child that meets the bounding box of the region it is
-    // given, so the map and the minimap in one call would repaint the panels
-    // and buttons between them: render each separate patch on its own.
-    for (const QRect& patch : patches(source)) widget()->render(p, patch.topLeft(), QRegion(patch));
-  }
-
-  // The region's rectangles, merged where their joint box wastes little (a
-  // region cuts one rectangle into bands wherever another one starts).
-  static std::vector<QRect> patches(const QRegion& region) {
-    std::vector<QRect> out(region.begin(), region.end());
-    auto area = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
-    for (bool merged = true; merged;) {
-      merged = false;
-      for (std::size_t i = 0; i < out.size() && !merged; ++i)
-        for (std::size_t j = i + 1; j < out.size() && !merged; ++j) {
-          const QRect both = out[i] | out[j];
-          if (area(both) * 4 <= (area(out[i]) + area(out[j])) * 5) {
-            out[i] = both;
-            out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
-            merged = true;
-          }
-        }
-    }
-    return out;
+    widget()->render(p, source.boundingRect().topLeft(), source);
   }
 
  private:
