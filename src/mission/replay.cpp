@@ -146,11 +146,13 @@ ReplayEntry parseEntry(const json& j) {
 // from the replay, as the player's clicks gave them.
 class ReplayFrontend : public game::NullFrontend {
  public:
-  ReplayFrontend(GameState& gs, const Replay& r, std::size_t& next, std::string& failure)
-      : gs_(gs), r_(r), next_(next), failure_(failure) {}
+  ReplayFrontend(GameState& gs, Replay& r, std::size_t& next, std::string& failure, const std::function<bool(Replay&)>& more)
+      : gs_(gs), r_(r), next_(next), failure_(failure), more_(more) {}
   void showEndOfMissionScreen() override { endScreen = true; }
   void runFireInput() override {
-    if (!failure_.empty() || next_ >= r_.entries.size()) return;
+    if (!failure_.empty()) return;
+    if (next_ >= r_.entries.size() && !(more_ && more_(r_))) return;
+    if (next_ >= r_.entries.size()) return;
     const ReplayEntry& e = r_.entries[next_];
     if (e.kind != ReplayEntry::Kind::Order || e.order.kind != game::OrderKind::Fire) return;
     ++next_;
@@ -163,9 +165,10 @@ class ReplayFrontend : public game::NullFrontend {
 
  private:
   GameState& gs_;
-  const Replay& r_;
+  Replay& r_;
   std::size_t& next_;
   std::string& failure_;
+  const std::function<bool(Replay&)>& more_;
 };
 
 }  // namespace
@@ -336,6 +339,19 @@ std::optional<Replay> readReplay(const std::filesystem::path& file, std::string*
   return parseReplay(*text, problem);
 }
 
+std::string replayEntryText(const ReplayEntry& e) { return entryJson(e).dump(); }
+
+std::optional<ReplayEntry> parseReplayEntry(const std::string& line, std::string* problem) {
+  try {
+    const json j = json::parse(line);
+    if (!j.is_object()) throw std::invalid_argument("not a JSON object");
+    return parseEntry(j);
+  } catch (const std::exception& e) {
+    if (problem) *problem = e.what();
+    return std::nullopt;
+  }
+}
+
 // --- Playing.
 
 Outcome startReplayed(GameState& gs, const ReplayStart& start) {
@@ -386,8 +402,11 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     return out;
   }
 
-  ReplayFrontend fe(gs, r, next, failure);
+  // A live game grows while it is played.
+  Replay live = r;
+  ReplayFrontend fe(gs, live, next, failure, o.more);
   WatchedOpponent opponent;
+  opponent.afterOrder = o.enemyOrder;
   game::Frontend* previousFrontend = gs.frontend;
   game::Opponent* previousOpponent = gs.opponent;
   game::OrderSink* previousSink = gs.orderSink;
@@ -407,7 +426,10 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     ++out.actions;
     check("enemy unit " + std::to_string(n));
   };
-  opponent.atEnd = emitTurn;
+  opponent.atEnd = [&] {
+    emitTurn();
+    if (o.enemyPhaseEnds) o.enemyPhaseEnds();
+  };
 
   auto missionRecord = [&] {
     AutoplayMission m;
@@ -425,8 +447,9 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   current = missionRecord();
 
   using K = ReplayEntry::Kind;
-  while (out.ok && next < r.entries.size()) {
-    const ReplayEntry& e = r.entries[next++];
+  while (out.ok && (next < live.entries.size() || (o.more && o.more(live) && next < live.entries.size()))) {
+    // A copy: the live replay may grow (and move) while the entry is played.
+    const ReplayEntry e = live.entries[next++];
     switch (e.kind) {
       case K::Order: {
         if (e.order.kind == game::OrderKind::SelectArea) {
