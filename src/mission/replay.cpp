@@ -12,6 +12,8 @@
 #include "game/game_state.h"
 #include "game/text_encoding.h"
 #include "game/invariants.h"
+#include "game/pack.h"
+#include "keelhaven_version.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "mission/mission.h"
@@ -25,6 +27,38 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kFormat = "keelhaven-replay";
+
+int& playbackDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+// Why a line is refused before it is parsed: longer than the format allows,
+// or a number with more digits than any field holds (a long number alone
+// costs the parser time and memory out of all proportion).
+std::string overlong(std::string_view row, std::size_t maxBytes) {
+  if (row.size() > maxBytes)
+    return "the line is " + std::to_string(row.size()) + " bytes long, the format allows " + std::to_string(maxBytes);
+  std::size_t run = 0;
+  bool inString = false, escaped = false;
+  for (const char c : row) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      run = 0;
+    } else if (c >= '0' && c <= '9') {
+      if (++run > kMaxDigits) return "a number has more than " + std::to_string(kMaxDigits) + " digits";
+    } else {
+      run = 0;
+    }
+  }
+  return {};
+}
 
 std::string orderText(const game::Order& o) {
   std::string text(engine::kindName(o.kind));
@@ -151,7 +185,69 @@ class ReplayFrontend : public game::NullFrontend {
 
 }  // namespace
 
+std::string excerpt(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t cut = limit;
+  // Not inside a UTF-8 character.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...";
+}
+
+Playback::Playback() { ++playbackDepth(); }
+Playback::~Playback() { --playbackDepth(); }
+bool playingBack() { return playbackDepth() > 0; }
+
 // --- Recording.
+
+Recorder::~Recorder() {
+  if (journal_) std::fclose(journal_);
+}
+
+namespace {
+std::string headerText(const Replay& r);
+
+bool writeLine(std::FILE* f, const std::string& line) {
+  // One write of the whole line, then to the system at once: a kill leaves whole lines.
+  return std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fflush(f) == 0;
+}
+}  // namespace
+
+bool Recorder::journal(const std::filesystem::path& file, std::string* problem) {
+  if (journal_) std::fclose(journal_);
+  journal_ = nullptr;
+  journalFile_.clear();
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) {
+    if (problem) *problem = "cannot create " + file.string();
+    return false;
+  }
+  std::string text = headerText(replay_);
+  for (const ReplayEntry& e : replay_.entries) text += entryJson(e).dump() + "\n";
+  if (!writeLine(f, text)) {
+    std::fclose(f);
+    if (problem) *problem = "cannot write " + file.string();
+    return false;
+  }
+  journal_ = f;
+  journalFile_ = file;
+  return true;
+}
+
+void Recorder::push(const ReplayEntry& e) {
+  replay_.entries.push_back(e);
+  if (!journal_) return;
+  if (!writeLine(journal_, entryJson(e).dump() + "\n")) {
+    // A full disk: the recording goes on in memory only, written whole at its end.
+    std::fclose(journal_);
+    journal_ = nullptr;
+    journalFile_.clear();
+  } else if (e.kind == ReplayEntry::Kind::Final) {
+    std::fclose(journal_);
+    journal_ = nullptr;
+  }
+}
 
 void Recorder::turnMark(const GameState& gs) {
   if (gs.GVREME == lastTurn_) return;
@@ -160,7 +256,7 @@ void Recorder::turnMark(const GameState& gs) {
   e.kind = ReplayEntry::Kind::Turn;
   e.turn = gs.GVREME;
   e.digest = game::StateDigest(gs);
-  replay_.entries.push_back(e);
+  push(e);
 }
 
 void Recorder::applied(const GameState& gs, const game::Order& order) {
@@ -171,16 +267,7 @@ void Recorder::applied(const GameState& gs, const game::Order& order) {
   e.order = order;
   e.viewX = gs.view.ViewOriginX;
   e.viewY = gs.view.ViewOriginY;
-  replay_.entries.push_back(e);
-}
-
-// No turn mark here: the points are spent before FINISH tells of the purchase,
-// so the next order's mark is the first to see the same state in a replay.
-void Recorder::purchased(const GameState&, const std::vector<std::pair<int, int>>& classCounts) {
-  ReplayEntry e;
-  e.kind = ReplayEntry::Kind::Purchase;
-  e.purchase = classCounts;
-  replay_.entries.push_back(e);
+  push(e);
 }
 
 void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStarted(gs); }
@@ -188,7 +275,7 @@ void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStart
 void Recorder::add(ReplayEntry::Kind kind) {
   ReplayEntry e;
   e.kind = kind;
-  replay_.entries.push_back(e);
+  push(e);
 }
 
 void Recorder::began() {
@@ -206,45 +293,71 @@ void Recorder::missionEnded(const GameState& gs) {
   e.score = gs.SCORE;
   e.turn = gs.GVREME;
   e.digest = game::StateDigest(gs);
-  replay_.entries.push_back(e);
+  push(e);
 }
 
 void Recorder::continued() { add(ReplayEntry::Kind::Continue); }
 
 void Recorder::setUp(std::uint64_t seed) {
-  add(ReplayEntry::Kind::SetUp);
-  replay_.entries.back().seed = seed;
+  ReplayEntry e;
+  e.kind = ReplayEntry::Kind::SetUp;
+  e.seed = seed;
+  push(e);
 }
 
 void Recorder::finish(const GameState& gs, bool left) {
-  if (!replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final) return;
-  if (gs.MissionOver) missionEnded(gs);
+  if (finished()) return;
+  if (gs.MissionOver && !left) missionEnded(gs);
   ReplayEntry e;
   e.kind = ReplayEntry::Kind::Final;
-  e.left = left && !gs.MissionOver;
+  e.left = left;
   e.digest = game::StateDigest(gs);
-  replay_.entries.push_back(e);
+  push(e);
+}
+
+std::string usePackOfReplay(GameState& gs, const Replay& r) {
+  if (!r.pack.empty()) return game::usePackByName(gs.paths, r.pack, r.packFingerprint, KEELHAVEN_VERSION);
+  gs.paths.setOverlay(nullptr);
+  return {};
+}
+
+void Recorder::notePack(const GameState& gs) {
+  if (const game::DataOverlay* o = gs.paths.overlay(); o && !o->packName.empty()) {
+    replay_.pack = o->packName;
+    replay_.packFingerprint = o->fingerprint;
+  }
 }
 
 Recorder* recorderOf(const GameState& gs) { return dynamic_cast<Recorder*>(gs.orderSink); }
 
 // --- The file.
 
-std::string replayText(const Replay& r) {
-  json header{{"format", kFormat},         {"version", kReplayVersion}, {"record", r.start.record},
-              {"difficulty", r.start.difficulty}, {"seed", r.start.seed},       {"title", r.start.title},
-              {"campaignPP", r.start.campaignPP}};
-  if (!r.start.savedGame.empty()) {
+namespace {
+std::string headerText(const Replay& r) {
+  const ReplayStart& start = r.start;
+  json header{{"format", kFormat},         {"version", kReplayVersion}, {"record", start.record},
+              {"difficulty", start.difficulty}, {"seed", start.seed},       {"title", start.title},
+              {"campaignPP", start.campaignPP}};
+  if (!r.pack.empty()) {
+    header["pack"] = r.pack;
+    header["packFingerprint"] = r.packFingerprint;
+  }
+  if (!start.savedGame.empty()) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
-    hex.reserve(r.start.savedGame.size() * 2);
-    for (unsigned char c : r.start.savedGame) {
+    hex.reserve(start.savedGame.size() * 2);
+    for (unsigned char c : start.savedGame) {
       hex += kHex[c >> 4];
       hex += kHex[c & 15];
     }
     header["savedGame"] = hex;
   }
-  std::string text = header.dump() + "\n";
+  return header.dump() + "\n";
+}
+}  // namespace
+
+std::string replayText(const Replay& r) {
+  std::string text = headerText(r);
   for (const ReplayEntry& e : r.entries) text += entryJson(e).dump() + "\n";
   return text;
 }
@@ -267,11 +380,13 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
-    const std::string row = text.substr(pos, end - pos);
+    const std::string_view row = std::string_view(text).substr(pos, end - pos);
     pos = end + 1;
     ++line;
     if (row.empty()) continue;
     try {
+      if (const std::string why = overlong(row, headerSeen ? kMaxLineBytes : kMaxFirstLineBytes); !why.empty())
+        throw std::invalid_argument(why);
       const json j = json::parse(row);
       if (!j.is_object()) throw std::invalid_argument("not a JSON object");
       if (!headerSeen) {
@@ -285,7 +400,12 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
         r.start.difficulty = integer(j, "difficulty", 1, 3);
         r.start.seed = seedOf(j.at("seed"));
         r.start.title = j.contains("title") ? j.at("title").get<std::string>() : std::string();
+        if (r.start.title.size() > kMaxTitleBytes) throw std::invalid_argument("the title is longer than the format allows");
         r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
+        if (j.contains("pack")) {
+          r.pack = j.at("pack").get<std::string>();
+          r.packFingerprint = j.at("packFingerprint").get<std::string>();
+        }
         if (j.contains("savedGame")) {
           const std::string hex = j.at("savedGame").get<std::string>();
           if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
@@ -299,19 +419,33 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
       e.line = line;
       r.entries.push_back(e);
     } catch (const std::exception& e) {
-      return refuse("This replay file is damaged (line " + std::to_string(line) + ": " + e.what() + ").");
+      // The parser's own words may quote the line: a short excerpt at most.
+      return refuse("This replay file is damaged (line " + std::to_string(line) + ": " + excerpt(e.what(), 160) + ").");
     }
   }
   if (!headerSeen) return refuse("This replay file is empty.");
-  if (r.entries.empty() || r.entries.back().kind != ReplayEntry::Kind::Final)
-    return refuse("This replay file is damaged (it ends before the mission's end).");
+  // Every line is written whole and flushed, so a file without its final
+  // line is a game that was killed or crashed: it plays as far as it goes.
+  // A line after the final one is no file this game wrote.
+  for (std::size_t i = 0; i + 1 < r.entries.size(); ++i)
+    if (r.entries[i].kind == ReplayEntry::Kind::Final)
+      return refuse("This replay file is damaged (line " + std::to_string(r.entries[i + 1].line) + " comes after the final state).");
+  r.endedEarly = r.entries.empty() || r.entries.back().kind != ReplayEntry::Kind::Final;
   return r;
 }
 
 std::optional<Replay> readReplay(const std::filesystem::path& file, std::string* problem) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxReplayBytes) {
+    if (problem)
+      *problem = "The replay " + excerpt(file.filename().string()) + " is " + std::to_string(size / (1024 * 1024)) +
+                 " MB, more than any replay holds.";
+    return std::nullopt;
+  }
   auto text = game::readWholeFile(file);
   if (!text) {
-    if (problem) *problem = "The replay " + file.filename().string() + " cannot be read.";
+    if (problem) *problem = "The replay " + excerpt(file.filename().string()) + " cannot be read.";
     return std::nullopt;
   }
   return parseReplay(*text, problem);
@@ -352,6 +486,7 @@ void holdFireUnlessRecorded(GameState& gs, const Replay& r, std::size_t next) {
 }
 
 AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o) {
+  const Playback playing;
   AutoplayResult out;
   int mission = 1, record = r.start.record, lastTurnEmitted = -1;
   std::size_t next = 0;
@@ -363,16 +498,21 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     out.failedTurn = gs.GVREME;
   };
 
+  if (const std::string problem = usePackOfReplay(gs, r); !problem.empty()) {
+    fail("data: " + problem);
+    return out;
+  }
+
   // The scenario must be the one the replay was made on.
   try {
     const game::ScenarioRecord rec = game::readScenarioRecord(gs.paths, r.start.record);
     if (!r.start.title.empty() && game::latin1ToUtf8(rec.Title.str()) != r.start.title) {
       fail("data: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
-           ", the replay is of " + r.start.title);
+           ", the replay is of " + excerpt(r.start.title));
       return out;
     }
   } catch (const game::DataFileError&) {
-    fail("data: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + r.start.title + ")");
+    fail("data: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + excerpt(r.start.title) + ")");
     return out;
   }
 
