@@ -27,24 +27,12 @@ bool onMajorPort(const GameState& gs, int n) {
   return p == 1 || p == 2;
 }
 
-void playerFirePhase(GameState& gs, int n) {
+// The player's unit shows its contacts and waits for its target (order mode
+// 2, the HQ disabled); Fire orders resume it, one shot each.
+void playerFirePhase(GameState& gs, int /*n*/) {
   const game::ContactList& list = gs.AODSTREL;
   for (int i = 1; i <= list.count; ++i) RevealContact(gs, list.units[static_cast<std::size_t>(i)]);
-  for (;;) {
-    gs.G_MOD_IGRE = game::AwaitingFireTarget;
-    gs.fe().setHQEnabled(false);
-    gs.fe().runFireInput();
-    if (gs.G_MOD_IGRE == game::AwaitingFireTarget) {
-      // No shot can come (no window to click in): leave the fire phase.
-      gs.G_MOD_IGRE = game::MovementOrders;
-      gs.fe().setHQEnabled(true);
-      return;
-    }
-    if (gs.unit(n).PALJBA == 0) return;
-    bool any = false;
-    for (int i = 1; i <= list.count; ++i) any = any || contactExists(gs, list.units[static_cast<std::size_t>(i)]);
-    if (!any) return;
-  }
+  AwaitFireTarget(gs);
 }
 
 void addToHuntList(GameState& gs, int c) {
@@ -79,6 +67,19 @@ void enemyFirePhase(GameState& gs, int n) {
     if (gs.unit(c).X != 0) addToHuntList(gs, c);
 }
 }  // namespace
+
+void AwaitFireTarget(GameState& gs) {
+  gs.G_MOD_IGRE = game::AwaitingFireTarget;
+  gs.fe().setHQEnabled(false);
+}
+
+bool FireGoesOn(const GameState& gs, int n) {
+  if (gs.unit(n).PALJBA == 0) return false;
+  const game::ContactList& list = gs.AODSTREL;
+  for (int i = 1; i <= list.count; ++i)
+    if (contactExists(gs, list.units[static_cast<std::size_t>(i)])) return true;
+  return false;
+}
 
 std::vector<int> enemyTargetOrder(const GameState& gs) {
   const game::ContactList& list = gs.AODSTREL;
@@ -137,7 +138,16 @@ void Shot(GameState& gs, int s, int t) {
   game::UnitRecord& target = gs.unit(t);
   game::UnitRecord& shooter = gs.unit(s);
   const bool twoCell = game::isTwoCell(target.TIP);
-  CentreViewOnUnit(gs, t);
+  // ENHANCED keeps the view still while shooter and target are both in it,
+  // so the next click of the same fire phase finds the target where it was.
+  const auto inView = [&gs](const game::UnitRecord& u) {
+    const game::ViewState& v = gs.view;
+    return u.X > v.ViewOriginX && u.X <= v.ViewOriginX + v.ViewCells && u.Y > v.ViewOriginY &&
+           u.Y <= v.ViewOriginY + v.ViewCells;
+  };
+  const bool stayPut = gs.fe().enhanced() && inView(shooter) && inView(target) &&
+                       (!twoCell || inView(gs.unit(t + game::kSecondCellOffset)));
+  if (!stayPut) CentreViewOnUnit(gs, t);
 
   if (target.OKLOP > 0) --target.OKLOP;
   const bool kill = target.OKLOP == 0;
@@ -241,6 +251,13 @@ void ReportAttack(GameState& gs, int t, int s) {
   if (cls >= 20 && cls <= 69 && (u.HITBY / 10) % 10 != 0) word = " artillery ";
   if (cls >= 70 && cls <= 89 && u.HITBY / 100 != 0) word = " air ";
   if (game::isPortArtillery(cls) && u.HITBYPORT != 0) word = " port artillery ";
+  // ENHANCED names an enemy shooter in sight and frames it (an unseen one stays unseen).
+  const game::UnitRecord& shooter = gs.unit(s);
+  if (gs.fe().enhanced() && isEnemySide(s) && shooter.VID == 1 && shooter.X != 0) {
+    gs.fe().insertMessage("          hit by " + unitLine(gs, s) + " from " + std::to_string(shooter.X) + "-" +
+                          std::to_string(shooter.Y));
+    gs.fe().showShooter(s);
+  }
   // The list takes lines at the top: the attack line first puts it second.
   gs.fe().insertMessage("          -under" + word + "attack");
   gs.fe().insertMessage(unitLine(gs, t));

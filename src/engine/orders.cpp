@@ -5,6 +5,7 @@
 #include "engine/combat.h"
 #include "engine/movement.h"
 #include "engine/port_rules.h"
+#include "engine/purchase.h"
 #include "engine/reachable.h"
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
@@ -39,6 +40,19 @@ void clearGroup(GameState& gs) {
   }
   gs.GroupList.clear();
   gs.G_MOD_GRUPNI = game::NoGroupPicked;
+}
+
+// A unit's action stopped in its fire phase: only Fire and HoldFire go on with it.
+bool waitingForTarget(const GameState& gs) { return gs.G_MOD_IGRE == game::AwaitingFireTarget && gs.action.unit != 0; }
+
+// The first living player unit on the map that has not acted (a plane still
+// in the deployment panel takes no order), or 0.
+int firstToAct(const GameState& gs) {
+  for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs.BrBROD; ++n) {
+    const UnitRecord& u = gs.unit(n);
+    if (u.ALIVE && !u.ACTED && u.X != 0) return n;
+  }
+  return 0;
 }
 
 // A side-2 unit's action: its own unit, one that has not acted this phase,
@@ -119,11 +133,25 @@ Refusal check(GameState& gs, const Order& o) {
       if (!game::IsPlayerUnit(o.unit)) return Refusal::NoUnit;
       return RepairEnabled(gs, o.unit) ? Refusal::None : Refusal::NotAvailable;
     case OrderKind::NextUnit:
+      // The unit waiting for its target keeps the selection until its fire phase is over.
+      return waitingForTarget(gs) ? Refusal::WrongMode : Refusal::None;
     case OrderKind::BeginAirDeployment:
     case OrderKind::EndAirDeployment:
       return Refusal::None;
     case OrderKind::EndMission:
-      return gs.MissionOver ? Refusal::WrongMode : Refusal::None;
+      return gs.MissionOver || waitingForTarget(gs) ? Refusal::WrongMode : Refusal::None;
+    case OrderKind::EndTurn:
+      if (!movementOrders(gs) || gs.G_MOD_GRUPNI != game::NoGroupPicked || gs.MissionOver) return Refusal::WrongMode;
+      return firstToAct(gs) != 0 ? Refusal::None : Refusal::NoUnit;
+    case OrderKind::HoldFire:
+      return waitingForTarget(gs) ? Refusal::None : Refusal::WrongMode;
+    case OrderKind::Purchase: {
+      if (waitingForTarget(gs)) return Refusal::WrongMode;
+      const PurchaseOutcome p = PurchaseCheck(gs, gs.purchase, o.unit, o.x != 0);
+      return p == PurchaseOutcome::Bought || p == PurchaseOutcome::Removed ? Refusal::None : Refusal::NotBought;
+    }
+    case OrderKind::FinishPurchase:
+      return waitingForTarget(gs) ? Refusal::WrongMode : Refusal::None;
     case OrderKind::Act:
       break;
   }
@@ -184,6 +212,8 @@ void selectArea(GameState& gs, const Order& o) {
 // The group keeps its shape around the destination: each unit's offset from
 // the group's centre, dropped on an axis where it would leave the map. The
 // nearest units move first.
+void groupGoesOn(GameState& gs, std::size_t from);
+
 void groupMove(GameState& gs, int dx0, int dy0) {
   Deselect(gs);
   std::vector<std::uint16_t> list;
@@ -227,19 +257,35 @@ void groupMove(GameState& gs, int dx0, int dy0) {
   gs.fe().showGroupOrder(dx0, dy0);
   Wait(gs, 800);
   gs.fe().showGroupOrder(dx0, dy0);
-  for (int n : list) {
+  groupGoesOn(gs, 0);
+}
+
+void endGroupMove(GameState& gs) {
+  gs.GroupList.clear();
+  gs.G_MOD_GRUPNI = game::NoGroupPicked;
+  if (!gs.MissionOver && !gs.fe().quitRequested()) SelectNextUnit(gs);
+}
+
+// The group's units from index `from` on act in turn; a unit that stops in its
+// fire phase stops the group with it until its last shot.
+void groupGoesOn(GameState& gs, std::size_t from) {
+  const std::vector<std::uint16_t> list = gs.GroupList;
+  for (std::size_t i = from; i < list.size(); ++i) {
+    const int n = list[i];
     if (gs.fe().quitRequested() || gs.MissionOver) break;
     gs.G_MOD_GRUPNI = game::GroupMoving;
     gs.GMARKobj = static_cast<std::uint16_t>(n);
     gs.NewContact = 0;
     UnitAction(gs, n);
+    if (waitingForTarget(gs)) {
+      gs.action.groupNext = static_cast<int>(i + 1);
+      return;
+    }
     gs.G_MOD_GRUPNI = game::GroupPicked;
     // A new contact stops the group; the rest keep their destinations for later.
     if (gs.NewContact) break;
   }
-  gs.GroupList.clear();
-  gs.G_MOD_GRUPNI = game::NoGroupPicked;
-  if (!gs.MissionOver && !gs.fe().quitRequested()) SelectNextUnit(gs);
+  endGroupMove(gs);
 }
 
 void placePlane(GameState& gs, const Order& o) {
@@ -265,6 +311,28 @@ void stand(GameState& gs, int n) {
   u.X2 = u.X;
   u.Y2 = u.Y;
   UnitAction(gs, n);
+}
+
+// END TURN: each unit still to act gets the STAND a click would give it, the
+// rules choosing the next one after each; the last one's action ends the
+// player phase. A unit that stops in its fire phase holds the rest until its
+// last shot.
+void endTurnGoesOn(GameState& gs, int turn) {
+  while (gs.GVREME == turn && !gs.MissionOver && !gs.fe().quitRequested() && movementOrders(gs)) {
+    int n = gs.GMARKobj;
+    if (!game::IsPlayerUnit(n) || !gs.unit(n).ALIVE || gs.unit(n).ACTED || gs.unit(n).X == 0) {
+      n = firstToAct(gs);
+      if (n == 0 || check(gs, {.kind = OrderKind::Select, .unit = n}) != Refusal::None) break;
+      select(gs, n);
+    }
+    if (check(gs, {.kind = OrderKind::Stand, .unit = n}) != Refusal::None) break;
+    stand(gs, n);
+    if (waitingForTarget(gs)) {
+      gs.action.endTurn = turn;
+      return;
+    }
+    if (gs.GVREME == turn && !gs.unit(n).ACTED) break;  // never loop on a unit the rules let stay
+  }
 }
 
 // The planes off the map go into the deployment panel (HULL 1), numbered in
@@ -299,6 +367,20 @@ void endAirDeployment(GameState& gs) {
   }
 }
 
+// The fire phase is over: the stopped action ends, then the group move or
+// END TURN it was part of goes on.
+void afterFirePhase(GameState& gs) {
+  const GameState::ActionInProgress a = gs.action;
+  gs.action = {};
+  FinishUnitAction(gs, a.unit);
+  if (a.groupNext >= 0) {
+    gs.G_MOD_GRUPNI = game::GroupPicked;
+    if (gs.NewContact) endGroupMove(gs);
+    else groupGoesOn(gs, static_cast<std::size_t>(a.groupNext));
+  }
+  if (a.endTurn >= 0) endTurnGoesOn(gs, a.endTurn);
+}
+
 void carryOut(GameState& gs, const Order& o) {
   switch (o.kind) {
     case OrderKind::Select: select(gs, o.unit); break;
@@ -317,6 +399,20 @@ void carryOut(GameState& gs, const Order& o) {
       Shot(gs, gs.GMARKobj, gs.cell(o.x, o.y));
       gs.G_MOD_IGRE = game::MovementOrders;
       gs.fe().setHQEnabled(true);
+      if (gs.action.unit == 0) break;
+      if (FireGoesOn(gs, gs.action.unit)) AwaitFireTarget(gs);
+      else afterFirePhase(gs);
+      break;
+    case OrderKind::HoldFire:
+      gs.G_MOD_IGRE = game::MovementOrders;
+      gs.fe().setHQEnabled(true);
+      afterFirePhase(gs);
+      break;
+    case OrderKind::EndTurn: endTurnGoesOn(gs, gs.GVREME); break;
+    case OrderKind::Purchase: engine::Purchase(gs, gs.purchase, o.unit, o.x != 0, {}); break;
+    case OrderKind::FinishPurchase:
+      Finish(gs, gs.purchase, {});
+      gs.purchase.clear();
       break;
     case OrderKind::Stand: stand(gs, o.unit); break;
     case OrderKind::Repair: Repair(gs); break;
@@ -346,6 +442,8 @@ OrderResult apply(GameState& gs, const Order& order) {
   return {};
 }
 
+bool awaitingFire(const GameState& gs) { return waitingForTarget(gs); }
+
 int playerUnitAt(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return 0;
   const int v = gs.cell(x, y);
@@ -374,6 +472,7 @@ std::string_view refusalText(Refusal why) {
     case Refusal::NoGroup: return "no group is picked";
     case Refusal::NotAvailable: return "the command is not available";
     case Refusal::WrongSide: return "the order belongs to the other side";
+    case Refusal::NotBought: return "the purchase rules refuse it";
   }
   return "refused";
 }
@@ -394,6 +493,10 @@ std::string_view kindName(OrderKind kind) {
     case OrderKind::EndAirDeployment: return "end air deployment";
     case OrderKind::EndMission: return "end mission";
     case OrderKind::Act: return "act";
+    case OrderKind::EndTurn: return "end turn";
+    case OrderKind::HoldFire: return "hold fire";
+    case OrderKind::Purchase: return "purchase";
+    case OrderKind::FinishPurchase: return "finish purchase";
   }
   return "order";
 }

@@ -1,6 +1,6 @@
 // A Frontend without a screen for tests and the headless tool: it records
-// every call and answers the fire phase by clicking targets, through the same
-// shot logic as the map's right click.
+// every call, and answerFire gives a stopped fire phase its Fire orders as
+// the map's right clicks would.
 #pragma once
 #include <deque>
 #include <string>
@@ -27,7 +27,8 @@ class ScriptedFrontend : public game::Frontend {
 
   // Cells to right-click, one per shot, in order. When they run out and
   // autoFire is set, the first listed contact the shooter can hit is clicked
-  // (its own cell, else its second cell's).
+  // (its own cell, else its second cell's). When no click is accepted the
+  // unit holds its fire.
   std::deque<std::pair<int, int>> fireClicks;
   bool autoFire = true;
   bool active = true;  // what isGameWindowActive answers
@@ -51,6 +52,7 @@ class ScriptedFrontend : public game::Frontend {
   void drawRangeCircle(int unit) override { record("drawRangeCircle", {unit}); }
   void setRangeDisplay(bool on) override { record("setRangeDisplay", {on ? 1 : 0}); }
   void drawExplosionFrame(int x, int y, int frame) override { record("drawExplosionFrame", {x, y, frame}); }
+  void showShooter(int unit) override { record("showShooter", {unit}); }
   void repaintMinimap() override { record("repaintMinimap", {}); }
   void paintMinimapCell(int x, int y, int dx, int dy) override { record("paintMinimapCell", {x, y, dx, dy}); }
   void moveMinimapDot(int unit, int fx, int fy, int tx, int ty) override {
@@ -82,9 +84,14 @@ class ScriptedFrontend : public game::Frontend {
   void showTurnReport(int code) override { record("showTurnReport", {code}); }
   void showEndOfMissionScreen() override { record("showEndOfMissionScreen", {}); }
   bool isGameWindowActive() override { return active; }
-  void runFireInput() override;
+
+  // While a unit waits for its target: one Fire order per shot, each
+  // recorded as an "awaitingFire" call with the shooter, until its action is
+  // over (HoldFire when no click is accepted).
+  void answerFire();
 
  private:
+  bool fireOnce();
   // A fire click through the orders; true when it was accepted.
   bool fireAt(int x, int y);
   void record(const char* name, std::vector<int> args, std::string text = {}) {

@@ -35,7 +35,7 @@ void drawUnit(GameState& gs, int n) {
 
 // The chosen unit becomes the selected one and shows its range and data.
 void takeSelection(GameState& gs, int n) {
-  gs.GMARKobj = n;
+  gs.GMARKobj = static_cast<std::uint16_t>(n);
   UnitRecord& u = gs.unit(n);
   u.SELECTED = 1;
   drawUnit(gs, n);
@@ -136,7 +136,7 @@ void StartPlayerTurn(GameState& gs) {
   }
   gs.fe().repaintUnitsToActStrip();
   if (int n = firstToAct(gs)) {
-    gs.GMARKobj = n;
+    gs.GMARKobj = static_cast<std::uint16_t>(n);
     CentreViewOnUnit(gs, n);
     takeSelection(gs, n);
   }

@@ -11,6 +11,7 @@
 #include "game/data_paths.h"
 #include "game/frontend.h"
 #include "game/opponent.h"
+#include "game/purchase_order.h"
 #include "game/order.h"
 #include "game/pstring.h"
 #include "game/random.h"
@@ -332,6 +333,17 @@ struct GameState {
   OrderSink* orderSink = nullptr;
   // The units of the last drag rectangle (the window's group list, not saved).
   std::vector<std::uint16_t> GroupList;
+  // A player unit's action stopped in its fire phase (order mode 2): what the
+  // rules run once its shots are over. Not saved: the HQ, and so saving, is
+  // disabled while a unit waits for its target.
+  struct ActionInProgress {
+    int unit = 0;        // the unit waiting for its target; 0: no action is stopped
+    int groupNext = -1;  // a group move: the GroupList index of the next unit to go; -1 none
+    int endTurn = -1;    // an END TURN running in this turn: STAND for the rest follows; -1 none
+  } action;
+  // The purchase screen's order list, built by Purchase orders and emptied by
+  // FinishPurchase (not saved: it never outlives the screen).
+  PurchaseOrder purchase;
 
   GameState();
 

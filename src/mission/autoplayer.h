@@ -74,6 +74,9 @@ struct AutoplayOptions {
   std::function<void(const AutoplayMission&)> onMission;
   // Called before every unit action of either side, with the turn counter.
   std::function<void(int record, int turn)> onProgress;
+  // Called with every text the rules put before the player: messages, phase
+  // banners, notices, the turn reports' and the end screen's lines.
+  std::function<void(const std::string& text)> onShownText;
 
   // A network game's host. The replay is kept (written only with replayOut)
   // and onReplay sees it after every action and once more at the end.
@@ -111,6 +114,11 @@ struct AutoplayResult {
 // filled) to its end, with the computer opponent in the state's `opponent` for
 // the time of the game. Every player order goes through engine::apply.
 AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
+
+// The scripted player's fire phase: while a unit waits for its target, one
+// Fire order per shot on the contact most worth it, HoldFire when none can be
+// given. Nothing happens when no unit waits.
+void answerFirePhase(game::GameState& gs);
 
 // The summary of the game at the end of a turn (or of the mission), and the
 // end of a mission, as autoplay and a replay print them.

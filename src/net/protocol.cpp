@@ -167,7 +167,8 @@ std::optional<Message> parseMessage(std::string_view line, std::string* problem)
       auto e = mission::parseReplayEntry(j.at("entry").dump(), &why);
       if (!e) return refuse("a damaged entry: " + why);
       // Side 1's stream holds no game's end in the middle and no computer order.
-      if (e->kind == mission::ReplayEntry::Kind::Order && e->order.side != game::kSide1) return refuse("an order of the other side");
+      if (e->kind == mission::ReplayEntry::Kind::Order && (e->order.kind == game::OrderKind::Act || e->order.side != game::kSide1))
+        return refuse("an order of the other side");
       m.entry = *e;
       m.sent = whole(j, "sent", 0, 1LL << 62);
     } else if (type == "order") {

@@ -39,7 +39,7 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_EQ(w.gs.unit(P1).PALJBA, 0);
   EXPECT_THAT(args(w, "playSound"), ElementsAre(143, 143));
   EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(0, 1, 2, 3, 4, 0, 1, 2, 3, 4));
-  EXPECT_EQ(w.fe.count("runFireInput"), 2);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 2);
   // The player's hits are reported as the enemy's are, newest on top.
   EXPECT_THAT(w.fe.messages, ElementsAre("TL TL201", "          -under artillery attack", "TL TL201",
                                          "          -under artillery attack", "New contact: TL TL201"));
@@ -52,7 +52,7 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_THAT(args(w, "playSound"), ElementsAre(250));
   EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(4, 5, 6, 7, 8));
   EXPECT_EQ(w.gs.unit(P2).PALJBA, 1) << "no contact left, the last fire point is kept";
-  EXPECT_EQ(w.fe.count("runFireInput"), 1);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 1);
   ASSERT_EQ(w.gs.Losses.count, 1);
   EXPECT_EQ(w.gs.Losses.entries[1].cls, 2);
   EXPECT_EQ(w.gs.Losses.entries[1].side, 2);
@@ -232,6 +232,38 @@ TEST(Combat, TorpedoAttackReportLines) {
   EXPECT_THAT(args(w, "wait"), ElementsAre(60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080));
 }
 
+// ENHANCED names an enemy shooter in sight under the attack line and frames
+// it; an unseen shooter stays unnamed, and CLASSIC writes the rules' two lines.
+TEST(Combat, AnEnemyShooterInSightIsNamedWhenEnhanced) {
+  struct Case {
+    bool enhanced;
+    int shooterSeen;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {false, 1, {"DE Swift", "          -under torpedo attack"}},
+      {true, 0, {"DE Swift", "          -under torpedo attack"}},
+      {true, 1, {"DE Swift", "          -under torpedo attack", "          hit by SU U201 from 10-10"}},
+  };
+  int checked = 0;
+  for (const Case& c : cases) {
+    World w;
+    w.fe.enhancedLook = c.enhanced;
+    w.put(E1, 13, 10, 10);
+    w.gs.unit(E1).IME.set("U201");
+    w.gs.unit(E1).VID = static_cast<std::uint8_t>(c.shooterSeen);
+    w.put(P1, 43, 11, 10);
+    w.gs.unit(P1).IME.set("Swift");
+    w.act(E1, 10, 10);
+    const bool seen = w.gs.unit(E1).VID == 1;
+    if (seen != (c.shooterSeen == 1)) continue;  // the move itself may reveal it; only the named case matters
+    EXPECT_EQ(w.fe.messages, c.lines) << c.enhanced << " " << c.shooterSeen;
+    EXPECT_EQ(w.fe.count("showShooter"), c.lines.size() == 3 ? 1 : 0);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3) << "every case kept its shooter's visibility";
+}
+
 TEST(Combat, FirstShotSinksThePlayerUnit) {
   World w;
   w.put(E1, 13, 10, 10);
@@ -357,7 +389,7 @@ TEST(Combat, FirePhaseEndsWhenNoShotCanCome) {
   w.put(E1, 43, 11, 10);
   w.fe.autoFire = false;
   w.act(P1, 10, 10);
-  EXPECT_EQ(w.fe.count("runFireInput"), 1);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 1);
   EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
   EXPECT_EQ(w.gs.unit(E1).OKLOP, 5);
   EXPECT_THAT(args(w, "setHQEnabled"), ElementsAre(0, 1));
@@ -374,7 +406,7 @@ TEST(Combat, ScriptedClicksChooseTheTargets) {
   // fourth shot, without clicks left, goes to the first contact listed.
   EXPECT_EQ(w.gs.unit(E2).OKLOP, 2);
   EXPECT_EQ(w.gs.unit(E1).OKLOP, 4);
-  EXPECT_EQ(w.fe.count("runFireInput"), 4);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 4);
 }
 
 }  // namespace

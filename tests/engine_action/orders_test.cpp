@@ -83,7 +83,12 @@ TEST(Orders, AHandWrittenOrderListWithItsRefusals) {
       {{.kind = OrderKind::PlacePlane, .unit = P3, .x = 3, .y = 3}, Refusal::NoAirBase},
       {{.kind = OrderKind::PlacePlane, .unit = P3, .x = 16, .y = 16}, Refusal::None},
       {{.kind = OrderKind::PlacePlane, .unit = P3, .x = 16, .y = 16}, Refusal::NoUnit},
-      {{.kind = OrderKind::Move, .unit = P1, .x = 8, .y = 5}, Refusal::None},
+      {{.kind = OrderKind::Move, .unit = P1, .x = 8, .y = 5}, Refusal::None},  // its scan finds the ship
+      {{.kind = OrderKind::Stand, .unit = P1}, Refusal::WrongMode},            // it waits for its target
+      {{.kind = OrderKind::EndMission}, Refusal::WrongMode},
+      {{.kind = OrderKind::Fire, .x = 8, .y = 5}, Refusal::None},
+      {{.kind = OrderKind::Fire, .x = 8, .y = 5}, Refusal::None},  // its last fire point
+      {{.kind = OrderKind::HoldFire}, Refusal::WrongMode},
       {{.kind = OrderKind::Stand, .unit = P1}, Refusal::NoUnit},  // it has acted
       {{.kind = OrderKind::Select, .unit = P2}, Refusal::None},
       {{.kind = OrderKind::Stand, .unit = P2}, Refusal::None},
@@ -99,14 +104,16 @@ TEST(Orders, AHandWrittenOrderListWithItsRefusals) {
   EXPECT_EQ(w.gs.unit(P2).ACTED, 1);
   EXPECT_EQ(w.gs.MissionResult, game::Aborted);
   EXPECT_EQ(w.fe.named("showTurnReport").front().args[0], 54) << "the refused base shows message 54";
-  // The watcher saw every order in turn, and the two shots of the move's fire
-  // phase right after the move that gave them.
-  ASSERT_EQ(recorder.log.size(), steps.size() + 2);
+  // The watcher saw every order in turn, the two shots of the move's fire
+  // phase right after the move that stopped for them.
+  ASSERT_EQ(recorder.log.size(), steps.size());
   EXPECT_EQ(recorder.log[0], "move refused: no unit able to take the order");
   EXPECT_EQ(recorder.log[2], "select");
   EXPECT_EQ(recorder.log[11], "place plane refused: " + std::string(engine::refusalText(Refusal::NoAirBase)));
-  EXPECT_THAT(std::vector<std::string>(recorder.log.begin() + 14, recorder.log.begin() + 18),
-              ElementsAre("move", "fire", "fire", "stand refused: no unit able to take the order"));
+  EXPECT_THAT(std::vector<std::string>(recorder.log.begin() + 14, recorder.log.begin() + 21),
+              ElementsAre("move", "stand refused: not in this order mode", "end mission refused: not in this order mode",
+                          "fire", "fire", "hold fire refused: not in this order mode",
+                          "stand refused: no unit able to take the order"));
   w.gs.orderSink = nullptr;
 }
 
@@ -197,6 +204,7 @@ TEST(Orders, APlayerPlaneStrikesFromWhereItFlew) {
   const int armour = w.gs.unit(E1).OKLOP;
   ASSERT_EQ(apply(w, {.kind = OrderKind::Select, .unit = P1}), Refusal::None);
   ASSERT_EQ(apply(w, {.kind = OrderKind::Move, .unit = P1, .x = 11, .y = 5}), Refusal::None);
+  w.fe.answerFire();
   EXPECT_EQ(w.gs.unit(P1).X, 11);
   EXPECT_EQ(w.gs.unit(P1).X3, 5) << "the base it flew from";
   EXPECT_EQ(w.gs.unit(P1).Y3, 5);

@@ -77,12 +77,14 @@ struct World {
 
   void land(int x, int y) { gs.cell(x, y) = game::kPlainLand; }
 
-  // Orders unit n to (x, y) and runs its whole action.
+  // Orders unit n to (x, y) and runs its whole action, its fire phase
+  // answered by the scripted frontend's clicks.
   void act(int n, int x, int y) {
     gs.unit(n).X2 = static_cast<std::uint8_t>(x);
     gs.unit(n).Y2 = static_cast<std::uint8_t>(y);
     if (engine::isPlayerSide(n)) gs.GMARKobj = static_cast<std::uint16_t>(n);
     engine::UnitAction(gs, n);
+    fe.answerFire();
     EXPECT_THAT(game::checkInvariants(gs), testing::IsEmpty()) << "after the action of " << n;
   }
 

@@ -19,8 +19,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <chrono>
 
+#include "engine/orders.h"
 #include "game/saved_game.h"
 #include "game/state_digest.h"
 #include "setup/scenario_selection.h"
@@ -436,20 +438,20 @@ TEST(Keyboard, GameWindowKeys) {
   EXPECT_TRUE(w.on("game"));
 }
 
-// Answers the fire phase the same way in both games: no shot.
-struct PassFirePhases {
-  PassFirePhases() {
-    QObject::connect(&timer, &QTimer::timeout, [] {
-      if (ui::NestedLoop::running()) ui::NestedLoop::finish(ui::LoopExit::Ended);
-    });
-    timer.start(5);
-  }
-  QTimer timer;
-};
+// Answers a fire phase the same way in both games: no shot.
+void passFirePhase(game::GameState& gs) {
+  while (engine::awaitingFire(gs)) engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+}
+
+std::size_t count(const std::vector<game::Order>& orders, game::OrderKind kind) {
+  return static_cast<std::size_t>(std::count_if(orders.begin(), orders.end(), [kind](const game::Order& o) { return o.kind == kind; }));
+}
 
 // The orders the rules accepted, as a replay records them.
 struct Recorder : game::OrderSink {
-  void applied(const game::GameState&, const game::Order& o) override { orders.push_back(o); }
+  void applied(const game::GameState&, const game::Order& o) override {
+    if (o.side == game::kSide1) orders.push_back(o);
+  }
   std::vector<game::Order> orders;
 };
 
@@ -458,14 +460,16 @@ TEST(EndTurn, SameGameAsStandForEachUnit) {
   std::string byClicks, byEndTurn;
   std::uint64_t digestClicks = 0, digestEndTurn = 0;
   int drawClicks = 0, drawEndTurn = 0;
-  PassFirePhases pass;
   {
     FlowWorld w;
     ASSERT_TRUE(w.start());
     intoMission(w);
     ASSERT_GE(toAct(*w.gs), 2);
     w.gs->orderSink = &clicked;
-    for (int guard = 0; w.gs->GVREME == 1 && guard < 200; ++guard) w.game->btSTANDClick();
+    for (int guard = 0; w.gs->GVREME == 1 && guard < 200; ++guard) {
+      w.game->btSTANDClick();
+      passFirePhase(*w.gs);
+    }
     ASSERT_EQ(w.gs->GVREME, 2);
     byClicks = game::encodeSavedGame(*w.gs);
     digestClicks = game::StateDigest(*w.gs);
@@ -479,6 +483,7 @@ TEST(EndTurn, SameGameAsStandForEachUnit) {
     w.answer = true;
     w.gs->orderSink = &ended;
     QTest::keyClick(w.game, Qt::Key_E);
+    passFirePhase(*w.gs);
     EXPECT_EQ(w.questions.size(), 1);
     ASSERT_EQ(w.gs->GVREME, 2);
     byEndTurn = game::encodeSavedGame(*w.gs);
@@ -489,8 +494,13 @@ TEST(EndTurn, SameGameAsStandForEachUnit) {
   EXPECT_EQ(digestEndTurn, digestClicks);
   EXPECT_EQ(byEndTurn, byClicks);
   EXPECT_EQ(drawEndTurn, drawClicks);
-  EXPECT_GE(ended.orders.size(), 2u);
-  EXPECT_TRUE(ended.orders == clicked.orders);
+  // END TURN is one order; the fire phases it met are held as in the clicked game.
+  ASSERT_FALSE(ended.orders.empty());
+  EXPECT_EQ(ended.orders.front().kind, game::OrderKind::EndTurn);
+  EXPECT_EQ(count(ended.orders, game::OrderKind::EndTurn), 1);
+  EXPECT_EQ(ended.orders.size(), 1 + count(ended.orders, game::OrderKind::HoldFire));
+  EXPECT_EQ(count(ended.orders, game::OrderKind::HoldFire), count(clicked.orders, game::OrderKind::HoldFire));
+  EXPECT_GE(count(clicked.orders, game::OrderKind::Stand), 2u);
 }
 
 }  // namespace
@@ -534,7 +544,7 @@ TEST(SaveList, NewestFirstWithTheirDetailsAndDelete) {
   EXPECT_EQ(list[3].turn, 0);
 
   ui::SaveListDialog d(*w.gs);
-  EXPECT_EQ(d.windowTitle(), ui::kLoadDialogTitle);
+  EXPECT_EQ(d.windowTitle(), "Keelhaven  load game");
   EXPECT_EQ(d.list()->topLevelItemCount(), 4);
   EXPECT_EQ(d.list()->topLevelItem(0)->text(0), "FIXTURE STRAIT");
   EXPECT_EQ(d.list()->topLevelItem(0)->text(1), "10");
@@ -582,7 +592,6 @@ bool resume(FlowWorld& w) {
 }
 
 TEST(Autosave, EachTurnKeepsThePreviousAndAKilledGameIsResumed) {
-  PassFirePhases pass;
   QTemporaryDir killed;
   {
     FlowWorld w;
@@ -594,6 +603,7 @@ TEST(Autosave, EachTurnKeepsThePreviousAndAKilledGameIsResumed) {
     EXPECT_FALSE(std::filesystem::exists(folder / "autosave-1.sav"));
     w.answer = true;
     w.game->endTurnForAll();
+    passFirePhase(*w.gs);
     ASSERT_EQ(w.gs->GVREME, 2);
     EXPECT_EQ(storedTurn(folder / "autosave.sav"), 1);
     EXPECT_EQ(storedTurn(folder / "autosave-1.sav"), 0);

@@ -107,18 +107,6 @@ TEST(Waits, ShortRequestsReturnAtOnceAndSpeedShortensPauses) {
   ui::setWaitSpeed(1.0);
 }
 
-TEST(Waits, FireLoopEndsOnAShotOrWhenItsWindowGoes) {
-  auto* w = new QWidget;
-  ui::NestedLoop loop(w);
-  QTimer::singleShot(10, [] { ui::NestedLoop::finish(ui::LoopExit::Fired); });
-  EXPECT_EQ(loop.run(), ui::LoopExit::Fired);
-  EXPECT_FALSE(ui::NestedLoop::running());
-  QTimer::singleShot(10, [w] { delete w; });
-  ui::NestedLoop gone(w);
-  EXPECT_EQ(gone.run(), ui::LoopExit::Quit);
-  ui::setQuitting(false);
-}
-
 TEST(Sound, TableOfFiles) {
   struct Case { int n; const char* file; int pause; };
   const Case cases[] = {

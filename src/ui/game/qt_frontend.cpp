@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "game/game_state.h"
+#include "ui/app/language.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
@@ -20,7 +21,7 @@ void QtFrontend::showMessageBox(const std::string& text) {
   if (quitting()) return;
   if (TurnReport::autoClose()) return;  // screen tests answer every box at once
   discardQueuedInput();
-  QMessageBox::information(&w_, "Keelhaven", QString::fromStdString(text));
+  QMessageBox::information(&w_, "Keelhaven", rulesText(text));
 }
 
 bool QtFrontend::enhanced() const { return ui::enhanced(); }
@@ -48,6 +49,19 @@ void QtFrontend::drawExplosionFrame(int x, int y, int frame) {
   }
   w_.view().explosionFrame(x, y, frame);
 }
+void QtFrontend::showShooter(int unit) {
+  const game::UnitRecord& u = gs_.unit(unit);
+  const game::ViewState& v = gs_.view;
+  if (v.kind != game::ViewKind::Tactical || u.X <= v.ViewOriginX || u.X > v.ViewOriginX + v.ViewCells ||
+      u.Y <= v.ViewOriginY || u.Y > v.ViewOriginY + v.ViewCells)
+    return;
+  for (int k = 0; k < 2; ++k) {
+    w_.view().setHitFlash(true, u.X, u.Y);
+    wait(150);
+    w_.view().setHitFlash(false);
+    wait(80);
+  }
+}
 void QtFrontend::repaintMinimap() { w_.minimap().repaintMinimap(); }
 void QtFrontend::paintMinimapCell(int x, int y, int dx, int dy) { w_.minimap().paintCell(x, y, dx, dy); }
 void QtFrontend::moveMinimapDot(int, int fromX, int fromY, int toX, int toY) {
@@ -71,10 +85,10 @@ void QtFrontend::setEnemyPhaseRunning(bool on) { w_.setEnemyPhaseRunning(on); }
 void QtFrontend::setProductionPointsText(const std::string& text) {
   w_.setProductionPointsText(QString::fromStdString(text));
 }
-void QtFrontend::insertMessage(const std::string& line) { w_.insertMessage(QString::fromStdString(line)); }
+void QtFrontend::insertMessage(const std::string& line) { w_.insertMessage(rulesText(line)); }
 void QtFrontend::clearMessages() { w_.clearMessages(); }
 void QtFrontend::showPhaseBanner(const std::string& text, game::Colour bg, game::Colour fg) {
-  w_.showBanner(QString::fromStdString(text), toQColor(bg), toQColor(fg));
+  w_.showBanner(rulesText(text), toQColor(bg), toQColor(fg));
 }
 void QtFrontend::hidePhaseBanner() { w_.hideBanner(); }
 void QtFrontend::repaintPhaseBanner() { w_.repaintBanner(); }
@@ -103,6 +117,5 @@ void QtFrontend::showTurnReport(int code) {
 void QtFrontend::showEndOfMissionScreen() { screenFlow().missionOver(gs_); }
 bool QtFrontend::isGameWindowActive() { return w_.isGameWindowActive(); }
 bool QtFrontend::quitRequested() { return quitting(); }
-void QtFrontend::runFireInput() { w_.runFireInput(); }
 
 }  // namespace ui

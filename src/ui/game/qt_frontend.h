@@ -24,6 +24,7 @@ class QtFrontend : public game::Frontend {
   void drawRangeCircle(int unit) override;
   void setRangeDisplay(bool on) override;
   void drawExplosionFrame(int x, int y, int frame) override;
+  void showShooter(int unit) override;
   void repaintMinimap() override;
   void paintMinimapCell(int x, int y, int dotX, int dotY) override;
   void moveMinimapDot(int unit, int fromX, int fromY, int toX, int toY) override;
@@ -52,7 +53,6 @@ class QtFrontend : public game::Frontend {
   void showEndOfMissionScreen() override;
   bool isGameWindowActive() override;
   bool quitRequested() override;
-  void runFireInput() override;
 
  private:
   game::GameState& gs_;

@@ -9,6 +9,7 @@
 #include "game/settings_file.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
+#include "mission/replay.h"
 #include "ui/app/logging.h"
 #include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
@@ -247,7 +248,8 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   screenFlow().onStart = [](game::GameState& gs) { showMenu(gs); };
   screenFlow().onMissionOver = [](game::GameState& gs) {
     FlowScreens& f = flow();
-    game::clearResumeMark(gs.paths);
+    // A replay's end is not the end of the player's own game, which may still be resumed.
+    if (!mission::playingBack()) game::clearResumeMark(gs.paths);
     screenFlow().show("endmission");
     f.endOfMission->open();
   };
