@@ -72,11 +72,19 @@ struct Replay {
   // The file stops without its final line (the game was killed or crashed):
   // it plays to its last order and no final state is checked.
   bool endedEarly = false;
+  // A pack mission: the pack's name and fingerprint (empty for the game's own).
+  std::string pack;
+  std::string packFingerprint;
 };
 
 // Quoted text from a replay file in a message: at most `limit` bytes, cut at
 // a character's start, with "..." when cut.
 std::string excerpt(const std::string& text, std::size_t limit = 60);
+
+// A pack mission's replay puts its pack (found by name among the installed
+// ones, with the recorded fingerprint) in front of the data folder; any other
+// takes the pack away. Empty, or why the pack is missing or changed.
+std::string usePackOfReplay(game::GameState& gs, const Replay& r);
 
 // Records into a Replay while it is the state's orderSink; the mission
 // layer tells it of each mission's end and the next mission's start. With a
@@ -85,6 +93,8 @@ std::string excerpt(const std::string& text, std::size_t limit = 60);
 class Recorder : public game::OrderSink {
  public:
   explicit Recorder(ReplayStart start) { replay_.start = std::move(start); }
+  // Notes the pack whose mission gs plays, if any; before journal().
+  void notePack(const game::GameState& gs);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;

@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/forces/purchase_screen.h"
 
 #include <QApplication>
@@ -159,8 +160,8 @@ void PurchaseScreen::open(bool fromBriefing) {
   const int nation = gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4 ? gs_.PlayerNation : 1;
   IMzastava_->setPixmap(QPixmap::fromImage(strips_.Strip(StripId::Flags, nation - 1)));
   const game::RestrictionLines lines = game::briefingRestriction(gs_.scenario.Restriction, gs_.scenario.Title.str());
-  lbREST1_->setText(QString::fromStdString(lines.heading));
-  lbREST2_->setText(QString::fromStdString(lines.consequence));
+  lbREST1_->setText(rulesText(lines.heading));
+  lbREST2_->setText(rulesText(lines.consequence));
   lbREST1_->adjustSize();
   lbREST2_->adjustSize();
   BTfinish_->setText("FINISH");
@@ -184,7 +185,7 @@ engine::PurchaseNotices PurchaseScreen::notices() {
     if (showReport) showReport(code);
   };
   n.messageBox = [this](const std::string& text) {
-    if (showMessage) showMessage(QString::fromStdString(text));
+    if (showMessage) showMessage(rulesText(text));
   };
   return n;
 }
