@@ -270,7 +270,6 @@ void Recorder::applied(const GameState& gs, const game::Order& order) {
   push(e);
 }
 
-void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStarted(gs); }
 
 void Recorder::add(ReplayEntry::Kind kind) {
   ReplayEntry e;

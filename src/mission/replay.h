@@ -104,7 +104,6 @@ class Recorder : public game::OrderSink {
   const std::filesystem::path& journalFile() const { return journalFile_; }
   bool finished() const { return !replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final; }
   void applied(const game::GameState& gs, const game::Order& order) override;
-  void playerTurnStarted(const game::GameState& gs) override;
   // The mission layer's steps, as they happen.
   void began();
   void missionEnded(const game::GameState& gs);
