@@ -1,8 +1,11 @@
 #include "ui/app/waits.h"
 
+#include "ui/app/settings.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <cmath>
@@ -12,6 +15,8 @@ namespace ui {
 namespace {
 double gSpeed = 1.0;
 bool gQuitting = false;
+bool gComputerPhase = false;
+bool gHurry = false;
 std::vector<QEventLoop*> gLoops;
 }  // namespace
 
@@ -25,6 +30,14 @@ InputSwallower& InputSwallower::instance() {
 }
 
 bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
+  // ENHANCED: Space during the computer's phase finishes it at once.
+  if (gComputerPhase && !gHurry && event->type() == QEvent::KeyPress && enhanced() &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    gHurry = true;
+    for (QEventLoop* loop : gLoops) loop->exit(0);
+    ++swallowed_;
+    return true;
+  }
   if (depth_ > 0) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
@@ -45,6 +58,12 @@ bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
 void setWaitSpeed(double speed) { gSpeed = speed > 0.0 ? speed : 1.0; }
 double waitSpeed() { return gSpeed; }
 void setQuitting(bool on) { gQuitting = on; }
+
+void setComputerPhase(bool running) {
+  gComputerPhase = running;
+  gHurry = false;
+}
+bool hurrying() { return gHurry; }
 bool quitting() { return gQuitting; }
 
 int pauseLength(int milliseconds) {
@@ -53,7 +72,7 @@ int pauseLength(int milliseconds) {
 }
 
 void blockingWait(int milliseconds) {
-  if (gQuitting || QCoreApplication::instance() == nullptr) return;
+  if (gQuitting || gHurry || QCoreApplication::instance() == nullptr) return;
   const int remaining = pauseLength(milliseconds);
   if (remaining <= 0) return;
   InputSwallower& sw = InputSwallower::instance();
