@@ -556,8 +556,9 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
 }
 
 SaveLoadResult loadSavedGameFile(GameState& gs, const fs::path& file, const SaveLoadHooks& hooks) {
-  auto bytes = readWholeFile(file);
-  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read."};
+  std::string why;
+  auto bytes = readWholeFile(file, kMaxSavedGameBytes, &why);
+  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read: " + why + "."};
   return decodeSavedGame(gs, *bytes, hooks);
 }
 
