@@ -19,7 +19,9 @@ void QtFrontend::showMessageBox(const std::string& text) {
   if (quitting()) return;
   if (TurnReport::autoClose()) return;  // screen tests answer every box at once
   discardQueuedInput();
-  QMessageBox::information(&w_, "Keelhaven", QString::fromStdString(text));
+  // The rules may call it inside the computer's phase: the box takes its own click or key.
+  QMessageBox box(QMessageBox::Information, "Keelhaven", QString::fromStdString(text), QMessageBox::Ok, &w_);
+  execAwaitingAnswer(box);
 }
 
 void QtFrontend::drawTerrainCell(std::uint16_t v, int x, int y) { w_.view().painter().drawTerrainCell(v, x, y); }
