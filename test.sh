@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure_packages.sh
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake --preset default
+# CI holds the rules core to its warnings as errors.
+if [ -n "${CI:-}" ]; then cmake --preset default -DKEELHAVEN_WERROR=ON; else cmake --preset default; fi
 cmake --build --preset default -j "$jobs"
 # The tests never touch the user's own saves, scores, settings or log.
 scratch="$(mktemp -d)"

@@ -17,31 +17,23 @@ while [ $# -gt 0 ]; do
     --out) out="$2"; shift 2 ;;
     --seed) seed="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
-    *) echo "usage: $0 [--tool PATH] [--data DIR] [--out FILE] [--seed S] [--jobs J]" >&2; exit 64 ;;
+    *) echo "usage: $0 [--tool PATH] [--data DIR] [--out FILE] [--seed S] [--jobs J]" >&2; exit 2 ;;
   esac
 done
-catalogue="$data/BAZE/SCEN/SCENARIO.FLS"
 [ -x "$tool" ] || { echo "no keelhaven-tool at $tool (build first)" >&2; exit 1; }
-[ -f "$catalogue" ] || { echo "no catalogue at $catalogue" >&2; exit 1; }
-records=$(( $(stat -c %s "$catalogue") / 168 ))
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export tool data seed
+golden_line="$PWD/scripts/golden_line.sh"
+export tool data golden_line
 game() {
-  local r="$1" d="$2" line
-  if ! line=$("$tool" autoplay --data "$data" --record "$r" --difficulty "$d" --seed "$seed" --quiet); then
-    echo "FAILED: record $r, difficulty $d, seed $seed" >&2
-    return 1
-  fi
-  "$(dirname "$0")/golden_line.sh" "$r" "$d" "$seed" <<<"$line"
+  local line
+  line=$("$tool" autoplay --data "$data" --record "$1" --difficulty "$2" --seed "$3" --quiet) || return 1
+  "$golden_line" "$1" "$2" "$3" <<<"$line"
 }
 export -f game
-for ((r = 1; r <= records; r++)); do for d in 1 2 3; do echo "$r $d"; done; done |
-  xargs -P "$jobs" -L 1 bash -c 'game "$@"' "$0" >"$work/lines"
+lines=$(scripts/each_game.sh --data "$data" --difficulties "1 2 3" --seeds "$seed" --jobs "$jobs" -- game)
 {
   echo "# record difficulty seed digest turns score result"
   echo "# Written by scripts/golden_games.sh; every game the soak plays must end with this digest."
-  sort -n -k1,1 -k2,2 "$work/lines"
+  echo "$lines"
 } >"$out"
 echo "$(grep -vc '^#' "$out") games written to $out"

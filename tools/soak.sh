@@ -17,23 +17,15 @@ while [ $# -gt 0 ]; do
     --first-seed) first="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     --records) records="$2"; shift 2 ;;
-    *) echo "usage: $0 [--data DIR] [--tool PATH] [--seeds N] [--first-seed S] [--jobs J] [--records LIST]" >&2; exit 64 ;;
+    *) echo "usage: $0 [--data DIR] [--tool PATH] [--seeds N] [--first-seed S] [--jobs J] [--records LIST]" >&2; exit 2 ;;
   esac
 done
-catalogue="$data/BAZE/SCEN/SCENARIO.FLS"
 [ -x "$tool" ] || { echo "no keelhaven-tool at $tool (build first)" >&2; exit 1; }
-[ -f "$catalogue" ] || { echo "no catalogue at $catalogue" >&2; exit 1; }
-[ -n "$records" ] || records="$(seq 1 $(( $(stat -c %s "$catalogue") / 168 )))"
-
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-for r in $records; do
-  for d in 1 2 3; do
-    for ((s = first; s < first + seeds; s++)); do echo "$r $d $s"; done
-  done
-done >"$work/jobs"
 
 export tool data work
+# Never fails: a failed run is a line of the table, with its exit status.
 play() {
   local r="$1" d="$2" s="$3" line code=0
   line=$("$tool" autoplay --data "$data" --record "$r" --difficulty "$d" --seed "$s" --quiet 2>"$work/err.$r.$d.$s") || code=$?
@@ -44,7 +36,10 @@ play() {
 }
 export -f play
 start=$(date +%s)
-xargs -P "$jobs" -L 1 bash -c 'play "$@"' _ <"$work/jobs" >"$work/results"
+record_args=()
+[ -z "$records" ] || record_args=(--records "$records")
+scripts/each_game.sh --data "$data" "${record_args[@]}" --difficulties "1 2 3" --seeds "$(seq "$first" $((first + seeds - 1)))" \
+  --jobs "$jobs" -- play >"$work/results"
 elapsed=$(( $(date +%s) - start ))
 
 awk -v seeds="$seeds" -v elapsed="$elapsed" '

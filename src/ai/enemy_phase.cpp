@@ -14,27 +14,27 @@ namespace {
 
 using game::GameState;
 
-void copyTargetToDestination(game::UnitRecord& u) {
-  u.X2 = u.X3;
-  u.Y2 = u.Y3;
-}
+// The unit's target (a lane end, a zone's centre, a port) as its destination.
+Cell target(const game::UnitRecord& u) { return {u.X3, u.Y3}; }
+// The destination the unit already has: a holding unit and port artillery keep it.
+Cell heldDestination(const game::UnitRecord& u) { return {u.X2, u.Y2}; }
 
 }  // namespace
 
-void runEnemyUnit(GameState& gs, int u, const UnitActionFn& act) {
+void runEnemyUnit(GameState& gs, int u, const SubmitFn& submit) {
   // Hunts first, over the slots listed when this unit's turn began; a slot
   // emptied by a kill is passed over.
   const int listed = std::min<int>(gs.AGONIC.count, game::kHuntSlots);
   for (int slot = 1; slot <= listed; ++slot) {
     const int t = gs.AGONIC.units[static_cast<std::size_t>(slot)];
-    if (t != 0) Hunt(gs, t, act);
+    if (t != 0) Hunt(gs, t, submit);
   }
   game::UnitRecord& unit = gs.unit(u);
   if (unit.ACTED) return;
 
   if (game::isPlane(unit.TIP)) {
     // A plane left without a base at setup has no cell to strike from.
-    if (unit.X != 0 && AirDestination(gs, u)) perform(gs, act, u);
+    if (unit.X != 0 && AirDestination(gs, u)) perform(gs, submit, u, target(unit));
     else unit.ACTED = 1;  // nowhere to strike: it sits this turn out
     return;
   }
@@ -62,41 +62,37 @@ void runEnemyUnit(GameState& gs, int u, const UnitActionFn& act) {
 
   switch (unit.STANJE) {
     case game::ToLane:
-      copyTargetToDestination(unit);
-      perform(gs, act, u);
+      perform(gs, submit, u, target(unit));
       LaneReachedTest(gs, u);
       break;
     case game::Patrol:
       PatrolStep(gs, u);
-      copyTargetToDestination(unit);
-      perform(gs, act, u);
+      perform(gs, submit, u, target(unit));
       break;
     case game::ToZone:
-      copyTargetToDestination(unit);
-      perform(gs, act, u);
+      perform(gs, submit, u, target(unit));
       ArrivalInZone(gs, u);
       break;
     case game::SeekSector:
       AssignSector(gs, g);
       if (unit.STANJE != game::Hold) {
         SendGroupToLanes(gs, g);
-        copyTargetToDestination(unit);
+        perform(gs, submit, u, target(unit));
+      } else {
+        perform(gs, submit, u, heldDestination(unit));
       }
-      perform(gs, act, u);
       break;
     case game::ToPort: {
       const int p = portOfZone(gs, unit.ZONA);
       if (p != 0) {
         unit.X3 = gs.ports[static_cast<std::size_t>(p)].X;
         unit.Y3 = gs.ports[static_cast<std::size_t>(p)].Y;
-        copyTargetToDestination(unit);
+        perform(gs, submit, u, target(unit));
       } else {
         // A zone without a port gives nothing to steer for: hold the cell and
         // scan (a destination of 0, 0 would steer towards the map's corner).
-        unit.X2 = unit.X;
-        unit.Y2 = unit.Y;
+        perform(gs, submit, u, {unit.X, unit.Y});
       }
-      perform(gs, act, u);
       break;
     }
     default:
@@ -104,20 +100,20 @@ void runEnemyUnit(GameState& gs, int u, const UnitActionFn& act) {
   }
 }
 
-void EnemyPhase(GameState& gs, const UnitActionFn& act) {
+void EnemyPhase(GameState& gs, const SubmitFn& submit) {
   engine::beginEnemyPhase(gs);
   const int last = lastEnemyUnit(gs);
   for (int u = firstEnemyUnit(); u <= last; ++u) {
     const game::UnitRecord& unit = gs.unit(u);
-    if (unit.ALIVE && !unit.ACTED && game::isPortArtillery(unit.TIP)) perform(gs, act, u);
+    if (unit.ALIVE && !unit.ACTED && game::isPortArtillery(unit.TIP)) perform(gs, submit, u, heldDestination(unit));
   }
   for (int u = firstEnemyUnit(); u <= last; ++u) {
     const game::UnitRecord& unit = gs.unit(u);
-    if (unit.ALIVE && !unit.ACTED && unit.STANJE == game::Hold) perform(gs, act, u);
+    if (unit.ALIVE && !unit.ACTED && unit.STANJE == game::Hold) perform(gs, submit, u, heldDestination(unit));
   }
   for (int u = firstEnemyUnit(); u <= last; ++u) {
     const game::UnitRecord& unit = gs.unit(u);
-    if (unit.ALIVE && !unit.ACTED) runEnemyUnit(gs, u, act);
+    if (unit.ALIVE && !unit.ACTED) runEnemyUnit(gs, u, submit);
   }
   PortAttack(gs);
   PortAttack(gs);

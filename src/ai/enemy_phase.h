@@ -10,10 +10,10 @@ struct GameState;
 
 namespace ai {
 
-// The whole enemy phase, every unit acting through `act`.
-void EnemyPhase(game::GameState& gs, const UnitActionFn& act);
+// The whole enemy phase, every unit's order given through `submit`.
+void EnemyPhase(game::GameState& gs, const SubmitFn& submit);
 
 // Step 6 for one unit: its hunts, then its own order.
-void runEnemyUnit(game::GameState& gs, int u, const UnitActionFn& act);
+void runEnemyUnit(game::GameState& gs, int u, const SubmitFn& submit);
 
 }  // namespace ai

@@ -2,12 +2,11 @@
 
 #include "ai/enemy_phase.h"
 #include "ai/port_rules.h"
-#include "engine/unit_action.h"
 #include "game/game_state.h"
 
 namespace ai {
 
-void ComputerOpponent::runPhase(game::GameState& gs) { ai::EnemyPhase(gs, engine::UnitAction); }
+void ComputerOpponent::runPhase(game::GameState& gs) { ai::EnemyPhase(gs, submitToRules); }
 
 void ComputerOpponent::portTaken(game::GameState& gs, int port, int unit, bool byPlayer) {
   PortTaken(gs, port, unit, byPlayer);

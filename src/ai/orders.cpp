@@ -7,6 +7,7 @@
 
 #include "ai/groups.h"
 #include "ai/tables.h"
+#include "engine/orders.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 
@@ -36,11 +37,17 @@ bool inPass(int pass, int cls) {
 
 }  // namespace
 
-void perform(GameState& gs, const UnitActionFn& act, int n) {
-  if (act) act(gs, n);
+game::Order actOrder(int n, Cell to) {
+  return {.kind = game::OrderKind::Act, .unit = n, .x = to.x, .y = to.y, .side = game::kSide2};
+}
+
+void perform(GameState& gs, const SubmitFn& submit, int n, Cell to) {
+  if (submit) submit(gs, actOrder(n, to));
   // Every action counts, whatever the action did: no unit runs twice a phase.
   gs.unit(n).ACTED = 1;
 }
+
+void submitToRules(GameState& gs, const game::Order& order) { engine::apply(gs, order); }
 
 void LaneReachedTest(GameState& gs, int u) {
   game::UnitRecord& unit = gs.unit(u);
@@ -146,10 +153,10 @@ int Reach(const GameState& gs, int u, int x, int y) {
 
 int standOffRings(int cls) {
   if (cls == 20 || cls == 23 || cls == 26 || cls == 30) return 1;
-  if ((cls >= 10 && cls <= 19) || (cls >= 40 && cls <= 49) || (cls >= 80 && cls <= 83)) return 2;
-  if ((cls >= 50 && cls <= 59) || (cls >= 86 && cls <= 89)) return 3;
-  if (cls >= 60 && cls <= 69) return 4;
-  if (cls >= 70 && cls <= 79) return 5;
+  if (game::isSubmarine(cls) || game::isDestroyer(cls) || (cls >= 80 && cls <= 83)) return 2;
+  if (game::isCruiser(cls) || (cls >= 86 && cls <= 89)) return 3;
+  if (game::isBattleship(cls)) return 4;
+  if (game::isCarrier(cls)) return 5;
   return 1;
 }
 
@@ -163,7 +170,7 @@ Cell ApproachCell(const GameState& gs, int u, int x, int y) {
     for (int i = kRings[static_cast<std::size_t>(r)][0]; i <= kRings[static_cast<std::size_t>(r)][1]; ++i) {
       const int cx = x + ring[static_cast<std::size_t>(i)].dx, cy = y + ring[static_cast<std::size_t>(i)].dy;
       if (!gs.onMap(cx, cy)) continue;
-      if (gs.cell(cx, cy) >= 60000) continue;
+      if (game::isUnitValue(gs.cell(cx, cy))) continue;
       if (!air && isLand(gs, cx, cy)) continue;
       const int ddx = cx - unit.X, ddy = cy - unit.Y;
       if (ddx * ddx + ddy * ddy > reach2) continue;
@@ -172,7 +179,7 @@ Cell ApproachCell(const GameState& gs, int u, int x, int y) {
   return {};
 }
 
-void Hunt(GameState& gs, int t, const UnitActionFn& act) {
+void Hunt(GameState& gs, int t, const SubmitFn& submit) {
   if (!GameState::isUnitNumber(t)) return;
   for (int pass = 1; pass <= 3; ++pass) {
     // Each round runs one unit, which then counts as having acted, so a pass
@@ -194,13 +201,13 @@ void Hunt(GameState& gs, int t, const UnitActionFn& act) {
       }
       if (hunter == 0) break;
       game::UnitRecord& h = gs.unit(hunter);
-      h.X2 = static_cast<std::uint8_t>(to.x);
-      h.Y2 = static_cast<std::uint8_t>(to.y);
       if (game::isPlane(h.TIP)) {
-        h.X3 = h.X2;
-        h.Y3 = h.Y2;
+        // A hunting plane notes the cell as its destination too; its order
+        // gives the strike's centre.
+        h.X2 = static_cast<std::uint8_t>(to.x);
+        h.Y2 = static_cast<std::uint8_t>(to.y);
       }
-      perform(gs, act, hunter);
+      perform(gs, submit, hunter, to);
     }
   }
 }

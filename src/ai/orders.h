@@ -1,8 +1,10 @@
 // The opponent's orders: patrolling a lane, air strikes around a base, the
 // hunt for player units fired at this phase, and the attack on player ports.
-// Each order sets the unit's destination and then runs the unit action.
+// Each decision ends in one Act order for the unit, given like a player's.
 #pragma once
 #include <functional>
+
+#include "game/order.h"
 
 namespace game {
 struct GameState;
@@ -10,16 +12,20 @@ struct GameState;
 
 namespace ai {
 
-// The unit action as the opponent runs it: the engine's in play, a stand-in in
-// tests. After it the unit counts as having acted.
-using UnitActionFn = std::function<void(game::GameState&, int)>;
-void perform(game::GameState& gs, const UnitActionFn& act, int n);
-
 struct Cell {
   int x = 0;
   int y = 0;
   bool operator==(const Cell&) const = default;
 };
+
+// Where the opponent's orders go: engine::apply in play, a stand-in in tests.
+using SubmitFn = std::function<void(game::GameState&, const game::Order&)>;
+// The computer's order for unit n: towards `to` (a plane: strikes around it).
+game::Order actOrder(int n, Cell to);
+// Submits it; after it the unit counts as having acted, whatever the rules did.
+void perform(game::GameState& gs, const SubmitFn& submit, int n, Cell to);
+// engine::apply, for the opponent in play.
+void submitToRules(game::GameState& gs, const game::Order& order);
 
 // After a move towards its lane: close enough, the unit starts to patrol.
 void LaneReachedTest(game::GameState& gs, int u);
@@ -38,7 +44,7 @@ Cell ApproachCell(const game::GameState& gs, int u, int x, int y);
 int standOffRings(int cls);
 // Every computer unit that can get to player unit t converges on it: air
 // units first, then ships and submarines, then the rest.
-void Hunt(game::GameState& gs, int t, const UnitActionFn& act);
+void Hunt(game::GameState& gs, int t, const SubmitFn& submit);
 // Every AttackPeriod turns: send a group from a neighbouring zone towards a
 // player major port that no computer group covers.
 void PortAttack(game::GameState& gs);

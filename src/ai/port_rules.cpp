@@ -1,7 +1,6 @@
 #include "ai/port_rules.h"
 
 #include "ai/tables.h"
-#include "engine/movement.h"
 #include "game/game_state.h"
 
 namespace ai {
@@ -15,10 +14,10 @@ bool portObjective(const GameState& gs) {
   return t == game::ObjectiveConquerPorts || t == game::ObjectiveDefendPorts;
 }
 
-// The first group standing in the port's zone (a port without a zone has none).
+// The first group standing in the port's zone. A port outside every zone
+// (zone 0) is matched like any other: by the first group with zone 0.
 game::Group* groupOfPortZone(GameState& gs, int k) {
   const int zone = gs.ports[static_cast<std::size_t>(k)].LUKA_ZONE;
-  if (zone == 0) return nullptr;
   for (int g = 1; g <= lastGroup(gs); ++g)
     if (gs.groups[static_cast<std::size_t>(g)].ZONA_GRUPE == zone) return &gs.groups[static_cast<std::size_t>(g)];
   return nullptr;
@@ -31,8 +30,9 @@ void GuardPort(GameState& gs, int k, int u) {
   if (!grp) return;
   for (std::uint16_t n : grp->BRODOVI)
     if (GameState::isUnitNumber(n)) gs.unit(n).STANJE = game::SeekSector;
-  // When the stern took the port, the ship itself becomes the guard.
-  gs.unit(engine::shipOf(u)).STANJE = game::Hold;
+  // The record that took the port holds: when that is a two-cell ship's stern,
+  // only the stern's record is put on hold and the ship keeps its state.
+  gs.unit(u).STANJE = game::Hold;
 }
 
 void RetakePort(GameState& gs, int k) {

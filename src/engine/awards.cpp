@@ -198,29 +198,29 @@ const std::array<std::vector<TallySlot>, 13>& tallySlots() {
 
 // The row of the summary a lost class is pictured in; 0 for none.
 int pictureRow(int cls) {
-  if (cls >= 70 && cls <= 79) return 1;
-  if (cls >= 60 && cls <= 69) return 3;
-  if (cls >= 50 && cls <= 59) return 5;
-  if (cls >= 40 && cls <= 49) return 7;
+  if (game::isCarrier(cls)) return 1;
+  if (game::isBattleship(cls)) return 3;
+  if (game::isCruiser(cls)) return 5;
+  if (game::isDestroyer(cls)) return 7;
   if (cls >= 20 && cls <= 30) return 8;
-  if (cls >= 10 && cls <= 19) return 9;
-  if (cls >= 80 && cls <= 89) return 10;
-  if ((cls >= 2 && cls <= 9) || (cls >= 90 && cls <= 99)) return 12;
+  if (game::isSubmarine(cls)) return 9;
+  if (game::isPlane(cls)) return 10;
+  if ((cls >= 2 && cls <= 9) || game::isAuxiliary(cls)) return 12;
   return 0;
 }
 
-const char* resultName(int result) {
+}  // namespace
+
+std::string resultName(int result) {
   switch (result) {
     case game::Defeat: return "DEFEAT";
     case game::MinorVictory: return "MINOR VICTORY";
     case game::Victory: return "VICTORY";
     case game::MajorVictory: return "MAJOR VICTORY";
     case game::Aborted: return "MISSION ABORTED";
-    default: return "";
+    default: return {};
   }
 }
-
-}  // namespace
 
 LossBlock lossBlock(const GameState& gs, int side) {
   LossBlock block;

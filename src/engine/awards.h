@@ -42,6 +42,10 @@ void payEndBonus(game::GameState& gs);
 // sets PCVALUE to 0).
 std::uint16_t MaximumScore(game::GameState& gs);
 
+// The player's result as the end-of-mission screen names it ("MINOR VICTORY"),
+// empty for a code that is no result.
+std::string resultName(int result);
+
 // Rank numbers: 16 (best) .. 28 for a mission, 1 (best) .. 28 for a campaign.
 int MissionRankNumber(game::GameState& gs);
 int CampaignRankNumber(const game::GameState& gs);

@@ -27,24 +27,12 @@ bool onMajorPort(const GameState& gs, int n) {
   return p == 1 || p == 2;
 }
 
-void playerFirePhase(GameState& gs, int n) {
+// The player's unit shows its contacts and waits for its target (order mode
+// 2, the HQ disabled); Fire orders resume it, one shot each.
+void playerFirePhase(GameState& gs, int /*n*/) {
   const game::ContactList& list = gs.AODSTREL;
   for (int i = 1; i <= list.count; ++i) RevealContact(gs, list.units[static_cast<std::size_t>(i)]);
-  for (;;) {
-    gs.G_MOD_IGRE = game::AwaitingFireTarget;
-    gs.fe().setHQEnabled(false);
-    gs.fe().runFireInput();
-    if (gs.G_MOD_IGRE == game::AwaitingFireTarget) {
-      // No shot can come (no window to click in): leave the fire phase.
-      gs.G_MOD_IGRE = game::MovementOrders;
-      gs.fe().setHQEnabled(true);
-      return;
-    }
-    if (gs.unit(n).PALJBA == 0) return;
-    bool any = false;
-    for (int i = 1; i <= list.count; ++i) any = any || contactExists(gs, list.units[static_cast<std::size_t>(i)]);
-    if (!any) return;
-  }
+  AwaitFireTarget(gs);
 }
 
 void addToHuntList(GameState& gs, int c) {
@@ -79,6 +67,19 @@ void enemyFirePhase(GameState& gs, int n) {
     if (gs.unit(c).X != 0) addToHuntList(gs, c);
 }
 }  // namespace
+
+void AwaitFireTarget(GameState& gs) {
+  gs.G_MOD_IGRE = game::AwaitingFireTarget;
+  gs.fe().setHQEnabled(false);
+}
+
+bool FireGoesOn(const GameState& gs, int n) {
+  if (gs.unit(n).PALJBA == 0) return false;
+  const game::ContactList& list = gs.AODSTREL;
+  for (int i = 1; i <= list.count; ++i)
+    if (contactExists(gs, list.units[static_cast<std::size_t>(i)])) return true;
+  return false;
+}
 
 std::vector<int> enemyTargetOrder(const GameState& gs) {
   const game::ContactList& list = gs.AODSTREL;
@@ -122,13 +123,13 @@ bool CanFire(const GameState& gs, int s, int t) {
 
 int pauseAfterShot(int cls, bool destroyed) {
   if (destroyed) return 1560;
-  if (cls >= 10 && cls <= 19) return 1080;
-  if (cls >= 20 && cls <= 39) return 322;
-  if (cls >= 40 && cls <= 49) return 466;
-  if (cls >= 50 && cls <= 59) return 416;
-  if (cls >= 60 && cls <= 69) return 484;
+  if (game::isSubmarine(cls)) return 1080;
+  if (game::isLightEscort(cls)) return 322;
+  if (game::isDestroyer(cls)) return 466;
+  if (game::isCruiser(cls)) return 416;
+  if (game::isBattleship(cls)) return 484;
   if (cls >= 70 && cls <= 89) return 1000;
-  if (cls >= 100 && cls <= 109) return 420;
+  if (game::isPortArtillery(cls)) return 420;
   return 0;
 }
 
@@ -137,7 +138,16 @@ void Shot(GameState& gs, int s, int t) {
   game::UnitRecord& target = gs.unit(t);
   game::UnitRecord& shooter = gs.unit(s);
   const bool twoCell = game::isTwoCell(target.TIP);
-  CentreViewOnUnit(gs, t);
+  // ENHANCED keeps the view still while shooter and target are both in it,
+  // so the next click of the same fire phase finds the target where it was.
+  const auto inView = [&gs](const game::UnitRecord& u) {
+    const game::ViewState& v = gs.view;
+    return u.X > v.ViewOriginX && u.X <= v.ViewOriginX + v.ViewCells && u.Y > v.ViewOriginY &&
+           u.Y <= v.ViewOriginY + v.ViewCells;
+  };
+  const bool stayPut = gs.fe().enhanced() && inView(shooter) && inView(target) &&
+                       (!twoCell || inView(gs.unit(t + game::kSecondCellOffset)));
+  if (!stayPut) CentreViewOnUnit(gs, t);
 
   if (target.OKLOP > 0) --target.OKLOP;
   const bool kill = target.OKLOP == 0;
@@ -160,12 +170,12 @@ void Shot(GameState& gs, int s, int t) {
   int air = target.HITBY / 100, gun = (target.HITBY / 10) % 10, torpedo = target.HITBY % 10;
   if (cls >= 70 && cls <= 89) air = 1;
   if (cls >= 20 && cls <= 69) gun = 2;
-  if (cls >= 10 && cls <= 19) torpedo = 3;
+  if (game::isSubmarine(cls)) torpedo = 3;
   target.HITBY = static_cast<std::uint8_t>(air * 100 + gun * 10 + torpedo);
   if (isPlayerSide(t) && game::isPortArtillery(cls)) target.HITBYPORT = 4;
 
-  // The player's own hits are reported with the lines an enemy's give.
-  if (isPlayerSide(s) && !isPlayerSide(t) && !kill) ReportAttack(gs, t, s);
+  // ENHANCED reports the player's own hits with the lines an enemy's give.
+  if (gs.fe().enhanced() && isPlayerSide(s) && !isPlayerSide(t) && !kill) ReportAttack(gs, t, s);
   if (kill) Destroy(gs, t);
 
   if (isPlayerSide(s)) {
@@ -185,10 +195,14 @@ void Destroy(GameState& gs, int t) {
   const int cls = u.TIP;
   const bool player = isPlayerSide(t);
   Award(gs, player ? kAwardLoss : kAwardKill, cls);
-  // Losses on both sides are told: the player's and what the player sank.
-  gs.fe().insertMessage(unitLine(gs, t) + "     " +
-                        (game::isPlane(cls) || game::isPortArtillery(cls) ? "destroyed" : "sank") + " at " +
-                        std::to_string(u.X) + "-" + std::to_string(u.Y));
+  // The player's losses are told; ENHANCED tells what the player sank too,
+  // and says "destroyed" for port artillery as for planes.
+  const bool enhanced = gs.fe().enhanced();
+  if (player || enhanced) {
+    const bool destroyed = game::isPlane(cls) || (enhanced && game::isPortArtillery(cls));
+    gs.fe().insertMessage(unitLine(gs, t) + "     " + (destroyed ? "destroyed" : "sank") + " at " +
+                          std::to_string(u.X) + "-" + std::to_string(u.Y));
+  }
   gs.fe().showUnitData(t, false);
   const bool twoCell = game::isTwoCell(cls);
   if (twoCell && isDiagonal(u.HEADING)) RemoveHullHalves(gs, t);
@@ -233,10 +247,17 @@ void ReportAttack(GameState& gs, int t, int s) {
   const game::UnitRecord& u = gs.unit(t);
   const int cls = gs.unit(s).TIP;
   std::string word;
-  if (cls >= 10 && cls <= 19 && u.HITBY % 10 != 0) word = " torpedo ";
+  if (game::isSubmarine(cls) && u.HITBY % 10 != 0) word = " torpedo ";
   if (cls >= 20 && cls <= 69 && (u.HITBY / 10) % 10 != 0) word = " artillery ";
   if (cls >= 70 && cls <= 89 && u.HITBY / 100 != 0) word = " air ";
-  if (cls >= 100 && cls <= 109 && u.HITBYPORT != 0) word = " port artillery ";
+  if (game::isPortArtillery(cls) && u.HITBYPORT != 0) word = " port artillery ";
+  // ENHANCED names an enemy shooter in sight and frames it (an unseen one stays unseen).
+  const game::UnitRecord& shooter = gs.unit(s);
+  if (gs.fe().enhanced() && isEnemySide(s) && shooter.VID == 1 && shooter.X != 0) {
+    gs.fe().insertMessage("          hit by " + unitLine(gs, s) + " from " + std::to_string(shooter.X) + "-" +
+                          std::to_string(shooter.Y));
+    gs.fe().showShooter(s);
+  }
   // The list takes lines at the top: the attack line first puts it second.
   gs.fe().insertMessage("          -under" + word + "attack");
   gs.fe().insertMessage(unitLine(gs, t));

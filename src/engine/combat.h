@@ -10,9 +10,16 @@ struct GameState;
 
 namespace engine {
 
-// After a scan that found contacts: the player picks targets one click per
-// shot; an enemy unit fires at its contacts by priority.
+// After a scan that found contacts: an enemy unit fires at its contacts by
+// priority; a player unit reveals them and waits for its target (order mode
+// 2), one Fire order per shot.
 void FirePhase(game::GameState& gs, int shooter);
+
+// Order mode 2 with the HQ button disabled: the selected unit waits for a target.
+void AwaitFireTarget(game::GameState& gs);
+// After a shot: whether player unit n fires again (it has fire points left
+// and one of the scan's contacts is still on the map).
+bool FireGoesOn(const game::GameState& gs, int n);
 
 // The order in which an enemy unit fires at its contacts (objective convoy
 // classes and ships on major ports first, then the highest class).

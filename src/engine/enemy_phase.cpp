@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/turn_cycle.h"
+#include "engine/visibility.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 
@@ -39,6 +40,9 @@ void reloadEnemyFire(game::GameState& gs) {
   }
 }
 
-void endEnemyPhase(game::GameState& gs) { gs.fe().setEnemyPhaseRunning(false); }
+void endEnemyPhase(game::GameState& gs) {
+  Side2ContactsGoDark(gs);
+  gs.fe().setEnemyPhaseRunning(false);
+}
 
 }  // namespace engine

@@ -24,7 +24,7 @@ game::Opponent& opponent(game::GameState& gs);
 void beginEnemyPhase(game::GameState& gs);
 // Reload: every enemy unit on the map gets its class's fire points.
 void reloadEnemyFire(game::GameState& gs);
-// End: the enemy-phase flag cleared.
+// End: side 2's contacts go out of sight in its own view, the enemy-phase flag cleared.
 void endEnemyPhase(game::GameState& gs);
 
 }  // namespace engine

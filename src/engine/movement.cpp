@@ -84,7 +84,7 @@ std::string unitLine(const GameState& gs, int n) {
 bool isPlayerSide(int n) { return game::IsPlayerUnit(n); }
 
 int shipOf(int n) {
-  if ((n > 60100 && n < 60200) || n > 60300) return n - game::kSecondCellOffset;
+  if (game::isSecondCell(n)) return n - game::kSecondCellOffset;
   return n;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/game_state.h"
 #include "game/hull_halves.h"
 
 namespace game {
@@ -37,7 +38,7 @@ std::string trimmed(const std::string& s);
 // True for units of the player (first cells and second cells).
 bool isPlayerSide(int n);
 // True for the computer's units and their second cells.
-inline bool isEnemySide(int n) { return n > 60200; }
+inline bool isEnemySide(int n) { return game::isComputerSide(n); }
 // A second-cell number of either side reduced to its ship.
 int shipOf(int n);
 

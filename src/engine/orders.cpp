@@ -5,6 +5,7 @@
 #include "engine/combat.h"
 #include "engine/movement.h"
 #include "engine/port_rules.h"
+#include "engine/purchase.h"
 #include "engine/reachable.h"
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
@@ -41,7 +42,47 @@ void clearGroup(GameState& gs) {
   gs.G_MOD_GRUPNI = game::NoGroupPicked;
 }
 
+// A unit's action stopped in its fire phase: only Fire and HoldFire go on with it.
+bool waitingForTarget(const GameState& gs) { return gs.G_MOD_IGRE == game::AwaitingFireTarget && gs.action.unit != 0; }
+
+// The first living player unit on the map that has not acted (a plane still
+// in the deployment panel takes no order), or 0.
+int firstToAct(const GameState& gs) {
+  for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs.BrBROD; ++n) {
+    const UnitRecord& u = gs.unit(n);
+    if (u.ALIVE && !u.ACTED && u.X != 0) return n;
+  }
+  return 0;
+}
+
+// A side-2 unit's action: its own unit, one that has not acted this phase,
+// and a cell on the map or 0, 0 (the destination a holding unit keeps).
+Refusal checkAct(const GameState& gs, const Order& o) {
+  if (o.side != game::kSide2) return Refusal::WrongSide;
+  if (game::IsPlayerUnit(o.unit)) return Refusal::WrongSide;
+  if (o.unit <= game::kComputerBase || o.unit > game::kComputerBase + game::kMaxComputerUnits) return Refusal::NoUnit;
+  const UnitRecord& u = gs.unit(o.unit);
+  if (!u.ALIVE || u.ACTED) return Refusal::NoUnit;
+  if (o.x < 0 || o.y < 0 || o.x > gs.MapW || o.y > gs.MapH) return Refusal::OffMap;
+  return Refusal::None;
+}
+
+void act(GameState& gs, const Order& o) {
+  UnitRecord& u = gs.unit(o.unit);
+  if (game::isPlane(u.TIP)) {
+    u.X3 = static_cast<std::uint8_t>(o.x);
+    u.Y3 = static_cast<std::uint8_t>(o.y);
+  } else {
+    u.X2 = static_cast<std::uint8_t>(o.x);
+    u.Y2 = static_cast<std::uint8_t>(o.y);
+  }
+  UnitAction(gs, o.unit);
+}
+
 Refusal check(GameState& gs, const Order& o) {
+  if (o.kind == OrderKind::Act) return checkAct(gs, o);
+  // Every click order is side 1's: the rules give side 2 no selection of its own.
+  if (o.side != game::kSide1) return Refusal::WrongSide;
   switch (o.kind) {
     case OrderKind::Select:
       if (!movementOrders(gs)) return Refusal::WrongMode;
@@ -71,8 +112,8 @@ Refusal check(GameState& gs, const Order& o) {
       if (!gs.onMap(o.x, o.y)) return Refusal::OffMap;
       if (gs.G_MOD_IGRE != game::AwaitingFireTarget) return Refusal::WrongMode;
       const int t = gs.cell(o.x, o.y);
-      const bool enemy = t > 60200 && GameState::isUnitNumber(t);
-      const bool reserved = t >= 60091 && t <= 60099;
+      const bool enemy = game::isComputerSide(t) && GameState::isUnitNumber(t);
+      const bool reserved = game::isReservedSlot(t);
       if (!enemy && !reserved) return Refusal::NoTarget;
       // The cell's number goes to the shot unchanged: it reduces a second cell to its ship.
       if (gs.unit(t).VID != 1 || !CanFire(gs, gs.GMARKobj, t)) return Refusal::NoTarget;
@@ -92,11 +133,27 @@ Refusal check(GameState& gs, const Order& o) {
       if (!game::IsPlayerUnit(o.unit)) return Refusal::NoUnit;
       return RepairEnabled(gs, o.unit) ? Refusal::None : Refusal::NotAvailable;
     case OrderKind::NextUnit:
+      // The unit waiting for its target keeps the selection until its fire phase is over.
+      return waitingForTarget(gs) ? Refusal::WrongMode : Refusal::None;
     case OrderKind::BeginAirDeployment:
     case OrderKind::EndAirDeployment:
       return Refusal::None;
     case OrderKind::EndMission:
-      return gs.MissionOver ? Refusal::WrongMode : Refusal::None;
+      return gs.MissionOver || waitingForTarget(gs) ? Refusal::WrongMode : Refusal::None;
+    case OrderKind::EndTurn:
+      if (!movementOrders(gs) || gs.G_MOD_GRUPNI != game::NoGroupPicked || gs.MissionOver) return Refusal::WrongMode;
+      return firstToAct(gs) != 0 ? Refusal::None : Refusal::NoUnit;
+    case OrderKind::HoldFire:
+      return waitingForTarget(gs) ? Refusal::None : Refusal::WrongMode;
+    case OrderKind::Purchase: {
+      if (waitingForTarget(gs)) return Refusal::WrongMode;
+      const PurchaseOutcome p = PurchaseCheck(gs, gs.purchase, o.unit, o.x != 0);
+      return p == PurchaseOutcome::Bought || p == PurchaseOutcome::Removed ? Refusal::None : Refusal::NotBought;
+    }
+    case OrderKind::FinishPurchase:
+      return waitingForTarget(gs) ? Refusal::WrongMode : Refusal::None;
+    case OrderKind::Act:
+      break;
   }
   return Refusal::WrongMode;
 }
@@ -155,6 +212,8 @@ void selectArea(GameState& gs, const Order& o) {
 // The group keeps its shape around the destination: each unit's offset from
 // the group's centre, dropped on an axis where it would leave the map. The
 // nearest units move first.
+void groupGoesOn(GameState& gs, std::size_t from);
+
 void groupMove(GameState& gs, int dx0, int dy0) {
   Deselect(gs);
   std::vector<std::uint16_t> list;
@@ -198,19 +257,35 @@ void groupMove(GameState& gs, int dx0, int dy0) {
   gs.fe().showGroupOrder(dx0, dy0);
   Wait(gs, 800);
   gs.fe().showGroupOrder(dx0, dy0);
-  for (int n : list) {
+  groupGoesOn(gs, 0);
+}
+
+void endGroupMove(GameState& gs) {
+  gs.GroupList.clear();
+  gs.G_MOD_GRUPNI = game::NoGroupPicked;
+  if (!gs.MissionOver && !gs.fe().quitRequested()) SelectNextUnit(gs);
+}
+
+// The group's units from index `from` on act in turn; a unit that stops in its
+// fire phase stops the group with it until its last shot.
+void groupGoesOn(GameState& gs, std::size_t from) {
+  const std::vector<std::uint16_t> list = gs.GroupList;
+  for (std::size_t i = from; i < list.size(); ++i) {
+    const int n = list[i];
     if (gs.fe().quitRequested() || gs.MissionOver) break;
     gs.G_MOD_GRUPNI = game::GroupMoving;
     gs.GMARKobj = static_cast<std::uint16_t>(n);
     gs.NewContact = 0;
     UnitAction(gs, n);
+    if (waitingForTarget(gs)) {
+      gs.action.groupNext = static_cast<int>(i + 1);
+      return;
+    }
     gs.G_MOD_GRUPNI = game::GroupPicked;
     // A new contact stops the group; the rest keep their destinations for later.
     if (gs.NewContact) break;
   }
-  gs.GroupList.clear();
-  gs.G_MOD_GRUPNI = game::NoGroupPicked;
-  if (!gs.MissionOver && !gs.fe().quitRequested()) SelectNextUnit(gs);
+  endGroupMove(gs);
 }
 
 void placePlane(GameState& gs, const Order& o) {
@@ -236,6 +311,28 @@ void stand(GameState& gs, int n) {
   u.X2 = u.X;
   u.Y2 = u.Y;
   UnitAction(gs, n);
+}
+
+// END TURN: each unit still to act gets the STAND a click would give it, the
+// rules choosing the next one after each; the last one's action ends the
+// player phase. A unit that stops in its fire phase holds the rest until its
+// last shot.
+void endTurnGoesOn(GameState& gs, int turn) {
+  while (gs.GVREME == turn && !gs.MissionOver && !gs.fe().quitRequested() && movementOrders(gs)) {
+    int n = gs.GMARKobj;
+    if (!game::IsPlayerUnit(n) || !gs.unit(n).ALIVE || gs.unit(n).ACTED || gs.unit(n).X == 0) {
+      n = firstToAct(gs);
+      if (n == 0 || check(gs, {.kind = OrderKind::Select, .unit = n}) != Refusal::None) break;
+      select(gs, n);
+    }
+    if (check(gs, {.kind = OrderKind::Stand, .unit = n}) != Refusal::None) break;
+    stand(gs, n);
+    if (waitingForTarget(gs)) {
+      gs.action.endTurn = turn;
+      return;
+    }
+    if (gs.GVREME == turn && !gs.unit(n).ACTED) break;  // never loop on a unit the rules let stay
+  }
 }
 
 // The planes off the map go into the deployment panel (HULL 1), numbered in
@@ -270,6 +367,20 @@ void endAirDeployment(GameState& gs) {
   }
 }
 
+// The fire phase is over: the stopped action ends, then the group move or
+// END TURN it was part of goes on.
+void afterFirePhase(GameState& gs) {
+  const GameState::ActionInProgress a = gs.action;
+  gs.action = {};
+  FinishUnitAction(gs, a.unit);
+  if (a.groupNext >= 0) {
+    gs.G_MOD_GRUPNI = game::GroupPicked;
+    if (gs.NewContact) endGroupMove(gs);
+    else groupGoesOn(gs, static_cast<std::size_t>(a.groupNext));
+  }
+  if (a.endTurn >= 0) endTurnGoesOn(gs, a.endTurn);
+}
+
 void carryOut(GameState& gs, const Order& o) {
   switch (o.kind) {
     case OrderKind::Select: select(gs, o.unit); break;
@@ -288,6 +399,20 @@ void carryOut(GameState& gs, const Order& o) {
       Shot(gs, gs.GMARKobj, gs.cell(o.x, o.y));
       gs.G_MOD_IGRE = game::MovementOrders;
       gs.fe().setHQEnabled(true);
+      if (gs.action.unit == 0) break;
+      if (FireGoesOn(gs, gs.action.unit)) AwaitFireTarget(gs);
+      else afterFirePhase(gs);
+      break;
+    case OrderKind::HoldFire:
+      gs.G_MOD_IGRE = game::MovementOrders;
+      gs.fe().setHQEnabled(true);
+      afterFirePhase(gs);
+      break;
+    case OrderKind::EndTurn: endTurnGoesOn(gs, gs.GVREME); break;
+    case OrderKind::Purchase: engine::Purchase(gs, gs.purchase, o.unit, o.x != 0, {}); break;
+    case OrderKind::FinishPurchase:
+      Finish(gs, gs.purchase, {});
+      gs.purchase.clear();
       break;
     case OrderKind::Stand: stand(gs, o.unit); break;
     case OrderKind::Repair: Repair(gs); break;
@@ -299,6 +424,7 @@ void carryOut(GameState& gs, const Order& o) {
       gs.MissionResult = game::Aborted;
       EndOfMission(gs);
       break;
+    case OrderKind::Act: act(gs, o); break;
   }
 }
 
@@ -316,10 +442,12 @@ OrderResult apply(GameState& gs, const Order& order) {
   return {};
 }
 
+bool awaitingFire(const GameState& gs) { return waitingForTarget(gs); }
+
 int playerUnitAt(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return 0;
   const int v = gs.cell(x, y);
-  if (!(v > game::kPlayerBase && v < 60200)) return 0;
+  if (!(v > game::kPlayerBase && v < game::kComputerBase)) return 0;
   return v > game::kPlayerBase + game::kSecondCellOffset ? v - game::kSecondCellOffset : v;
 }
 
@@ -327,7 +455,7 @@ bool isMoveTarget(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return false;
   const int v = gs.cell(x, y);
   const int T = (game::TerrainAt(gs, x, y) % 100) / 10;
-  return T >= 5 && (v < 60200 || hiddenComputerUnit(gs, v));
+  return T >= 5 && (v < game::kComputerBase || hiddenComputerUnit(gs, v));
 }
 
 std::string_view refusalText(Refusal why) {
@@ -343,6 +471,8 @@ std::string_view refusalText(Refusal why) {
       return "Air unit must be placed on clear land in radius of 3 squares around friendly controlled port";
     case Refusal::NoGroup: return "no group is picked";
     case Refusal::NotAvailable: return "the command is not available";
+    case Refusal::WrongSide: return "the order belongs to the other side";
+    case Refusal::NotBought: return "the purchase rules refuse it";
   }
   return "refused";
 }
@@ -362,6 +492,11 @@ std::string_view kindName(OrderKind kind) {
     case OrderKind::BeginAirDeployment: return "begin air deployment";
     case OrderKind::EndAirDeployment: return "end air deployment";
     case OrderKind::EndMission: return "end mission";
+    case OrderKind::Act: return "act";
+    case OrderKind::EndTurn: return "end turn";
+    case OrderKind::HoldFire: return "hold fire";
+    case OrderKind::Purchase: return "purchase";
+    case OrderKind::FinishPurchase: return "finish purchase";
   }
   return "order";
 }

@@ -5,9 +5,15 @@
 //
 // Watching: when the game state's `orderSink` is set, apply tells it of every
 // order it accepts, before carrying it out, and of every order it refuses.
-// Orders can nest: a move's fire phase takes Fire orders while the Move is
-// still running, so a recorder sees the Move first and then its Fire orders,
-// which is the order a replay has to give them in.
+//
+// The fire phase is an order mode, not a wait: a Move, Stand, GroupMove or
+// EndTurn whose unit's scan finds contacts returns with the order mode at 2
+// (AwaitingFireTarget, the HQ disabled) and `gs.action` naming the unit. Each
+// Fire order is one shot; when the unit's fire points or its contacts are
+// gone the action finishes and the rules go on (the next unit, the rest of
+// the group, the rest of END TURN) inside that last Fire order. HoldFire ends
+// the fire phase without a shot, for a player with no target to give. While a
+// unit waits, every other order is refused (WrongMode).
 #pragma once
 #include <string_view>
 
@@ -37,6 +43,8 @@ OrderResult apply(game::GameState& gs, const Order& order);
 
 // A short English description of a refusal, for logs and replays.
 std::string_view refusalText(Refusal why);
+// Whether a unit's action is stopped in its fire phase, waiting for Fire orders.
+bool awaitingFire(const game::GameState& gs);
 // The kind's name ("move", "place plane"), for logs.
 std::string_view kindName(OrderKind kind);
 

@@ -43,7 +43,7 @@ bool Acceptable(const GameState& gs, int n, int x, int y) {
     for (int j = -1; j <= 1; ++j) {
       if (!gs.onMap(x + i, y + j)) continue;
       const int v = gs.cell(x + i, y + j);
-      if (v > 60200 && v != n && v != n + game::kSecondCellOffset) return false;
+      if (game::isComputerSide(v) && v != n && v != n + game::kSecondCellOffset) return false;
     }
   return true;
 }

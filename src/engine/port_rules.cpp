@@ -87,7 +87,7 @@ bool AirBaseTest(GameState& gs, int x, int y, int o) {
     }
   }
   if (!GameState::inGrid(x, y)) return false;
-  if (gs.cell(x, y) >= 60000) return false;
+  if (game::isUnitValue(gs.cell(x, y))) return false;
   if (!game::isLandCode(game::TerrainAt(gs, x, y))) return false;
   for (int k = 1; k <= gs.portCount() && k <= game::kMaxPorts; ++k) {
     const game::Port& port = gs.ports[static_cast<std::size_t>(k)];

@@ -31,12 +31,11 @@ void ContactFilter(GameState& gs, int v, ContactSide side, int scanner) {
   list.units[static_cast<std::size_t>(++list.count)] = static_cast<std::uint16_t>(v);
 }
 
-void raiseRadarDigit(GameState& gs, int x, int y, int scanner) {
-  std::uint16_t& code = terrainSlot(gs, x, y);
-  const game::CellCode c = game::decodeValue(code);
-  const int cls = gs.unit(scanner).TIP;
+namespace {
+
+// The radar digit o of a cell after a scan of class cls over it.
+int raisedDigit(int o, int cls, bool land) {
   const bool sonar = game::HasSonar(cls);
-  const int o = c.T % 5;
   int d = o;
   switch (o) {
     case 0:
@@ -45,7 +44,33 @@ void raiseRadarDigit(GameState& gs, int x, int y, int scanner) {
     case 3: d = sonar ? 4 : 3; break;
     default: d = 4; break;
   }
-  if (c.land && game::IsAirSearch(cls)) d = (o == 2 || o == 4) ? 4 : 3;
+  if (land && game::IsAirSearch(cls)) d = (o == 2 || o == 4) ? 4 : 3;
+  return d;
+}
+
+// Side 2's scan in its own view: the same digits over the pattern, and the
+// side-1 units it found in sight (both cells of a ship).
+void side2Sees(GameState& gs, int scanner, int x, int y) {
+  const game::CellCode c = game::DecodeCell(gs, x, y);
+  std::uint8_t& d = gs.side2View.radar[GameState::cellIndex(x, y)];
+  d = static_cast<std::uint8_t>(raisedDigit(d, gs.unit(scanner).TIP, c.land));
+}
+
+void side2Reveals(GameState& gs) {
+  for (int i = 1; i <= gs.AODSTREL.count; ++i) {
+    const int n = gs.AODSTREL.units[static_cast<std::size_t>(i)];
+    if (!game::IsPlayerUnit(n) || !gs.unit(n).ALIVE) continue;
+    gs.side2View.seen[static_cast<std::size_t>(n - game::kFirstUnit)] = 1;
+    if (game::isTwoCell(gs.unit(n).TIP)) gs.side2View.seen[static_cast<std::size_t>(n + game::kSecondCellOffset - game::kFirstUnit)] = 1;
+  }
+}
+
+}  // namespace
+
+void raiseRadarDigit(GameState& gs, int x, int y, int scanner) {
+  std::uint16_t& code = terrainSlot(gs, x, y);
+  const game::CellCode c = game::decodeValue(code);
+  const int d = raisedDigit(c.T % 5, gs.unit(scanner).TIP, c.land);
   code = static_cast<std::uint16_t>(c.K * 100 + d * 10 + c.U);
   redrawCell(gs, x, y);
 }
@@ -71,9 +96,10 @@ void Scan(GameState& gs, int n, int radar) {
       if (!inPattern(gs, n, cx, cy, x, y)) continue;
       const int v = gs.cell(x, y);
       if (enemy) {
-        if (v > 60000 && v < 60200) ContactFilter(gs, v, ContactSide::Player, n);
+        if (v > game::kPlayerBase && v < game::kComputerBase) ContactFilter(gs, v, ContactSide::Player, n);
+        if (radar == 1) side2Sees(gs, n, x, y);
       } else if (radar == 1) {
-        if (v > 60200 || (v > 60090 && v < 60100)) ContactFilter(gs, v, ContactSide::Enemy, n);
+        if (game::isComputerSide(v) || game::isReservedSlot(v)) ContactFilter(gs, v, ContactSide::Enemy, n);
         raiseRadarDigit(gs, x, y, n);
       } else {
         std::uint16_t& code = terrainSlot(gs, x, y);
@@ -83,6 +109,7 @@ void Scan(GameState& gs, int n, int radar) {
       }
     }
   if (radar != 1) return;
+  if (enemy) side2Reveals(gs);
   if (!enemy) {
     gs.fe().drawRangeCircle(n);
     gs.fe().setRangeDisplay(true);

@@ -20,7 +20,7 @@ bool hullBlocksLeaving(std::uint16_t overlayValue, int i, int j, bool visibleOnl
 }
 
 bool hiddenComputerUnit(const GameState& gs, int v) {
-  return v > 60200 && GameState::isUnitNumber(v) && gs.unit(v).VID == 0;
+  return game::isComputerSide(v) && GameState::isUnitNumber(v) && gs.unit(v).VID == 0;
 }
 
 ReachableGrid ReachableArea(GameState& gs, int n, int mode) {
@@ -49,10 +49,10 @@ ReachableGrid ReachableArea(GameState& gs, int n, int mode) {
           if (!gs.onMap(x, y) || !grid.contains(x, y)) continue;
           const std::uint16_t v = gs.cell(x, y);
           if (mode == 1) {
-            if (v >= 60000 || grid.at(x, y)) continue;
+            if (game::isUnitValue(v) || grid.at(x, y)) continue;
           } else {
-            const bool terrain = v < 60000;
-            const bool reserved = v >= 60091 && v <= 60099;
+            const bool terrain = !game::isUnitValue(v);
+            const bool reserved = game::isReservedSlot(v);
             if (!terrain && !reserved && !hiddenComputerUnit(gs, v)) continue;
             if (game::decodeValue(terrainSlot(gs, x, y)).T >= 5) continue;
           }
@@ -83,8 +83,8 @@ void ClearReachableShading(GameState& gs, int n) {
     for (int y = u.Y - s; y <= u.Y + s; ++y) {
       if (!gs.onMap(x, y)) continue;
       const std::uint16_t v = gs.cell(x, y);
-      const bool unitThere = v >= 60000;
-      if (unitThere && !(v > 60200 || (v >= 60091 && v <= 60099))) continue;
+      const bool unitThere = game::isUnitValue(v);
+      if (unitThere && !(game::isComputerSide(v) || game::isReservedSlot(v))) continue;
       std::uint16_t& code = terrainSlot(gs, x, y);
       const game::CellCode c = game::decodeValue(code);
       if (c.T < 5) continue;

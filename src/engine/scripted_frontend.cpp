@@ -20,13 +20,6 @@ int ScriptedFrontend::count(const std::string& name) const {
   return n;
 }
 
-long ScriptedFrontend::totalWait() const {
-  long total = 0;
-  for (const Call& c : calls)
-    if (c.name == "wait") total += c.args.at(0);
-  return total;
-}
-
 void ScriptedFrontend::insertMessage(const std::string& line) {
   record("insertMessage", {}, line);
   messages.insert(messages.begin(), line);
@@ -41,24 +34,30 @@ bool ScriptedFrontend::fireAt(int x, int y) {
   return apply(gs_, {.kind = OrderKind::Fire, .x = x, .y = y}).accepted();
 }
 
-void ScriptedFrontend::runFireInput() {
-  record("runFireInput", {gs_.GMARKobj});
+void ScriptedFrontend::answerFire() {
+  while (awaitingFire(gs_))
+    if (!fireOnce()) apply(gs_, {.kind = OrderKind::HoldFire});
+}
+
+bool ScriptedFrontend::fireOnce() {
+  record("awaitingFire", {gs_.GMARKobj});
   while (!fireClicks.empty()) {
     const auto [x, y] = fireClicks.front();
     fireClicks.pop_front();
-    if (fireAt(x, y)) return;
+    if (fireAt(x, y)) return true;
   }
-  if (!autoFire) return;
+  if (!autoFire) return false;
   const game::ContactList& list = gs_.AODSTREL;
   for (int i = 1; i <= list.count; ++i) {
     const int c = list.units[static_cast<std::size_t>(i)];
     const game::UnitRecord& u = gs_.unit(c);
-    if (u.X != 0 && fireAt(u.X, u.Y)) return;
+    if (u.X != 0 && fireAt(u.X, u.Y)) return true;
     if (game::isTwoCell(u.TIP)) {
       const game::UnitRecord& s = gs_.unit(c + game::kSecondCellOffset);
-      if (s.X != 0 && fireAt(s.X, s.Y)) return;
+      if (s.X != 0 && fireAt(s.X, s.Y)) return true;
     }
   }
+  return false;
 }
 
 }  // namespace engine

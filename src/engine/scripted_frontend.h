@@ -1,6 +1,6 @@
 // A Frontend without a screen for tests and the headless tool: it records
-// every call and answers the fire phase by clicking targets, through the same
-// shot logic as the map's right click.
+// every call, and answerFire gives a stopped fire phase its Fire orders as
+// the map's right clicks would.
 #pragma once
 #include <deque>
 #include <string>
@@ -27,10 +27,12 @@ class ScriptedFrontend : public game::Frontend {
 
   // Cells to right-click, one per shot, in order. When they run out and
   // autoFire is set, the first listed contact the shooter can hit is clicked
-  // (its own cell, else its second cell's).
+  // (its own cell, else its second cell's). When no click is accepted the
+  // unit holds its fire.
   std::deque<std::pair<int, int>> fireClicks;
   bool autoFire = true;
   bool active = true;  // what isGameWindowActive answers
+  bool enhancedLook = false;  // what enhanced answers
 
   std::vector<Call> calls;
   // The message list as the player would see it, newest line first.
@@ -39,10 +41,9 @@ class ScriptedFrontend : public game::Frontend {
   // Calls recorded under a name, and how many.
   std::vector<Call> named(const std::string& name) const;
   int count(const std::string& name) const;
-  // The sum of all waits in milliseconds.
-  long totalWait() const;
   void clear() { calls.clear(); messages.clear(); }
 
+  bool enhanced() const override { return enhancedLook; }
   void showMessageBox(const std::string& text) override { record("showMessageBox", {}, text); }
   void drawTerrainCell(std::uint16_t v, int x, int y) override { record("drawTerrainCell", {v, x, y}); }
   void drawUnitCell(int unit) override { record("drawUnitCell", {unit}); }
@@ -51,6 +52,7 @@ class ScriptedFrontend : public game::Frontend {
   void drawRangeCircle(int unit) override { record("drawRangeCircle", {unit}); }
   void setRangeDisplay(bool on) override { record("setRangeDisplay", {on ? 1 : 0}); }
   void drawExplosionFrame(int x, int y, int frame) override { record("drawExplosionFrame", {x, y, frame}); }
+  void showShooter(int unit) override { record("showShooter", {unit}); }
   void repaintMinimap() override { record("repaintMinimap", {}); }
   void paintMinimapCell(int x, int y, int dx, int dy) override { record("paintMinimapCell", {x, y, dx, dy}); }
   void moveMinimapDot(int unit, int fx, int fy, int tx, int ty) override {
@@ -82,9 +84,14 @@ class ScriptedFrontend : public game::Frontend {
   void showTurnReport(int code) override { record("showTurnReport", {code}); }
   void showEndOfMissionScreen() override { record("showEndOfMissionScreen", {}); }
   bool isGameWindowActive() override { return active; }
-  void runFireInput() override;
+
+  // While a unit waits for its target: one Fire order per shot, each
+  // recorded as an "awaitingFire" call with the shooter, until its action is
+  // over (HoldFire when no click is accepted).
+  void answerFire();
 
  private:
+  bool fireOnce();
   // A fire click through the orders; true when it was accepted.
   bool fireAt(int x, int y);
   void record(const char* name, std::vector<int> args, std::string text = {}) {

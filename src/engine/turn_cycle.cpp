@@ -35,7 +35,7 @@ void drawUnit(GameState& gs, int n) {
 
 // The chosen unit becomes the selected one and shows its range and data.
 void takeSelection(GameState& gs, int n) {
-  gs.GMARKobj = n;
+  gs.GMARKobj = static_cast<std::uint16_t>(n);
   UnitRecord& u = gs.unit(n);
   u.SELECTED = 1;
   drawUnit(gs, n);
@@ -136,7 +136,7 @@ void StartPlayerTurn(GameState& gs) {
   }
   gs.fe().repaintUnitsToActStrip();
   if (int n = firstToAct(gs)) {
-    gs.GMARKobj = n;
+    gs.GMARKobj = static_cast<std::uint16_t>(n);
     CentreViewOnUnit(gs, n);
     takeSelection(gs, n);
   }
@@ -299,32 +299,5 @@ void Repair(GameState& gs) {
 }
 
 void Wait(GameState& gs, int milliseconds) { gs.fe().wait(milliseconds); }
-
-namespace {
-class SystemTimeOfDay : public TimeOfDayClock {
- public:
-  std::int64_t millisecondsOfDay() override {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    return ms % 86'400'000;
-  }
-};
-}  // namespace
-
-TimeOfDayClock& systemClock() {
-  static SystemTimeOfDay clock;
-  return clock;
-}
-
-void waitOnClock(TimeOfDayClock& clock, int milliseconds, const std::function<void()>& idle) {
-  constexpr std::int64_t kDay = 86'400'000;
-  const std::int64_t start = clock.millisecondsOfDay();
-  for (;;) {
-    // After midnight the time of day starts again at 0; the difference wraps.
-    const std::int64_t elapsed = ((clock.millisecondsOfDay() - start) % kDay + kDay) % kDay;
-    if (elapsed + 15 >= milliseconds) return;
-    if (idle) idle();
-  }
-}
 
 }  // namespace engine

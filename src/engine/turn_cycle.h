@@ -46,18 +46,4 @@ void Repair(game::GameState& gs);
 // The blocking pause of the rules: the screen's wait, which takes no input.
 void Wait(game::GameState& gs, int milliseconds);
 
-// The time of day in milliseconds (0 .. 86 399 999), so waits can be tested.
-class TimeOfDayClock {
- public:
-  virtual ~TimeOfDayClock() = default;
-  virtual std::int64_t millisecondsOfDay() = 0;
-};
-// The system clock's time of day.
-TimeOfDayClock& systemClock();
-
-// The wait itself, for the screens that implement Frontend::wait: returns once
-// the elapsed time plus 15 ms reaches the request (so 15 ms or less return at
-// once), calling idle() between readings. Elapsed time runs on past midnight.
-void waitOnClock(TimeOfDayClock& clock, int milliseconds, const std::function<void()>& idle);
-
 }  // namespace engine

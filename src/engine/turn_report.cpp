@@ -131,11 +131,4 @@ TurnReportContents turnReportContents(GameState& gs, int code, const std::string
 
 void ShowReport(GameState& gs, int code) { gs.fe().showTurnReport(code); }
 
-bool saveFromTurnReport(GameState& gs, const std::function<bool(GameState&)>& save) {
-  gs.GVREME = static_cast<std::uint16_t>(gs.GVREME - 1);
-  const bool ok = save(gs);
-  gs.GVREME = static_cast<std::uint16_t>(gs.GVREME + 1);
-  return ok;
-}
-
 }  // namespace engine

@@ -64,9 +64,4 @@ std::string remainingTimeText(int deadline, int turn);
 // Shows the window with a report code, modally.
 void ShowReport(game::GameState& gs, int code);
 
-// SAVE GAME in the turn report: the game is saved with the previous turn's
-// counter, so the turn start that follows a load brings it back to this turn.
-// `save` writes the game; its result is passed on.
-bool saveFromTurnReport(game::GameState& gs, const std::function<bool(game::GameState&)>& save);
-
 }  // namespace engine

@@ -33,6 +33,8 @@ void enemyAirStrike(GameState& gs, int n) {
   }
 }
 
+void finish(GameState& gs, int n, bool scanned);
+
 void move(GameState& gs, int n, bool player) {
   game::UnitRecord& u = gs.unit(n);
   if (player && gs.G_MOD_GRUPNI == game::NoGroupPicked) ClearReachableShading(gs, n);
@@ -91,11 +93,27 @@ void UnitAction(GameState& gs, int n) {
   const bool convoyHome = objective.Type == game::ObjectiveEscort && player && ConvoyArrivalTest(gs, n);
   const bool scanned = !neverScans && !convoyHome;
   if (scanned) Scan(gs, n, 1);
+  if (player && gs.G_MOD_IGRE == game::AwaitingFireTarget) {
+    // The fire phase: Fire orders resume the action (FinishUnitAction).
+    gs.action.unit = n;
+    return;
+  }
+  finish(gs, n, scanned);
+}
+
+void FinishUnitAction(GameState& gs, int n) { finish(gs, n, true); }
+
+namespace {
+void finish(GameState& gs, int n, bool scanned) {
+  game::UnitRecord& u = gs.unit(n);
+  const bool player = isPlayerSide(n);
+  const bool enemy = isEnemySide(n);
+  const game::Objective& objective = gs.scenario.Objective1;
   if (player) {
     Wait(gs, 200);
     gs.fe().setRangeDisplay(false);
   }
-  if (scanned && player && n < 60090) gs.fe().drawRangeCircle(n);
+  if (scanned && player && n < game::kReservedFirst - 1) gs.fe().drawRangeCircle(n);
 
   CaptureAfterMove(gs, n, player ? kTakesComputerPorts : kTakesPlayerPorts);
   if (enemy) opponent(gs).unitActed(gs, n);
@@ -105,5 +123,6 @@ void UnitAction(GameState& gs, int n) {
 
   UnitActed(gs, n);
 }
+}  // namespace
 
 }  // namespace engine

@@ -55,7 +55,7 @@ static void drawDot(GameState& gs, int n) {
 
 static void toggleSelectedCircle(GameState& gs) {
   const int s = gs.GMARKobj;
-  if (s > game::kPlayerBase && s < 60090) gs.fe().drawRangeCircle(s);
+  if (s > game::kPlayerBase && s < game::kReservedFirst - 1) gs.fe().drawRangeCircle(s);
 }
 
 void RevealContact(GameState& gs, int n) {
@@ -121,6 +121,24 @@ void ContactsGoDark(GameState& gs) {
       drawDot(gs, s);
       if (isDiagonal(u.HEADING)) PlaceHullHalves(gs, n);
     }
+  }
+}
+
+void Side2ContactsGoDark(GameState& gs) {
+  game::SideView& view = gs.side2View;
+  view.radar.fill(0);
+  view.markers.clear();
+  for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + game::kSecondCellOffset; ++n) {
+    game::UnitRecord& u = gs.unit(n);
+    if (!view.sees(n)) continue;
+    const bool stays = u.ALIVE && (game::isPlane(u.TIP) || game::isPortArtillery(u.TIP));
+    if (stays) continue;
+    view.seen[static_cast<std::size_t>(n - game::kFirstUnit)] = 0;
+    view.seen[static_cast<std::size_t>(n + game::kSecondCellOffset - game::kFirstUnit)] = 0;
+    if (!u.ALIVE || u.X == 0) continue;
+    const int m = markerNumber(u.TIP);
+    if (m == 0 || game::decodeValue(u.POZADINA).portSymbol != 0 || view.markers.size() >= game::kMaxLastSeen) continue;
+    view.markers.push_back({u.X, u.Y, u.TIP, static_cast<std::uint16_t>(n)});
   }
 }
 

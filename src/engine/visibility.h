@@ -19,6 +19,12 @@ void RevealContact(game::GameState& gs, int unit);
 // marker of its class, except in ports.
 void ContactsGoDark(game::GameState& gs);
 
+// The end of side 2's phase in side 2's own view: its radar digits go, its
+// old markers are taken off, and every side-1 ship it has in sight (not
+// planes, not port artillery) goes out of sight behind a marker of its class,
+// except in ports, for a class without a marker, or with 29 markers listed.
+void Side2ContactsGoDark(game::GameState& gs);
+
 // Puts back the terrain the markers covered and empties the marker list.
 void RestoreMarkers(game::GameState& gs);
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -79,9 +80,34 @@ std::optional<fs::path> resolveCaseInsensitive(const fs::path& base,
   return p;
 }
 
+std::string DataOverlay::key(std::string_view relative) {
+  auto parts = DataPaths::components(relative);
+  if (!parts) return {};
+  std::string k;
+  for (const auto& part : *parts) {
+    if (!k.empty()) k += '/';
+    for (char c : part) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return k;
+}
+
+std::optional<std::string> DataPaths::read(std::string_view relative) const {
+  if (overlay_) {
+    auto it = overlay_->bytes.find(DataOverlay::key(relative));
+    if (it != overlay_->bytes.end()) return it->second;
+  }
+  auto path = resolve(relative);
+  if (!path) return std::nullopt;
+  return readWholeFile(*path);
+}
+
 std::optional<fs::path> DataPaths::resolve(std::string_view relative) const {
   auto parts = components(relative);
   if (!parts) return std::nullopt;
+  if (overlay_) {
+    auto it = overlay_->files.find(DataOverlay::key(relative));
+    if (it != overlay_->files.end()) return it->second;
+  }
   // The user folder overlays only the paths whose writes go there: a stale
   // copy there must not hide what was written into a writable data folder.
   if (!userRoot_.empty() && userRoot_ != root_ && writesToUser(*parts)) {

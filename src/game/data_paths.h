@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,19 @@
 namespace game {
 
 namespace fs = std::filesystem;
+
+// Files that stand in for the data folder's own while a scenario pack is in
+// use: game paths (lower case, '/' separated, no leading '/') mapped to a file
+// of the pack, or to bytes made from it (the compiled catalogue).
+struct DataOverlay {
+  std::map<std::string, fs::path> files;
+  std::map<std::string, std::string> bytes;
+  // The pack the files come from: its name, title, fingerprint and folder.
+  std::string packName, packTitle, fingerprint;
+  fs::path packDir;
+  // The overlay's key for a game path; empty for a bad path.
+  static std::string key(std::string_view relative);
+};
 
 class DataPaths {
  public:
@@ -50,6 +65,14 @@ class DataPaths {
   // BAZE folders of both roots, when they are older than a day.
   void removeStaleTemporaryFiles() const;
 
+  // A pack's files looked up before the data folder's (nullptr: none).
+  void setOverlay(std::shared_ptr<const DataOverlay> overlay) { overlay_ = std::move(overlay); }
+  const DataOverlay* overlay() const { return overlay_.get(); }
+  const std::shared_ptr<const DataOverlay>& sharedOverlay() const { return overlay_; }
+
+  // The bytes of a game file: the overlay's, else the file resolve() finds.
+  std::optional<std::string> read(std::string_view relative) const;
+
   // Splits a game path into its components; nullopt for "..".
   static std::optional<std::vector<std::string>> components(std::string_view relative);
 
@@ -59,6 +82,7 @@ class DataPaths {
   fs::path root_;
   fs::path userRoot_;
   bool protected_ = false;
+  std::shared_ptr<const DataOverlay> overlay_;
 };
 
 // Resolves one path below base, matching every component without regard to case.

@@ -40,10 +40,8 @@ ForcesBlock parseForces(const std::string& text, int blockKey) {
 }
 
 ForcesBlock ReadForces(const GameState& gs, int key, int side) {
-  auto path = gs.paths.resolve(kForcesFilePath);
-  if (!path) throw DataFileError("cannot find the forces file TAKT.TXT");
-  auto text = readWholeFile(*path);
-  if (!text) throw DataFileError("cannot read the forces file " + path->string());
+  auto text = gs.paths.read(kForcesFilePath);
+  if (!text) throw DataFileError("cannot find or read the forces file TAKT.TXT");
   return parseForces(*text, key + side);
 }
 

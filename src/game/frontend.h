@@ -2,7 +2,8 @@
 // hears goes through here. The Qt window implements it; NullFrontend does nothing.
 // Every call has a do-nothing default so that a new call never breaks another
 // implementation; the rules never wait for a call to return a result except
-// where it says so (isGameWindowActive, runFireInput).
+// where it says so (isGameWindowActive). The player's fire phase is no call:
+// the rules stop in order mode 2 and Fire orders resume them (engine/orders.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,6 +33,8 @@ class Frontend {
   virtual void setRangeDisplay(bool /*on*/) {}
   // One frame (0..8) of the explosion strip over the cell (x, y).
   virtual void drawExplosionFrame(int /*x*/, int /*y*/, int /*frame*/) {}
+  // ENHANCED: the enemy unit in sight that just fired at a player unit is framed.
+  virtual void showShooter(int /*unit*/) {}
 
   // --- Minimap.
   virtual void repaintMinimap() {}
@@ -95,13 +98,13 @@ class Frontend {
   virtual void showEndOfMissionScreen() {}
 
   // --- Questions.
+  // The player chose ENHANCED: the rules' screens gain the additions beyond
+  // the rules (the player's own hits in the message list and the like).
+  // Never changes a rule, only what is shown.
+  virtual bool enhanced() const { return false; }
   virtual bool isGameWindowActive() { return true; }
   // The player is ending the program: a running group move stops.
   virtual bool quitRequested() { return false; }
-  // The player's fire phase: take input until a shot has set the order mode
-  // back from 2 (the map's right click runs the shot). Returning with the mode
-  // still 2 means no shot can come (no window); the fire phase then ends.
-  virtual void runFireInput() {}
 };
 
 class NullFrontend : public Frontend {

@@ -16,6 +16,8 @@ void ResetMission(GameState& gs) {
   gs.overlay.fill(0);
   gs.units.fill(UnitRecord{});
   gs.GroupList.clear();
+  gs.action = {};
+  gs.purchase.clear();
   for (int g = 1; g <= kGroupCount; ++g) {
     Group& grp = gs.groups[static_cast<std::size_t>(g)];
     // T U ZONI and ZoneMoveMode survive a new mission.
@@ -46,6 +48,7 @@ void ResetMission(GameState& gs) {
   gs.scenario.Objective2 = Objective{};
   gs.Losses = LossList{};
   gs.LastSeen = LastSeenList{};
+  gs.side2View = SideView{};
   gs.AODSTREL = ContactList{};
   gs.AGONIC = HuntList{};
   // The count and ports 1..20; a map read clears the rest but LUKA ZONE.
@@ -62,13 +65,15 @@ void ResetGame(GameState& gs) {
   gs.campaign = CampaignState{};
 }
 
-bool IsPlayerUnit(int n) { return (n > 60000 && n < 60090) || (n > 60100 && n < 60200); }
+bool IsPlayerUnit(int n) {
+  return (n > kPlayerBase && n < kReservedFirst - 1) || (n > kPlayerSecondCells && n < kComputerBase);
+}
 
 std::uint16_t TerrainAt(const GameState& gs, int x, int y) {
   if (!GameState::inGrid(x, y)) return 0;
   std::uint16_t v = gs.cell(x, y);
   // Through every unit of a stack (planes on a carrier) down to the terrain.
-  for (int i = 0; i < kUnitCount && v >= 60000; ++i) {
+  for (int i = 0; i < kUnitCount && isUnitValue(v); ++i) {
     if (!GameState::isUnitNumber(v)) return 0;
     v = gs.unit(v).POZADINA;
   }

@@ -11,6 +11,7 @@
 #include "game/data_paths.h"
 #include "game/frontend.h"
 #include "game/opponent.h"
+#include "game/purchase_order.h"
 #include "game/order.h"
 #include "game/pstring.h"
 #include "game/random.h"
@@ -28,6 +29,22 @@ constexpr int kUnitCount = 400;
 constexpr int kSecondCellOffset = 100;
 constexpr int kMaxPlayerUnits = 89;
 constexpr int kMaxComputerUnits = 100;
+// 60100 and 60300: the second cells of the player's and the computer's ships lie above these.
+constexpr int kPlayerSecondCells = kPlayerBase + kSecondCellOffset;
+constexpr int kComputerSecondCells = kComputerBase + kSecondCellOffset;
+// 60091..60099: the reserved slots between the player's units and their
+// second cells; the map shows them in yellow and they can be fired at.
+constexpr int kReservedFirst = kPlayerBase + 91;
+constexpr int kReservedLast = kPlayerBase + 99;
+constexpr bool isReservedSlot(int v) { return v >= kReservedFirst && v <= kReservedLast; }
+// A cell value of kPlayerBase or more is a unit number; below it, a terrain code.
+constexpr bool isUnitValue(int v) { return v >= kPlayerBase; }
+// The computer's units and their second cells.
+constexpr bool isComputerSide(int n) { return n > kComputerBase; }
+// The second cell of a two-cell ship: 60101..60199 and above 60300.
+constexpr bool isSecondCell(int n) {
+  return (n > kPlayerSecondCells && n < kComputerBase) || n > kComputerSecondCells;
+}
 
 constexpr int kGridSide = 100;
 constexpr int kMinMapSide = 18;
@@ -202,6 +219,31 @@ struct LastSeenList {
   void setCount(std::uint8_t n) { slots[0].X = n; }
 };
 
+// What side 2 has found of side 1, computed by the same rules from side 2's
+// own scans. The rules' other view is side 1's and lives in the game itself
+// (the units' VID, the radar digits and markers in the terrain codes); this
+// one is kept apart from it, and it is neither in a one-player saved game nor
+// in the state digest.
+struct SideView {
+  // A last-seen marker: where a side-1 ship of class `cls` went out of sight.
+  struct Marker {
+    std::uint8_t X = 0, Y = 0;
+    std::uint8_t cls = 0;
+    std::uint16_t unit = 0;
+    bool operator==(const Marker&) const = default;
+  };
+  std::array<std::uint8_t, kUnitCount> seen{};  // by unit number - 60001, both cells of a ship
+  std::array<std::uint8_t, kGridSide * kGridSide> radar{};  // the radar digit (1..4) side 2's scans raised this phase
+  std::vector<Marker> markers;  // at most kMaxLastSeen, as side 1's list
+  bool sees(int unit) const {
+    return unit >= kFirstUnit && unit <= kLastUnit && seen[static_cast<std::size_t>(unit - kFirstUnit)] != 0;
+  }
+  int radarAt(int x, int y) const {
+    if (x < 1 || x > kGridSide || y < 1 || y > kGridSide) return 0;
+    return radar[static_cast<std::size_t>((x - 1) * kGridSide + (y - 1))];
+  }
+};
+
 struct CampaignResult {
   std::uint8_t result = 0;  // the mission's Result
   std::uint8_t reserved = 0;
@@ -278,6 +320,7 @@ struct GameState {
   HuntList AGONIC;       // player units the computer fired at this phase
   LossList Losses;       // every unit destroyed, in order
   LastSeenList LastSeen; // where discovered enemies were last seen
+  SideView side2View;    // side 2's own view (not saved with a one-player game)
   ViewState view;
 
   // Not part of the game itself: where files are, the one generator, the screen.
@@ -290,6 +333,17 @@ struct GameState {
   OrderSink* orderSink = nullptr;
   // The units of the last drag rectangle (the window's group list, not saved).
   std::vector<std::uint16_t> GroupList;
+  // A player unit's action stopped in its fire phase (order mode 2): what the
+  // rules run once its shots are over. Not saved: the HQ, and so saving, is
+  // disabled while a unit waits for its target.
+  struct ActionInProgress {
+    int unit = 0;        // the unit waiting for its target; 0: no action is stopped
+    int groupNext = -1;  // a group move: the GroupList index of the next unit to go; -1 none
+    int endTurn = -1;    // an END TURN running in this turn: STAND for the rest follows; -1 none
+  } action;
+  // The purchase screen's order list, built by Purchase orders and emptied by
+  // FinishPurchase (not saved: it never outlives the screen).
+  PurchaseOrder purchase;
 
   GameState();
 

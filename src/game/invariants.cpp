@@ -81,7 +81,7 @@ void checkCell(const GameState& gs, int x, int y, const Corners& expected, HullH
     if (o != 0) out.push_back("overlay cell " + at(x, y) + " outside the map holds " + std::to_string(o));
     return;
   }
-  if (const std::uint16_t v = gs.cell(x, y); v >= 60000) {
+  if (const std::uint16_t v = gs.cell(x, y); isUnitValue(v)) {
     if (!GameState::isUnitNumber(v)) {
       out.push_back("cell " + at(x, y) + " holds " + std::to_string(v) + ", which is no unit number");
     } else {
@@ -152,10 +152,10 @@ void checkCountsAndUnits(const GameState& gs, std::vector<std::string>& out) {
     }
     if (!standsIn(gs, n, u.X, u.Y))
       bad(who() + " stands at " + at(u.X, u.Y) + " but the cell holds " + std::to_string(gs.cell(u.X, u.Y)));
-    const bool secondCell = (n > 60100 && n <= 60200) || n > 60300;
+    const bool secondCell = (n > kPlayerSecondCells && n <= kComputerBase) || n > kComputerSecondCells;
     const int cls = u.TIP;
     if (u.HEADING > 7) bad(who() + " has heading " + std::to_string(u.HEADING) + ", which is none of 0..7");
-    if (u.POZADINA >= 60000) {
+    if (isUnitValue(u.POZADINA)) {
       // Only a plane may lie on another unit: on its carrier, on planes
       // landed before it, or on whatever came to its take-off cell.
       const int below = u.POZADINA;

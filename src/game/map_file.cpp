@@ -214,9 +214,7 @@ MapLoad LoadMapText(GameState& gs, const std::string& text) {
 
 MapLoad LoadMap(GameState& gs, int mapNumber) {
   if (mapNumber == 0) return {};
-  auto path = gs.paths.resolve(mapPath(mapNumber));
-  std::optional<std::string> text;
-  if (path) text = readWholeFile(*path);
+  std::optional<std::string> text = gs.paths.read(mapPath(mapNumber));
   if (!text) {
     gs.fe().showMessageBox(kFatalMapError);
     return {false, "cannot read " + mapPath(mapNumber)};

@@ -26,13 +26,30 @@ enum class OrderKind : std::uint8_t {
   EndAirDeployment,  // the last plane was placed: the deployment panel closes
   EndMission,        // END MISSION from the headquarters
   BeginAirDeployment,  // the deployment panel opens on the planes still off the map
+  // A side played without clicks (the computer opponent): its `unit` that has
+  // not acted this phase acts once. A ship or submarine goes towards (x, y) as
+  // far as speed and terrain allow (port artillery and a holding unit stay),
+  // then scans, fires and takes a port; a plane strikes around (x, y).
+  Act,
+  EndTurn,   // END TURN (and E): STAND for every unit still to act, in the order the rules choose them
+  HoldFire,  // the unit waiting for its target fires no more (a headless player with no target to give)
+  Purchase,  // PURCHASE (x 1) or REMOVE (x 0) of one unit of class `unit` on the purchase screen's list
+  FinishPurchase,  // FINISH on the purchase screen: the listed units are created and the list empties
 };
+// The last kind, for readers of stored orders.
+inline constexpr OrderKind kLastOrderKind = OrderKind::FinishPurchase;
+
+// The sides: 1 the player's (units from 60001), 2 the computer's (from 60201).
+constexpr std::uint8_t kSide1 = 1;
+constexpr std::uint8_t kSide2 = 2;
 
 struct Order {
   OrderKind kind = OrderKind::Stand;
-  int unit = 0;  // the unit it is for (Select, Move, PlacePlane, Stand, Repair), else 0
+  int unit = 0;  // the unit it is for (Select, Move, PlacePlane, Stand, Repair, Act), else 0
   int x = 0, y = 0;    // the target cell
   int x2 = 0, y2 = 0;  // SelectArea: the other corner of the rectangle
+  // Whose order it is. Act is side 2's; every other kind is side 1's.
+  std::uint8_t side = kSide1;
   bool operator==(const Order&) const = default;
 };
 
@@ -49,20 +66,20 @@ enum class Refusal : std::uint8_t {
   NoAirBase,      // the air-base test failed
   NoGroup,        // no group is picked
   NotAvailable,   // the command is not available for the unit (REPAIR)
+  WrongSide,      // the order, or the unit it names, belongs to the other side
+  NotBought,      // the purchase rules refuse it (engine::PurchaseCheck says which notice)
 };
 
 // Watches every order apply accepts, in the order they were given: it is
-// told before the order is carried out, so the fire orders given during a
-// move's fire phase come after that move.
+// told before the order is carried out. A move (STAND, a group move, END
+// TURN) whose unit finds contacts stops in its fire phase and returns; the
+// Fire orders that resume it come after it.
 class OrderSink {
  public:
   virtual ~OrderSink() = default;
   virtual void applied(const GameState& gs, const Order& order) = 0;
   // An order the rules refused (nothing changed).
   virtual void refused(const GameState& /*gs*/, const Order& /*order*/, Refusal /*why*/) {}
-  // FINISH on the purchase screen with this many units of each class ordered
-  // (classes in the order of the list), told before the units are created.
-  virtual void purchased(const GameState& /*gs*/, const std::vector<std::pair<int, int>>& /*classCounts*/) {}
   // A player turn began: the counter moved on and the first unit is selected;
   // the turn's report comes next.
   virtual void playerTurnStarted(const GameState& /*gs*/) {}

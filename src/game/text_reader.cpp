@@ -50,15 +50,6 @@ void TextReader::skipLine() {
   if (pos_ < text_.size()) ++pos_;
 }
 
-std::string TextReader::readLine() {
-  std::size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
-  std::string line = text_.substr(start, pos_ - start);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (pos_ < text_.size()) ++pos_;
-  return line;
-}
-
 int TextReader::line() const {
   const std::size_t to = std::min(pos_, text_.size());
   if (to < countedTo_) countedTo_ = 0, breaks_ = 0;

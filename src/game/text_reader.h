@@ -19,8 +19,6 @@ class TextReader {
   std::optional<std::int64_t> readInt();
   // Skips the rest of the current line, including its line break.
   void skipLine();
-  // Reads the rest of the current line without its line break.
-  std::string readLine();
   bool atEnd() const { return pos_ >= text_.size(); }
   bool failed() const { return failed_; }
   // 1-based line of the reading position, for messages.

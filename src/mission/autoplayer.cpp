@@ -20,7 +20,9 @@
 #include "engine/purchase.h"
 #include "engine/radar.h"
 #include "engine/turn_cycle.h"
+#include "engine/turn_report.h"
 #include "engine/unit_action.h"
+#include "engine/victory.h"
 #include "game/game_state.h"
 #include "game/text_encoding.h"
 #include "game/invariants.h"
@@ -60,45 +62,76 @@ bool takesPorts(int cls) {
   return !game::isTransporter(cls) && !game::isSubmarine(cls) && !game::isPlane(cls) && !game::isAuxiliary(cls);
 }
 
-// A screen that never waits. The fire phase is answered like a player's
-// clicks: one click per shot on the contact most worth a shot.
+// A screen that never waits.
 class AutoplayFrontend : public game::NullFrontend {
  public:
   explicit AutoplayFrontend(GameState& gs) : gs_(gs) {}
-  void showEndOfMissionScreen() override { endScreen = true; }
-  void runFireInput() override;
+  void showEndOfMissionScreen() override;
+  void insertMessage(const std::string& line) override { shown(line); }
+  void showPhaseBanner(const std::string& text, game::Colour, game::Colour) override { shown(text); }
+  void showMessageBox(const std::string& text) override { shown(text); }
+  void showTurnReport(int code) override;
   bool endScreen = false;
+  std::function<void(const std::string&)> onShownText;
 
  private:
+  void shown(const std::string& text);
   GameState& gs_;
 };
 
-void AutoplayFrontend::runFireInput() {
-  const int s = gs_.GMARKobj;
-  if (!GameState::isUnitNumber(s)) return;
-  const game::Objective& o = gs_.scenario.Objective1;
+void AutoplayFrontend::shown(const std::string& text) {
+  if (onShownText && !text.empty()) onShownText(text);
+}
+
+void AutoplayFrontend::showTurnReport(int code) {
+  if (!onShownText) return;
+  for (const auto& line : engine::turnReportContents(gs_, code, std::string(), std::string()).lines) shown(line.text);
+  shown(engine::objectiveProgress(gs_));
+}
+
+void AutoplayFrontend::showEndOfMissionScreen() {
+  endScreen = true;
+  if (!onShownText) return;
+  const engine::EndScreenContents c = engine::endOfMissionContents(gs_);
+  for (const std::string* t : {&c.resultText, &c.rankLine, &c.missionScoreLine, &c.campaignScoreLine}) shown(*t);
+}
+
+// One Fire order, as a player's click, on the contact most worth a shot: the
+// objective's class first, then whatever is nearest to sinking, then the
+// biggest. False when no shot is accepted.
+bool fireOnce(GameState& gs) {
+  const int s = gs.GMARKobj;
+  if (!GameState::isUnitNumber(s)) return false;
+  const game::Objective& o = gs.scenario.Objective1;
   int best = 0;
   long bestKey = -1;
-  for (int i = 1; i <= gs_.AODSTREL.count && i <= game::kContactSlots; ++i) {
-    const int c = gs_.AODSTREL.units[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= gs.AODSTREL.count && i <= game::kContactSlots; ++i) {
+    const int c = gs.AODSTREL.units[static_cast<std::size_t>(i)];
     if (!GameState::isUnitNumber(c)) continue;
-    const UnitRecord& t = gs_.unit(c);
+    const UnitRecord& t = gs.unit(c);
     if (!t.ALIVE || t.X == 0) continue;
     const bool twoCell = game::isTwoCell(t.TIP) && c + game::kSecondCellOffset <= game::kLastUnit;
-    if (!engine::CanFire(gs_, s, c) && !(twoCell && engine::CanFire(gs_, s, c + game::kSecondCellOffset))) continue;
-    // The objective's class first, then whatever is nearest to sinking, then the biggest.
+    if (!engine::CanFire(gs, s, c) && !(twoCell && engine::CanFire(gs, s, c + game::kSecondCellOffset))) continue;
     long key = (255 - t.OKLOP) * 1000L + t.TIP;
     if (o.Type == game::ObjectiveSinkClass && t.TIP == o.Class) key += 1'000'000L;
     if (key > bestKey) bestKey = key, best = c;
   }
-  if (best == 0) return;
-  const UnitRecord& t = gs_.unit(best);
-  if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = t.X, .y = t.Y})) return;
-  if (game::isTwoCell(t.TIP)) {
-    const UnitRecord& stern = gs_.unit(best + game::kSecondCellOffset);
-    if (stern.X != 0) engine::apply(gs_, {.kind = OrderKind::Fire, .x = stern.X, .y = stern.Y});
-  }
+  if (best == 0) return false;
+  const UnitRecord& t = gs.unit(best);
+  if (engine::apply(gs, {.kind = OrderKind::Fire, .x = t.X, .y = t.Y})) return true;
+  if (!game::isTwoCell(t.TIP)) return false;
+  const UnitRecord& stern = gs.unit(best + game::kSecondCellOffset);
+  return stern.X != 0 && engine::apply(gs, {.kind = OrderKind::Fire, .x = stern.X, .y = stern.Y}).accepted();
 }
+
+}  // namespace
+
+void answerFirePhase(GameState& gs) {
+  while (engine::awaitingFire(gs))
+    if (!fireOnce(gs)) engine::apply(gs, {.kind = OrderKind::HoldFire});
+}
+
+namespace {
 
 // The scripted player's choices for one unit at a time. It reads only what a
 // player sees: its own units, the ports' owners, the contacts shown on the map
@@ -245,16 +278,14 @@ bool Player::buyUnits() {
   if (o.Type == game::ObjectiveEscort) wanted = {83, 46, 43};
   wanted.push_back(43);
   wanted.push_back(23);  // the cheapest ship, for what is left
-  engine::PurchaseOrder order;
-  const engine::PurchaseNotices quiet;
   bool any = false;
   for (int round = 0; round < 100; ++round) {
     bool bought = false;
     for (int cls : wanted)
-      if (engine::Purchase(gs_, order, cls, true, quiet) == engine::PurchaseOutcome::Bought) bought = any = true;
+      if (engine::apply(gs_, {.kind = OrderKind::Purchase, .unit = cls, .x = 1})) bought = any = true;
     if (!bought) break;
   }
-  if (any) engine::Finish(gs_, order, {});
+  if (any) engine::apply(gs_, {.kind = OrderKind::FinishPurchase});
   return any;
 }
 
@@ -556,6 +587,7 @@ struct Installed {
 class Game {
  public:
   Game(GameState& gs, const AutoplayOptions& o, AutoplayResult& r) : gs_(gs), o_(o), r_(r), fe_(gs), player_(gs, o.seed) {
+    fe_.onShownText = o.onShownText;
     opponent_.afterAction = [this](int n) {
       ++r_.actions;
       check("enemy unit " + std::to_string(n));
@@ -707,6 +739,7 @@ AutoplayMission Game::playMission(int mission) {
     }
     if (o_.onProgress) o_.onProgress(record_, gs_.GVREME);
     player_.act(n);
+    answerFirePhase(gs_);
     ++r_.actions;
     check("player unit " + std::to_string(n));
   }
@@ -728,6 +761,7 @@ void Game::run() {
   if (!o_.replayOut.empty()) {
     recorder_ = std::make_unique<Recorder>(
         ReplayStart{o_.record, o_.difficulty, o_.seed, game::latin1ToUtf8(game::ScenarioTitle(gs_, o_.record)), 0, {}});
+    recorder_->notePack(gs_);
     gs_.orderSink = recorder_.get();
   }
   r_.campaign = gs_.TIP_IGRE == game::Campaign;
@@ -788,14 +822,8 @@ void missionEnded(AutoplayMission& m, GameState& gs) {
 }
 
 std::string resultName(int result) {
-  switch (result) {
-    case game::Defeat: return "DEFEAT";
-    case game::MinorVictory: return "MINOR VICTORY";
-    case game::Victory: return "VICTORY";
-    case game::MajorVictory: return "MAJOR VICTORY";
-    case game::Aborted: return "MISSION ABORTED";
-    default: return "RESULT " + std::to_string(result);
-  }
+  std::string name = engine::resultName(result);
+  return name.empty() ? "RESULT " + std::to_string(result) : name;
 }
 
 AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {

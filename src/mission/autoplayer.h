@@ -71,6 +71,9 @@ struct AutoplayOptions {
   std::function<void(const AutoplayMission&)> onMission;
   // Called before every unit action of either side, with the turn counter.
   std::function<void(int record, int turn)> onProgress;
+  // Called with every text the rules put before the player: messages, phase
+  // banners, notices, the turn reports' and the end screen's lines.
+  std::function<void(const std::string& text)> onShownText;
 };
 
 struct AutoplayResult {
@@ -98,13 +101,18 @@ struct AutoplayResult {
 // the time of the game. Every player order goes through engine::apply.
 AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
 
+// The scripted player's fire phase: while a unit waits for its target, one
+// Fire order per shot on the contact most worth it, HoldFire when none can be
+// given. Nothing happens when no unit waits.
+void answerFirePhase(game::GameState& gs);
+
 // The summary of the game at the end of a turn (or of the mission), and the
 // end of a mission, as autoplay and a replay print them.
 // The digest is left 0 unless asked for: it costs about as much as a unit's action.
 AutoplayTurn turnSummary(const game::GameState& gs, int mission, int record, bool digest = true);
 void missionEnded(AutoplayMission& m, game::GameState& gs);
 
-// The player's result names as the end-of-mission screen shows them.
+// The result's name for the JSON lines: the screen's name, or "RESULT n" for a code that is none.
 std::string resultName(int result);
 
 }  // namespace mission

@@ -86,7 +86,8 @@ TurnWatch& turnWatch() {
 void setPlayerTurnHook(TurnHook hook) { turnHook() = std::move(hook); }
 
 void playerTurnStarted(const GameState& gs) {
-  if (turnHook()) turnHook()(gs);
+  // A replay's turns are not the player's game: no autosave of them.
+  if (turnHook() && !playingBack()) turnHook()(gs);
 }
 
 std::uint64_t drawSeed(game::Random& rng) {
@@ -193,7 +194,11 @@ Outcome loadBytes(GameState& gs, std::string_view bytes) {
 Outcome load(GameState& gs, const std::filesystem::path& file) {
   auto bytes = game::readWholeFile(file);
   if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read.", {}, 0};
-  return loadBytes(gs, *bytes);
+  const auto before = gs.paths.sharedOverlay();
+  if (const std::string problem = game::usePackOfSavedGame(gs.paths, file); !problem.empty()) return {false, problem, {}, 0};
+  Outcome out = loadBytes(gs, *bytes);
+  if (!out.ok) gs.paths.setOverlay(before);
+  return out;
 }
 
 engine::NextScreen end(GameState& gs) {

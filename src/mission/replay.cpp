@@ -12,6 +12,8 @@
 #include "game/game_state.h"
 #include "game/text_encoding.h"
 #include "game/invariants.h"
+#include "game/pack.h"
+#include "keelhaven_version.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "mission/mission.h"
@@ -25,6 +27,38 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kFormat = "keelhaven-replay";
+
+int& playbackDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+// Why a line is refused before it is parsed: longer than the format allows,
+// or a number with more digits than any field holds (a long number alone
+// costs the parser time and memory out of all proportion).
+std::string overlong(std::string_view row, std::size_t maxBytes) {
+  if (row.size() > maxBytes)
+    return "the line is " + std::to_string(row.size()) + " bytes long, the format allows " + std::to_string(maxBytes);
+  std::size_t run = 0;
+  bool inString = false, escaped = false;
+  for (const char c : row) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      run = 0;
+    } else if (c >= '0' && c <= '9') {
+      if (++run > kMaxDigits) return "a number has more than " + std::to_string(kMaxDigits) + " digits";
+    } else {
+      run = 0;
+    }
+  }
+  return {};
+}
 
 std::string orderText(const game::Order& o) {
   std::string text(engine::kindName(o.kind));
@@ -100,7 +134,7 @@ ReplayEntry parseEntry(const json& j) {
   if (j.contains("order")) {
     e.kind = K::Order;
     const int kind = integer(j, "kind", 0, 255);
-    if (kind < static_cast<int>(game::OrderKind::Select) || kind > static_cast<int>(game::OrderKind::EndMission))
+    if (kind < static_cast<int>(game::OrderKind::Select) || kind > static_cast<int>(game::kLastOrderKind))
       throw std::invalid_argument("unknown order kind " + std::to_string(kind));
     e.order.kind = static_cast<game::OrderKind>(kind);
     e.order.unit = integerOr(j, "unit", 0, 0, 65535);
@@ -142,35 +176,78 @@ ReplayEntry parseEntry(const json& j) {
   return e;
 }
 
-// The screen of a replay: it never waits, and the fire phase takes its shots
-// from the replay, as the player's clicks gave them.
+// The screen of a replay: it never waits.
 class ReplayFrontend : public game::NullFrontend {
  public:
-  ReplayFrontend(GameState& gs, const Replay& r, std::size_t& next, std::string& failure)
-      : gs_(gs), r_(r), next_(next), failure_(failure) {}
   void showEndOfMissionScreen() override { endScreen = true; }
-  void runFireInput() override {
-    if (!failure_.empty() || next_ >= r_.entries.size()) return;
-    const ReplayEntry& e = r_.entries[next_];
-    if (e.kind != ReplayEntry::Kind::Order || e.order.kind != game::OrderKind::Fire) return;
-    ++next_;
-    const engine::OrderResult res = engine::apply(gs_, e.order);
-    if (!res)
-      failure_ = "turn " + std::to_string(gs_.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
-                 orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")";
-  }
   bool endScreen = false;
-
- private:
-  GameState& gs_;
-  const Replay& r_;
-  std::size_t& next_;
-  std::string& failure_;
 };
 
 }  // namespace
 
+std::string excerpt(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t cut = limit;
+  // Not inside a UTF-8 character.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...";
+}
+
+Playback::Playback() { ++playbackDepth(); }
+Playback::~Playback() { --playbackDepth(); }
+bool playingBack() { return playbackDepth() > 0; }
+
 // --- Recording.
+
+Recorder::~Recorder() {
+  if (journal_) std::fclose(journal_);
+}
+
+namespace {
+std::string headerText(const Replay& r);
+
+bool writeLine(std::FILE* f, const std::string& line) {
+  // One write of the whole line, then to the system at once: a kill leaves whole lines.
+  return std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fflush(f) == 0;
+}
+}  // namespace
+
+bool Recorder::journal(const std::filesystem::path& file, std::string* problem) {
+  if (journal_) std::fclose(journal_);
+  journal_ = nullptr;
+  journalFile_.clear();
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) {
+    if (problem) *problem = "cannot create " + file.string();
+    return false;
+  }
+  std::string text = headerText(replay_);
+  for (const ReplayEntry& e : replay_.entries) text += entryJson(e).dump() + "\n";
+  if (!writeLine(f, text)) {
+    std::fclose(f);
+    if (problem) *problem = "cannot write " + file.string();
+    return false;
+  }
+  journal_ = f;
+  journalFile_ = file;
+  return true;
+}
+
+void Recorder::push(const ReplayEntry& e) {
+  replay_.entries.push_back(e);
+  if (!journal_) return;
+  if (!writeLine(journal_, entryJson(e).dump() + "\n")) {
+    // A full disk: the recording goes on in memory only, written whole at its end.
+    std::fclose(journal_);
+    journal_ = nullptr;
+    journalFile_.clear();
+  } else if (e.kind == ReplayEntry::Kind::Final) {
+    std::fclose(journal_);
+    journal_ = nullptr;
+  }
+}
 
 void Recorder::turnMark(const GameState& gs) {
   if (gs.GVREME == lastTurn_) return;
@@ -179,25 +256,18 @@ void Recorder::turnMark(const GameState& gs) {
   e.kind = ReplayEntry::Kind::Turn;
   e.turn = gs.GVREME;
   e.digest = game::StateDigest(gs);
-  replay_.entries.push_back(e);
+  push(e);
 }
 
 void Recorder::applied(const GameState& gs, const game::Order& order) {
+  // The computer's orders are not kept: a replay plays them again from its decisions.
+  if (order.side != game::kSide1) return;
   turnMark(gs);
   ReplayEntry e;
   e.order = order;
   e.viewX = gs.view.ViewOriginX;
   e.viewY = gs.view.ViewOriginY;
-  replay_.entries.push_back(e);
-}
-
-// No turn mark here: the points are spent before FINISH tells of the purchase,
-// so the next order's mark is the first to see the same state in a replay.
-void Recorder::purchased(const GameState&, const std::vector<std::pair<int, int>>& classCounts) {
-  ReplayEntry e;
-  e.kind = ReplayEntry::Kind::Purchase;
-  e.purchase = classCounts;
-  replay_.entries.push_back(e);
+  push(e);
 }
 
 void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStarted(gs); }
@@ -205,7 +275,7 @@ void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStart
 void Recorder::add(ReplayEntry::Kind kind) {
   ReplayEntry e;
   e.kind = kind;
-  replay_.entries.push_back(e);
+  push(e);
 }
 
 void Recorder::began() {
@@ -223,45 +293,71 @@ void Recorder::missionEnded(const GameState& gs) {
   e.score = gs.SCORE;
   e.turn = gs.GVREME;
   e.digest = game::StateDigest(gs);
-  replay_.entries.push_back(e);
+  push(e);
 }
 
 void Recorder::continued() { add(ReplayEntry::Kind::Continue); }
 
 void Recorder::setUp(std::uint64_t seed) {
-  add(ReplayEntry::Kind::SetUp);
-  replay_.entries.back().seed = seed;
+  ReplayEntry e;
+  e.kind = ReplayEntry::Kind::SetUp;
+  e.seed = seed;
+  push(e);
 }
 
 void Recorder::finish(const GameState& gs, bool left) {
-  if (!replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final) return;
-  if (gs.MissionOver) missionEnded(gs);
+  if (finished()) return;
+  if (gs.MissionOver && !left) missionEnded(gs);
   ReplayEntry e;
   e.kind = ReplayEntry::Kind::Final;
-  e.left = left && !gs.MissionOver;
+  e.left = left;
   e.digest = game::StateDigest(gs);
-  replay_.entries.push_back(e);
+  push(e);
+}
+
+std::string usePackOfReplay(GameState& gs, const Replay& r) {
+  if (!r.pack.empty()) return game::usePackByName(gs.paths, r.pack, r.packFingerprint, KEELHAVEN_VERSION);
+  gs.paths.setOverlay(nullptr);
+  return {};
+}
+
+void Recorder::notePack(const GameState& gs) {
+  if (const game::DataOverlay* o = gs.paths.overlay(); o && !o->packName.empty()) {
+    replay_.pack = o->packName;
+    replay_.packFingerprint = o->fingerprint;
+  }
 }
 
 Recorder* recorderOf(const GameState& gs) { return dynamic_cast<Recorder*>(gs.orderSink); }
 
 // --- The file.
 
-std::string replayText(const Replay& r) {
-  json header{{"format", kFormat},         {"version", kReplayVersion}, {"record", r.start.record},
-              {"difficulty", r.start.difficulty}, {"seed", r.start.seed},       {"title", r.start.title},
-              {"campaignPP", r.start.campaignPP}};
-  if (!r.start.savedGame.empty()) {
+namespace {
+std::string headerText(const Replay& r) {
+  const ReplayStart& start = r.start;
+  json header{{"format", kFormat},         {"version", kReplayVersion}, {"record", start.record},
+              {"difficulty", start.difficulty}, {"seed", start.seed},       {"title", start.title},
+              {"campaignPP", start.campaignPP}};
+  if (!r.pack.empty()) {
+    header["pack"] = r.pack;
+    header["packFingerprint"] = r.packFingerprint;
+  }
+  if (!start.savedGame.empty()) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
-    hex.reserve(r.start.savedGame.size() * 2);
-    for (unsigned char c : r.start.savedGame) {
+    hex.reserve(start.savedGame.size() * 2);
+    for (unsigned char c : start.savedGame) {
       hex += kHex[c >> 4];
       hex += kHex[c & 15];
     }
     header["savedGame"] = hex;
   }
-  std::string text = header.dump() + "\n";
+  return header.dump() + "\n";
+}
+}  // namespace
+
+std::string replayText(const Replay& r) {
+  std::string text = headerText(r);
   for (const ReplayEntry& e : r.entries) text += entryJson(e).dump() + "\n";
   return text;
 }
@@ -284,25 +380,32 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
-    const std::string row = text.substr(pos, end - pos);
+    const std::string_view row = std::string_view(text).substr(pos, end - pos);
     pos = end + 1;
     ++line;
     if (row.empty()) continue;
     try {
+      if (const std::string why = overlong(row, headerSeen ? kMaxLineBytes : kMaxFirstLineBytes); !why.empty())
+        throw std::invalid_argument(why);
       const json j = json::parse(row);
       if (!j.is_object()) throw std::invalid_argument("not a JSON object");
       if (!headerSeen) {
         if (!j.contains("format") || !j.at("format").is_string() || j.at("format").get<std::string>() != kFormat)
           return refuse("This is not a replay file.");
         const int version = integer(j, "version", 0, 1000000);
-        if (version != kReplayVersion)
-          return refuse("This replay was written in format version " + std::to_string(version) + "; this game reads version " +
-                        std::to_string(kReplayVersion) + ".");
+        if (version < kOldestReplayVersion || version > kReplayVersion)
+          return refuse("This replay was written in format version " + std::to_string(version) + "; this game reads versions " +
+                        std::to_string(kOldestReplayVersion) + " to " + std::to_string(kReplayVersion) + ".");
         r.start.record = integer(j, "record", 1, 255);
         r.start.difficulty = integer(j, "difficulty", 1, 3);
         r.start.seed = seedOf(j.at("seed"));
         r.start.title = j.contains("title") ? j.at("title").get<std::string>() : std::string();
+        if (r.start.title.size() > kMaxTitleBytes) throw std::invalid_argument("the title is longer than the format allows");
         r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
+        if (j.contains("pack")) {
+          r.pack = j.at("pack").get<std::string>();
+          r.packFingerprint = j.at("packFingerprint").get<std::string>();
+        }
         if (j.contains("savedGame")) {
           const std::string hex = j.at("savedGame").get<std::string>();
           if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
@@ -316,19 +419,33 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
       e.line = line;
       r.entries.push_back(e);
     } catch (const std::exception& e) {
-      return refuse("This replay file is damaged (line " + std::to_string(line) + ": " + e.what() + ").");
+      // The parser's own words may quote the line: a short excerpt at most.
+      return refuse("This replay file is damaged (line " + std::to_string(line) + ": " + excerpt(e.what(), 160) + ").");
     }
   }
   if (!headerSeen) return refuse("This replay file is empty.");
-  if (r.entries.empty() || r.entries.back().kind != ReplayEntry::Kind::Final)
-    return refuse("This replay file is damaged (it ends before the mission's end).");
+  // Every line is written whole and flushed, so a file without its final
+  // line is a game that was killed or crashed: it plays as far as it goes.
+  // A line after the final one is no file this game wrote.
+  for (std::size_t i = 0; i + 1 < r.entries.size(); ++i)
+    if (r.entries[i].kind == ReplayEntry::Kind::Final)
+      return refuse("This replay file is damaged (line " + std::to_string(r.entries[i + 1].line) + " comes after the final state).");
+  r.endedEarly = r.entries.empty() || r.entries.back().kind != ReplayEntry::Kind::Final;
   return r;
 }
 
 std::optional<Replay> readReplay(const std::filesystem::path& file, std::string* problem) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxReplayBytes) {
+    if (problem)
+      *problem = "The replay " + excerpt(file.filename().string()) + " is " + std::to_string(size / (1024 * 1024)) +
+                 " MB, more than any replay holds.";
+    return std::nullopt;
+  }
   auto text = game::readWholeFile(file);
   if (!text) {
-    if (problem) *problem = "The replay " + file.filename().string() + " cannot be read.";
+    if (problem) *problem = "The replay " + excerpt(file.filename().string()) + " cannot be read.";
     return std::nullopt;
   }
   return parseReplay(*text, problem);
@@ -358,11 +475,21 @@ int replayPurchase(GameState& gs, const std::vector<std::pair<int, int>>& classC
 
 std::string describe(const game::Order& o) { return orderText(o); }
 
+void holdFireUnlessRecorded(GameState& gs, const Replay& r, std::size_t next) {
+  if (!engine::awaitingFire(gs)) return;
+  if (next < r.entries.size()) {
+    const ReplayEntry& e = r.entries[next];
+    if (e.kind == ReplayEntry::Kind::Order && (e.order.kind == game::OrderKind::Fire || e.order.kind == game::OrderKind::HoldFire))
+      return;
+  }
+  engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+}
+
 AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o) {
+  const Playback playing;
   AutoplayResult out;
   int mission = 1, record = r.start.record, lastTurnEmitted = -1;
   std::size_t next = 0;
-  std::string failure;
   auto fail = [&](const std::string& why) {
     if (!out.ok) return;
     out.ok = false;
@@ -371,20 +498,25 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     out.failedTurn = gs.GVREME;
   };
 
+  if (const std::string problem = usePackOfReplay(gs, r); !problem.empty()) {
+    fail("data: " + problem);
+    return out;
+  }
+
   // The scenario must be the one the replay was made on.
   try {
     const game::ScenarioRecord rec = game::readScenarioRecord(gs.paths, r.start.record);
     if (!r.start.title.empty() && game::latin1ToUtf8(rec.Title.str()) != r.start.title) {
       fail("data: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
-           ", the replay is of " + r.start.title);
+           ", the replay is of " + excerpt(r.start.title));
       return out;
     }
   } catch (const game::DataFileError&) {
-    fail("data: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + r.start.title + ")");
+    fail("data: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + excerpt(r.start.title) + ")");
     return out;
   }
 
-  ReplayFrontend fe(gs, r, next, failure);
+  ReplayFrontend fe;
   WatchedOpponent opponent;
   game::Frontend* previousFrontend = gs.frontend;
   game::Opponent* previousOpponent = gs.opponent;
@@ -435,7 +567,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
         if (!res)
           fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
                orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")");
-        if (!failure.empty()) fail(failure);
+        holdFireUnlessRecorded(gs, r, next);
         // One unit action of the player, as autoplay counts them.
         using game::OrderKind;
         if (res && (e.order.kind == OrderKind::Move || e.order.kind == OrderKind::Stand || e.order.kind == OrderKind::Repair))

@@ -5,6 +5,7 @@
 // digest at each turn's first order, each mission's end and the final state.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,7 +23,22 @@ struct GameState;
 
 namespace mission {
 
-constexpr int kReplayVersion = 1;
+// Version 2: the fire phase stops its move and HoldFire ends it without a
+// shot; END TURN is one order; purchases are Purchase and FinishPurchase
+// orders. Version 1 files still play: a fire phase the file gives no Fire
+// order for ends as HoldFire would, and their "purchase" lines buy again.
+constexpr int kReplayVersion = 2;
+constexpr int kOldestReplayVersion = 1;
+
+// The most the format holds: a title of a catalogue record (255 bytes of
+// Latin-1, twice that in UTF-8), the first line with a whole saved game in
+// hex, any other line, a number, and the whole file. A reader refuses
+// anything longer before it parses it.
+constexpr std::size_t kMaxTitleBytes = 1024;
+constexpr std::size_t kMaxFirstLineBytes = 64 * 1024;
+constexpr std::size_t kMaxLineBytes = 4 * 1024;
+constexpr std::size_t kMaxDigits = 20;
+constexpr std::uintmax_t kMaxReplayBytes = 64ull * 1024 * 1024;
 
 // What a mission started from.
 struct ReplayStart {
@@ -53,15 +69,41 @@ struct ReplayEntry {
 struct Replay {
   ReplayStart start;
   std::vector<ReplayEntry> entries;
+  // The file stops without its final line (the game was killed or crashed):
+  // it plays to its last order and no final state is checked.
+  bool endedEarly = false;
+  // A pack mission: the pack's name and fingerprint (empty for the game's own).
+  std::string pack;
+  std::string packFingerprint;
 };
 
+// Quoted text from a replay file in a message: at most `limit` bytes, cut at
+// a character's start, with "..." when cut.
+std::string excerpt(const std::string& text, std::size_t limit = 60);
+
+// A pack mission's replay puts its pack (found by name among the installed
+// ones, with the recorded fingerprint) in front of the data folder; any other
+// takes the pack away. Empty, or why the pack is missing or changed.
+std::string usePackOfReplay(game::GameState& gs, const Replay& r);
+
 // Records into a Replay while it is the state's orderSink; the mission
-// layer tells it of each mission's end and the next mission's start.
+// layer tells it of each mission's end and the next mission's start. With a
+// journal file every line goes to the file as it is recorded, flushed at
+// once, so a game killed at any moment leaves its replay up to that moment.
 class Recorder : public game::OrderSink {
  public:
   explicit Recorder(ReplayStart start) { replay_.start = std::move(start); }
+  // Notes the pack whose mission gs plays, if any; before journal().
+  void notePack(const game::GameState& gs);
+  ~Recorder() override;
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+  // Writes what was recorded so far to `file` (replacing it) and every later
+  // line as it comes; false and why when the file cannot be opened.
+  bool journal(const std::filesystem::path& file, std::string* problem = nullptr);
+  const std::filesystem::path& journalFile() const { return journalFile_; }
+  bool finished() const { return !replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final; }
   void applied(const game::GameState& gs, const game::Order& order) override;
-  void purchased(const game::GameState& gs, const std::vector<std::pair<int, int>>& classCounts) override;
   void playerTurnStarted(const game::GameState& gs) override;
   // The mission layer's steps, as they happen.
   void began();
@@ -69,17 +111,35 @@ class Recorder : public game::OrderSink {
   void continued();
   void setUp(std::uint64_t seed);
   // The end of the recording: the mission's end when it is over, the final
-  // state; `left` when the player quits in the middle of the mission.
+  // state. `left`: the player left the mission in the middle (EXIT TO
+  // DESKTOP, the window closed) and no order ended it, so no mission end is
+  // recorded and the final state is not checked.
   void finish(const game::GameState& gs, bool left = false);
   const Replay& replay() const { return replay_; }
 
  private:
   void turnMark(const game::GameState& gs);
   void add(ReplayEntry::Kind kind);
+  void push(const ReplayEntry& e);
   Replay replay_;
   int lastTurn_ = -1;
   bool ended_ = false;
+  std::FILE* journal_ = nullptr;
+  std::filesystem::path journalFile_;
 };
+
+// While one lives, a replay is playing: the player-turn hook (the autosave)
+// is not called, and the game's screens write no saved game, score table,
+// resume mark or settings. Replays nest (a seek replays headless inside a
+// replay shown in the window).
+class Playback {
+ public:
+  Playback();
+  ~Playback();
+  Playback(const Playback&) = delete;
+  Playback& operator=(const Playback&) = delete;
+};
+bool playingBack();
 
 // The recorder watching gs, or nullptr.
 Recorder* recorderOf(const game::GameState& gs);
@@ -109,6 +169,10 @@ int replayPurchase(game::GameState& gs, const std::vector<std::pair<int, int>>& 
                    const std::function<void()>& planesOrdered = {});
 // An order in words ("move unit 60003 at 10,12"), for messages.
 std::string describe(const game::Order& o);
+// After the replay's order before entry `next`: a unit left waiting for its
+// target with no Fire or HoldFire order next in the file holds its fire, as
+// the game did when no shot could come (files of version 1, a game left).
+void holdFireUnlessRecorded(game::GameState& gs, const Replay& r, std::size_t next);
 
 // Plays a replay headless through engine::apply against the computer
 // opponent, from a fresh game state (data folder set, catalogue filled). It

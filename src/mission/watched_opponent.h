@@ -7,7 +7,6 @@
 
 #include "ai/enemy_phase.h"
 #include "ai/opponent.h"
-#include "engine/unit_action.h"
 #include "game/game_state.h"
 
 namespace mission {
@@ -17,9 +16,9 @@ class WatchedOpponent : public ai::ComputerOpponent {
   std::function<void(int)> afterAction;
   std::function<void()> atEnd;
   void runPhase(game::GameState& gs) override {
-    ai::EnemyPhase(gs, [this](game::GameState& g, int n) {
-      engine::UnitAction(g, n);
-      if (afterAction) afterAction(n);
+    ai::EnemyPhase(gs, [this](game::GameState& g, const game::Order& order) {
+      ai::submitToRules(g, order);
+      if (afterAction) afterAction(order.unit);
     });
     if (atEnd) atEnd();
   }

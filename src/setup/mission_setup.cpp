@@ -141,7 +141,7 @@ void placeFixedPositions(GameState& gs, SetupReport& report) {
     const std::string what = "fixed position " + std::to_string(t + 1);
     int x = fp.Column;
     const int y = fp.Row;
-    if (gs.onMap(x, y) && gs.cell(x, y) >= 60000) ++x;
+    if (gs.onMap(x, y) && game::isUnitValue(gs.cell(x, y))) ++x;
 
     // Only ships: a plane stays off the map until it is based, so a record
     // naming a plane class finds no ship.
@@ -370,7 +370,7 @@ namespace {
 bool hasFreeLandNear(const GameState& gs, int x, int y, int d) {
   for (int cx = x - d; cx <= x + d; ++cx)
     for (int cy = y - d; cy <= y + d; ++cy)
-      if (gs.onMap(cx, cy) && gs.cell(cx, cy) < 60000 && gs.cell(cx, cy) != 0 && game::isLandCode(gs.cell(cx, cy)))
+      if (gs.onMap(cx, cy) && !game::isUnitValue(gs.cell(cx, cy)) && gs.cell(cx, cy) != 0 && game::isLandCode(gs.cell(cx, cy)))
         return true;
   return false;
 }
@@ -452,7 +452,7 @@ Cell FindLandNear(GameState& gs, int x, int y, int d) {
       for (int cy = y - r; cy <= y + r && list.size() < kMaxCandidates; ++cy) {
         if (!gs.onMap(cx, cy)) continue;
         const std::uint16_t v = gs.cell(cx, cy);
-        if (v >= 60000 || v == 0 || !game::isLandCode(v)) continue;
+        if (game::isUnitValue(v) || v == 0 || !game::isLandCode(v)) continue;
         list.push_back({cx, cy});
       }
   if (list.empty()) return {};

@@ -143,7 +143,7 @@ std::shared_ptr<const NameFile> nameFileAt(const game::fs::path& path) {
 }  // namespace
 
 void NameUnit(game::GameState& gs, int n) {
-  const int nation = n < 60200 ? gs.PlayerNation : gs.EnemyNation;
+  const int nation = n < game::kComputerBase ? gs.PlayerNation : gs.EnemyNation;
   std::vector<std::string> names;
   const std::string rel = nameFilePath(nation);
   if (!rel.empty()) {
@@ -151,7 +151,7 @@ void NameUnit(game::GameState& gs, int n) {
       if (auto file = nameFileAt(*path)) names = file->names(nameKey(gs.unit(n).TIP));
   }
 
-  const int first = n < 60200 ? 60001 : 60201;
+  const int first = n < game::kComputerBase ? game::kFirstUnit : game::kComputerBase + 1;
   auto takenBySide = [&](const std::string& name) {
     const std::string wanted = trim(name);
     for (int m = first; m < first + 100; ++m) {

@@ -38,7 +38,7 @@ int entryZoneOf(const GameState& gs, int nation) {
 bool isFreeSea(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return false;
   const std::uint16_t v = gs.cell(x, y);
-  return v < 60000 && !game::isLandCode(v);
+  return !game::isUnitValue(v) && !game::isLandCode(v);
 }
 
 void putOnCell(GameState& gs, int n, int x, int y, int heading) {
@@ -50,7 +50,7 @@ void putOnCell(GameState& gs, int n, int x, int y, int heading) {
   u.POZADINA = gs.cell(x, y);
   gs.cell(x, y) = static_cast<std::uint16_t>(n);
   u.HEADING = static_cast<std::uint8_t>(heading);
-  u.VID = n <= 60200 ? 1 : 0;
+  u.VID = game::isComputerSide(n) ? 0 : 1;
   if (isSecondCell(n)) {
     const game::UnitRecord& ship = gs.unit(n - game::kSecondCellOffset);
     u.TIP = ship.TIP;
@@ -152,7 +152,7 @@ bool placeNear(GameState& gs, int n, bool twoCell, int d, int cx, int cy) {
 bool PlaceAtEntry(GameState& gs, int n) {
   const int cls = gs.unit(n).TIP;
   const bool twoCell = game::isTwoCell(cls);
-  const int key1 = n < 60091 ? gs.PlayerNation : gs.EnemyNation;
+  const int key1 = n < game::kReservedFirst ? gs.PlayerNation : gs.EnemyNation;
   const int key2 = partnerNation(key1);
   const int own = entryZoneOf(gs, key1);
   const int partner = key2 == 0 ? 0 : entryZoneOf(gs, key2);
@@ -174,7 +174,7 @@ bool PlaceAtEntry(GameState& gs, int n) {
       cy = z.Y0;
       d = z.Size == 4 ? 4 : 0;
     } else {
-      const int side = n < 60091 ? game::PlayerSide : game::ComputerSide;
+      const int side = n < game::kReservedFirst ? game::PlayerSide : game::ComputerSide;
       for (int p = 1; p <= gs.portCount(); ++p) {
         if (gs.ports[static_cast<std::size_t>(p)].Owner == side) {
           cx = gs.ports[static_cast<std::size_t>(p)].X;
@@ -190,6 +190,21 @@ bool PlaceAtEntry(GameState& gs, int n) {
   return placed;
 }
 
+game::UnitRecord unitFromClass(int n, int cls) {
+  const game::UnitClass& c = game::ClassOf(cls);
+  game::UnitRecord u;
+  u.ALIVE = 1;
+  u.TIP = static_cast<std::uint8_t>(cls);
+  u.SPEED = c.Speed;
+  u.RANGE = c.Range;
+  u.OKLOP = c.Armor;
+  u.PALJBA = c.Fire;
+  u.HULL = c.Hull;
+  u.BMP = c.Picture;
+  u.VID = game::isComputerSide(n) ? 0 : 1;
+  return u;
+}
+
 bool CreateUnit(GameState& gs, int n, int cls, int group) {
   const game::UnitClass& c = game::ClassOf(cls);
   game::UnitRecord& u = gs.unit(n);
@@ -199,7 +214,7 @@ bool CreateUnit(GameState& gs, int n, int cls, int group) {
   u.OKLOP = c.Armor;
   u.PALJBA = c.Fire;
   u.TIP = static_cast<std::uint8_t>(cls);
-  const bool computer = n > 60200;
+  const bool computer = game::isComputerSide(n);
   u.HULL = c.Hull;
   u.ACTED = 0;
   u.GRUPA = static_cast<std::uint8_t>(group);

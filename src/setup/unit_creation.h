@@ -37,6 +37,11 @@ void moveShipTo(game::GameState& gs, int n, int x, int y, int heading);
 // when the whole map has no room for it.
 bool PlaceAtEntry(game::GameState& gs, int n);
 
+// A fresh record of class cls as unit n: alive, with the class's values
+// (speed, range, armour, fire, hull, picture); the player's units are shown.
+// Not on the map, no group, no name.
+game::UnitRecord unitFromClass(int n, int cls);
+
 // Creates unit n of class cls in group `group`: values from the class
 // catalogue, a ship put at its entry zone, a name in a mission, campaign or
 // death match. A plane stays off the map until it is based or deployed. When
@@ -49,6 +54,6 @@ bool CreateUnit(game::GameState& gs, int n, int cls, int group);
 void CreateUnitAt(game::GameState& gs, int n, int cls, int x, int y);
 
 // True for the numbers of second-cell records: 60101..60199 and 60301..60400.
-inline bool isSecondCell(int n) { return (n > 60100 && n < 60200) || n > 60300; }
+inline bool isSecondCell(int n) { return game::isSecondCell(n); }
 
 }  // namespace setup

@@ -5,7 +5,7 @@
 #include "ai/opponent.h"
 #include "ai/zones.h"
 #include "engine/scripted_frontend.h"
-#include "engine/unit_action.h"
+#include "engine/orders.h"
 #include "game/terrain.h"
 #include "world.h"
 
@@ -47,6 +47,63 @@ TEST(EnemyPhaseDriver, AHitShipMakesItsGroupChangeSector) {
   EXPECT_EQ(w.unit(60202).SEKTOR, s);
   EXPECT_EQ(w.unit(60201).AICOUNT, 0);
   EXPECT_EQ(act.acted, (std::vector<int>{60201}));
+  // The decision is one order of side 2's, towards the new lane's far end.
+  ASSERT_EQ(act.orders.size(), 1u);
+  EXPECT_EQ(act.orders[0], (game::Order{.kind = game::OrderKind::Act, .unit = 60201, .x = w.unit(60201).X3,
+                                        .y = w.unit(60201).Y3, .side = game::kSide2}));
+}
+
+// A group takes a new sector only after more than four lane ends: at an
+// AICOUNT of 4 it keeps patrolling its sector, at 5 it is sent to new lanes.
+TEST(EnemyPhaseDriver, ANewSectorOnlyAfterMoreThanFourLaneEnds) {
+  for (const int ends : {4, 5}) {
+    World w(openSea());
+    ai::PrepareZones(w.gs);
+    w.group(1, {w.put(60201, 43, 6, 4, 0), w.put(60202, 43, 9, 6, 0)}, 5);
+    w.grp(1).SEKTOR_GRUPE = 1;
+    w.zone(5).Sectors[1].group = 1;
+    for (int n : {60201, 60202}) {
+      w.unit(n).STANJE = Patrol;
+      w.unit(n).SEKTOR = 1;
+      w.unit(n).AICOUNT = 1;
+    }
+    w.unit(60201).AICOUNT = static_cast<std::uint8_t>(ends);
+    StandInAction act;
+    ai::runEnemyUnit(w.gs, 60201, std::ref(act));
+    EXPECT_EQ(act.acted, (std::vector<int>{60201})) << ends;
+    if (ends == 4) {
+      EXPECT_EQ(w.grp(1).SEKTOR_GRUPE, 1);
+      EXPECT_EQ(w.unit(60202).STANJE, Patrol);
+      EXPECT_EQ(w.unit(60202).AICOUNT, 1);
+    } else {
+      EXPECT_EQ(w.unit(60202).STANJE, ToLane);
+      EXPECT_EQ(w.unit(60202).AICOUNT, 0);
+    }
+  }
+}
+
+// The phase runs every computer unit up to the last one in use (60200 +
+// Br PC BROD), in each of its three passes: port artillery, units that hold,
+// and all others.
+TEST(EnemyPhaseDriver, TheLastComputerUnitTakesItsTurn) {
+  struct Case {
+    int cls, state;
+  };
+  for (const Case c : {Case{103, None}, Case{43, Hold}, Case{43, SeekSector}}) {
+    TinyMap m = openSea();
+    m.land(26, 25);
+    World w(m);
+    ai::PrepareZones(w.gs);
+    w.gs.GVREME = 5;
+    w.put(60201, 43, 10, 20, 0);  // waiting in no group: never acts
+    w.group(1, {w.put(60202, c.cls, c.cls == 103 ? 26 : 6, c.cls == 103 ? 25 : 4, 0)}, 5);
+    w.unit(60202).STANJE = static_cast<std::uint8_t>(c.state);
+    ASSERT_EQ(w.gs.Br_PC_BROD, 2);
+    StandInAction act;
+    ai::EnemyPhase(w.gs, std::ref(act));
+    EXPECT_EQ(act.acted, (std::vector<int>{60202})) << c.cls << " state " << c.state;
+    EXPECT_EQ(w.unit(60202).ACTED, 1);
+  }
 }
 
 TEST(EnemyPhaseDriver, NoFreeSectorKeepsTheGroupPatrolling) {
@@ -144,9 +201,10 @@ namespace {
 // The engine's unit action with the invariants checked after every action.
 struct CheckedAction {
   std::vector<std::string>* problems;
-  void operator()(GameState& gs, int n) const {
-    engine::UnitAction(gs, n);
-    for (auto& p : checkInvariants(gs)) problems->push_back("after unit " + std::to_string(n) + ": " + p);
+  void operator()(GameState& gs, const game::Order& order) const {
+    const engine::OrderResult res = engine::apply(gs, order);
+    if (!res) problems->push_back("unit " + std::to_string(order.unit) + ": refused, " + std::string(engine::refusalText(res.refusal)));
+    for (auto& p : checkInvariants(gs)) problems->push_back("after unit " + std::to_string(order.unit) + ": " + p);
   }
 };
 

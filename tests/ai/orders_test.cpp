@@ -257,8 +257,8 @@ TEST(Hunt, StopsWhenTheTargetIsDestroyed) {
   w.put(60201, 43, 12, 15, 0);
   w.put(60202, 43, 15, 12, 0);
   std::vector<int> acted;
-  auto sink = [&](GameState& gs, int n) {
-    acted.push_back(n);
+  auto sink = [&](GameState& gs, const game::Order& order) {
+    acted.push_back(order.unit);
     UnitRecord& t = gs.unit(60001);
     gs.cell(t.X, t.Y) = t.POZADINA;
     t.X = t.Y = 0;

@@ -111,13 +111,56 @@ TEST(GuardPort, TheTakerGuardsTheRestOfTheGroupSeeksSectors) {
   EXPECT_EQ(w.reports(), (std::vector<int>{132}));
 }
 
-TEST(GuardPort, ASternTakingThePortMakesItsShipTheGuard) {
+// The capture runs once for the bow and once for the stern's record, and the
+// record that stands on the port is the one put on hold. When that is the
+// stern, the ship itself is one of the group and looks for a sector with it.
+TEST(GuardPort, ASternTakingThePortPutsTheSternsRecordOnHold) {
   PortWorld w(twoPorts(), 2);
-  w.group(1, {w.put(60201, 53, 21, 20, 0)}, 7);
+  w.group(1, {w.put(60201, 53, 21, 20, 0), w.put(60202, 43, 22, 22, 0)}, 7);
   w.unit(60201).STANJE = ToPort;
+  w.unit(60202).STANJE = ToPort;
+  ASSERT_EQ(w.unit(60301).X, 20);
   engine::CaptureAfterMove(w.gs, 60201, engine::kTakesPlayerPorts);
   EXPECT_EQ(w.gs.ports[2].Owner, ComputerSide);
-  EXPECT_EQ(w.unit(60201).STANJE, Hold);
+  EXPECT_EQ(w.unit(60301).STANJE, Hold);
+  EXPECT_EQ(w.unit(60201).STANJE, SeekSector);
+  EXPECT_EQ(w.unit(60202).STANJE, SeekSector);
+}
+
+// A port outside every zone has zone 0 and is matched like any other zone:
+// the first group whose zone is 0 seeks sectors and the taker holds the port.
+// Without such a group nothing changes.
+TEST(GuardPort, APortWithoutAZoneGoesByTheFirstGroupWithZoneZero) {
+  TinyMap m;
+  m.port(2, 10, 10).port(1, 20, 20).zone("5 12 1 1 6 0 0 0 0 0 0").zone("6 6 8 8 5 0 0 0 0 0 1");
+  for (const bool zeroGroup : {true, false}) {
+    PortWorld w(m, 1);
+    ASSERT_EQ(w.gs.ports[2].LUKA_ZONE, 0);
+    w.group(1, {w.put(60201, 43, 20, 20, 0), w.put(60202, 43, 24, 24, 0)}, 5);
+    w.group(2, {w.put(60203, 43, 26, 26, 0)}, zeroGroup ? 0 : 6);
+    for (int n : {60201, 60202, 60203}) w.unit(n).STANJE = Patrol;
+    engine::CaptureAfterMove(w.gs, 60201, engine::kTakesPlayerPorts);
+    EXPECT_EQ(w.gs.ports[2].Owner, ComputerSide);
+    EXPECT_EQ(w.unit(60201).STANJE, zeroGroup ? Hold : Patrol) << zeroGroup;
+    EXPECT_EQ(w.unit(60202).STANJE, Patrol) << zeroGroup;
+    EXPECT_EQ(w.unit(60203).STANJE, zeroGroup ? SeekSector : Patrol) << zeroGroup;
+  }
+}
+
+TEST(RetakePort, APortWithoutAZoneCallsBackTheFirstGroupWithZoneZero) {
+  TinyMap m;
+  m.port(2, 10, 10).port(1, 20, 20).zone("5 12 1 1 6 0 0 0 0 0 0").zone("6 6 8 8 5 0 0 0 0 0 2");
+  PortWorld w(m, 2);
+  ASSERT_EQ(w.gs.ports[1].LUKA_ZONE, 0);
+  w.group(1, {w.put(60201, 43, 24, 24, 0)}, 5);
+  w.group(2, {w.put(60202, 43, 12, 14, 0)}, 0);
+  w.unit(60201).STANJE = Patrol;
+  w.unit(60202).STANJE = Patrol;
+  w.put(60001, 43, 10, 10, 0);
+  engine::CaptureAfterMove(w.gs, 60001, engine::kTakesComputerPorts);
+  EXPECT_EQ(w.gs.ports[1].Owner, PlayerSide);
+  EXPECT_EQ(w.unit(60201).STANJE, Patrol);
+  EXPECT_EQ(w.unit(60202).STANJE, ToPort);
 }
 
 TEST(RetakePort, TheZonesGroupTurnsBackToTheLostPort) {

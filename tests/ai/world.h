@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "setup/unit_creation.h"
 #include "game/invariants.h"
 #include "game/map_file.h"
+#include "game/order.h"
 #include "game/terrain.h"
 #include "game/unit_class.h"
 
@@ -73,18 +75,10 @@ struct World {
   // Puts unit n of class cls on (x, y); a two-cell ship's stern goes behind it
   // by its heading. Computer units join group g.
   int put(int n, int cls, int x, int y, int heading = 0, int g = 0) {
-    const game::UnitClass& c = game::ClassOf(cls);
     game::UnitRecord& u = gs.unit(n);
-    u = game::UnitRecord{};
-    u.ALIVE = 1;
-    u.TIP = static_cast<std::uint8_t>(cls);
-    u.SPEED = c.Speed;
-    u.RANGE = c.Range;
-    u.OKLOP = c.Armor;
-    u.PALJBA = c.Fire;
+    u = setup::unitFromClass(n, cls);
     u.HEADING = static_cast<std::uint8_t>(heading);
     u.GRUPA = static_cast<std::uint8_t>(g);
-    u.VID = game::IsPlayerUnit(n) ? 1 : 0;
     place(n, x, y);
     if (game::isTwoCell(cls)) {
       game::UnitRecord& s = gs.unit(n + 100);
@@ -128,19 +122,27 @@ struct World {
   std::vector<std::string> problems() const { return game::checkInvariants(gs); }
 };
 
-// A unit action for tests: a one-cell unit jumps to its destination when that
-// cell is free sea; a computer air unit records its strike cell.
+// The rules for tests: the opponent's order is recorded, a one-cell unit
+// jumps to its destination when that cell is free sea; a computer air unit
+// records its strike cell.
 struct StandInAction {
   std::vector<int> acted;
+  std::vector<game::Order> orders;
   std::vector<std::pair<int, int>> strikes;
-  void operator()(game::GameState& gs, int n) {
+  void operator()(game::GameState& gs, const game::Order& order) {
+    orders.push_back(order);
+    const int n = order.unit;
     acted.push_back(n);
     game::UnitRecord& u = gs.unit(n);
     u.ACTED = 1;
     if (game::isPlane(u.TIP) && n > game::kComputerBase) {
+      u.X3 = static_cast<std::uint8_t>(order.x);
+      u.Y3 = static_cast<std::uint8_t>(order.y);
       strikes.emplace_back(u.X3, u.Y3);
       return;
     }
+    u.X2 = static_cast<std::uint8_t>(order.x);
+    u.Y2 = static_cast<std::uint8_t>(order.y);
     const int x = u.X2, y = u.Y2;
     if (x != 0 && y != 0 && !game::isTwoCell(u.TIP) && u.STANJE != game::Hold && gs.onMap(x, y) &&
         gs.cell(x, y) < 60000 && !game::isLandCode(gs.cell(x, y))) {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "scenario_source.h"
+#include "game/scenario_source.h"
 
 namespace {
 

@@ -26,6 +26,7 @@ std::vector<int> args(const World& w, const std::string& name, std::size_t i = 0
 
 TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   World w;
+  w.fe.enhancedLook = true;  // ENHANCED: the player's own hits are listed too
   w.put(E1, 2, 11, 10);  // light transporter, armour 3, price 25
   w.put(P1, 43, 10, 10);
   w.put(P2, 20, 12, 10);  // corvette: the plus pattern reaches (11, 10)
@@ -38,7 +39,7 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_EQ(w.gs.unit(P1).PALJBA, 0);
   EXPECT_THAT(args(w, "playSound"), ElementsAre(143, 143));
   EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(0, 1, 2, 3, 4, 0, 1, 2, 3, 4));
-  EXPECT_EQ(w.fe.count("runFireInput"), 2);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 2);
   // The player's hits are reported as the enemy's are, newest on top.
   EXPECT_THAT(w.fe.messages, ElementsAre("TL TL201", "          -under artillery attack", "TL TL201",
                                          "          -under artillery attack", "New contact: TL TL201"));
@@ -51,13 +52,47 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_THAT(args(w, "playSound"), ElementsAre(250));
   EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(4, 5, 6, 7, 8));
   EXPECT_EQ(w.gs.unit(P2).PALJBA, 1) << "no contact left, the last fire point is kept";
-  EXPECT_EQ(w.fe.count("runFireInput"), 1);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 1);
   ASSERT_EQ(w.gs.Losses.count, 1);
   EXPECT_EQ(w.gs.Losses.entries[1].cls, 2);
   EXPECT_EQ(w.gs.Losses.entries[1].side, 2);
   EXPECT_EQ(w.gs.PARE_JA, pp + 4) << "25 x 0.14 = 3.5, rounded to even";
   EXPECT_THAT(w.fe.messages, ElementsAre("TL TL201     sank at 11-10")) << "what the player sinks is told";
   EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
+}
+
+// CLASSIC lists only the enemy's attacks and the player's losses: the
+// player's hits and what the player sinks get no line.
+TEST(Combat, ClassicListsNoLineForThePlayersOwnHitsAndSinkings) {
+  World w;
+  w.put(E1, 2, 11, 10);
+  w.put(P1, 43, 10, 10);
+  w.put(P2, 20, 12, 10);
+  w.act(P1, 10, 10);
+  EXPECT_EQ(w.gs.unit(E1).OKLOP, 1);
+  EXPECT_THAT(w.fe.messages, ElementsAre("New contact: TL TL201"));
+  w.fe.clear();
+  w.act(P2, 12, 10);
+  EXPECT_EQ(w.gs.unit(E1).ALIVE, 0);
+  EXPECT_TRUE(w.fe.messages.empty()) << "an enemy's loss gets no line";
+}
+
+// A player's port artillery destroyed: the rules say "sank" (only planes are
+// "destroyed"); ENHANCED says "destroyed".
+TEST(Combat, APlayersPortArtilleryLostReadsAsTheLookSays) {
+  for (const bool enhanced : {false, true}) {
+    World w;
+    w.fe.enhancedLook = enhanced;
+    w.put(E1, 56, 10, 10);  // heavy cruiser
+    w.put(P1, 103, 11, 10);
+    w.gs.unit(P1).IME.set("Fort");
+    w.gs.unit(P1).OKLOP = 1;
+    w.act(E1, 10, 10);
+    ASSERT_EQ(w.gs.unit(P1).ALIVE, 0) << enhanced;
+    ASSERT_FALSE(w.fe.messages.empty());
+    const std::string& last = w.fe.messages.back();
+    EXPECT_NE(last.find(enhanced ? "destroyed at 11-10" : "sank at 11-10"), std::string::npos) << last;
+  }
 }
 
 TEST(Combat, EnemyWithFourFirePointsSinksTwoArmourTwoContacts) {
@@ -160,6 +195,31 @@ TEST(Combat, DestroyedPortArtilleryIsNoLoss) {
   EXPECT_EQ(w.gs.PARE_JA, pp + 4) << "the kill is still paid";
 }
 
+// A sunk computer ship lowers its group's ship count, in group 1 as in any
+// other; the group is emptied when its last ship goes.
+TEST(Combat, ASunkShipLowersItsGroupsCountInEveryGroup) {
+  for (const int g : {1, 2, 20}) {
+    World w;
+    w.put(E1, 43, 11, 10);
+    w.put(E2, 43, 15, 15);
+    game::Group& grp = w.gs.groups[static_cast<std::size_t>(g)];
+    grp.BrBRODOVA_U_GR = 2;
+    grp.BRODOVI = {E1, E2, 0, 0};
+    grp.ZONA_GRUPE = 5;
+    grp.SEKTOR_GRUPE = 2;
+    w.gs.BrGRUPA = static_cast<std::uint8_t>(g);
+    w.gs.unit(E1).GRUPA = w.gs.unit(E2).GRUPA = static_cast<std::uint8_t>(g);
+    engine::Destroy(w.gs, E1);
+    EXPECT_EQ(grp.BrBRODOVA_U_GR, 1) << "group " << g;
+    EXPECT_EQ(grp.ZONA_GRUPE, 5) << "group " << g;
+    engine::Destroy(w.gs, E2);
+    EXPECT_EQ(grp.BrBRODOVA_U_GR, 0) << "group " << g;
+    EXPECT_EQ(grp.ZONA_GRUPE, 0) << "group " << g;
+    EXPECT_EQ(grp.SEKTOR_GRUPE, 0) << "group " << g;
+    EXPECT_THAT(grp.BRODOVI, ElementsAre(0, 0, 0, 0)) << "group " << g;
+  }
+}
+
 TEST(Combat, TorpedoAttackReportLines) {
   World w;
   w.put(E1, 13, 10, 10);  // submarine, fire 3
@@ -170,6 +230,38 @@ TEST(Combat, TorpedoAttackReportLines) {
   EXPECT_EQ(w.gs.unit(P1).HITBY, 3);
   EXPECT_THAT(w.fe.messages, ElementsAre("DE Swift", "          -under torpedo attack"));
   EXPECT_THAT(args(w, "wait"), ElementsAre(60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080));
+}
+
+// ENHANCED names an enemy shooter in sight under the attack line and frames
+// it; an unseen shooter stays unnamed, and CLASSIC writes the rules' two lines.
+TEST(Combat, AnEnemyShooterInSightIsNamedWhenEnhanced) {
+  struct Case {
+    bool enhanced;
+    int shooterSeen;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {false, 1, {"DE Swift", "          -under torpedo attack"}},
+      {true, 0, {"DE Swift", "          -under torpedo attack"}},
+      {true, 1, {"DE Swift", "          -under torpedo attack", "          hit by SU U201 from 10-10"}},
+  };
+  int checked = 0;
+  for (const Case& c : cases) {
+    World w;
+    w.fe.enhancedLook = c.enhanced;
+    w.put(E1, 13, 10, 10);
+    w.gs.unit(E1).IME.set("U201");
+    w.gs.unit(E1).VID = static_cast<std::uint8_t>(c.shooterSeen);
+    w.put(P1, 43, 11, 10);
+    w.gs.unit(P1).IME.set("Swift");
+    w.act(E1, 10, 10);
+    const bool seen = w.gs.unit(E1).VID == 1;
+    if (seen != (c.shooterSeen == 1)) continue;  // the move itself may reveal it; only the named case matters
+    EXPECT_EQ(w.fe.messages, c.lines) << c.enhanced << " " << c.shooterSeen;
+    EXPECT_EQ(w.fe.count("showShooter"), c.lines.size() == 3 ? 1 : 0);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3) << "every case kept its shooter's visibility";
 }
 
 TEST(Combat, FirstShotSinksThePlayerUnit) {
@@ -297,7 +389,7 @@ TEST(Combat, FirePhaseEndsWhenNoShotCanCome) {
   w.put(E1, 43, 11, 10);
   w.fe.autoFire = false;
   w.act(P1, 10, 10);
-  EXPECT_EQ(w.fe.count("runFireInput"), 1);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 1);
   EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
   EXPECT_EQ(w.gs.unit(E1).OKLOP, 5);
   EXPECT_THAT(args(w, "setHQEnabled"), ElementsAre(0, 1));
@@ -314,7 +406,7 @@ TEST(Combat, ScriptedClicksChooseTheTargets) {
   // fourth shot, without clicks left, goes to the first contact listed.
   EXPECT_EQ(w.gs.unit(E2).OKLOP, 2);
   EXPECT_EQ(w.gs.unit(E1).OKLOP, 4);
-  EXPECT_EQ(w.fe.count("runFireInput"), 4);
+  EXPECT_EQ(w.fe.count("awaitingFire"), 4);
 }
 
 }  // namespace

@@ -83,7 +83,12 @@ TEST(Orders, AHandWrittenOrderListWithItsRefusals) {
       {{.kind = OrderKind::PlacePlane, .unit = P3, .x = 3, .y = 3}, Refusal::NoAirBase},
       {{.kind = OrderKind::PlacePlane, .unit = P3, .x = 16, .y = 16}, Refusal::None},
       {{.kind = OrderKind::PlacePlane, .unit = P3, .x = 16, .y = 16}, Refusal::NoUnit},
-      {{.kind = OrderKind::Move, .unit = P1, .x = 8, .y = 5}, Refusal::None},
+      {{.kind = OrderKind::Move, .unit = P1, .x = 8, .y = 5}, Refusal::None},  // its scan finds the ship
+      {{.kind = OrderKind::Stand, .unit = P1}, Refusal::WrongMode},            // it waits for its target
+      {{.kind = OrderKind::EndMission}, Refusal::WrongMode},
+      {{.kind = OrderKind::Fire, .x = 8, .y = 5}, Refusal::None},
+      {{.kind = OrderKind::Fire, .x = 8, .y = 5}, Refusal::None},  // its last fire point
+      {{.kind = OrderKind::HoldFire}, Refusal::WrongMode},
       {{.kind = OrderKind::Stand, .unit = P1}, Refusal::NoUnit},  // it has acted
       {{.kind = OrderKind::Select, .unit = P2}, Refusal::None},
       {{.kind = OrderKind::Stand, .unit = P2}, Refusal::None},
@@ -99,14 +104,16 @@ TEST(Orders, AHandWrittenOrderListWithItsRefusals) {
   EXPECT_EQ(w.gs.unit(P2).ACTED, 1);
   EXPECT_EQ(w.gs.MissionResult, game::Aborted);
   EXPECT_EQ(w.fe.named("showTurnReport").front().args[0], 54) << "the refused base shows message 54";
-  // The watcher saw every order in turn, and the two shots of the move's fire
-  // phase right after the move that gave them.
-  ASSERT_EQ(recorder.log.size(), steps.size() + 2);
+  // The watcher saw every order in turn, the two shots of the move's fire
+  // phase right after the move that stopped for them.
+  ASSERT_EQ(recorder.log.size(), steps.size());
   EXPECT_EQ(recorder.log[0], "move refused: no unit able to take the order");
   EXPECT_EQ(recorder.log[2], "select");
   EXPECT_EQ(recorder.log[11], "place plane refused: " + std::string(engine::refusalText(Refusal::NoAirBase)));
-  EXPECT_THAT(std::vector<std::string>(recorder.log.begin() + 14, recorder.log.begin() + 18),
-              ElementsAre("move", "fire", "fire", "stand refused: no unit able to take the order"));
+  EXPECT_THAT(std::vector<std::string>(recorder.log.begin() + 14, recorder.log.begin() + 21),
+              ElementsAre("move", "stand refused: not in this order mode", "end mission refused: not in this order mode",
+                          "fire", "fire", "hold fire refused: not in this order mode",
+                          "stand refused: no unit able to take the order"));
   w.gs.orderSink = nullptr;
 }
 
@@ -147,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, FarOrder,
                                          FarCase{20, 20, 13, 13},   // diagonal, equal distances
                                          FarCase{4, 16, 7, 13},     // diagonal the other way
                                          FarCase{16, 4, 13, 7},     // and the third
-                                         FarCase{10, 1, 10, 7}));
+                                         FarCase{10, 1, 10, 7},
+                                         // Equal distances within twice the speed: which axis counts
+                                         // as the far one decides the cell. The column does.
+                                         FarCase{14, 14, 13, 12}, FarCase{6, 6, 7, 8}, FarCase{15, 5, 13, 8}));
 
 // Which cells a move may end on: the player's units end next to anything;
 // most computer ships keep one cell of water to every other computer unit.
@@ -194,6 +204,7 @@ TEST(Orders, APlayerPlaneStrikesFromWhereItFlew) {
   const int armour = w.gs.unit(E1).OKLOP;
   ASSERT_EQ(apply(w, {.kind = OrderKind::Select, .unit = P1}), Refusal::None);
   ASSERT_EQ(apply(w, {.kind = OrderKind::Move, .unit = P1, .x = 11, .y = 5}), Refusal::None);
+  w.fe.answerFire();
   EXPECT_EQ(w.gs.unit(P1).X, 11);
   EXPECT_EQ(w.gs.unit(P1).X3, 5) << "the base it flew from";
   EXPECT_EQ(w.gs.unit(P1).Y3, 5);
@@ -247,6 +258,38 @@ TEST(Orders, AGroupKeepsItsFormationOnTheMap) {
   w.gs.frontend = &w.fe;
 }
 
+// An offset that lands exactly on the map's last column or row is kept; one
+// cell more and the unit goes to the destination's column or row itself.
+// Units at columns 2 and 10 (centre 6) sent to column 16 get 12 and 20, and
+// the same in rows.
+TEST(Orders, AGroupOffsetOnTheMapsLastColumnOrRowIsKept) {
+  struct Case {
+    int mapSize;
+    int farEnd;
+  };
+  for (const Case c : {Case{20, 20}, Case{19, 16}}) {
+    for (const bool rows : {false, true}) {
+      World w(c.mapSize, c.mapSize);
+      FormationFrontend fe(w.gs);
+      fe.gs = &w.gs;
+      fe.active = false;
+      w.gs.frontend = &fe;
+      auto at = [rows](int along) { return rows ? std::pair{5, along} : std::pair{along, 5}; };
+      w.put(P1, 43, at(2).first, at(2).second);
+      w.put(P2, 43, at(10).first, at(10).second);
+      ASSERT_EQ(apply(w, {.kind = OrderKind::SelectArea, .x = 1, .y = 1, .x2 = c.mapSize, .y2 = c.mapSize}),
+                Refusal::None);
+      ASSERT_EQ(apply(w, {.kind = OrderKind::GroupMove, .x = at(16).first, .y = at(16).second}), Refusal::None);
+      using D = std::array<int, 3>;
+      const auto [nearX, nearY] = at(c.farEnd);
+      const auto [farX, farY] = at(12);
+      EXPECT_THAT(fe.shown, ElementsAre(D{P2, nearX, nearY}, D{P1, farX, farY}))
+          << "map " << c.mapSize << (rows ? " rows" : " columns");
+      w.gs.frontend = &w.fe;
+    }
+  }
+}
+
 TEST(Orders, ADragOverNoUnitDropsEveryMark) {
   World w;
   w.put(P1, 43, 5, 5);
@@ -291,6 +334,37 @@ INSTANTIATE_TEST_SUITE_P(Orders, PlaneBase,
                                          BaseCase{9, 9, Refusal::NoAirBase},    // sea
                                          BaseCase{11, 9, Refusal::NoAirBase},   // a unit stands there
                                          BaseCase{2, 16, Refusal::NoAirBase}));  // beside the computer's port
+
+// The notice that a plane is already based on the cell comes only from a
+// plane that has acted this turn and took off from there. A plane that has
+// not acted and stands on the cell refuses the placement as any unit does,
+// without the notice.
+TEST(Orders, ABaseTakenByAPlaneThatHasNotActedIsRefusedWithoutTheNotice) {
+  for (const bool acted : {false, true}) {
+    World w;
+    ownPort(w, 1, 10, 10);
+    w.land(12, 12);
+    w.land(12, 11);
+    w.put(P2, 86, 12, 12);
+    w.gs.unit(P2).X3 = 12;
+    w.gs.unit(P2).Y3 = 12;
+    if (acted) {
+      // It flew off and comes back to its base at the end of the phase.
+      w.gs.cell(12, 12) = w.gs.unit(P2).POZADINA;
+      w.stand(P2, 12, 11);
+      w.gs.unit(P2).ACTED = 1;
+    }
+    planeInPanel(w, P1, 86);
+    EXPECT_EQ(apply(w, {.kind = OrderKind::PlacePlane, .unit = P1, .x = 12, .y = 12}), Refusal::NoAirBase) << acted;
+    EXPECT_EQ(w.gs.unit(P1).X, 0);
+    if (acted) {
+      ASSERT_EQ(w.fe.count("showMessageBox"), 1);
+      EXPECT_EQ(w.fe.named("showMessageBox")[0].text, "You have already placed air unit here.");
+    } else {
+      EXPECT_EQ(w.fe.count("showMessageBox"), 0);
+    }
+  }
+}
 
 TEST(Orders, StandScansWhereTheUnitIsAndIsRefusedOutsideTheMovementMode) {
   World w;

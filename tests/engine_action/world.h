@@ -9,6 +9,7 @@
 #include "engine/scripted_frontend.h"
 #include "engine/unit_action.h"
 #include "game/game_state.h"
+#include "setup/unit_creation.h"
 #include "game/invariants.h"
 #include "game/terrain.h"
 #include "game/unit_class.h"
@@ -41,15 +42,7 @@ struct World {
   int put(int n, int cls, int x, int y, int heading = 0) {
     const game::UnitClass& c = game::ClassOf(cls);
     game::UnitRecord& u = gs.unit(n);
-    u = game::UnitRecord{};
-    u.TIP = static_cast<std::uint8_t>(cls);
-    u.SPEED = c.Speed;
-    u.RANGE = c.Range;
-    u.OKLOP = c.Armor;
-    u.PALJBA = c.Fire;
-    u.HULL = c.Hull;
-    u.BMP = c.Picture;
-    u.ALIVE = 1;
+    u = setup::unitFromClass(n, cls);
     u.VID = engine::isPlayerSide(n) ? 1 : 0;
     u.HEADING = static_cast<std::uint8_t>(heading);
     u.IME.set(" " + std::string(c.ClassCode.str()) + std::to_string(n % 1000) + " ");
@@ -84,12 +77,14 @@ struct World {
 
   void land(int x, int y) { gs.cell(x, y) = game::kPlainLand; }
 
-  // Orders unit n to (x, y) and runs its whole action.
+  // Orders unit n to (x, y) and runs its whole action, its fire phase
+  // answered by the scripted frontend's clicks.
   void act(int n, int x, int y) {
     gs.unit(n).X2 = static_cast<std::uint8_t>(x);
     gs.unit(n).Y2 = static_cast<std::uint8_t>(y);
     if (engine::isPlayerSide(n)) gs.GMARKobj = static_cast<std::uint16_t>(n);
     engine::UnitAction(gs, n);
+    fe.answerFire();
     EXPECT_THAT(game::checkInvariants(gs), testing::IsEmpty()) << "after the action of " << n;
   }
 

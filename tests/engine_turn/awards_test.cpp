@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         BonusCase{1, 10, 14, 20, 0, 8, 3, 3, 0, 600},
         // A CADET keeps 30 after a defeat, and 80 becomes 30.
         BonusCase{1, 10, 14, 20, 0, 21, 0, 1, 30, 30}, BonusCase{1, 10, 14, 20, 0, 21, 0, 1, 80, 30},
+        // A CADET pays 50 from a SCORE of exactly 50 on: 50 gives 0, 49 stays, 51 gives 1.
+        BonusCase{1, 10, 14, 20, 0, 21, 0, 1, 50, 0}, BonusCase{1, 10, 14, 20, 0, 21, 0, 1, 49, 49},
+        BonusCase{1, 10, 14, 20, 0, 21, 0, 1, 51, 1},
         // An ADMIRAL's defeat or aborted mission still gains 50.
         BonusCase{1, 10, 14, 20, 0, 21, 0, 3, 0, 50}, BonusCase{2, 5, 4, 3, 22, 9, 100, 3, 7, 57},
         // Minor victory counts from Minor, victory from Victory.
@@ -148,6 +151,19 @@ TEST(Awards, CampaignRankFromTheFinishedMissionsMaxima) {
   EXPECT_EQ(engine::CampaignRankNumber(m.gs), 28);
 }
 
+// The sum runs over all 16 entries: the last one counts like the first.
+TEST(Awards, CampaignRankCountsTheSixteenthEntry) {
+  Mission m;
+  m.gs.campaign.CampaignResults[16] = {2, 0, 1350, 1400};
+  m.gs.campaign.CampaignScore = 1350;
+  EXPECT_EQ(engine::CampaignRankNumber(m.gs), 1);
+  m.gs.campaign.CampaignScore = 1349;
+  EXPECT_EQ(engine::CampaignRankNumber(m.gs), 2);
+}
+
+// With no mission won the sum of the maxima is 0 and so is every threshold;
+// the formula taken as it stands would then give the best rank (1) to a
+// campaign of defeats. Such a campaign gets the lowest rank, 28.
 TEST(Awards, ACampaignWithoutAWonMissionTakesTheLowestRank) {
   Mission m;
   auto& results = m.gs.campaign.CampaignResults;

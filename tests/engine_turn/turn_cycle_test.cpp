@@ -487,44 +487,4 @@ TEST(TurnCycle, UnitActedHandsOverWhenTheMissionIsOver) {
   expectConsistent(group.gs);
 }
 
-// A clock that moves on 10 ms at every reading.
-class SteppingClock : public engine::TimeOfDayClock {
- public:
-  explicit SteppingClock(std::int64_t start) : now(start) {}
-  std::int64_t now;
-  int readings = 0;
-  std::int64_t millisecondsOfDay() override {
-    ++readings;
-    const std::int64_t t = now;
-    now = (now + 10) % 86'400'000;
-    return t;
-  }
-};
-
-TEST(Wait, EndsAfterTheRequestLessFifteenMilliseconds) {
-  SteppingClock clock(1000);
-  int idles = 0;
-  engine::waitOnClock(clock, 500, [&] { ++idles; });
-  // Readings at +10, +20 ... until elapsed + 15 reaches 500: elapsed 490.
-  EXPECT_EQ(idles, 48);
-  EXPECT_EQ(clock.now, 1000 + 500);
-}
-
-TEST(Wait, RunsOnAcrossMidnight) {
-  SteppingClock clock(86'400'000 - 100);
-  int idles = 0;
-  engine::waitOnClock(clock, 500, [&] { ++idles; });
-  EXPECT_EQ(idles, 48);
-  EXPECT_EQ(clock.now, 400) << "the day started again and the wait still lasted its time";
-}
-
-TEST(Wait, ShortRequestsReturnAtOnce) {
-  for (int ms : {0, 10, 15}) {
-    SteppingClock clock(5000);
-    int idles = 0;
-    engine::waitOnClock(clock, ms, [&] { ++idles; });
-    EXPECT_EQ(idles, 0) << ms;
-  }
-}
-
 }  // namespace

@@ -140,16 +140,4 @@ TEST(TurnReport, NoNationYetShowsTheFirstFlag) {
   EXPECT_EQ(m.gs.PlayerNation, 1);
 }
 
-TEST(TurnReport, SaveKeepsThePreviousTurn) {
-  Mission m;
-  m.gs.GVREME = 7;
-  int saved = -1;
-  EXPECT_TRUE(engine::saveFromTurnReport(m.gs, [&](game::GameState& g) {
-    saved = g.GVREME;
-    return true;
-  }));
-  EXPECT_EQ(saved, 6);
-  EXPECT_EQ(m.gs.GVREME, 7);
-}
-
 }  // namespace

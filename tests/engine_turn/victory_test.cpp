@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/victory.h"
+#include "game/scenario.h"
 #include "turn_fixture.h"
 
 namespace {
@@ -45,7 +46,44 @@ TEST_P(ConquerPorts, LastCaptureRatesByTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ConquerPorts,
                          ::testing::Values(TurnCase{9, true, 3}, TurnCase{10, true, 3}, TurnCase{12, true, 2},
-                                           TurnCase{20, true, 1}));
+                                           TurnCase{14, true, 2}, TurnCase{15, true, 1}, TurnCase{20, true, 1}));
+
+// Level by turn with Major 10, Victory 14, Minor 20: each threshold turn
+// itself still earns its level, the turn after it the next lower one.
+TEST(Victory, LevelByTurnOnEachThresholdTurn) {
+  struct Case {
+    int turn, result;
+  };
+  for (const Case c : {Case{10, game::MajorVictory}, Case{11, game::Victory}, Case{14, game::Victory},
+                       Case{15, game::MinorVictory}, Case{20, game::MinorVictory}, Case{21, game::Defeat}}) {
+    ObjectiveMission m(1, 10, 14, 20);
+    m.gs.MissionResult = game::Defeat;
+    engine::LevelByTurn(m.gs, c.turn);
+    EXPECT_TRUE(m.gs.MissionOver) << c.turn;
+    EXPECT_EQ(m.gs.MissionResult, c.result) << c.turn;
+  }
+}
+
+// The same at every difficulty, on the thresholds the difficulty gives
+// (10 / 14 / 20 read as 12 / 16 / 22 by a CADET, 9 / 12 / 18 by an ADMIRAL):
+// the last enemy major port taken in the Victory turn itself is a VICTORY.
+TEST(Victory, ConquestInTheVictoryTurnAtEachDifficulty) {
+  struct Case {
+    int level, victoryTurn;
+  };
+  for (const Case c : {Case{game::CADET, 16}, Case{game::CAPTAIN, 14}, Case{game::ADMIRAL, 12}}) {
+    for (const int late : {0, 1}) {
+      ObjectiveMission m(1, 10, 14, 20);
+      game::adjustObjectiveForDifficulty(m.gs.scenario.Objective1, c.level);
+      ASSERT_EQ(m.gs.scenario.Objective1.Victory, c.victoryTurn) << c.level;
+      m.addPort(20, 20, 1, 1);  // the last enemy major port, already taken
+      m.gs.GVREME = static_cast<std::uint16_t>(c.victoryTurn + late);
+      engine::MissionCheck(m.gs);
+      EXPECT_TRUE(m.gs.MissionOver) << c.level;
+      EXPECT_EQ(m.gs.MissionResult, late ? game::MinorVictory : game::Victory) << c.level << " late " << late;
+    }
+  }
+}
 
 TEST(Victory, ConquestTooLateIsDefeatAtTheEndOfTurnMinor) {
   ObjectiveMission m(1, 10, 14, 20);

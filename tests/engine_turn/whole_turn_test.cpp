@@ -25,6 +25,7 @@ TEST(WholeTurn, StandFireEndOfTurnAndSinkNextTurn) {
     m.gs.unit(60001).X2 = 10;
     m.gs.unit(60001).Y2 = 10;
     engine::UnitAction(m.gs, 60001);
+    fe.answerFire();
     const auto problems = game::checkInvariants(m.gs);
     EXPECT_TRUE(problems.empty()) << problems.front();
   };

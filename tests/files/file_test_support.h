@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "setup/unit_creation.h"
 #include "game/invariants.h"
 #include "game/unit_class.h"
 
@@ -74,18 +75,8 @@ inline std::string mapWithPorts(int n) {
 // Puts a unit of class cls on (x, y) as the constructors would, and the second
 // cell of a two-cell ship behind it by its heading.
 inline void placeUnit(game::GameState& gs, int n, int cls, int x, int y, int heading, const char* name = "") {
-  const game::UnitClass& c = game::ClassOf(cls);
   game::UnitRecord& u = gs.unit(n);
-  u = game::UnitRecord{};
-  u.ALIVE = 1;
-  u.TIP = static_cast<std::uint8_t>(cls);
-  u.SPEED = c.Speed;
-  u.RANGE = c.Range;
-  u.OKLOP = c.Armor;
-  u.PALJBA = c.Fire;
-  u.HULL = c.Hull;
-  u.BMP = c.Picture;
-  u.VID = n < game::kComputerBase ? 1 : 0;
+  u = setup::unitFromClass(n, cls);
   u.IME.set(name);
   u.X = static_cast<std::uint8_t>(x);
   u.Y = static_cast<std::uint8_t>(y);

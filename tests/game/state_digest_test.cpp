@@ -74,3 +74,22 @@ TEST(StateDigest, WhatOnlyShapesTheScreenLeavesItAlone) {
     EXPECT_EQ(StateDigest(*gs), base) << what;
   }
 }
+
+// Wide fields count with all their bits: values alike in their low 16 bits
+// give different digests.
+TEST(StateDigest, ValuesThatDifferOnlyAboveBitSixteenDiffer) {
+  const std::pair<const char*, std::function<void(GameState&, bool)>> fields[] = {
+      {"production points -1 against 65535", [](GameState& g, bool hi) { g.PARE_JA = hi ? -1 : 65535; }},
+      {"production points 70000 against 4464", [](GameState& g, bool hi) { g.PARE_JA = hi ? 70000 : 70000 - 65536; }},
+      {"group clock", [](GameState& g, bool hi) { g.groups[1].T = hi ? 65536 + 3 : 3; }},
+      {"lane end", [](GameState& g, bool hi) { g.zones[5].Sectors[1].lanes[0].EKS0X = hi ? 65536 + 4 : 4; }},
+      {"map width", [](GameState& g, bool hi) { g.MapW = hi ? 65536 + 30 : 30; }},
+  };
+  for (const auto& [what, set] : fields) {
+    auto low = littleGame();
+    auto high = littleGame();
+    set(*low, false);
+    set(*high, true);
+    EXPECT_NE(StateDigest(*low), StateDigest(*high)) << what;
+  }
+}

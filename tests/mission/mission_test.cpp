@@ -142,6 +142,45 @@ TEST(Mission, TheComputerTakesTheEnemySideOfABegunOrLoadedMission) {
   }
 }
 
+// The groups are not saved: the load rebuilds them from the units, and every
+// computer ship is back in the group the saved mission had it in.
+TEST(Mission, ALoadedGamePutsEveryComputerShipBackInItsGroup) {
+  auto saved = fresh();
+  ASSERT_TRUE(mission::newMission(*saved, {1, game::CAPTAIN, 5, 0}).ok);
+  int ships = 0;
+  for (int g = 1; g <= saved->BrGRUPA; ++g) ships += saved->groups[static_cast<std::size_t>(g)].BrBRODOVA_U_GR;
+  ASSERT_GT(ships, 1) << "the fixture mission has computer groups";
+  // Without its port artillery the table ends with a ship of a group.
+  while (saved->Br_PC_BROD > 0 && game::isPortArtillery(saved->unit(game::kComputerBase + saved->Br_PC_BROD).TIP)) {
+    game::UnitRecord& a = saved->unit(game::kComputerBase + saved->Br_PC_BROD);
+    saved->cell(a.X, a.Y) = a.POZADINA;
+    a = game::UnitRecord{};
+    --saved->Br_PC_BROD;
+  }
+  ASSERT_NE(saved->unit(game::kComputerBase + saved->Br_PC_BROD).GRUPA, 0);
+  auto gs = fresh();
+  const mission::Outcome r = mission::loadBytes(*gs, game::encodeSavedGame(*saved));
+  ASSERT_TRUE(r.ok) << r.problem;
+  ASSERT_EQ(gs->BrGRUPA, saved->BrGRUPA);
+  for (std::size_t g = 1; g <= game::kGroupCount; ++g) {
+    EXPECT_EQ(gs->groups[g].BrBRODOVA_U_GR, saved->groups[g].BrBRODOVA_U_GR) << "group " << g;
+    EXPECT_EQ(gs->groups[g].BRODOVI, saved->groups[g].BRODOVI) << "group " << g;
+  }
+}
+
+// A game loaded over one whose mission was over starts with the mission on.
+TEST(Mission, LoadingOverAFinishedMissionLeavesMissionOverClear) {
+  auto saved = fresh();
+  ASSERT_TRUE(mission::newMission(*saved, {1, game::CAPTAIN, 5, 0}).ok);
+  auto gs = fresh();
+  ASSERT_TRUE(mission::newMission(*gs, {1, game::CAPTAIN, 6, 0}).ok);
+  gs->MissionOver = 1;
+  gs->MissionResult = game::Defeat;
+  const mission::Outcome r = mission::loadBytes(*gs, game::encodeSavedGame(*saved));
+  ASSERT_TRUE(r.ok) << r.problem;
+  EXPECT_EQ(gs->MissionOver, 0);
+}
+
 TEST(Mission, AFileThatIsNotASavedGameIsRefusedAndTheGameStays) {
   auto gs = fresh();
   ASSERT_TRUE(mission::newMission(*gs, {1, game::CAPTAIN, 5, 0}).ok);

@@ -18,6 +18,7 @@
 #include "game/state_digest.h"
 #include "game/unit_class.h"
 #include "engine/orders.h"
+#include "engine/purchase.h"
 #include "game/text_encoding.h"
 #include "mission/autoplayer.h"
 
@@ -83,7 +84,7 @@ TEST(Replay, TheFileStartsWithItsFormatVersionAndEndsWithTheFinalState) {
   const Recorded r = record(1, 2, 3);
   EXPECT_EQ(r.text.rfind("{\"campaignPP\":0,\"difficulty\":2,\"format\":\"keelhaven-replay\",\"record\":1,\"seed\":3,", 0), 0u)
       << r.text.substr(0, 120);
-  EXPECT_NE(r.text.find("\"version\":1}"), std::string::npos);
+  EXPECT_NE(r.text.find("\"version\":2}"), std::string::npos);
   ASSERT_FALSE(r.replay.entries.empty());
   EXPECT_EQ(r.replay.entries.back().kind, mission::ReplayEntry::Kind::Final);
   EXPECT_EQ(r.replay.entries.back().digest, r.played.digest);
@@ -101,11 +102,11 @@ TEST(Replay, DamagedAndForeignFilesAreRefused) {
     const char* says;
   };
   std::string otherVersion = header;
-  otherVersion.replace(otherVersion.find("\"version\":1"), 11, "\"version\":2");
+  otherVersion.replace(otherVersion.find("\"version\":2"), 11, "\"version\":3");
   const Case cases[] = {
       {"empty", "", "empty"},
       {"not a replay", "{\"format\":\"something else\"}\n", "not a replay file"},
-      {"another version", otherVersion + body, "version 2"},
+      {"another version", otherVersion + body, "version 3"},
       {"a broken line", header + "{\"order\":\"move\",\n" + body, "damaged (line 2"},
       {"an unknown order", header + "{\"order\":\"sail\",\"kind\":99}\n" + body, "unknown order kind 99"},
       {"cut short", r.text.substr(0, r.text.size() / 2), "damaged"},
@@ -115,6 +116,140 @@ TEST(Replay, DamagedAndForeignFilesAreRefused) {
     std::string problem;
     EXPECT_FALSE(mission::parseReplay(c.text, &problem)) << c.what;
     EXPECT_NE(problem.find(c.says), std::string::npos) << c.what << ": " << problem;
+  }
+}
+
+// Version 1 had no HoldFire: a fire phase the file gives no shot for ends
+// without one, so a game written then plays to the same end.
+TEST(Replay, AVersionOneFileStillPlays) {
+  // A destroyer of the first fixture game sails onto the enemy's side: its
+  // scans find contacts, and it holds its fire.
+  auto gs = fresh();
+  ASSERT_TRUE(mission::newMission(*gs, {1, 2, 5, 0}).ok);
+  mission::Recorder recorder({1, 2, 5, game::latin1ToUtf8(game::ScenarioTitle(*gs, 1)), 0, {}});
+  gs->orderSink = &recorder;
+  mission::begin(*gs);
+  int held = 0;
+  for (int guard = 0; guard < 4000 && gs->GVREME < 12 && !gs->MissionOver && held < 3; ++guard) {
+    const int n = gs->GMARKobj;
+    if (!game::GameState::isUnitNumber(n) || gs->unit(n).ACTED || !gs->unit(n).ALIVE) {
+      engine::apply(*gs, {.kind = game::OrderKind::NextUnit});
+      continue;
+    }
+    // Towards the nearest computer unit, as far as the shading reaches.
+    const game::UnitRecord& u = gs->unit(n);
+    int tx = 0, ty = 0, best = 1 << 30;
+    for (int e = game::kComputerBase + 1; e <= game::kComputerBase + gs->Br_PC_BROD; ++e) {
+      const game::UnitRecord& t = gs->unit(e);
+      if (!t.ALIVE || t.X == 0) continue;
+      for (int x = std::max(1, u.X - 6); x <= std::min<int>(gs->MapW, u.X + 6); ++x)
+        for (int y = std::max(1, u.Y - 6); y <= std::min<int>(gs->MapH, u.Y + 6); ++y) {
+          const int d = (x - t.X) * (x - t.X) + (y - t.Y) * (y - t.Y);
+          if (d < best && engine::isMoveTarget(*gs, x, y) && (x != u.X || y != u.Y)) best = d, tx = x, ty = y;
+        }
+    }
+    if (tx == 0 || !engine::apply(*gs, {.kind = game::OrderKind::Move, .unit = n, .x = tx, .y = ty}))
+      engine::apply(*gs, {.kind = game::OrderKind::Stand, .unit = n});
+    if (engine::awaitingFire(*gs)) {
+      engine::apply(*gs, {.kind = game::OrderKind::HoldFire});
+      ++held;
+    }
+  }
+  recorder.finish(*gs);
+  gs->orderSink = nullptr;
+  ASSERT_GT(held, 0) << "no unit found a contact: the case is not met; turn " << gs->GVREME << " over " << int(gs->MissionOver);
+  const std::string text = mission::replayText(recorder.replay());
+  std::string v1;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t end = text.find('\n', pos);
+    std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.find("\"order\":\"hold fire\"") != std::string::npos) continue;
+    if (v1.empty()) line.replace(line.find("\"version\":2"), 11, "\"version\":1");
+    v1 += line + "\n";
+  }
+  std::string problem;
+  const auto old = mission::parseReplay(v1, &problem);
+  ASSERT_TRUE(old) << problem;
+  const mission::AutoplayResult again = replay(*old);
+  ASSERT_TRUE(again.ok) << again.failure;
+  EXPECT_EQ(again.digest, game::StateDigest(*gs));
+}
+
+// Purchases are orders like the rest; a version 1 file's "purchase" line,
+// the classes and counts bought at FINISH, still buys the same units.
+TEST(Replay, PurchasesAreOrdersAndVersionOnePurchaseLinesStillBuy) {
+  Recorded r;
+  bool found = false;
+  for (int rec = 1; rec <= 4 && !found; ++rec)
+    for (int seed = 1; seed <= 6 && !found; ++seed) {
+      r = record(rec, 2, static_cast<std::uint64_t>(seed));
+      found = r.text.find("\"order\":\"finish purchase\"") != std::string::npos;
+    }
+  ASSERT_TRUE(found) << "no fixture game bought units";
+  EXPECT_NE(r.text.find("\"order\":\"purchase\""), std::string::npos);
+  // The same game as version 1 wrote it: each run of Purchase orders and its
+  // FINISH as one line of classes and counts.
+  mission::Replay old = r.replay;
+  std::vector<mission::ReplayEntry> entries;
+  std::vector<std::pair<int, int>> bought;
+  for (const mission::ReplayEntry& e : old.entries) {
+    if (e.kind == mission::ReplayEntry::Kind::Order && e.order.kind == game::OrderKind::Purchase) {
+      ASSERT_EQ(e.order.x, 1);
+      if (!bought.empty() && bought.back().first == e.order.unit) ++bought.back().second;
+      else bought.emplace_back(e.order.unit, 1);
+      continue;
+    }
+    if (e.kind == mission::ReplayEntry::Kind::Order && e.order.kind == game::OrderKind::FinishPurchase) {
+      // The list goes row by row; the scripted player buys in rounds, so sum per class in row order.
+      std::vector<std::pair<int, int>> rows;
+      for (int row = 1; row <= engine::kPurchaseRows; ++row) {
+        int n = 0;
+        for (const auto& [cls, k] : bought)
+          if (cls == engine::RowClass(row)) n += k;
+        if (n > 0) rows.emplace_back(engine::RowClass(row), n);
+      }
+      mission::ReplayEntry p;
+      p.kind = mission::ReplayEntry::Kind::Purchase;
+      p.purchase = rows;
+      entries.push_back(p);
+      bought.clear();
+      continue;
+    }
+    entries.push_back(e);
+  }
+  old.entries = entries;
+  std::string text = mission::replayText(old);
+  text.replace(text.find("\"version\":2"), 11, "\"version\":1");
+  std::string problem;
+  const auto parsed = mission::parseReplay(text, &problem);
+  ASSERT_TRUE(parsed) << problem;
+  const mission::AutoplayResult again = replay(*parsed);
+  ASSERT_TRUE(again.ok) << again.failure;
+  EXPECT_EQ(again.digest, r.played.digest);
+}
+
+// Every kind of order the recorder can write reads back as itself.
+TEST(Replay, EveryOrderKindReadsBack) {
+  mission::Replay r;
+  r.start = {1, 2, 3, "T", 0, {}};
+  for (int k = static_cast<int>(game::OrderKind::Select); k <= static_cast<int>(game::kLastOrderKind); ++k) {
+    mission::ReplayEntry e;
+    e.order = {.kind = static_cast<game::OrderKind>(k), .unit = 60001, .x = 4, .y = 5};
+    if (e.order.kind == game::OrderKind::SelectArea) e.order.x2 = 6, e.order.y2 = 7;
+    r.entries.push_back(e);
+  }
+  mission::ReplayEntry last;
+  last.kind = mission::ReplayEntry::Kind::Final;
+  r.entries.push_back(last);
+  std::string problem;
+  const auto back = mission::parseReplay(mission::replayText(r), &problem);
+  ASSERT_TRUE(back) << problem;
+  ASSERT_EQ(back->entries.size(), r.entries.size());
+  for (std::size_t i = 0; i + 1 < r.entries.size(); ++i) {
+    EXPECT_EQ(back->entries[i].kind, mission::ReplayEntry::Kind::Order);
+    EXPECT_EQ(back->entries[i].order, r.entries[i].order) << engine::kindName(r.entries[i].order.kind);
   }
 }
 
@@ -188,6 +323,8 @@ TEST(Replay, ALoadedGameReplaysFromItsSavedGame) {
       engine::apply(*gs, {.kind = game::OrderKind::NextUnit});
     else
       engine::apply(*gs, {.kind = game::OrderKind::Stand, .unit = n});
+    // No shots: a unit that finds contacts holds its fire.
+    if (engine::awaitingFire(*gs)) engine::apply(*gs, {.kind = game::OrderKind::HoldFire});
   }
   recorder.finish(*gs);
   gs->orderSink = nullptr;

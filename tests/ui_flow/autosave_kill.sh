@@ -16,8 +16,12 @@ XDG_CONFIG_HOME="$tmp/c" XDG_DATA_HOME="$tmp/d" XDG_STATE_HOME="$tmp/s" QT_QPA_P
   SDL_AUDIODRIVER=dummy "$game" --data "$tmp/data" --record 1 --seed 5 --windowed --no-sound >"$tmp/log" 2>&1 &
 pid=$!
 i=0
-while [ ! -s "$tmp/data/SAVE/autosave.sav" ] && [ $i -lt 200 ]; do sleep 0.1; i=$((i + 1)); done
-sleep 0.5
+# Both the autosave and the mark, however slow a loaded machine starts the game.
+while { [ ! -s "$tmp/data/SAVE/autosave.sav" ] || [ ! -e "$tmp/data/SAVE/autosave.run" ]; } && [ $i -lt 300 ]; do
+  sleep 0.1
+  i=$((i + 1))
+done
+sleep 0.2
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

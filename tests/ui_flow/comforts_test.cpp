@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
@@ -17,8 +19,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <chrono>
 
+#include "engine/orders.h"
 #include "game/saved_game.h"
 #include "game/state_digest.h"
 #include "setup/scenario_selection.h"
@@ -72,7 +76,7 @@ TEST(Settings, RoundTripThroughTheFile) {
   s.speed = 1.5;
   s.sound = false;
   s.volume = 35;
-  s.objectiveProgress = true;  // not the built-in value
+  s.enhanced = true;  // not the built-in value
   s.autosave = false;
   ui::saveSettings(s);
   EXPECT_TRUE(QFile::exists(folder.file()));
@@ -146,31 +150,65 @@ TEST(OptionsScreen, OkWithOneOffOptionsLeavesTheFileAloneCancelWritesNothing) {
   EXPECT_EQ(ui::currentSettings(), changed);
   EXPECT_DOUBLE_EQ(ui::waitSpeed(), 3.0);
   EXPECT_EQ(ui::soundPlayer().volume(), 20);
-  changed.objectiveProgress = !changed.objectiveProgress;
+  changed.enhanced = !changed.enhanced;
   w.screens->menu->SBtOPTIONSClick();
   o.setChosen(changed);
   o.OKClick();
-  EXPECT_EQ(ui::showObjectiveProgress(), changed.objectiveProgress);  // the progress lines follow at once
-  ui::showObjectiveProgress() = ui::AppSettings{}.objectiveProgress;
+  EXPECT_EQ(ui::enhanced(), changed.enhanced);  // the additions follow at once
+  EXPECT_TRUE(ui::lookChosen());
+  ui::setEnhanced(false);
   ui::soundPlayer().setVolume(100);
   ui::soundPlayer().setEnabled(true);
 }
 
-TEST(OptionsScreen, BuiltInSettingsLeaveTheProgressLinesOff) {
+TEST(OptionsScreen, WithoutAChoiceTheGameIsClassic) {
   SettingsFolder folder;  // no file: the built-in values
   FlowWorld w;
-  ASSERT_TRUE(w.start());
-  EXPECT_FALSE(ui::loadSettings().objectiveProgress);
-  EXPECT_FALSE(ui::showObjectiveProgress());
+  ASSERT_TRUE(w.start());  // a test never meets the first start's question
+  EXPECT_FALSE(ui::loadSettings().enhanced);
+  EXPECT_FALSE(ui::lookChosen());
+  EXPECT_FALSE(ui::enhanced());
   w.screens->menu->SBtOPTIONSClick();
   ASSERT_TRUE(w.on("options"));
   ui::OptionsScreen& o = *w.screens->options;
-  QCheckBox* shown = nullptr;
-  for (QCheckBox* b : o.findChildren<QCheckBox*>())
-    if (b->text() == "SHOWN") shown = b;
-  ASSERT_NE(shown, nullptr);
-  EXPECT_FALSE(shown->isChecked());
-  EXPECT_FALSE(o.chosen().objectiveProgress);
+  QRadioButton* classic = nullptr;
+  QRadioButton* enhanced = nullptr;
+  for (QRadioButton* b : o.findChildren<QRadioButton*>()) {
+    if (b->text() == "CLASSIC") classic = b;
+    if (b->text() == "ENHANCED") enhanced = b;
+  }
+  ASSERT_NE(classic, nullptr);
+  ASSERT_NE(enhanced, nullptr);
+  EXPECT_TRUE(classic->isChecked());
+  EXPECT_FALSE(o.chosen().enhanced);
+  enhanced->click();
+  EXPECT_TRUE(o.chosen().enhanced);
+  o.CANCELClick();
+  EXPECT_FALSE(ui::enhanced());
+  EXPECT_FALSE(QFile::exists(folder.file()));
+}
+
+// The first start asks once, after the splash; the answer is kept and in force.
+TEST(LookChoice, AskedOnceAtTheFirstStart) {
+  for (const bool pick : {false, true}) {
+    SettingsFolder folder;
+    {
+      FlowWorld w;
+      w.screens->askLook = true;
+      ui::screenFlow().onStart(*w.gs);
+      ASSERT_TRUE(flowtest::waitFor([&] { return w.on("look"); }));
+      ui::LookChoiceScreen& look = *w.screens->lookChoice;
+      for (QLabel* l : look.findChildren<QLabel*>()) EXPECT_FALSE(l->text().isEmpty());
+      look.button(pick ? "btENHANCED" : "btCLASSIC")->click();
+      EXPECT_TRUE(w.on("menu"));
+      EXPECT_EQ(ui::enhanced(), pick);
+      EXPECT_TRUE(ui::lookChosen());
+      EXPECT_EQ(ui::loadSettings().enhanced, pick);
+      EXPECT_EQ(QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").value("game/look"),
+                pick ? "enhanced" : "classic");
+    }
+    ui::setEnhanced(false);
+  }
 }
 
 TEST(OptionsScreen, EveryControlByKeyboard) {
@@ -192,9 +230,9 @@ TEST(OptionsScreen, EveryControlByKeyboard) {
   auto has = [&](const char* cls) {
     return std::count_if(reached.begin(), reached.end(), [cls](QWidget* x) { return x->inherits(cls); });
   };
-  EXPECT_EQ(has("QCheckBox"), 3);
+  EXPECT_EQ(has("QCheckBox"), 2);
   EXPECT_EQ(has("QSlider"), 1);
-  EXPECT_GE(has("QRadioButton"), 3);  // one stop per group: the checked choice
+  EXPECT_GE(has("QRadioButton"), 4);  // one stop per group: the checked choice
   for (const char* name : {"btOK", "btCANCEL"}) {
     QWidget* b = o.button(name);
     EXPECT_TRUE(std::find(reached.begin(), reached.end(), b) != reached.end()) << name;
@@ -400,20 +438,20 @@ TEST(Keyboard, GameWindowKeys) {
   EXPECT_TRUE(w.on("game"));
 }
 
-// Answers the fire phase the same way in both games: no shot.
-struct PassFirePhases {
-  PassFirePhases() {
-    QObject::connect(&timer, &QTimer::timeout, [] {
-      if (ui::NestedLoop::running()) ui::NestedLoop::finish(ui::LoopExit::Ended);
-    });
-    timer.start(5);
-  }
-  QTimer timer;
-};
+// Answers a fire phase the same way in both games: no shot.
+void passFirePhase(game::GameState& gs) {
+  while (engine::awaitingFire(gs)) engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+}
+
+std::size_t count(const std::vector<game::Order>& orders, game::OrderKind kind) {
+  return static_cast<std::size_t>(std::count_if(orders.begin(), orders.end(), [kind](const game::Order& o) { return o.kind == kind; }));
+}
 
 // The orders the rules accepted, as a replay records them.
 struct Recorder : game::OrderSink {
-  void applied(const game::GameState&, const game::Order& o) override { orders.push_back(o); }
+  void applied(const game::GameState&, const game::Order& o) override {
+    if (o.side == game::kSide1) orders.push_back(o);
+  }
   std::vector<game::Order> orders;
 };
 
@@ -422,14 +460,16 @@ TEST(EndTurn, SameGameAsStandForEachUnit) {
   std::string byClicks, byEndTurn;
   std::uint64_t digestClicks = 0, digestEndTurn = 0;
   int drawClicks = 0, drawEndTurn = 0;
-  PassFirePhases pass;
   {
     FlowWorld w;
     ASSERT_TRUE(w.start());
     intoMission(w);
     ASSERT_GE(toAct(*w.gs), 2);
     w.gs->orderSink = &clicked;
-    for (int guard = 0; w.gs->GVREME == 1 && guard < 200; ++guard) w.game->btSTANDClick();
+    for (int guard = 0; w.gs->GVREME == 1 && guard < 200; ++guard) {
+      w.game->btSTANDClick();
+      passFirePhase(*w.gs);
+    }
     ASSERT_EQ(w.gs->GVREME, 2);
     byClicks = game::encodeSavedGame(*w.gs);
     digestClicks = game::StateDigest(*w.gs);
@@ -443,6 +483,7 @@ TEST(EndTurn, SameGameAsStandForEachUnit) {
     w.answer = true;
     w.gs->orderSink = &ended;
     QTest::keyClick(w.game, Qt::Key_E);
+    passFirePhase(*w.gs);
     EXPECT_EQ(w.questions.size(), 1);
     ASSERT_EQ(w.gs->GVREME, 2);
     byEndTurn = game::encodeSavedGame(*w.gs);
@@ -453,8 +494,13 @@ TEST(EndTurn, SameGameAsStandForEachUnit) {
   EXPECT_EQ(digestEndTurn, digestClicks);
   EXPECT_EQ(byEndTurn, byClicks);
   EXPECT_EQ(drawEndTurn, drawClicks);
-  EXPECT_GE(ended.orders.size(), 2u);
-  EXPECT_TRUE(ended.orders == clicked.orders);
+  // END TURN is one order; the fire phases it met are held as in the clicked game.
+  ASSERT_FALSE(ended.orders.empty());
+  EXPECT_EQ(ended.orders.front().kind, game::OrderKind::EndTurn);
+  EXPECT_EQ(count(ended.orders, game::OrderKind::EndTurn), 1);
+  EXPECT_EQ(ended.orders.size(), 1 + count(ended.orders, game::OrderKind::HoldFire));
+  EXPECT_EQ(count(ended.orders, game::OrderKind::HoldFire), count(clicked.orders, game::OrderKind::HoldFire));
+  EXPECT_GE(count(clicked.orders, game::OrderKind::Stand), 2u);
 }
 
 }  // namespace
@@ -498,7 +544,7 @@ TEST(SaveList, NewestFirstWithTheirDetailsAndDelete) {
   EXPECT_EQ(list[3].turn, 0);
 
   ui::SaveListDialog d(*w.gs);
-  EXPECT_EQ(d.windowTitle(), ui::kLoadDialogTitle);
+  EXPECT_EQ(d.windowTitle(), "Keelhaven  load game");
   EXPECT_EQ(d.list()->topLevelItemCount(), 4);
   EXPECT_EQ(d.list()->topLevelItem(0)->text(0), "FIXTURE STRAIT");
   EXPECT_EQ(d.list()->topLevelItem(0)->text(1), "10");
@@ -546,7 +592,6 @@ bool resume(FlowWorld& w) {
 }
 
 TEST(Autosave, EachTurnKeepsThePreviousAndAKilledGameIsResumed) {
-  PassFirePhases pass;
   QTemporaryDir killed;
   {
     FlowWorld w;
@@ -558,6 +603,7 @@ TEST(Autosave, EachTurnKeepsThePreviousAndAKilledGameIsResumed) {
     EXPECT_FALSE(std::filesystem::exists(folder / "autosave-1.sav"));
     w.answer = true;
     w.game->endTurnForAll();
+    passFirePhase(*w.gs);
     ASSERT_EQ(w.gs->GVREME, 2);
     EXPECT_EQ(storedTurn(folder / "autosave.sav"), 1);
     EXPECT_EQ(storedTurn(folder / "autosave-1.sav"), 0);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,8 @@
 #include "ui/app/fonts.h"
 #include "game/score_table.h"
 #include "setup/scenario_selection.h"
+#include "ui/app/settings.h"
+#include "ui/auxiliary/help_window.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -121,6 +124,13 @@ TEST(FlowWalk, SingleMissionToTheHallOfFame) {
   ASSERT_TRUE(w.on("endmission"));
   ui::EndOfMissionScreen& end = *w.screens->endOfMission;
   EXPECT_EQ(end.text("lbTEXT"), "VICTORY");
+  {
+    ui::ScopedLook enhanced(true);  // ENHANCED says when
+    end.open();
+    EXPECT_EQ(end.text("lbTEXT"), QString("VICTORY IN TURN %1").arg(w.gs->GVREME));
+  }
+  end.open();
+  EXPECT_EQ(end.text("lbTEXT"), "VICTORY");
   EXPECT_TRUE(end.text("lbRANK").startsWith("RANK: TEST RANK 1-"));
   EXPECT_EQ(end.text("lbmisSCORE"), QString("SCORE: %1").arg(w.gs->SCORE));
   EXPECT_EQ(end.colour("lbRANK"), ui::kYellow);
@@ -138,6 +148,7 @@ TEST(FlowWalk, SingleMissionToTheHallOfFame) {
   end.edIMEEnter("SIXTEEN CHARS 16");
   EXPECT_EQ(w.messages.value(0), "Maximum 15 characters");
   EXPECT_TRUE(end.shown("edIME"));
+  ui::ScopedLook look(true);  // ENHANCED shows the result again afterwards
   end.edIMEEnter("FIFTEEN CHARS15");
   ASSERT_TRUE(w.on("halloffame"));
   ui::F88_SKOR& hof = *w.screens->hallOfFame;
@@ -151,7 +162,7 @@ TEST(FlowWalk, SingleMissionToTheHallOfFame) {
   hof.btOKClick();
   ASSERT_TRUE(w.on("endmission"));
   EXPECT_TRUE(end.shown("SBttOK2"));
-  // Back from the hall of fame the result is there again, not a blank screen.
+  // ENHANCED: back from the hall of fame the result is there again, not a blank screen.
   EXPECT_TRUE(end.shown("lbTEXT"));
   EXPECT_TRUE(end.shown("lbRANK"));
   EXPECT_TRUE(end.shown("lbmisSCORE"));
@@ -273,6 +284,10 @@ TEST(FlowWalk, CampaignOfTwoMissions) {
   EXPECT_EQ(hof.lines()[0].score, std::to_string(total));
   EXPECT_EQ(hof.lines()[0].medals, (std::vector<int>{0, 1}));
   hof.btOKClick();
+  // CLASSIC: back from the hall of fame the screen is blank under its second OK.
+  ASSERT_TRUE(w.on("endmission"));
+  EXPECT_TRUE(end.shown("SBttOK2"));
+  for (const char* n : {"lbTEXT", "lbRANK", "lbmisSCORE", "LBcamSCORE"}) EXPECT_FALSE(end.shown(n)) << n;
   end.SBttOK2Click();
   ASSERT_TRUE(w.on("menu"));
 }
@@ -325,15 +340,40 @@ TEST(FlowWalk, MenuHelpAboutHallOfFameAndClear) {
   menu.SBtHELPClick();
   ASSERT_EQ(w.opened.size(), 1);
   EXPECT_TRUE(w.opened[0].endsWith("help/help.htm"));
-  // Without a program to show the page (none here) a message tells where it is.
+  // The page opens in the game's own window on the stage; its browser button
+  // hands it to the desktop, and without a program to show it (none here) a
+  // message tells where it is.
   ui::F2_MENI::helpOpener() = nullptr;
   const auto desktop = ui::desktopOpener();
-  ui::desktopOpener() = [](const QString&) { return false; };
+  QStringList handed;
+  ui::desktopOpener() = [&handed](const QString& p) {
+    handed << p;
+    return false;
+  };
   menu.SBtHELPClick();
+  ui::HelpWindow* help = ui::HelpWindow::current();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->parentWidget(), w.host->stage()) << "scaled with the stage";
+  EXPECT_EQ(help->geometry(), w.host->stage()->rect());
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->path().endsWith("help.htm"));
+  EXPECT_FALSE(help->browser()->toPlainText().isEmpty());
+  EXPECT_TRUE(handed.isEmpty()) << "the desktop is asked only by the button";
+  help->button("btBROWSER")->click();
+  ASSERT_EQ(handed.size(), 1);
+  EXPECT_TRUE(handed[0].endsWith("help.htm"));
   ui::desktopOpener() = desktop;
   ASSERT_FALSE(w.messages.isEmpty());
   EXPECT_TRUE(w.messages.back().startsWith("The help page could not be opened")) << w.messages.back().toStdString();
   EXPECT_TRUE(w.messages.back().endsWith("help.htm"));
+  // Esc closes the window, never the menu under it (its Esc is EXIT GAME).
+  QTest::keyClick(w.current(), Qt::Key_Escape);
+  EXPECT_TRUE(w.host->isVisible());
+  EXPECT_NE(ui::HelpWindow::current(), nullptr);
+  QTest::keyClick(help->browser(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui::HelpWindow::current(), nullptr);
+  EXPECT_TRUE(w.on("menu"));
 
   menu.SBtABOUTClick();
   EXPECT_EQ(w.game->turnReport().lastCode(), 53);

@@ -258,15 +258,15 @@ TEST_F(HqScreenTest, MissionsWithoutACounterLineShowHowFarTheObjectiveIs) {
   m.gs->scenario.Objective1.Type = game::ObjectiveSinkClass;
   m.gs->scenario.Objective1.Class = 73;
   m.gs->scenario.Objective1.Count = 4;
-  EXPECT_EQ(hq.hqLine(), "") << "off with the built-in settings";
-  ui::showObjectiveProgress() = true;  // switched on in OPTIONS
-  EXPECT_EQ(hq.hqLine(), "ENEMY AIR. CARRIERS SUNK: 0 OF 4");
-  ui::showObjectiveProgress() = false;
+  EXPECT_EQ(hq.hqLine(), "") << "CLASSIC: the rules' line alone";
+  {
+    ui::ScopedLook look(true);  // ENHANCED
+    EXPECT_EQ(hq.hqLine(), "ENEMY AIR. CARRIERS SUNK: 0 OF 4");
+    m.gs->scenario.Objective1.Type = game::ObjectiveEscort;  // its own counter line stays
+    EXPECT_EQ(hq.hqLine(), ui::hqObjectiveLine(*m.gs));
+  }
+  m.gs->scenario.Objective1.Type = game::ObjectiveSinkClass;
   EXPECT_EQ(hq.hqLine(), "");
-  ui::showObjectiveProgress() = true;
-  m.gs->scenario.Objective1.Type = game::ObjectiveEscort;  // its own counter line stays
-  EXPECT_EQ(hq.hqLine(), ui::hqObjectiveLine(*m.gs));
-  ui::showObjectiveProgress() = ui::AppSettings{}.objectiveProgress;
 }
 
 TEST_F(HqScreenTest, ButtonsCarryTheirCaptionsAndPlaces) {

@@ -3,6 +3,8 @@
 // an enemy the unit can hit, until the mission ends.
 #include <QPushButton>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -50,7 +52,6 @@ TEST(MissionPlay, ConquestMissionRunsToItsDeadlineThroughTheWindow) {
   ui::screenFlow().onMissionOver = [&](game::GameState& g) {
     over = true;
     problems = game::checkInvariants(g);
-    ui::NestedLoop::finish(ui::LoopExit::Ended);
   };
   window.show();
   QPushButton* stand = nullptr;
@@ -59,7 +60,7 @@ TEST(MissionPlay, ConquestMissionRunsToItsDeadlineThroughTheWindow) {
   ASSERT_NE(stand, nullptr);
 
   int shots = 0;
-  bool busy = false;    // a STAND is running (the fire phase waits inside it)
+  bool busy = false;    // a STAND click is on its way
   bool aiming = false;  // a shot is on its way
   QTimer player;
   player.setInterval(1);
@@ -89,17 +90,12 @@ TEST(MissionPlay, ConquestMissionRunsToItsDeadlineThroughTheWindow) {
       busy = false;
     });
   });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] { ui::NestedLoop::finish(ui::LoopExit::Ended); });
-  guard.start(120000);
+  QElapsedTimer guard;
+  guard.start();
   player.start();
   window.activateForMission();
   // The mission runs inside the clicks; wait here until it is over.
-  while (!over && guard.isActive()) {
-    ui::NestedLoop loop(&window);
-    loop.run();
-  }
+  while (!over && guard.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   player.stop();
   ui::screenFlow().onMissionOver = nullptr;
   ui::TurnReport::autoClose() = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "ui/app/settings.h"
 #include "ui/game/cell_painter.h"
 #include "ui/game/colours.h"
 
@@ -341,7 +342,28 @@ class RealArt : public ::testing::Test {
   ui::CellPainter painter{gs, strips};
 };
 
+// CLASSIC keeps the rules' order: terrain picture, then the neighbour's half
+// over it, so the half covers part of a port's symbol and flag.
+TEST_F(RealArt, ClassicDrawsHullHalvesOverPorts) {
+  const int x = 5, y = 5;
+  for (int H : {37, 38, 39, 40}) {
+    int coveredCorners = 0;
+    for (int corner = 1; corner <= 4; ++corner) {
+      gs.overlayCell(x, y) = 0;
+      painter.drawTerrainCell(1, x, y);
+      const QImage sea = painter.picture().copy();
+      painter.drawTerrainCell(static_cast<std::uint16_t>(H * 100), x, y);
+      const QImage own = painter.picture().copy();
+      gs.overlayCell(x, y) = static_cast<std::uint16_t>(10 + corner + 4);
+      painter.drawTerrainCell(static_cast<std::uint16_t>(H * 100 + 1), x, y);
+      if (covered(sea, own, painter.picture()) > 0) ++coveredCorners;
+    }
+    EXPECT_GT(coveredCorners, 0) << "terrain " << H;
+  }
+}
+
 TEST_F(RealArt, HullHalvesLieUnderPortsMarkersAndUnits) {
+  ui::ScopedLook look(true);  // ENHANCED
   for (auto kind : {game::ViewKind::Tactical, game::ViewKind::Strategic}) {
     gs.view.kind = kind;
     for (int corner = 1; corner <= 4; ++corner) {

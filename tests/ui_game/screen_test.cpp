@@ -95,14 +95,30 @@ TEST_F(Screen, LeftClickSelectsAndRightClickMoves) {
 TEST_F(Screen, AMoveOrderOutOfReachIsMarkedOnTheCell) {
   click(5, 8);
   ASSERT_EQ(w.gs->GMARKobj, 60002);
-  EXPECT_FALSE(window->view().refusalShown());
   click(13, 13, Qt::RightButton);  // far beyond the unit's speed
+  EXPECT_EQ(unit(60002).X, 5);
+  EXPECT_FALSE(window->view().refusalShown()) << "CLASSIC: no mark";
+  const QStringList classicLines = window->messages();
+  ui::ScopedLook look(true);
+  click(13, 13, Qt::RightButton);
   EXPECT_EQ(unit(60002).X, 5);
   EXPECT_EQ(unit(60002).ACTED, 0);
   EXPECT_TRUE(window->view().refusalShown());
+  ASSERT_EQ(window->messages().size(), classicLines.size() + 1) << "CLASSIC wrote no reason";
+  EXPECT_TRUE(window->messages().front().startsWith("13-13 is out of reach of ")) << window->messages().front().toStdString();
   const QImage shown = window->view().grab().toImage();
   EXPECT_EQ(shown.pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "a red frame on the refused cell";
   EXPECT_NE(window->view().image().pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "drawn over the view, not into it";
+}
+
+// The rules show the pointer's column and row as two bare numbers; ENHANCED labels them.
+TEST_F(Screen, ThePointersCellIsLabelledWhenEnhanced) {
+  QTest::mouseMove(&window->view(), cellCentre(7, 9));
+  EXPECT_EQ(window->labelText("lbX"), "7");
+  EXPECT_EQ(window->labelText("lbY"), "9");
+  ui::ScopedLook look(true);
+  QTest::mouseMove(&window->view(), cellCentre(8, 10));
+  EXPECT_EQ(window->labelText("lbX"), "CELL 8-10");
 }
 
 TEST_F(Screen, ClicksInTheStrategicViewGiveNoOrders) {
@@ -114,25 +130,18 @@ TEST_F(Screen, ClicksInTheStrategicViewGiveNoOrders) {
 }
 
 TEST_F(Screen, FireOrderShootsTheRevealedEnemy) {
-  // Move next to the hidden enemy: the scan reveals it and the fire phase waits for clicks.
+  // Move next to the hidden enemy: the scan reveals it and the move returns
+  // with the unit waiting for its target; each right click is one shot.
+  click(8, 5, Qt::RightButton);
+  EXPECT_EQ(unit(60001).X, 8);
+  EXPECT_EQ(unit(60201).VID, 1) << "the scan revealed the enemy";
+  ASSERT_EQ(w.gs->G_MOD_IGRE, 2);
   int shotsTried = 0;
-  QTimer shooter;
-  shooter.setInterval(20);
-  QObject::connect(&shooter, &QTimer::timeout, [&] {
-    if (w.gs->G_MOD_IGRE != 2) return;
+  while (w.gs->G_MOD_IGRE == 2 && shotsTried < 20) {
     ++shotsTried;
     EXPECT_FALSE(window->hqEnabled()) << "HQ is closed while a unit waits to fire";
     click(9, 5, Qt::RightButton);
-  });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] { ui::NestedLoop::finish(ui::LoopExit::Ended); });
-  shooter.start();
-  guard.start(5000);
-  click(8, 5, Qt::RightButton);
-  shooter.stop();
-  EXPECT_EQ(unit(60001).X, 8);
-  EXPECT_EQ(unit(60201).VID, 1) << "the scan revealed the enemy";
+  }
   EXPECT_EQ(shotsTried, game::ClassOf(43).Fire);
   EXPECT_EQ(unit(60201).OKLOP, game::ClassOf(43).Armor - game::ClassOf(43).Fire);
   EXPECT_EQ(unit(60001).PALJBA, 0);
@@ -141,31 +150,19 @@ TEST_F(Screen, FireOrderShootsTheRevealedEnemy) {
 }
 
 TEST_F(Screen, AFireOrderAtAnEnemyOutOfReachIsMarkedOnItsCell) {
+  ui::ScopedLook look(true);  // the mark is ENHANCED
   w.place(60202, 43, 13, 5, 6);  // visible, far beyond the destroyer's reach
   w.gs->Br_PC_BROD = 2;
-  bool marked = false;
-  int farOKLOP = -1;
-  QTimer shooter;
-  shooter.setInterval(20);
-  QObject::connect(&shooter, &QTimer::timeout, [&] {
-    if (w.gs->G_MOD_IGRE != 2) return;
-    if (farOKLOP < 0) {
-      click(13, 5, Qt::RightButton);
-      farOKLOP = unit(60202).OKLOP;
-      marked = window->view().refusalShown();
-      return;
-    }
-    click(9, 5, Qt::RightButton);
-  });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] { ui::NestedLoop::finish(ui::LoopExit::Ended); });
-  shooter.start();
-  guard.start(5000);
   click(8, 5, Qt::RightButton);
-  shooter.stop();
+  ASSERT_EQ(w.gs->G_MOD_IGRE, 2);
+  click(13, 5, Qt::RightButton);
+  const int farOKLOP = unit(60202).OKLOP;
+  const bool marked = window->view().refusalShown();
+  EXPECT_EQ(w.gs->G_MOD_IGRE, 2) << "the refused shot leaves the unit waiting";
+  for (int k = 0; w.gs->G_MOD_IGRE == 2 && k < 20; ++k) click(9, 5, Qt::RightButton);
   EXPECT_EQ(farOKLOP, game::ClassOf(43).Armor) << "no shot at the far enemy";
   EXPECT_TRUE(marked);
+  EXPECT_TRUE(window->messages().join("|").contains(" at 13-5 is out of reach of ")) << window->messages().join("|").toStdString();
   EXPECT_LT(unit(60201).OKLOP, game::ClassOf(43).Armor) << "the near one was hit";
 }
 
@@ -476,22 +473,29 @@ TEST_F(Screen, ARowRefreshForAnEnemyNoLongerShownLeavesNoBar) {
   EXPECT_NE(panel.image(), shown);
 }
 
-TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsWhenSwitchedOn) {
+TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsWhenEnhanced) {
   w.gs->scenario.Objective1.Type = game::ObjectiveDestroyAll;
   window->frontend().showTurnReport(1);
-  EXPECT_EQ(window->turnReport().progressLine(), "") << "off with the built-in settings";
-  ui::showObjectiveProgress() = true;  // switched on in OPTIONS
-  EXPECT_EQ(window->turnReport().progressLine(), "ENEMY UNITS LEFT: 1");
-  ui::showObjectiveProgress() = false;
+  EXPECT_EQ(window->turnReport().progressLine(), "") << "CLASSIC: the rules' report alone";
+  {
+    ui::ScopedLook look(true);
+    EXPECT_EQ(window->turnReport().progressLine(), "ENEMY UNITS LEFT: 1");
+    window->frontend().showTurnReport(57);  // other reports carry none
+    EXPECT_EQ(window->turnReport().progressLine(), "");
+    window->frontend().showTurnReport(1);
+  }
   EXPECT_EQ(window->turnReport().progressLine(), "");
-  ui::showObjectiveProgress() = true;
-  window->frontend().showTurnReport(57);  // other reports carry none
-  EXPECT_EQ(window->turnReport().progressLine(), "");
-  ui::showObjectiveProgress() = ui::AppSettings{}.objectiveProgress;
 }
 
+// ENHANCED flashes a player unit hit in the enemy phase; CLASSIC never does.
 TEST_F(Screen, APlayerUnitHitInTheEnemyPhaseFlashesBeforeItsExplosion) {
   ui::QtFrontend& fe = window->frontend();
+  window->setEnemyPhaseRunning(true);
+  fe.drawExplosionFrame(5, 5, 0);
+  fe.drawExplosionFrame(5, 5, 4);
+  EXPECT_EQ(window->view().hitFlashes(), 0) << "CLASSIC";
+  window->setEnemyPhaseRunning(false);
+  ui::ScopedLook look(true);
   fe.drawExplosionFrame(5, 5, 0);  // the player's own shot: no flash
   EXPECT_EQ(window->view().hitFlashes(), 0);
   window->setEnemyPhaseRunning(true);

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -38,6 +39,20 @@ void postClickAndKey(QWidget* w) {
   QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
                                                  Qt::NoButton, Qt::NoModifier));
   QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+}
+
+// The game's tick grain: a pause lasts its request less 15 ms, so requests of
+// 15 ms or less do not wait at all; the speed divides the request first.
+TEST(Waits, PauseLengthKeepsTheFifteenMillisecondGrain) {
+  struct Case {
+    double speed;
+    int request, waits;
+  } cases[] = {{1.0, 500, 485}, {1.0, 16, 1}, {1.0, 15, 0}, {1.0, 10, 0}, {1.0, 0, 0}, {2.0, 500, 235}, {4.0, 60, 0}};
+  for (const Case& c : cases) {
+    ui::setWaitSpeed(c.speed);
+    EXPECT_EQ(std::max(0, ui::pauseLength(c.request)), c.waits) << c.request << " ms at speed " << c.speed;
+  }
+  ui::setWaitSpeed(1.0);
 }
 
 TEST(Waits, InputDuringAPauseIsDiscardedNotReplayed) {
@@ -90,18 +105,6 @@ TEST(Waits, ShortRequestsReturnAtOnceAndSpeedShortensPauses) {
   ui::blockingWait(500);
   EXPECT_LT(t.elapsed(), 200);
   ui::setWaitSpeed(1.0);
-}
-
-TEST(Waits, FireLoopEndsOnAShotOrWhenItsWindowGoes) {
-  auto* w = new QWidget;
-  ui::NestedLoop loop(w);
-  QTimer::singleShot(10, [] { ui::NestedLoop::finish(ui::LoopExit::Fired); });
-  EXPECT_EQ(loop.run(), ui::LoopExit::Fired);
-  EXPECT_FALSE(ui::NestedLoop::running());
-  QTimer::singleShot(10, [w] { delete w; });
-  ui::NestedLoop gone(w);
-  EXPECT_EQ(gone.run(), ui::LoopExit::Quit);
-  ui::setQuitting(false);
 }
 
 TEST(Sound, TableOfFiles) {

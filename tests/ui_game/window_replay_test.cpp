@@ -11,6 +11,7 @@
 #include "game/state_digest.h"
 #include "game/unit_class.h"
 #include "mission/autoplayer.h"
+#include "mission/mission.h"
 #include "mission/replay.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
@@ -87,6 +88,65 @@ TEST(WindowReplay, ARecordedGamePlaysBackInTheWindowToTheRecordedEnd) {
   EXPECT_TRUE(why.isEmpty()) << why.toStdString();
   EXPECT_TRUE(over);
   EXPECT_EQ(game::StateDigestText(*gs), game::digestText(missionEnd));
+}
+
+// A replay that parts from its recording stops there with the reason and
+// ends the playback; the player-turn hook (the autosave) was never called.
+TEST(WindowReplay, AReplayThatPartsFromItsRecordingStopsWithTheReason) {
+  const std::filesystem::path root = KEELHAVEN_DATA_DIR;
+  if (!std::filesystem::exists(root / "BMP" / "MR_OBJ.BMP") || !std::filesystem::exists(root / "BAZE" / "SCEN"))
+    GTEST_SKIP() << "no built data folder in " << root;
+  mission::Replay replay;
+  {
+    auto recorded = freshState(root);
+    mission::AutoplayOptions o;
+    o.record = 1;
+    o.seed = 3;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "window_replay_parts.replay";
+    o.replayOut = file.string();
+    ASSERT_TRUE(mission::Autoplay(*recorded, o).ok);
+    std::string problem;
+    const auto read = mission::readReplay(file, &problem);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(read) << problem;
+    replay = *read;
+  }
+  int marks = 0;
+  for (auto& e : replay.entries)
+    if (e.kind == mission::ReplayEntry::Kind::Turn && ++marks == 3) {
+      e.digest ^= 1;
+      break;
+    }
+  int hooked = 0;
+  mission::setPlayerTurnHook([&](const game::GameState&) { ++hooked; });
+  ui::setWaitSpeed(1000.0);
+  auto gs = freshState(root);
+  ui::PictureStrips strips;
+  strips.LoadStrips(gs->paths);
+  ui::GameWindow window(*gs, strips, ui::engineActions());
+  window.show();
+  QString why;
+  bool stopped = false;
+  {
+    ui::WindowReplay player(*gs, window, replay);
+    player.onStopped = [&](const QString& reason) {
+      stopped = true;
+      why = reason;
+    };
+    QString startProblem;
+    ASSERT_TRUE(player.start(&startProblem)) << startProblem.toStdString();
+    EXPECT_TRUE(mission::playingBack());
+    for (int i = 0; i < 60000 && !stopped; ++i) QTest::qWait(2);
+    EXPECT_TRUE(player.finished());
+    EXPECT_FALSE(player.reachedMissionEnd());
+  }
+  ui::setWaitSpeed(1.0);
+  mission::setPlayerTurnHook({});
+  ASSERT_TRUE(stopped);
+  EXPECT_TRUE(why.startsWith("Turn 3: the game parts from the recorded one")) << why.toStdString();
+  EXPECT_EQ(gs->GVREME, 3);
+  EXPECT_EQ(hooked, 0);
+  EXPECT_FALSE(mission::playingBack());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/text_reader.h"
 #include "game/unit_class.h"
 #include "setup/naming.h"
+#include "pack_check.h"
 #include "zone_reach.h"
 
 namespace {
@@ -24,7 +25,10 @@ using game::ScenarioRecord;
 
 struct Report {
   std::vector<std::string> lines;
-  void add(const std::string& file, const std::string& what) { lines.push_back(file + ": " + what); }
+  const game::Pack* pack = nullptr;  // checking a pack: files by the pack's names
+  void add(const std::string& file, const std::string& what) {
+    lines.push_back((pack ? tool::packFileLabel(*pack, file) : file) + ": " + what);
+  }
 };
 
 std::string recordName(const ScenarioRecord& r, int number) {
@@ -170,7 +174,7 @@ int freeLandNear(const game::GameState& gs, int x, int y) {
       int cx = x + dx, cy = y + dy;
       if (cx < 1 || cy < 1 || cx > gs.MapW || cy > gs.MapH) continue;
       std::uint16_t v = gs.cell(cx, cy);
-      if (v < 60000 && v != 0 && game::isLandCode(v)) ++n;
+      if (!game::isUnitValue(v) && v != 0 && game::isLandCode(v)) ++n;
     }
   return n;
 }
@@ -442,16 +446,22 @@ void checkSmallFiles(const game::DataPaths& paths, Report& rep) {
 }
 
 int runCheck(const tool::Args& args) {
-  auto gs = tool::openState(args);
+  auto gs = tool::openState(args, true);
   gs->paths.setUserRoot({});  // only what the folder itself holds
   Report rep;
+  std::optional<game::Pack> pack;
+  if (auto dir = args.value("--pack")) {
+    pack = tool::readPackForCheck(*dir, gs->paths);
+    rep.pack = &*pack;
+    for (const auto& p : pack->problems) rep.lines.push_back(game::describe(p));
+  }
   std::vector<ScenarioRecord> records;
   try {
     records = game::readScenarioCatalogue(gs->paths);
   } catch (const std::exception& e) {
     rep.add(game::kScenarioCataloguePath, e.what());
   }
-  if (auto p = gs->paths.resolve(game::kScenarioCataloguePath)) {
+  if (auto p = gs->paths.resolve(game::kScenarioCataloguePath); p && !pack) {
     auto bytes = game::readWholeFile(*p);
     if (bytes && bytes->size() % game::kScenarioRecordSize != 0)
       rep.add(game::kScenarioCataloguePath, "its size is not a whole number of 168-byte records");
@@ -459,9 +469,7 @@ int runCheck(const tool::Args& args) {
   checkCatalogue(records, rep);
 
   std::map<int, std::pair<game::ForcesBlock, game::ForcesBlock>> blocks;
-  auto forcesPath = gs->paths.resolve(game::kForcesFilePath);
-  std::optional<std::string> forces;
-  if (forcesPath) forces = game::readWholeFile(*forcesPath);
+  std::optional<std::string> forces = gs->paths.read(game::kForcesFilePath);
   if (!forces) rep.add(game::kForcesFilePath, "missing");
   else checkForces(records, *forces, rep, blocks);
 
@@ -475,11 +483,22 @@ int runCheck(const tool::Args& args) {
     checkMapForScenario(*gs, r, n, it != blocks.end() ? &it->second : nullptr, rep, mapsLoaded);
   }
   checkNames(gs->paths, rep);
-  checkRanks(gs->paths, rep);
-  checkSmallFiles(gs->paths, rep);
+  if (pack) {
+    // The rank and text files are the game's own, checked with its data folder.
+    for (const auto& [number, b] : blocks)
+      for (const std::string& l : tool::nationClassProblems(*gs, records[static_cast<std::size_t>(number - 1)], number,
+                                                            b.first, b.second))
+        rep.add(game::kForcesFilePath, l);
+  } else {
+    checkRanks(gs->paths, rep);
+    checkSmallFiles(gs->paths, rep);
+  }
 
   for (const auto& l : rep.lines) std::cout << l << "\n";
-  if (rep.lines.empty())
+  if (rep.lines.empty() && pack)
+    std::cout << "pack " << pack->dir.string() << " is clean: " << records.size() << " records, "
+              << pack->mapNumbers.size() << " maps of its own\n";
+  else if (rep.lines.empty())
     std::cout << "data folder " << gs->paths.root().string() << " is clean: " << records.size() << " records, "
               << std::count_if(mapsLoaded.begin(), mapsLoaded.end(), [](int m) { return m > 0; }) << " maps\n";
   else
@@ -487,6 +506,6 @@ int runCheck(const tool::Args& args) {
   return rep.lines.empty() ? 0 : 1;
 }
 
-tool::Registrar checkCommand{{"check", "check --data DIR", runCheck, ""}};
+tool::Registrar checkCommand{{"check", "check --data DIR [--pack DIR]", runCheck, ""}};
 
 }  // namespace

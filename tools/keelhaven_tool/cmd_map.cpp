@@ -71,7 +71,7 @@ int runCell(const tool::Args& args) {
   game::CellCode c = game::decodeValue(static_cast<std::uint16_t>(*v));
   json j{{"value", c.value}, {"K", c.K}, {"T", c.T}, {"U", c.U}, {"family", c.family},
          {"portSymbol", c.portSymbol}, {"land", c.land}};
-  if (*v >= 60000) j["unitNumber"] = true;
+  if (game::isUnitValue(static_cast<int>(*v))) j["unitNumber"] = true;
   tool::printJson(j);
   return 0;
 }

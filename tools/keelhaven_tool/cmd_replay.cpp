@@ -35,6 +35,8 @@ int runReplay(const tool::Args& args) {
   const mission::AutoplayResult r = mission::playReplay(*state, *replay, o);
   nlohmann::json final = tool::finalJson(r, *state, replay->start.record, replay->start.seed, replay->start.difficulty);
   final["toZoneOverrun"] = toZone.count;
+  // The game was killed or crashed: it played as far as the file goes.
+  if (replay->endedEarly) final["endedEarly"] = true;
   tool::printJson(final);
   if (!r.ok) {
     std::cerr << "keelhaven-tool replay: " << r.failure << "\n";

@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-json unitJson(const game::GameState& gs, int n) {
+json savedUnitJson(const game::GameState& gs, int n) {
   const game::UnitRecord& u = gs.unit(n);
   json j{{"number", n},        {"class", u.TIP},       {"name", tool::text(u.IME.str())}, {"x", u.X},
          {"y", u.Y},           {"heading", u.HEADING}, {"alive", u.ALIVE},    {"vid", u.VID},
@@ -66,8 +66,8 @@ int runSaveInfo(const tool::Args& args) {
     markers.push_back({{"slot", s}, {"x", m.X}, {"y", m.Y}, {"tile", m.tile}});
   }
   json units = json::array();
-  for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs->BrBROD; ++n) units.push_back(unitJson(*gs, n));
-  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs->Br_PC_BROD; ++n) units.push_back(unitJson(*gs, n));
+  for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs->BrBROD; ++n) units.push_back(savedUnitJson(*gs, n));
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs->Br_PC_BROD; ++n) units.push_back(savedUnitJson(*gs, n));
 
   json j{{"file", file.filename().string()},
          {"header",

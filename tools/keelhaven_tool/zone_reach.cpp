@@ -44,16 +44,8 @@ bool startCell(const GameState& gs, int cls, int heading, int& x, int& y) {
 }
 
 void placeShip(GameState& gs, int cls, int x, int y, int heading, int tx, int ty, int zone) {
-  const game::UnitClass& c = game::ClassOf(cls);
   game::UnitRecord& u = gs.unit(kShip);
-  u = game::UnitRecord{};
-  u.ALIVE = 1;
-  u.TIP = static_cast<std::uint8_t>(cls);
-  u.SPEED = c.Speed;
-  u.RANGE = c.Range;
-  u.OKLOP = c.Armor;
-  u.PALJBA = c.Fire;
-  u.BMP = c.Picture;
+  u = setup::unitFromClass(kShip, cls);
   u.STANJE = game::ToZone;
   u.ZONA = static_cast<std::uint8_t>(zone);
   u.X3 = static_cast<std::uint8_t>(tx);

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "command_line.h"
-#include "scenario_source.h"
+#include "game/scenario_source.h"
 
 namespace fs = std::filesystem;
 

@@ -20,6 +20,7 @@
 #include "mission/replay.h"
 #include "ui/app/app_info.h"
 #include "ui/app/fonts.h"
+#include "ui/app/language.h"
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
 #include "ui/app/picture_strips.h"
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
   if (opt.fullscreen) settings.fullscreen = *opt.fullscreen;
   if (opt.speed) settings.speed = *opt.speed;
   if (opt.noSound) settings.sound = false;
+  // A mission started or replayed from the command line shows the rules' screens (CLASSIC).
+  const bool scripted = opt.record || opt.replay;
+  if (scripted) settings.enhanced = false;
   ui::currentSettings() = settings;
 
   QApplication app(argc, argv);
@@ -91,6 +95,8 @@ int main(int argc, char** argv) {
 
   auto gs = std::make_unique<game::GameState>();
   game::setUpDataPaths(gs->paths, opt.dataDir);
+  ui::setLanguage(ui::resolvedLanguage(settings.language), gs->paths.root());
+  ui::languageHook() = [root = gs->paths.root()](const QString& code) { ui::setLanguage(code, root); };
   if (!std::filesystem::is_directory(gs->paths.root())) {
     ui::reportStartupError(QString("The data folder %1 is missing.").arg(QString::fromStdString(gs->paths.root().string())));
     return 1;
@@ -143,7 +149,7 @@ int main(int argc, char** argv) {
     gameWindow->activateForMission();
   };
 #ifdef KEELHAVEN_FLOW_SCREENS
-  ui::registerFlowScreens(*gs, gameWindow, splash);
+  ui::registerFlowScreens(*gs, gameWindow, splash).askLook = !scripted && !ui::lookChosen();
 #endif
   ui::installForcesScreens(*gs, *gameWindow);
 
@@ -153,8 +159,10 @@ int main(int argc, char** argv) {
     QApplication::quit();
   });
   host.closeGuard = [&] {
-    // Closing the window in the middle of a mission ends the game, as Alt+F4 does.
-    if (!gameOverShown && host.currentScreen() == gameWindow && gs->GVREME > 0 && !gs->MissionOver) {
+    // Closing the window in the middle of a mission ends the game, as Alt+F4 does;
+    // a replay's window just closes: the game shown is not the player's.
+    if (!gameOverShown && !mission::playingBack() && host.currentScreen() == gameWindow && gs->GVREME > 0 &&
+        !gs->MissionOver) {
       QMessageBox::information(&host, "Keelhaven", "GAME OVER. NEXT TIME USE EXIT BUTTON");
       gs->MissionOver = 1;
       gameOverShown = true;
@@ -184,17 +192,52 @@ int main(int argc, char** argv) {
   };
 
   std::unique_ptr<ui::WindowReplay> replay;
+  // After a replay: the menu (the command line's replay too, so the player
+  // can go on to a game of his own).
+  auto leaveReplay = [&] {
+    // Not from inside the replay's own call.
+    QTimer::singleShot(0, [&] {
+      replay.reset();
+      game::ResetMission(*gs);
+      game::ResetGame(*gs);
+      if (!ui::screenFlow().show("menu")) QApplication::quit();
+    });
+  };
+  ui::screenFlow().leaveReplay = leaveReplay;
   auto startReplay = [&](const std::string& file) {
     std::string problem;
     auto r = mission::readReplay(file, &problem);
     QString why = QString::fromStdString(problem);
     if (r) {
+      ui::stopRecording(*gs);
+      const bool early = r->endedEarly;
       replay = std::make_unique<ui::WindowReplay>(*gs, *gameWindow, *r);
+      replay->onStopped = [&, file, early](const QString& reason) {
+        qCInfo(ui::lcStartup).noquote() << "replay ended:" << (reason.isEmpty() ? QString("played") : reason);
+        if (!reason.isEmpty()) {
+          // Refused or parted from the recording: said, and the playback ends
+          // (no live game is left at that point); the command line's run fails.
+          std::cerr << "keelhaven: the replay " << file << " stops: " << reason.toStdString() << "\n";
+          QMessageBox::warning(&host, "Keelhaven", QString("The replay stops.\n%1").arg(reason));
+          if (opt.replay) {
+            QApplication::exit(1);
+            return;
+          }
+          leaveReplay();
+        } else if (!replay->reachedMissionEnd()) {
+          QMessageBox::information(&host, "Keelhaven",
+                                   early ? QString("The replay ends here: the game was stopped before its end.")
+                                         : QString("The replay ends here: the player left the mission."));
+          leaveReplay();
+        }
+        // At the mission's end the end-of-mission screen is shown; leaving it leaves the replay.
+      };
       ui::screenFlow().show("game");
       if (replay->start(&why)) return;
       replay.reset();
     }
-    QMessageBox::critical(&host, "Keelhaven", QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(file), why));
+    std::cerr << "keelhaven: cannot play the replay " << file << ": " << why.toStdString() << "\n";
+    QMessageBox::critical(&host, "Keelhaven", QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
     QApplication::exit(1);
   };
 
@@ -212,9 +255,12 @@ int main(int argc, char** argv) {
   });
 
   int rc = app.exec();
+  ui::screenFlow().leaveReplay = nullptr;
+  replay.reset();
   // A mission left in the middle keeps its replay as far as it was played.
   if (gs->GVREME > 0) ui::saveRecording(*gs, true);
   ui::fullScreenHook() = nullptr;
   ui::scalingHook() = nullptr;
+  ui::languageHook() = nullptr;
   return rc;
 }

@@ -39,12 +39,17 @@ void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& 
       mission::ReplayStart{record, gs.DifficultyLevel, seed, game::latin1ToUtf8(title), campaign ? gs.campaign.CampaignPP : 0,
                            savedGame});
   const std::string when = QDateTime::currentDateTime().toString("yyyy-MM-dd HH-mm-ss").toStdString();
+  r.recorder->notePack(gs);
   r.file = mission::replayFolder() / mission::replayFileName(title, when);
+  std::string problem;
+  if (r.recorder->journal(r.file, &problem)) mission::pruneReplays(r.file.parent_path());
+  else std::cerr << "keelhaven: the replay " << r.file.string() << " is kept in memory only: " << problem << "\n";
   gs.orderSink = r.recorder.get();
 }
 
 void stopRecording(game::GameState& gs) {
   Recording& r = recording();
+  if (r.recorder && !r.recorder->finished() && gs.orderSink == r.recorder.get()) saveRecording(gs, true);
   if (gs.orderSink == r.recorder.get()) gs.orderSink = nullptr;
   r.recorder.reset();
   r.file.clear();
@@ -53,16 +58,21 @@ void stopRecording(game::GameState& gs) {
 std::optional<std::filesystem::path> saveRecording(game::GameState& gs, bool left) {
   Recording& r = recording();
   if (!r.recorder || gs.orderSink != r.recorder.get()) return std::nullopt;
-  // A copy is finished and written; the recording goes on into the next mission.
-  mission::Recorder copy = *r.recorder;
-  copy.finish(gs, left);
-  std::string problem;
-  if (!mission::writeReplay(r.file, copy.replay(), &problem)) {
-    std::cerr << "keelhaven: the replay " << r.file.string() << " was not written: " << problem << "\n";
-    return std::nullopt;
+  if (r.recorder->finished()) return r.file;
+  const bool journaled = !r.recorder->journalFile().empty();
+  r.recorder->finish(gs, left);
+  // Without its journal (the folder could not be written at the start) the whole file, once more.
+  if (!journaled) {
+    std::string problem;
+    if (!mission::writeReplay(r.file, r.recorder->replay(), &problem)) {
+      std::cerr << "keelhaven: the replay " << r.file.string() << " was not written: " << problem << "\n";
+      return std::nullopt;
+    }
+    mission::pruneReplays(r.file.parent_path());
   }
-  mission::pruneReplays(r.file.parent_path());
   return r.file;
 }
+
+std::filesystem::path recordingFile() { return recording().file; }
 
 }  // namespace ui

@@ -1,7 +1,8 @@
 // The replay the game keeps of every mission the player plays: started when a
 // new game's first mission is set up, carried through a campaign's missions,
-// written to the replays folder when a mission ends (and at quitting), the
-// last 20 kept. A loaded game's replay starts from its saved game.
+// each line written to its file in the replays folder as it is recorded (so
+// a killed game leaves its replay), the last 20 kept. A loaded game's replay
+// starts from its saved game.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -17,11 +18,15 @@ namespace ui {
 // A new game's first mission was set up from this seed, or a saved game
 // (these bytes) was loaded and the generator seeded so: recording begins.
 void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& savedGame = {});
-// A new game is chosen or a saved game loaded: the recording stops.
+// A new game is chosen, a saved game loaded or a replay played: the recording
+// stops, its file ended as left when the game had not ended.
 void stopRecording(game::GameState& gs);
-// Writes what was recorded so far (ended missions and the final state) to
-// its file in the replays folder; the file it went to, or nullopt.
-// `left`: the game is quitting in the middle of the mission.
+// The recording ends with the final state: the game is over (`left` false:
+// the last mission ended and its end-of-mission screen was left) or the
+// player leaves it in the middle (`left`: EXIT TO DESKTOP, the window
+// closed). The file it went to, or nullopt when nothing was recorded.
 std::optional<std::filesystem::path> saveRecording(game::GameState& gs, bool left = false);
+// The file being recorded, or empty.
+std::filesystem::path recordingFile();
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QStyleHints>
 
+#include "engine/awards.h"
 #include "game/game_state.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/scaling.h"
@@ -247,15 +248,9 @@ void ScreenFlow::missionOver(game::GameState& gs) {
   }
   if (show("menu")) return;
   // Without the end-of-mission screens the result is told and the program ends.
-  const char* result = "DEFEAT";
-  switch (gs.MissionResult) {
-    case 1: result = "MINOR VICTORY"; break;
-    case 2: result = "VICTORY"; break;
-    case 3: result = "MAJOR VICTORY"; break;
-    case 100: result = "MISSION ABORTED"; break;
-    default: break;
-  }
-  if (host_ != nullptr && !quitting()) QMessageBox::information(host_, "Keelhaven", QString("MISSION OVER: %1").arg(result));
+  std::string result = engine::resultName(gs.MissionResult);
+  if (result.empty()) result = "DEFEAT";
+  if (host_ != nullptr && !quitting()) QMessageBox::information(host_, "Keelhaven", QString("MISSION OVER: %1").arg(QString::fromStdString(result)));
   setQuitting(true);
   QApplication::quit();
 }

@@ -89,6 +89,10 @@ class ScreenFlow {
   std::function<void(game::GameState&)> enterGame;
   // The options screen; its OK and CANCEL lead back to the named screen.
   std::function<void(const std::string& backTo)> openOptions;
+  // The end-of-mission screen of a replay was left: the replay is over and
+  // its owner goes back where it was started from (nothing of the replayed
+  // game goes on).
+  std::function<void()> leaveReplay;
   void missionOver(game::GameState& gs);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "ui/app/language.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 
@@ -18,8 +19,9 @@ AppSettings loadSettings() {
   bool ok = false;
   const int v = s.value("sound/volume", a.volume).toInt(&ok);
   if (ok && v >= 0 && v <= 100) a.volume = v;
-  a.objectiveProgress = s.value("game/objectiveProgress", a.objectiveProgress).toBool();
+  a.enhanced = s.value("game/look").toString() == "enhanced";
   a.autosave = s.value("game/autosave", a.autosave).toBool();
+  a.language = s.value("game/language", a.language).toString();
   return a;
 }
 
@@ -30,13 +32,26 @@ void saveSettings(const AppSettings& a) {
   s.setValue("game/speed", a.speed);
   s.setValue("sound/enabled", a.sound);
   s.setValue("sound/volume", a.volume);
-  s.setValue("game/objectiveProgress", a.objectiveProgress);
+  s.setValue("game/look", a.enhanced ? "enhanced" : "classic");
   s.setValue("game/autosave", a.autosave);
+  if (a.language.isEmpty()) s.remove("game/language");
+  else s.setValue("game/language", a.language);
 }
 
-bool& showObjectiveProgress() {
-  static bool on = AppSettings{}.objectiveProgress;
+namespace {
+bool& enhancedFlag() {
+  static bool on = AppSettings{}.enhanced;
   return on;
+}
+}  // namespace
+
+bool enhanced() { return enhancedFlag(); }
+void setEnhanced(bool on) { enhancedFlag() = on; }
+
+bool lookChosen() {
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven");
+  const QString v = s.value("game/look").toString();
+  return v == "classic" || v == "enhanced";
 }
 
 AppSettings& currentSettings() {
@@ -59,13 +74,19 @@ AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before
   take(out.speed, before.speed, after.speed);
   take(out.sound, before.sound, after.sound);
   take(out.volume, before.volume, after.volume);
-  take(out.objectiveProgress, before.objectiveProgress, after.objectiveProgress);
+  take(out.enhanced, before.enhanced, after.enhanced);
   take(out.autosave, before.autosave, after.autosave);
+  take(out.language, before.language, after.language);
   return out;
 }
 
 std::function<void(bool)>& scalingHook() {
   static std::function<void(bool)> hook;
+  return hook;
+}
+
+std::function<void(const QString&)>& languageHook() {
+  static std::function<void(const QString&)> hook;
   return hook;
 }
 
@@ -77,11 +98,13 @@ std::function<void(bool)>& fullScreenHook() {
 void applySettings(const AppSettings& s) {
   const bool modeChanged = currentSettings().fullscreen != s.fullscreen;
   const bool scalingChanged = currentSettings().pixelExact != s.pixelExact;
+  const bool languageChanged = currentSettings().language != s.language;
   currentSettings() = s;
   soundPlayer().setEnabled(s.sound);
   soundPlayer().setVolume(s.volume);
   setWaitSpeed(s.speed);
-  showObjectiveProgress() = s.objectiveProgress;
+  setEnhanced(s.enhanced);
+  if (languageChanged && languageHook()) languageHook()(resolvedLanguage(s.language));
   if (modeChanged && fullScreenHook()) fullScreenHook()(s.fullscreen);
   if (scalingChanged && scalingHook()) scalingHook()(s.pixelExact);
 }

@@ -1,8 +1,9 @@
 // The player's settings kept between runs (~/.config/keelhaven): scaling,
-// window or full screen, pause speed, sound and its volume, the objective's
-// progress line and the autosave. The command line's one-off options change
+// window or full screen, pause speed, sound and its volume, CLASSIC or
+// ENHANCED and the autosave. The command line's one-off options change
 // only the values in force for the run, never the file.
 #pragma once
+#include <QString>
 #include <functional>
 
 namespace ui {
@@ -13,19 +14,38 @@ struct AppSettings {
   double speed = 1.0;
   bool sound = true;
   int volume = 100;  // percent
-  // How far the mission is, in the turn report and on the HQ screen; off
-  // unless the player asks, so the screens keep their usual lines.
-  bool objectiveProgress = false;
+  // ENHANCED: the additions that change what the player sees are on. Off
+  // (CLASSIC) unless the player chose it, so every screen keeps the rules'
+  // texts, lines and drawing order.
+  bool enhanced = false;
   bool autosave = true;
+  // "en", "de" or "fr"; empty follows the desktop's language.
+  QString language;
   bool operator==(const AppSettings&) const = default;
 };
 
 // The pause speeds the options screen offers.
 inline constexpr double kSpeedChoices[] = {1.0, 1.5, 2.0, 3.0, 4.0};
 
-// The objective progress lines are drawn while this is set (from the
-// settings in force; the options screen switches it).
-bool& showObjectiveProgress();
+// True while ENHANCED is in force: every visible addition asks this before
+// it draws or writes anything (set from the settings in force).
+bool enhanced();
+void setEnhanced(bool on);
+// CLASSIC or ENHANCED for a while (a test, a scripted run); the one before
+// comes back at the end.
+class ScopedLook {
+ public:
+  explicit ScopedLook(bool enhancedOn) : before_(enhanced()) { setEnhanced(enhancedOn); }
+  ~ScopedLook() { setEnhanced(before_); }
+  ScopedLook(const ScopedLook&) = delete;
+  ScopedLook& operator=(const ScopedLook&) = delete;
+
+ private:
+  bool before_;
+};
+// Whether the player has chosen CLASSIC or ENHANCED yet (the settings file
+// holds the choice); the first start asks until then.
+bool lookChosen();
 
 AppSettings loadSettings();
 void saveSettings(const AppSettings& s);
@@ -45,5 +65,7 @@ AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before
 void applySettings(const AppSettings& s);
 std::function<void(bool fullscreen)>& fullScreenHook();
 std::function<void(bool pixelExact)>& scalingHook();
+// Puts the language in force (its code); set by the program, which knows the data folder.
+std::function<void(const QString& code)>& languageHook();
 
 }  // namespace ui

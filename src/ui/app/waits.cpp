@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QPointer>
 #include <QTimer>
 #include <cmath>
 #include <vector>
@@ -17,7 +16,6 @@ namespace {
 double gSpeed = 1.0;
 bool gQuitting = false;
 std::vector<QEventLoop*> gLoops;
-std::vector<QEventLoop*> gFireLoops;
 }  // namespace
 
 InputSwallower::InputSwallower() {
@@ -113,32 +111,5 @@ void discardQueuedInput() {
   sw.pop();
 }
 
-NestedLoop::NestedLoop(QObject* watched) : watched_(watched) {}
-
-LoopExit NestedLoop::run() {
-  if (gQuitting || QCoreApplication::instance() == nullptr) return LoopExit::Quit;
-  QEventLoop loop;
-  QPointer<QObject> guard(watched_);
-  QMetaObject::Connection conn;
-  if (watched_ != nullptr)
-    conn = QObject::connect(watched_, &QObject::destroyed, &loop, [&loop] { loop.exit(static_cast<int>(LoopExit::Quit)); });
-  gLoops.push_back(&loop);
-  gFireLoops.push_back(&loop);
-  int code = loop.exec();
-  gFireLoops.pop_back();
-  gLoops.pop_back();
-  if (guard) QObject::disconnect(conn);
-  // QCoreApplication::quit() ends every loop with 0: treat it as quitting.
-  if (code == static_cast<int>(LoopExit::Fired)) return LoopExit::Fired;
-  if (code == static_cast<int>(LoopExit::Ended)) return LoopExit::Ended;
-  gQuitting = gQuitting || code == 0 || code == static_cast<int>(LoopExit::Quit);
-  return LoopExit::Quit;
-}
-
-void NestedLoop::finish(LoopExit code) {
-  if (!gFireLoops.empty()) gFireLoops.back()->exit(static_cast<int>(code));
-}
-
-bool NestedLoop::running() { return !gFireLoops.empty(); }
 
 }  // namespace ui

@@ -1,5 +1,4 @@
-// Blocking pauses that keep the window painted but take no player input, and
-// the guarded nested loop of the fire phase.
+// Blocking pauses that keep the window painted but take no player input.
 #pragma once
 #include <QObject>
 #include <QPointer>
@@ -92,22 +91,6 @@ class BusyInput {
 
  private:
   bool quiet_ = false;
-};
-
-// Exit codes of the fire phase's nested loop.
-enum class LoopExit { Fired = 1, Ended = 2, Quit = 3 };
-
-// The fire phase's loop: player input is processed until `finish` is called
-// with a code, the watched window is destroyed, or the program quits.
-class NestedLoop {
- public:
-  explicit NestedLoop(QObject* watched);
-  LoopExit run();
-  static void finish(LoopExit code);  // ends the innermost running fire loop
-  static bool running();
-
- private:
-  QObject* watched_;
 };
 
 }  // namespace ui

@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/auxiliary/end_of_mission.h"
 
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include "engine/awards.h"
 #include "game/game_state.h"
 #include "mission/mission.h"
+#include "mission/replay.h"
 #include "game/scenario.h"
 #include "game/score_table.h"
 #include "game/unit_class.h"
@@ -17,12 +19,16 @@
 #include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/recording.h"
+#include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
 namespace ui {
 
 bool scoreQualifies(const game::GameState& gs) {
+  // A replay's result is not the player's: it enters no table.
+  if (mission::playingBack()) return false;
   if (gs.MissionResult < game::MinorVictory || gs.MissionResult > game::MajorVictory) return false;
   try {
     if (gs.TIP_IGRE == game::Campaign)
@@ -111,19 +117,23 @@ void EndOfMissionScreen::open() {
   rank->hide();
   mis->hide();
   cam->hide();
-  text->setText(QString::fromStdString(contents_.resultText));
+  QString result = rulesText(contents_.resultText);
+  // ENHANCED says when: "MINOR VICTORY IN TURN 18".
+  if (enhanced() && contents_.showResult && !result.isEmpty() && gs_.GVREME > 0)
+    result = tr("%1 IN TURN %2").arg(result).arg(gs_.GVREME);
+  text->setText(result);
   text->setVisible(true);
   const QColor c = toQColor(contents_.scoreColour);
   if (contents_.showResult) {
-    rank->setText(QString::fromStdString(contents_.rankLine));
+    rank->setText(rulesText(contents_.rankLine));
     rank->show();
   }
   if (contents_.showMissionScore) {
-    mis->setText(QString::fromStdString(contents_.missionScoreLine));
+    mis->setText(rulesText(contents_.missionScoreLine));
     mis->show();
   }
   if (contents_.showCampaignScore) {
-    cam->setText(QString::fromStdString(contents_.campaignScoreLine));
+    cam->setText(rulesText(contents_.campaignScoreLine));
     cam->show();
   }
   for (QLabel* l : {rank, mis, cam, text}) {
@@ -168,8 +178,11 @@ void EndOfMissionScreen::edIMEEnter(const QString& name) {
     qCWarning(lcSave).noquote() << "score table" << table << "not written:" << QString::fromStdString(error);
     flowMessage(this, QString("The score table could not be written:\n%1").arg(QString::fromStdString(error)));
   }
-  // Back from the hall of fame the result is shown again, with the second OK.
-  if (showHallOfFame) showHallOfFame(table, [this] { showSummaryAgain(); });
+  // Back from the hall of fame the rules leave the screen blank under its
+  // second OK; ENHANCED shows the result again.
+  if (showHallOfFame) showHallOfFame(table, [this] {
+      if (enhanced()) showSummaryAgain();
+    });
 }
 
 void EndOfMissionScreen::showSummaryAgain() {
@@ -188,10 +201,15 @@ void EndOfMissionScreen::SBttOK2Click() {
 }
 
 void EndOfMissionScreen::runContinue() {
+  if (mission::playingBack() && screenFlow().leaveReplay) {
+    screenFlow().leaveReplay();
+    return;
+  }
   engine::NextScreen next = engine::NextScreen::MainMenu;
   try {
-    saveRecording(gs_);
     next = mission::end(gs_);
+    // The game is over: its replay gets the final state (a campaign's goes on).
+    if (next != engine::NextScreen::Briefing) saveRecording(gs_);
   } catch (const std::exception& e) {
     flowMessage(this, QString::fromStdString(e.what()));
   }

@@ -119,7 +119,7 @@ class TutorialPageView : public QWidget {
 
 FTUTOR::FTUTOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
   setObjectName("FTUTOR");
-  setWindowTitle("Ironkeel TUTORIAL");
+  setWindowTitle("Keelhaven TUTORIAL");
   setFixedSize(765, 489);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kGrey);

@@ -20,14 +20,14 @@ const std::array<BattleBox, 9>& battleBoxes() {
 }
 
 int battleBoxOf(int cls) {
-  if (cls >= 70 && cls <= 79) return 1;
-  if (cls >= 60 && cls <= 69) return 2;
-  if (cls >= 50 && cls <= 59) return 3;
-  if (cls >= 40 && cls <= 49) return 4;
+  if (game::isCarrier(cls)) return 1;
+  if (game::isBattleship(cls)) return 2;
+  if (game::isCruiser(cls)) return 3;
+  if (game::isDestroyer(cls)) return 4;
   if (cls >= 20 && cls <= 30) return 5;
-  if (cls >= 10 && cls <= 19) return 6;
-  if (cls >= 80 && cls <= 89) return 7;
-  if ((cls >= 1 && cls <= 9) || (cls >= 90 && cls <= 99)) return 8;
+  if (game::isSubmarine(cls)) return 6;
+  if (game::isPlane(cls)) return 7;
+  if (game::isTransporter(cls) || game::isAuxiliary(cls)) return 8;
   return 0;
 }
 

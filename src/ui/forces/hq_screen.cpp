@@ -120,7 +120,7 @@ void F95_HQ::btBUYClick() {
 std::string F95_HQ::hqLine() const {
   // Missions without the counter line show how far the objective is instead.
   std::string line = hqObjectiveLine(gs_);
-  if (line.empty() && showObjectiveProgress()) line = engine::objectiveProgress(gs_);
+  if (line.empty() && enhanced()) line = engine::objectiveProgress(gs_);
   return line;
 }
 

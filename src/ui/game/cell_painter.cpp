@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/settings.h"
 #include "ui/game/colours.h"
 
 namespace ui {
@@ -75,9 +76,9 @@ void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
       p.drawImage(0, 0, strips_.Strip(StripId::Hull, row * 4 + corner - 1));
     }
   };
-  // A neighbour's hull half never covers a port or a last-seen marker: they
-  // go over it, as a unit does.
-  const bool halvesUnder = (H >= 37 && H <= 40) || (H >= 44 && H <= 76);
+  // ENHANCED: a neighbour's hull half never covers a port or a last-seen
+  // marker: they go over it, as a unit does. The rules draw it over them.
+  const bool halvesUnder = enhanced() && ((H >= 37 && H <= 40) || (H >= 44 && H <= 76));
   if (halvesUnder) halves();
   const int q = H / 37;
   const int r = H % 37;
@@ -129,13 +130,13 @@ void CellPainter::classMark(QPainter& p, int n, int cls, int h) {
   }
   const game::UnitRecord& u = gs_.unit(n);
   StripId sheet = StripId::MarksPc;
-  if (n <= 60200 && !(n >= 60091 && n <= 60098)) sheet = u.ACTED ? StripId::MarksActed : StripId::Marks;
+  if (!game::isComputerSide(n) && !(n >= game::kReservedFirst && n < game::kReservedLast)) sheet = u.ACTED ? StripId::MarksActed : StripId::Marks;
   p.drawImage(mx, my, strips_.Strip(sheet, game::ClassOf(cls).Silhouette));
   if (game::HasSonar(cls)) p.fillRect(mx + 1, my + 10, 6, 2, kYellow);
 }
 
 void CellPainter::armourBar(QPainter& p, int n, int cls) {
-  const bool second = (n >= 60101 && n <= 60199) || n > 60300;
+  const bool second = game::isSecondCell(n);
   const game::UnitRecord& u = gs_.unit(n);
   const int w = game::isPlane(cls) ? 2 : 3;
   int a = second ? gs_.unit(n - 100).OKLOP : u.OKLOP;
@@ -160,17 +161,17 @@ void CellPainter::drawUnitCell(int n, bool markShown) {
   drawTerrainCell(u.POZADINA, u.X, u.Y);
   if (u.VID != 1) return;
   int cls = u.TIP;
-  const bool second = (n >= 60101 && n <= 60199) || n > 60300;
+  const bool second = game::isSecondCell(n);
   if (cls == 0 && second) cls = gs_.unit(n - 100).TIP;
   QPainter p(&cell_);
-  if (n < 60200 && game::isPlane(cls) && u.ISPOD != 0 && game::GameState::isUnitNumber(u.ISPOD)) {
+  if (n < game::kComputerBase && game::isPlane(cls) && u.ISPOD != 0 && game::GameState::isUnitNumber(u.ISPOD)) {
     const game::UnitRecord& under = gs_.unit(u.ISPOD);
     if (under.VID == 1) p.drawImage(0, 0, strips_.Strip(StripId::Units, under.BMP * 8 + under.HEADING));
   }
-  const bool first = (n >= 60001 && n <= 60099) || (n >= 60201 && n <= 60299);
+  const bool first = (n > game::kPlayerBase && n < game::kPlayerSecondCells) || (n > game::kComputerBase && n < game::kComputerSecondCells);
   if (first && !game::isPortArtillery(cls)) classMark(p, n, cls, u.HEADING);
   if (!game::isPortArtillery(cls)) {
-    p.drawImage(0, 0, strips_.Strip(n <= 60200 ? StripId::Units : StripId::UnitsPc, u.BMP * 8 + u.HEADING));
+    p.drawImage(0, 0, strips_.Strip(!game::isComputerSide(n) ? StripId::Units : StripId::UnitsPc, u.BMP * 8 + u.HEADING));
   } else if (cls == 100) {
     p.drawImage(0, 0, strips_.Strip(StripId::UnitsPc, u.BMP * 8 + 2));
   } else if (cls == 103) {

@@ -17,6 +17,7 @@
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_window.h"
+#include "ui/game/explain.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
 #include "ui/game/qt_frontend.h"
@@ -75,21 +76,29 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   }
   // A right click is a move order in the movement mode and a fire order while
   // a unit waits for its target; the rules refuse the one that does not fit.
+  // A move whose unit finds contacts returns waiting for its target: this
+  // click was the move's, the next right click is the first shot.
   const engine::OrderResult move = engine::apply(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
-  if (move) discardQueuedInput();
-  // Out of reach: say so on the cell, or the click seems lost.
-  else if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders &&
-           !showsUnit(gs_, col, row))
-    EKR_->flashRefused(col, row);
+  if (move) {
+    discardQueuedInput();
+    return;
+  }
+  // Out of reach: say so on the cell (and, ENHANCED, why), or the click seems lost.
+  if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders) {
+    if (!showsUnit(gs_, col, row) || gs_.cell(col, row) < game::kComputerBase) {
+      if (!showsUnit(gs_, col, row)) EKR_->flashRefused(col, row);
+      explain(moveRefusalReason(gs_, gs_.GMARKobj, col, row));
+    }
+  }
   if (quitting()) return;
   const bool waiting = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
   if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
     discardQueuedInput();
-    NestedLoop::finish(LoopExit::Fired);
   } else if (waiting && showsUnit(gs_, col, row) && gs_.cell(col, row) > game::kComputerBase) {
     // A visible enemy the unit cannot hit from here (for a two-cell ship this
     // cell may be out of reach while the other is not): say so on the cell.
     EKR_->flashRefused(col, row);
+    explain(fireRefusalReason(gs_, gs_.GMARKobj, col, row));
   }
 }
 
@@ -107,20 +116,19 @@ void GameWindow::EKRMouseMove(QPoint pos) {
   }
   if (!airDeployMode_ && game::GameState::inGrid(col, row)) {
     const int v = gs_.cell(col, row);
-    if (v > 60200 && game::GameState::isUnitNumber(v) && gs_.unit(v).VID == 1) {
-      const int h = v > 60300 ? v - 100 : v;
+    if (game::isComputerSide(v) && game::GameState::isUnitNumber(v) && gs_.unit(v).VID == 1) {
+      const int h = v > game::kComputerSecondCells ? v - game::kSecondCellOffset : v;
       if (h != hoveredUnit_) {
         hoveredUnit_ = h;
         ISPIS_->showUnitData(h, true);
       }
-    } else if (v <= 60200 && hoveredUnit_ != 0) {
+    } else if (!game::isComputerSide(v) && hoveredUnit_ != 0) {
       ISPIS_->showUnitData(hoveredUnit_, false);
       hoveredUnit_ = 0;
       if (gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget) showGroupList();
     }
   }
-  lbX_->setText(QString::number(col));
-  lbY_->setText(QString::number(row));
+  showPointerCell(col, row);
   updateTurnLabel();
 }
 
@@ -256,7 +264,7 @@ void GameWindow::BtREPAIRClick() {
 
 int GameWindow::firstToAct() const {
   // As the turn cycle counts them: a plane still in the deployment panel takes no order.
-  for (int n = 60001; n <= 60000 + gs_.BrBROD; ++n) {
+  for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs_.BrBROD; ++n) {
     const game::UnitRecord& u = gs_.unit(n);
     if (u.ALIVE && !u.ACTED && u.X != 0) return n;
   }
@@ -273,24 +281,15 @@ void GameWindow::btENDTURNClick() {
 }
 
 void GameWindow::endTurnForAll() {
-  // Each unit gets the STAND a click would give it; the rules choose the next
-  // one after each, and the last one's action ends the player phase.
-  const int turn = gs_.GVREME;
-  while (gs_.GVREME == turn && !gs_.MissionOver && !quitting() && gs_.G_MOD_IGRE == game::MovementOrders) {
-    int n = gs_.GMARKobj;
-    if (!game::IsPlayerUnit(n) || !gs_.unit(n).ALIVE || gs_.unit(n).ACTED || gs_.unit(n).X == 0) {
-      n = firstToAct();
-      if (n == 0 || !engine::apply(gs_, {.kind = OrderKind::Select, .unit = n})) break;
-    }
-    standSelected();
-    if (gs_.GVREME == turn && !gs_.unit(n).ACTED) break;  // the rules refused: never loop on it
-  }
+  // The rules give each unit still to act its STAND; a unit that finds
+  // contacts stops the rest until its last shot.
+  if (engine::apply(gs_, {.kind = OrderKind::EndTurn})) discardQueuedInput();
 }
 
 void GameWindow::selectNextToAct() {
   if (airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || !tactical(gs_) || !readyForOrders_ || enemyPhaseRunning_) return;
   // Number order, going round from the selected unit.
-  const int first = 60001, last = 60000 + gs_.BrBROD;
+  const int first = game::kFirstUnit, last = game::kPlayerBase + gs_.BrBROD;
   if (last < first) return;
   const int from = game::IsPlayerUnit(gs_.GMARKobj) && gs_.GMARKobj <= last ? gs_.GMARKobj : last;
   int chosen = 0;

@@ -18,9 +18,11 @@
 #include "ui/app/fonts.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
+#include "ui/game/explain.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
 #include "ui/game/qt_frontend.h"
@@ -271,7 +273,7 @@ void GameWindow::paintEvent(QPaintEvent*) {
   p.fillRect(QRect(QPoint(0, 592), QPoint(594, 597)), kGrey);
   int a = 0;
   std::vector<int> alive;
-  for (int n = 60001; n <= 60000 + gs_.BrBROD; ++n)
+  for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs_.BrBROD; ++n)
     if (gs_.unit(n).ALIVE) alive.push_back(n);
   for (std::size_t i = 0; i < alive.size(); ++i) {
     a = static_cast<int>(i) + 1;
@@ -292,6 +294,23 @@ void GameWindow::paintEvent(QPaintEvent*) {
 void GameWindow::repaintUnitsStrip() { update(QRect(0, 590, 600, 10)); }
 
 void GameWindow::insertMessage(const QString& line) { LBinfo_->insertItem(0, line); }
+
+void GameWindow::explain(const std::string& why) {
+  if (enhanced() && !why.empty()) insertMessage(QString::fromStdString(why));
+}
+
+void GameWindow::showPointerCell(int col, int row) {
+  if (enhanced()) {
+    lbX_->setGeometry(100, 96, 82, 20);
+    lbX_->setText(QString::fromStdString(cellLabel(col, row)));
+    lbY_->hide();
+    return;
+  }
+  lbX_->setGeometry(149 - 24, 96, 24, 20);
+  lbX_->setText(QString::number(col));
+  lbY_->setText(QString::number(row));
+  lbY_->show();
+}
 void GameWindow::clearMessages() { LBinfo_->clear(); }
 QStringList GameWindow::messages() const {
   QStringList out;
@@ -351,18 +370,6 @@ void GameWindow::clearHoveredUnit() {
 void GameWindow::showGroupList() { ISPIS_->showGroupList(groupList()); }
 
 std::vector<int> GameWindow::groupList() const { return {gs_.GroupList.begin(), gs_.GroupList.end()}; }
-
-void GameWindow::runFireInput() {
-  // One shot, the window's end or quitting ends the loop; the rules decide
-  // whether the unit fires again.
-  if (gs_.G_MOD_IGRE != game::AwaitingFireTarget || gs_.MissionOver || quitting()) return;
-  if (replayFire) {
-    replayFire();
-    return;
-  }
-  NestedLoop loop(this);
-  loop.run();
-}
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove && watched != Pdesni_) T1SKROL_.stop();

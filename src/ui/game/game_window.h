@@ -3,6 +3,7 @@
 // units-to-act strip, the four timers, the mouse orders and the commands.
 #pragma once
 #include <functional>
+#include <string>
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
@@ -59,6 +60,10 @@ class GameWindow : public QWidget {
   bool isGameWindowActive() const;
 
   void insertMessage(const QString& line);
+  // ENHANCED: a line in the message list saying why (nothing in CLASSIC or for "").
+  void explain(const std::string& why);
+  // The pointer's cell under the panel: the rules' two numbers, or "CELL 74-25" in ENHANCED.
+  void showPointerCell(int col, int row);
   void clearMessages();
   QStringList messages() const;
   void showBanner(const QString& text, const QColor& background, const QColor& colour);
@@ -77,11 +82,6 @@ class GameWindow : public QWidget {
   bool enemyPhaseRunning() const { return enemyPhaseRunning_; }
   void clearHoveredUnit();
   void showGroupList();
-  // The fire phase's loop: returns after a shot, at the mission's end or on quit.
-  void runFireInput();
-  // Set while a replay plays in the window: the fire phase takes its shot
-  // from the replay instead of the player (false: no more shots).
-  std::function<bool()> replayFire;
 
   // --- Air deployment (set by the purchase screen when planes were bought).
   void startAirDeployment();

@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/settings.h"
 #include "ui/game/colours.h"
 #include "ui/game/view_rules.h"
 
@@ -43,6 +44,7 @@ void MapView::setHitFlash(bool on, int x, int y) {
 }
 
 void MapView::flashRefused(int x, int y) {
+  if (!enhanced()) return;  // the red cross is an addition
   refusedCell_ = QPoint(x, y);
   refusedTimer_.start(450);
   update();
@@ -137,7 +139,7 @@ void MapView::scrollByOne(int dx, int dy) {
 
 bool MapView::circleShown() const {
   const int n = gs_.GMARKobj;
-  if (!rangeDisplay_ || n < 60001 || n > 60089 || gs_.view.kind != game::ViewKind::Tactical) return false;
+  if (!rangeDisplay_ || n < game::kFirstUnit || n > game::kPlayerBase + game::kMaxPlayerUnits || gs_.view.kind != game::ViewKind::Tactical) return false;
   const game::UnitRecord& u = gs_.unit(n);
   return u.ALIVE && u.X != 0 && game::ClassOf(u.TIP).Ring != 0.0f;
 }

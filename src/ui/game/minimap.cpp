@@ -69,7 +69,7 @@ void Minimap::paintCell(int x, int y, int dx, int dy) {
   }
   if ((dx != 0 || dy != 0) && gs_.onMap(dx, dy)) {
     const int v = gs_.cell(dx, dy);
-    if (v < 60200) {
+    if (v < game::kComputerBase) {
       fillCell(dx, dy, kNavy, kNavy);
     } else if (game::GameState::isUnitNumber(v) && (!fog_ || gs_.unit(v).VID == 1)) {
       fillCell(dx, dy, kRed, kRed);
@@ -98,9 +98,9 @@ void Minimap::repaintMinimap() {
   for (int x = 1; x <= gs_.MapW; ++x) {
     for (int y = 1; y <= gs_.MapH; ++y) {
       const int v = gs_.cell(x, y);
-      if (v <= 60000) continue;
-      if (v <= 60090 || (v >= 60100 && v <= 60200)) fillCell(x, y, kNavy, kNavy);
-      else if (v <= 60099) fillCell(x, y, kYellow, kYellow);
+      if (v <= game::kPlayerBase) continue;
+      if (v < game::kReservedFirst || (v >= game::kPlayerSecondCells && v <= game::kComputerBase)) fillCell(x, y, kNavy, kNavy);
+      else if (v <= game::kReservedLast) fillCell(x, y, kYellow, kYellow);
       else if (game::GameState::isUnitNumber(v) && (!fog_ || gs_.unit(v).VID == 1)) fillCell(x, y, kRed, kRed);
     }
   }

@@ -3,7 +3,9 @@
 #include <QMessageBox>
 
 #include "game/game_state.h"
+#include "ui/app/language.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
@@ -20,9 +22,11 @@ void QtFrontend::showMessageBox(const std::string& text) {
   if (TurnReport::autoClose()) return;  // screen tests answer every box at once
   discardQueuedInput();
   // The rules may call it inside the computer's phase: the box takes its own click or key.
-  QMessageBox box(QMessageBox::Information, "Keelhaven", QString::fromStdString(text), QMessageBox::Ok, &w_);
+  QMessageBox box(QMessageBox::Information, "Keelhaven", rulesText(text), QMessageBox::Ok, &w_);
   execAwaitingAnswer(box);
 }
+
+bool QtFrontend::enhanced() const { return ui::enhanced(); }
 
 void QtFrontend::drawTerrainCell(std::uint16_t v, int x, int y) { w_.view().painter().drawTerrainCell(v, x, y); }
 void QtFrontend::drawUnitCell(int unit) { w_.view().painter().drawUnitCell(unit); }
@@ -33,11 +37,11 @@ void QtFrontend::drawRangeCircle(int unit) {
 }
 void QtFrontend::setRangeDisplay(bool on) { w_.view().setRangeDisplay(on); }
 void QtFrontend::drawExplosionFrame(int x, int y, int frame) {
-  // A player unit hit in the enemy phase: its cell flashes before the
+  // ENHANCED: a player unit hit in the enemy phase flashes before the
   // explosion, so the attack is seen even when the attacker is not.
   const int v = gs_.onMap(x, y) ? gs_.cell(x, y) : 0;
   const bool playerShip = v > game::kPlayerBase && v < game::kPlayerBase + game::kSecondCellOffset;
-  if ((frame == 0 || frame == 4) && playerShip && w_.enemyPhaseRunning()) {
+  if (enhanced() && (frame == 0 || frame == 4) && playerShip && w_.enemyPhaseRunning()) {
     for (int k = 0; k < 2; ++k) {
       w_.view().setHitFlash(true, x, y);
       wait(120);
@@ -46,6 +50,19 @@ void QtFrontend::drawExplosionFrame(int x, int y, int frame) {
     }
   }
   w_.view().explosionFrame(x, y, frame);
+}
+void QtFrontend::showShooter(int unit) {
+  const game::UnitRecord& u = gs_.unit(unit);
+  const game::ViewState& v = gs_.view;
+  if (v.kind != game::ViewKind::Tactical || u.X <= v.ViewOriginX || u.X > v.ViewOriginX + v.ViewCells ||
+      u.Y <= v.ViewOriginY || u.Y > v.ViewOriginY + v.ViewCells)
+    return;
+  for (int k = 0; k < 2; ++k) {
+    w_.view().setHitFlash(true, u.X, u.Y);
+    wait(150);
+    w_.view().setHitFlash(false);
+    wait(80);
+  }
 }
 void QtFrontend::repaintMinimap() { w_.minimap().repaintMinimap(); }
 void QtFrontend::paintMinimapCell(int x, int y, int dx, int dy) { w_.minimap().paintCell(x, y, dx, dy); }
@@ -57,7 +74,7 @@ void QtFrontend::drawViewFrame() { w_.minimap().viewFrame(); }
 void QtFrontend::showUnitData(int unit, bool show) {
   if (w_.airDeployMode()) return;
   w_.unitPanel().showUnitData(unit, show);
-  if (!show && unit > 60200 && gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget)
+  if (!show && game::isComputerSide(unit) && gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget)
     w_.showGroupList();
 }
 void QtFrontend::refreshValueRow(int unit, int row) { w_.unitPanel().refreshValueRow(unit, row); }
@@ -70,10 +87,10 @@ void QtFrontend::setEnemyPhaseRunning(bool on) { w_.setEnemyPhaseRunning(on); }
 void QtFrontend::setProductionPointsText(const std::string& text) {
   w_.setProductionPointsText(QString::fromStdString(text));
 }
-void QtFrontend::insertMessage(const std::string& line) { w_.insertMessage(QString::fromStdString(line)); }
+void QtFrontend::insertMessage(const std::string& line) { w_.insertMessage(rulesText(line)); }
 void QtFrontend::clearMessages() { w_.clearMessages(); }
 void QtFrontend::showPhaseBanner(const std::string& text, game::Colour bg, game::Colour fg) {
-  w_.showBanner(QString::fromStdString(text), toQColor(bg), toQColor(fg));
+  w_.showBanner(rulesText(text), toQColor(bg), toQColor(fg));
 }
 void QtFrontend::hidePhaseBanner() { w_.hideBanner(); }
 void QtFrontend::repaintPhaseBanner() { w_.repaintBanner(); }
@@ -102,6 +119,5 @@ void QtFrontend::showTurnReport(int code) {
 void QtFrontend::showEndOfMissionScreen() { screenFlow().missionOver(gs_); }
 bool QtFrontend::isGameWindowActive() { return w_.isGameWindowActive(); }
 bool QtFrontend::quitRequested() { return quitting(); }
-void QtFrontend::runFireInput() { w_.runFireInput(); }
 
 }  // namespace ui

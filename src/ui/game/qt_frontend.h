@@ -16,6 +16,7 @@ class QtFrontend : public game::Frontend {
   QtFrontend(game::GameState& gs, GameWindow& window) : gs_(gs), w_(window) {}
 
   void showMessageBox(const std::string& text) override;
+  bool enhanced() const override;
   void drawTerrainCell(std::uint16_t v, int x, int y) override;
   void drawUnitCell(int unit) override;
   void putCell(int x, int y) override;
@@ -23,6 +24,7 @@ class QtFrontend : public game::Frontend {
   void drawRangeCircle(int unit) override;
   void setRangeDisplay(bool on) override;
   void drawExplosionFrame(int x, int y, int frame) override;
+  void showShooter(int unit) override;
   void repaintMinimap() override;
   void paintMinimapCell(int x, int y, int dotX, int dotY) override;
   void moveMinimapDot(int unit, int fromX, int fromY, int toX, int toY) override;
@@ -51,7 +53,6 @@ class QtFrontend : public game::Frontend {
   void showEndOfMissionScreen() override;
   bool isGameWindowActive() override;
   bool quitRequested() override;
-  void runFireInput() override;
 
  private:
   game::GameState& gs_;

@@ -55,7 +55,7 @@ void UnitPanel::makePictures() {
 void UnitPanel::composeUnit(int n) {
   const game::UnitRecord& u = gs_.unit(n);
   const game::UnitClass& c = game::ClassOf(u.TIP);
-  const bool player = n < 60200;
+  const bool player = n < game::kComputerBase;
   const bool own = game::IsPlayerUnit(n);
   const QColor ink = player ? kNavy : kRed;
   QPainter p(&compose_);
@@ -106,7 +106,7 @@ void UnitPanel::composeUnit(int n) {
     p.setPen(kYellow);
     text(p, 51, y - 5, s);
   }
-  if (n >= 60001 && n <= 60089 && u.ALIVE) {
+  if (n >= game::kFirstUnit && n <= game::kPlayerBase + game::kMaxPlayerUnits && u.ALIVE) {
     int place = 0;
     auto mark = [&](int tile) {
       if (place < 3) p.drawImage(145 + 20 * place++, 2, strips_.Strip(StripId::Attacks, tile));
@@ -133,7 +133,7 @@ void UnitPanel::composeUnit(int n) {
 
 void UnitPanel::showUnitData(int n, bool show) {
   if (!game::GameState::isUnitNumber(n)) return;
-  const bool enemy = n > 60200;
+  const bool enemy = game::isComputerSide(n);
   QPainter p(&img_);
   if (show) {
     composeUnit(n);
@@ -153,9 +153,9 @@ void UnitPanel::showUnitData(int n, bool show) {
 
 void UnitPanel::refreshValueRow(int n, int row) {
   if (!game::GameState::isUnitNumber(n) || row < 1 || row > 2) return;
-  if (n > 60200 && n != shownEnemy_) return;
+  if (game::isComputerSide(n) && n != shownEnemy_) return;
   const game::UnitRecord& u = gs_.unit(n);
-  const int y = (n > 60200 ? 130 : 0) + 60 + 15 * row;
+  const int y = (game::isComputerSide(n) ? 130 : 0) + 60 + 15 * row;
   const int v = row == 1 ? u.PALJBA : u.OKLOP;
   QPainter p(&img_);
   for (int k = 1; k <= 10; ++k) p.fillRect(68 + 7 * k, y, 5, 6, kSilver);
@@ -213,7 +213,7 @@ AirPanel::AirPanel(game::GameState& gs, const PictureStrips& strips, QWidget* pa
 std::vector<int> AirPanel::listed() const {
   std::vector<int> out;
   const int last = game::kPlayerBase + gs_.BrBROD + gs_.BrAVION;
-  for (int n = 60001; n <= std::min(last, 60100); ++n) {
+  for (int n = game::kFirstUnit; n <= std::min(last, game::kPlayerSecondCells); ++n) {
     const game::UnitRecord& u = gs_.unit(n);
     if (game::isPlane(u.TIP) && u.HULL == 1) out.push_back(n);
   }
@@ -222,7 +222,7 @@ std::vector<int> AirPanel::listed() const {
 
 int AirPanel::open() {
   int waiting = 0;
-  for (int n = 60001; n <= 60100; ++n) {
+  for (int n = game::kFirstUnit; n <= game::kPlayerSecondCells; ++n) {
     const game::UnitRecord& u = gs_.unit(n);
     if (game::isPlane(u.TIP) && u.ALIVE && u.X == 0) ++waiting;
   }

@@ -18,6 +18,14 @@ namespace ui {
 namespace {
 // The pause between two orders, as a player's clicks come.
 constexpr int kOrderPause = 350;
+
+QString refusal(const game::GameState& gs, const mission::ReplayEntry& e, const engine::OrderResult& res) {
+  return QString("Turn %1, line %2: the rules refuse the order %3 (%4).")
+      .arg(gs.GVREME)
+      .arg(e.line)
+      .arg(QString::fromStdString(mission::describe(e.order)), QString::fromUtf8(engine::refusalText(res.refusal).data(),
+                                                                              static_cast<int>(engine::refusalText(res.refusal).size())));
+}
 }  // namespace
 
 WindowReplay::WindowReplay(game::GameState& gs, GameWindow& window, mission::Replay replay)
@@ -27,11 +35,16 @@ WindowReplay::WindowReplay(game::GameState& gs, GameWindow& window, mission::Rep
 }
 
 WindowReplay::~WindowReplay() {
-  if (!finished_) InputSwallower::instance().pop();
-  window_.replayFire = nullptr;
+  if (swallowing_) InputSwallower::instance().pop();
+  if (!finished_) TurnReport::autoClose() = false;
 }
 
 bool WindowReplay::start(QString* problem) {
+  if (const std::string missing = mission::usePackOfReplay(gs_, replay_); !missing.empty()) {
+    if (problem) *problem = QString::fromStdString(missing);
+    return false;
+  }
+  playback_.emplace();
   const mission::Outcome started = mission::startReplayed(gs_, replay_.start);
   if (!replay_.start.savedGame.empty()) window_.setFirstRepaint(true);
   if (!started.ok) {
@@ -44,13 +57,15 @@ bool WindowReplay::start(QString* problem) {
   } catch (const game::DataFileError&) {
   }
   if (title != replay_.start.title) {
-    if (problem) *problem = QString("This replay is of %1, which this catalogue does not hold.").arg(QString::fromStdString(replay_.start.title));
+    if (problem)
+      *problem = QString("This replay is of %1, which this catalogue does not hold.")
+                     .arg(QString::fromStdString(mission::excerpt(replay_.start.title)));
     return false;
   }
   // The player watches: clicks and keys go nowhere, reports close themselves.
   InputSwallower::instance().push();
+  swallowing_ = true;
   TurnReport::autoClose() = true;
-  window_.replayFire = [this] { return fireFromReplay(); };
   timer_.start(0);
   return true;
 }
@@ -60,9 +75,10 @@ void WindowReplay::stop(const QString& why) {
   finished_ = true;
   stopReason_ = why;
   timer_.stop();
-  InputSwallower::instance().pop();
+  // The owner's box about a failure, or the end-of-mission screen, takes clicks again.
+  if (swallowing_) InputSwallower::instance().pop();
+  swallowing_ = false;
   TurnReport::autoClose() = false;
-  window_.replayFire = nullptr;
   if (onStopped) onStopped(why);
 }
 
@@ -72,20 +88,6 @@ void WindowReplay::point(int x, int y) {
   const int cx = x - gs_.view.ViewOriginX, cy = y - gs_.view.ViewOriginY;
   if (cx < 1 || cy < 1 || cx > gs_.view.ViewCells || cy > gs_.view.ViewCells) return;
   QCursor::setPos(window_.view().mapToGlobal(QPoint((cx - 1) * 42 + 21, (cy - 1) * 42 + 21)));
-}
-
-bool WindowReplay::fireFromReplay() {
-  if (finished_ || next_ >= replay_.entries.size()) return false;
-  const mission::ReplayEntry& e = replay_.entries[next_];
-  if (e.kind != mission::ReplayEntry::Kind::Order || e.order.kind != game::OrderKind::Fire) return false;
-  ++next_;
-  point(e.order.x, e.order.y);
-  blockingWait(kOrderPause);
-  if (!engine::apply(gs_, e.order)) {
-    stop(QString("Turn %1: the rules refuse the order %2.").arg(gs_.GVREME).arg(QString::fromStdString(mission::describe(e.order))));
-    return false;
-  }
-  return true;
 }
 
 bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
@@ -100,10 +102,12 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
         gs_.view.ViewOriginY = e.viewY;
       }
       point(e.order.x, e.order.y);
-      if (!engine::apply(gs_, e.order)) {
-        stop(QString("Turn %1: the rules refuse the order %2.").arg(gs_.GVREME).arg(QString::fromStdString(mission::describe(e.order))));
+      if (const engine::OrderResult res = engine::apply(gs_, e.order); !res) {
+        stop(refusal(gs_, e, res));
         return false;
       }
+      // A fire phase stops the order; the file's next Fire orders are its shots.
+      mission::holdFireUnlessRecorded(gs_, replay_, next_);
       window_.repaintAll();
       return true;
     }
@@ -116,11 +120,20 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
       return true;
     case K::Turn:
       if (gs_.GVREME != e.turn || game::StateDigest(gs_) != e.digest) {
-        stop(QString("Turn %1: the game parts from the recorded one.").arg(e.turn));
+        stop(QString("Turn %1: the game parts from the recorded one (digest %2, recorded %3).")
+                 .arg(e.turn)
+                 .arg(QString::fromStdString(game::StateDigestText(gs_)), QString::fromStdString(game::digestText(e.digest))));
         return false;
       }
       return true;
     case K::MissionEnd:
+      if (!gs_.MissionOver || game::StateDigest(gs_) != e.digest) {
+        stop(QString("Turn %1: the mission ends otherwise than recorded.").arg(e.turn));
+        return false;
+      }
+      missionEnd_ = true;
+      stop(QString());
+      return false;
     case K::Continue:
     case K::SetUp:
     case K::Final:

@@ -1,13 +1,16 @@
 // `keelhaven --replay FILE`: a replay played back in the game window at the
 // game's own pace, each order shown where the mouse gave it (the pointer goes
 // to its cell), the player's clicks and keys ignored; closing the window
-// still quits. It stops at the mission's end, or with a message at an order
-// the rules refuse or a turn that parts from the recorded one.
+// still quits. It stops at the mission's end, at the end of a replay that
+// ended early, or at an order the rules refuse or a turn that parts from the
+// recorded one, telling its owner why. While it lives the game plays back:
+// no autosave, resume mark, score table or saved game is written.
 #pragma once
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "mission/replay.h"
 
@@ -29,10 +32,11 @@ class WindowReplay : public QObject {
   bool finished() const { return finished_; }
   const QString& stopReason() const { return stopReason_; }
   std::function<void(const QString&)> onStopped;  // empty reason: played to its end
+  // The mission end the replay reached, or false when it stopped before one.
+  bool reachedMissionEnd() const { return missionEnd_; }
 
  private:
   void step();
-  bool fireFromReplay();
   void stop(const QString& why);
   void point(int x, int y);
   bool playEntry(const mission::ReplayEntry& e);
@@ -45,6 +49,9 @@ class WindowReplay : public QObject {
   bool finished_ = false;
   bool busy_ = false;
   QString stopReason_;
+  bool missionEnd_ = false;
+  bool swallowing_ = false;
+  std::optional<mission::Playback> playback_;
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "game/settings_file.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
+#include "mission/replay.h"
 #include "ui/app/logging.h"
 #include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
@@ -107,11 +108,22 @@ void showMenu(game::GameState&) {
   if (!f.splashShown) {
     f.splashShown = true;
     screenFlow().show("splash");
-    f.splash->start([] { screenFlow().show("menu"); });
+    f.splash->start([] {
+      FlowScreens& f = flow();
+      if (!f.askLook) {
+        screenFlow().show("menu");
+        return;
+      }
+      f.askLook = false;
+      f.lookChoice->open([] { screenFlow().show("menu"); });
+      screenFlow().show("look");
+    });
     return;
   }
   screenFlow().show("menu");
 }
+
+FlowScreens& flowScreens() { return flow(); }
 
 void enterGame(game::GameState& gs) {
   if (screenFlow().enterGame) {
@@ -137,6 +149,7 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.endOfMission = make<EndOfMissionScreen>(gs, "endmission");
   f.hallOfFame = make<F88_SKOR>(gs, "halloffame");
   f.options = make<OptionsScreen>(gs, "options");
+  f.lookChoice = make<LookChoiceScreen>(gs, "look");
   screenFlow().openOptions = [](const std::string& backTo) {
     flow().options->open([backTo] { screenFlow().show(backTo); });
     screenFlow().show("options");
@@ -235,7 +248,8 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   screenFlow().onStart = [](game::GameState& gs) { showMenu(gs); };
   screenFlow().onMissionOver = [](game::GameState& gs) {
     FlowScreens& f = flow();
-    game::clearResumeMark(gs.paths);
+    // A replay's end is not the end of the player's own game, which may still be resumed.
+    if (!mission::playingBack()) game::clearResumeMark(gs.paths);
     screenFlow().show("endmission");
     f.endOfMission->open();
   };

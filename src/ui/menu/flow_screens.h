@@ -22,6 +22,7 @@ class F_JPG;
 class EndOfMissionScreen;
 class F88_SKOR;
 class OptionsScreen;
+class LookChoiceScreen;
 
 struct FlowScreens {
   F0_KARA* splash = nullptr;
@@ -33,17 +34,24 @@ struct FlowScreens {
   EndOfMissionScreen* endOfMission = nullptr;
   F88_SKOR* hallOfFame = nullptr;
   OptionsScreen* options = nullptr;
+  LookChoiceScreen* lookChoice = nullptr;
   GameWindow* game = nullptr;
   bool splashShown = false;
+  // The first start asks CLASSIC or ENHANCED after the splash (the program
+  // sets this when no choice is stored; tests and recorded runs never ask).
+  bool askLook = false;
   // Autosaves refused this run: RESUME LAST GAME offers the one before.
   std::vector<std::filesystem::path> refusedAutosaves;
 };
 
 // Creates the screens on the host's stage, registers them with the screen
 // flow ("splash", "menu", "text", "selection", "briefing", "picture",
-// "endmission", "halloffame", "options") and sets the flow's start and mission-over hooks.
+// "endmission", "halloffame", "options", "look") and sets the flow's start and mission-over hooks.
 // A splash the program made and showed first is taken as it is.
 FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0_KARA* splash = nullptr);
+
+// The screens registered last.
+FlowScreens& flowScreens();
 
 // The flow's own steps, for the screens and tests.
 void showMenu(game::GameState& gs);

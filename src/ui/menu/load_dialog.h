@@ -21,7 +21,7 @@ struct GameState;
 
 namespace ui {
 
-inline constexpr const char* kLoadDialogTitle = "Ironkeel  load game";
+inline constexpr const char* kLoadDialogTitle = "Keelhaven  load game";
 
 // One saved game of the list.
 struct SaveListEntry {

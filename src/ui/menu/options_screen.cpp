@@ -89,10 +89,13 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   at = row("SCALING");
   group(scaling_, {"FIT", "WHOLE MULTIPLES"}, at, 130);
 
-  at = row("OBJECTIVE PROGRESS");
-  progress_ = new QCheckBox("SHOWN", this);
-  styleChoice(progress_, cf);
-  progress_->setGeometry(kControlX, at, 120, 24);
+  at = row("GAME");
+  group(look_, {"CLASSIC", "ENHANCED"}, at, 130);
+  lookText_ = addLabel(this, lookLine(false), kLabelX, 424, heightFont("Arial", 12, true), kSilver,
+                       kPanelRight - 8 - kLabelX, 20);
+  connect(look_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on) lookText_->setText(lookLine(id == 1));
+  });
 
   at = row("AUTOSAVE");
   autosave_ = new QCheckBox("ON", this);
@@ -122,7 +125,8 @@ void OptionsScreen::setChosen(const AppSettings& s) {
     if (kSpeedChoices[i] == s.speed) speed_->button(i)->setChecked(true);
   display_->button(s.fullscreen ? 0 : 1)->setChecked(true);
   scaling_->button(s.pixelExact ? 1 : 0)->setChecked(true);
-  progress_->setChecked(s.objectiveProgress);
+  look_->button(s.enhanced ? 1 : 0)->setChecked(true);
+  lookText_->setText(lookLine(s.enhanced));
   autosave_->setChecked(s.autosave);
 }
 
@@ -133,7 +137,7 @@ AppSettings OptionsScreen::chosen() const {
   if (int i = speed_->checkedId(); i >= 0) s.speed = kSpeedChoices[i];
   s.fullscreen = display_->checkedId() == 0;
   s.pixelExact = scaling_->checkedId() == 1;
-  s.objectiveProgress = progress_->isChecked();
+  s.enhanced = look_->checkedId() == 1;
   s.autosave = autosave_->isChecked();
   return s;
 }
@@ -167,7 +171,75 @@ void OptionsScreen::paintEvent(QPaintEvent*) {
   QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\uvod.bmp");
   if (!back.isNull()) p.drawImage(0, 0, back);
   // A dark panel keeps the yellow captions readable over the sea.
-  const QRect panel(130, 110, kPanelRight - 130, 340);
+  const QRect panel(130, 110, kPanelRight - 130, 344);
+  p.fillRect(panel, QColor(0, 0, 40, 215));
+  p.setPen(QColor(255, 255, 255, 90));
+  p.drawRect(panel);
+}
+
+QString lookLine(bool enhanced) {
+  return enhanced ? "ENHANCED: progress lines, your own hits, the shooter shown, reasons and more help"
+                  : "CLASSIC: every screen exactly as the game's rules draw it";
+}
+
+LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setFixedSize(800, 600);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kSilver);
+  setPalette(pal);
+  addLabel(this, "CLASSIC OR ENHANCED?", 0, 60, heightFont("Courier New", 36, true), kRed, 800, 44,
+           Qt::AlignHCenter | Qt::AlignTop);
+  const QFont bf = heightFont("Arial", 22, true);
+  const QFont lf = heightFont("Arial", 14, true);
+  struct Choice {
+    const char* name;
+    const char* caption;
+    bool enhanced;
+    int y;
+  };
+  for (const Choice& c : {Choice{"btCLASSIC", "CLASSIC", false, 180}, Choice{"btENHANCED", "ENHANCED", true, 300}}) {
+    QPushButton* b = addFlatButton(this, c.caption, 250, c.y, 300, 40, bf, kYellow);
+    b->setObjectName(c.name);
+    const bool e = c.enhanced;
+    connect(b, &QPushButton::clicked, this, [this, e] {
+      clickSound();
+      choose(e);
+    });
+    addLabel(this, lookLine(c.enhanced), 130, c.y + 48, lf, kYellow, 540, 40, Qt::AlignHCenter | Qt::AlignTop)
+        ->setWordWrap(true);
+  }
+  addLabel(this, "OPTIONS changes this at any time.", 0, 420, lf, kSilver, 800, 22, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+QPushButton* LookChoiceScreen::button(const char* name) const { return findChild<QPushButton*>(name); }
+
+void LookChoiceScreen::open(std::function<void()> then) {
+  then_ = std::move(then);
+  if (QPushButton* b = button("btCLASSIC")) b->setFocus();
+}
+
+void LookChoiceScreen::choose(bool enhanced) {
+  AppSettings store = storedSettings();
+  store.enhanced = enhanced;
+  saveSettings(store);
+  storedSettings() = store;
+  AppSettings now = currentSettings();
+  now.enhanced = enhanced;
+  applySettings(now);
+  if (then_) {
+    auto then = std::move(then_);
+    then_ = nullptr;
+    then();
+  }
+}
+
+void LookChoiceScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kSilver);
+  QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\uvod.bmp");
+  if (!back.isNull()) p.drawImage(0, 0, back);
+  const QRect panel(110, 150, 580, 300);
   p.fillRect(panel, QColor(0, 0, 40, 215));
   p.setPen(QColor(255, 255, 255, 90));
   p.drawRect(panel);

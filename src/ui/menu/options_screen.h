@@ -1,6 +1,7 @@
 // OPTIONS, from the main menu and the HQ screen: sound and its volume, pause
-// speed, full screen or window, scaling, the objective's progress line and
-// the autosave. OK keeps what the player changed; CANCEL leaves all as it was.
+// speed, full screen or window, scaling, CLASSIC or ENHANCED and the
+// autosave. OK keeps what the player changed; CANCEL leaves all as it was.
+// LookChoiceScreen asks CLASSIC or ENHANCED once, at the first start.
 #pragma once
 #include <QWidget>
 #include <functional>
@@ -48,8 +49,29 @@ class OptionsScreen : public QWidget {
   QButtonGroup* speed_ = nullptr;
   QButtonGroup* display_ = nullptr;
   QButtonGroup* scaling_ = nullptr;
-  QCheckBox* progress_ = nullptr;
+  QButtonGroup* look_ = nullptr;
+  QLabel* lookText_ = nullptr;
   QCheckBox* autosave_ = nullptr;
+};
+
+// What CLASSIC and ENHANCED mean, in one line each.
+QString lookLine(bool enhanced);
+
+class LookChoiceScreen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LookChoiceScreen(game::GameState& gs, QWidget* parent = nullptr);
+  // `then` runs once the player chose; the choice is stored and in force.
+  void open(std::function<void()> then);
+  void choose(bool enhanced);
+  QPushButton* button(const char* name) const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  game::GameState& gs_;
+  std::function<void()> then_;
 };
 
 }  // namespace ui

@@ -48,7 +48,7 @@ const Caption kCaptions[] = {
     {240, 190, "Choose the score table you want to send", 11},
     {8, 264, "Add comment:", 13},
     {240, 312, "Comment regarding the score or the game", 11},
-    {240, 404, "Ironkeel team will check your score and", 11},
+    {240, 404, "Keelhaven team will check your score and", 11},
     {240, 420, "publish your results within 1-3 days", 11},
 };
 

@@ -1,4 +1,4 @@
-#include "scenario_source.h"
+#include "game/scenario_source.h"
 
 #include <charconv>
 #include <map>

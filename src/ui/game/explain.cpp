@@ -1,0 +1,47 @@
+#include "ui/game/explain.h"
+
+#include "engine/combat.h"
+#include "engine/movement.h"
+#include "engine/radar.h"
+#include "game/game_state.h"
+#include "game/terrain.h"
+#include "game/unit_class.h"
+
+namespace ui {
+
+namespace {
+std::string at(int x, int y) { return std::to_string(x) + "-" + std::to_string(y); }
+}  // namespace
+
+std::string moveRefusalReason(const game::GameState& gs, int unit, int x, int y) {
+  if (!game::GameState::isUnitNumber(unit) || !gs.onMap(x, y)) return {};
+  const int v = gs.cell(x, y);
+  if (game::GameState::isUnitNumber(v) && gs.unit(v).VID == 1)
+    return "Cell " + at(x, y) + " is taken by " + engine::unitLine(gs, engine::shipOf(v));
+  if (!game::isPlane(gs.unit(unit).TIP) && game::DecodeCell(gs, x, y).land)
+    return at(x, y) + " is land: " + engine::unitLine(gs, unit) + " cannot go there";
+  return at(x, y) + " is out of reach of " + engine::unitLine(gs, unit) + " this turn";
+}
+
+std::string fireRefusalReason(const game::GameState& gs, int shooter, int x, int y) {
+  if (!game::GameState::isUnitNumber(shooter) || !gs.onMap(x, y)) return {};
+  const int cellUnit = gs.cell(x, y);
+  if (!game::GameState::isUnitNumber(cellUnit)) return {};
+  const int t = engine::shipOf(cellUnit);
+  const game::UnitRecord& target = gs.unit(t);
+  const std::string who = engine::unitLine(gs, shooter);
+  if (!engine::canDetect(gs.unit(shooter).TIP, target.TIP))
+    return who + " cannot fire at " + engine::unitLine(gs, t);
+  if (game::isTwoCell(target.TIP)) {
+    // The other half of the ship may be in reach when the clicked one is not.
+    const int other = cellUnit == t ? t + game::kSecondCellOffset : t;
+    const game::UnitRecord& o = gs.unit(other);
+    if (engine::CanFire(gs, shooter, other))
+      return engine::unitLine(gs, t) + ": only its half at " + at(o.X, o.Y) + " is in reach";
+  }
+  return engine::unitLine(gs, t) + " at " + at(x, y) + " is out of reach of " + who;
+}
+
+std::string cellLabel(int x, int y) { return "CELL " + at(x, y); }
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+// ENHANCED: what the game says in words where the rules only refuse or stay
+// silent. Plain text for the message list; the callers check ui::enhanced().
+#pragma once
+#include <string>
+
+namespace game {
+struct GameState;
+}
+
+namespace ui {
+
+// Why the selected unit cannot move to (x, y): the cell is taken, is land, or
+// lies out of this turn's reach.
+std::string moveRefusalReason(const game::GameState& gs, int unit, int x, int y);
+// Why `shooter` cannot fire at the visible enemy on (x, y): it cannot hit
+// that kind of unit, only the other half of a two-cell ship is in reach, or
+// the target is out of reach.
+std::string fireRefusalReason(const game::GameState& gs, int shooter, int x, int y);
+// The pointer's cell under the side panel: "CELL 74-25".
+std::string cellLabel(int x, int y);
+
+}  // namespace ui
