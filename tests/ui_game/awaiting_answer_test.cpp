@@ -273,6 +273,12 @@ TEST(AwaitingAnswer, ThePortTakenInTheEnemyPhaseReportClosesByAClick) {
     }
     clicked = false;
   });
+  // Each report the click closed; the phase may take another port at once.
+  QObject::connect(&report, &QDialog::finished, [&] {
+    if (!clicked) return;
+    force.stop();
+    clicked = false;
+  });
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (!report.running() || !report.isVisible()) return;
     const int code = report.lastCode();
@@ -288,17 +294,12 @@ TEST(AwaitingAnswer, ThePortTakenInTheEnemyPhaseReportClosesByAClick) {
     force.start();
     QTest::mouseClick(&report, Qt::LeftButton, {}, QPoint(170, 200));
   });
-  // A unit that sees a contact on its STAND fires at the first one it can hit.
-  m.window->replayFire = [&] {
-    const game::ContactList& list = m.gs->AODSTREL;
-    for (int i = 1; i <= list.count; ++i) {
-      const game::UnitRecord& t = m.gs->unit(list.units[static_cast<std::size_t>(i)]);
-      if (t.ALIVE && t.X != 0 && engine::apply(*m.gs, {.kind = engine::OrderKind::Fire, .x = t.X, .y = t.Y})) return true;
-    }
-    return false;
-  };
   poll.start();
-  for (int turn = 1; turn <= 12 && portReports == 0 && !m.gs->MissionOver; ++turn) m.window->endTurnForAll();
+  // A unit that finds contacts on its STAND holds its fire.
+  for (int step = 0; step < 400 && m.gs->GVREME <= 12 && portReports == 0 && !m.gs->MissionOver; ++step) {
+    if (engine::awaitingFire(*m.gs)) engine::apply(*m.gs, {.kind = engine::OrderKind::HoldFire});
+    else m.window->endTurnForAll();
+  }
   poll.stop();
   ui::setWaitSpeed(1.0);
   ASSERT_GT(portReports, 0) << "the computer took no port";
