@@ -77,14 +77,18 @@ void TurnReport::showReport(int code) {
 }
 
 void TurnReport::save() {
-  auto ask = [this](const std::string& proposed) -> std::optional<std::string> {
+  QString typed;
+  auto ask = [this, &typed](const std::string& proposed) -> std::optional<std::string> {
     bool ok = false;
     QString name = QInputDialog::getText(this, "SAVE GAME", "Save the game as:", QLineEdit::Normal,
                                          QString::fromStdString(proposed), &ok);
     if (!ok) return std::nullopt;
+    typed = name;
     return name.toStdString();
   };
   game::SaveLoadResult r = game::SaveGameFromTurnReport(gs_, ask);
+  // ENHANCED says the game was written.
+  if (r.ok && enhanced()) gs_.fe().insertMessage(QString("SAVED: %1").arg(typed.toLower()).toStdString());
   if (!r.ok && !r.message.empty()) {
     qCWarning(lcSave).noquote() << "the game was not saved:" << QString::fromStdString(r.message);
     QMessageBox::warning(this, "SAVE GAME", QString::fromStdString(r.message));
