@@ -1,6 +1,9 @@
 #include "ui/app/waits.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QWidget>
+#include <QWindow>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -24,6 +27,21 @@ InputSwallower& InputSwallower::instance() {
   return *s;
 }
 
+QWidget* InputSwallower::awaited() const {
+  for (auto it = awaited_.rbegin(); it != awaited_.rend(); ++it)
+    if (!it->isNull()) return it->data();
+  return nullptr;
+}
+
+bool InputSwallower::aimedAtAwaited(QObject* watched) const {
+  QWidget* w = awaited();
+  if (w == nullptr || !w->isVisible()) return false;
+  if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() == w->window();
+  // The window system's event reaches the window before its widgets.
+  if (auto* window = qobject_cast<QWindow*>(watched)) return window == w->window()->windowHandle();
+  return false;
+}
+
 bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
   if (depth_ > 0) {
     switch (event->type()) {
@@ -33,6 +51,7 @@ bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::ShortcutOverride:
       case QEvent::Wheel:
       case QEvent::TouchBegin:
+        if (event == passing_ || aimedAtAwaited(watched)) break;
         ++swallowed_;
         return true;
       default:
@@ -40,6 +59,18 @@ bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+AwaitingAnswer::AwaitingAnswer(QWidget* window) { InputSwallower::instance().awaited_.emplace_back(window); }
+
+AwaitingAnswer::~AwaitingAnswer() {
+  auto& stack = InputSwallower::instance().awaited_;
+  if (!stack.empty()) stack.pop_back();
+}
+
+int execAwaitingAnswer(QDialog& dialog) {
+  AwaitingAnswer answer(&dialog);
+  return dialog.exec();
 }
 
 void setWaitSpeed(double speed) { gSpeed = speed > 0.0 ? speed : 1.0; }

@@ -171,18 +171,19 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.menu->loadGame = [g] { loadGame(*g); };
   f.menu->resumeGame = [g] { resumeGame(*g); };
   f.menu->resumeAvailable = [g] { return !resumeOffer(*g).empty(); };
-  mission::setPlayerTurnHook([](const game::GameState& gs) {
-    // A replay writes nothing; the turn a loaded or resumed game starts with
-    // is the file it came from, so the autosaves stay as they were.
-    if (mission::playingBack()) return;
-    if (flow().loadedTurnPending) {
-      flow().loadedTurnPending = false;
-      return;
-    }
-    if (!currentSettings().autosave) return;
-    const game::SaveLoadResult r = game::writeAutosave(gs);
-    if (!r.ok) qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
-  });
+  if (f.game)
+    f.game->playerTurnHook = [](const game::GameState& gs) {
+      // A replay writes nothing; the turn a loaded or resumed game starts with
+      // is the file it came from, so the autosaves stay as they were.
+      if (mission::playingBack()) return;
+      if (flow().loadedTurnPending) {
+        flow().loadedTurnPending = false;
+        return;
+      }
+      if (!currentSettings().autosave) return;
+      const game::SaveLoadResult r = game::writeAutosave(gs);
+      if (!r.ok) qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
+    };
   if (f.game) f.game->openHelp = [] { flow().menu->SBtHELPClick(); };
   f.menu->hallOfFame = [] {
     flow().hallOfFame->open(1, [] { screenFlow().show("menu"); });
