@@ -40,7 +40,7 @@ start_host() {
 # Waits up to $2 seconds for pid $1; sets code to its exit code, or "running".
 wait_for() {
   local pid="$1" most="$2" start=$SECONDS
-  while kill -0 "$pid" 2>/dev/null && [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != Z ]; do
+  while kill -0 "$pid" 2>/dev/null && [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" != Z ]; do
     if [ $((SECONDS - start)) -ge "$most" ]; then
       code=running
       return
