@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
 
 #include <QDesktopServices>
@@ -191,8 +192,8 @@ std::function<bool(const QString&)>& desktopOpener() {
 
 void openHelpPage(QWidget* parent, const QString& path) {
   if (desktopOpener()(path)) return;
-  flowMessage(parent, QString("The help page could not be opened: no program to show it was found.\n\n"
-                              "Open this file in a web browser:\n%1")
+  flowMessage(parent, Text::tr("The help page could not be opened: no program to show it was found.\n\n"
+                                       "Open this file in a web browser:\n%1")
                           .arg(QDir::toNativeSeparators(path)));
 }
 
@@ -203,7 +204,7 @@ std::function<bool(const QString&)>& questionHook() {
 
 bool flowQuestion(QWidget* parent, const QString& text) {
   if (questionHook()) return questionHook()(text);
-  return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(parent, Text::tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace ui

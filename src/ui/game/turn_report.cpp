@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/app/language.h"
 #include "ui/game/turn_report.h"
 
@@ -34,9 +35,9 @@ TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gs_(gs), strips_(strips) {
   setFixedSize(346, 240);
   setModal(true);
-  setToolTip("CLICK TO CONTINUE");
-  save_ = new QPushButton("SAVE GAME", this);
-  save_->setToolTip("SAVE THE CURRENT GAME");
+  setToolTip(Text::tr("CLICK TO CONTINUE"));
+  save_ = new QPushButton(Text::tr("SAVE GAME"), this);
+  save_->setToolTip(Text::tr("SAVE THE CURRENT GAME"));
   save_->setGeometry(123, 208, 100, 24);
   save_->setFont(gameFont("Arial", 8, true));
   // Keys close the window; only a click saves.
@@ -79,7 +80,7 @@ void TurnReport::showReport(int code) {
 void TurnReport::save() {
   auto ask = [this](const std::string& proposed) -> std::optional<std::string> {
     bool ok = false;
-    QString name = QInputDialog::getText(this, "SAVE GAME", "Save the game as:", QLineEdit::Normal,
+    QString name = QInputDialog::getText(this, Text::tr("SAVE GAME"), Text::tr("Save the game as:"), QLineEdit::Normal,
                                          QString::fromStdString(proposed), &ok);
     if (!ok) return std::nullopt;
     return name.toStdString();
@@ -87,7 +88,7 @@ void TurnReport::save() {
   game::SaveLoadResult r = game::SaveGameFromTurnReport(gs_, ask);
   if (!r.ok && !r.message.empty()) {
     qCWarning(lcSave).noquote() << "the game was not saved:" << QString::fromStdString(r.message);
-    QMessageBox::warning(this, "SAVE GAME", QString::fromStdString(r.message));
+    QMessageBox::warning(this, Text::tr("SAVE GAME"), QString::fromStdString(r.message));
   }
   save_->hide();
   accept();

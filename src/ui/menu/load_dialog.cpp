@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/menu/load_dialog.h"
 
 #include <QFileInfo>
@@ -47,7 +48,7 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
       // A record the catalogue does not hold: the file's name stands for it.
     }
   }
-  if (autosave) e.title += " (AUTOSAVE)";
+  if (autosave) e.title += Text::tr(" (AUTOSAVE)");
   return e;
 }
 
@@ -81,7 +82,7 @@ SaveListDialog::SaveListDialog(const game::GameState& gs, QWidget* parent) : QDi
   resize(640, 400);
   auto* lay = new QVBoxLayout(this);
   list_ = new QTreeWidget(this);
-  list_->setHeaderLabels({"TITLE", "TURN", "NATION", "DIFFICULTY", "DATE"});
+  list_->setHeaderLabels({Text::tr("TITLE"), Text::tr("TURN"), Text::tr("NATION"), Text::tr("DIFFICULTY"), Text::tr("DATE")});
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
@@ -89,9 +90,9 @@ SaveListDialog::SaveListDialog(const game::GameState& gs, QWidget* parent) : QDi
   list_->header()->setStretchLastSection(false);
   lay->addWidget(list_);
   auto* row = new QHBoxLayout;
-  load_ = new QPushButton("LOAD", this);
-  delete_ = new QPushButton("DELETE", this);
-  auto* back = new QPushButton("BACK", this);
+  load_ = new QPushButton(Text::tr("LOAD"), this);
+  delete_ = new QPushButton(Text::tr("DELETE"), this);
+  auto* back = new QPushButton(Text::tr("BACK"), this);
   load_->setDefault(true);
   row->addWidget(load_);
   row->addWidget(delete_);
@@ -114,7 +115,7 @@ void SaveListDialog::fill() {
     item->setText(1, e.turn > 0 ? QString::number(e.turn) : QString());
     item->setText(2, e.nation);
     item->setText(3, e.difficulty);
-    item->setText(4, e.date.toString("yyyy-MM-dd hh:mm"));
+    item->setText(4, e.date.toString(Text::tr("yyyy-MM-dd hh:mm")));
     item->setToolTip(0, QString::fromStdString(e.file.filename().string()));
   }
   for (int c = 1; c < 5; ++c) list_->resizeColumnToContents(c);
@@ -146,10 +147,10 @@ void SaveListDialog::DELETEClick() {
   const int row = currentRow();
   if (row < 0) return;
   const SaveListEntry& e = entries_[static_cast<std::size_t>(row)];
-  if (!flowQuestion(this, QString("DELETE THE SAVED GAME %1, TURN %2?").arg(e.title).arg(e.turn))) return;
+  if (!flowQuestion(this, QString(Text::tr("DELETE THE SAVED GAME %1, TURN %2?")).arg(e.title).arg(e.turn))) return;
   std::error_code ec;
   if (!std::filesystem::remove(e.file, ec) || ec) {
-    flowMessage(this, QString("Cannot delete %1\n%2")
+    flowMessage(this, QString(Text::tr("Cannot delete %1\n%2"))
                           .arg(QString::fromStdString(e.file.string()), QString::fromStdString(ec.message())));
     return;
   }
