@@ -1177,6 +1177,20 @@ Open this file in a web browser:
         <source> all discovered enemy units become invisible</source>
         <translation> entdeckte Feinde werden unsichtbar</translation>
     </message>
+    <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>IM BROWSER ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>The help page could not be read:
+%1</source>
+        <translation>Die Hilfeseite konnte nicht gelesen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Keelhaven  help</source>
+        <translation>Keelhaven  Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

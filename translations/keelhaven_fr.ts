@@ -1177,6 +1177,20 @@ Ouvrez ce fichier dans un navigateur web :
         <source> all discovered enemy units become invisible</source>
         <translation> les ennemis découverts disparaissent</translation>
     </message>
+    <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>OUVRIR DANS LE NAVIGATEUR</translation>
+    </message>
+    <message>
+        <source>The help page could not be read:
+%1</source>
+        <translation>La page d&apos;aide n&apos;a pas pu être lue :
+%1</translation>
+    </message>
+    <message>
+        <source>Keelhaven  help</source>
+        <translation>Keelhaven  aide</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

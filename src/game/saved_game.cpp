@@ -1,5 +1,8 @@
 #include "game/saved_game.h"
 
+#include "game/pack.h"
+#include "keelhaven_version.h"
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -555,16 +558,35 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   return {true, {}};
 }
 
+std::string usePackOfSavedGame(DataPaths& paths, const fs::path& file) {
+  std::string problem;
+  if (auto note = readPackCompanion(file, &problem)) {
+    if (note->damaged) return problem;
+    problem = usePackByName(paths, note->name, note->fingerprint, KEELHAVEN_VERSION);
+    if (!problem.empty()) return "The saved game " + file.filename().string() + " cannot be loaded. " + problem;
+  } else {
+    paths.setOverlay(nullptr);
+  }
+  return {};
+}
+
 SaveLoadResult loadSavedGameFile(GameState& gs, const fs::path& file, const SaveLoadHooks& hooks) {
-  auto bytes = readWholeFile(file);
-  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read."};
-  return decodeSavedGame(gs, *bytes, hooks);
+  std::string why;
+  auto bytes = readWholeFile(file, kMaxSavedGameBytes, &why);
+  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read: " + why + "."};
+  const auto before = gs.paths.sharedOverlay();
+  if (const std::string problem = usePackOfSavedGame(gs.paths, file); !problem.empty()) return {false, problem};
+  SaveLoadResult r = decodeSavedGame(gs, *bytes, hooks);
+  if (!r.ok) gs.paths.setOverlay(before);
+  return r;
 }
 
 SaveLoadResult writeSavedGameFile(const GameState& gs, const fs::path& file, std::optional<std::uint16_t> turn) {
   std::string error;
   if (!writeFileAtomic(file, encodeSavedGame(gs, turn), &error))
     return {false, "The game could not be saved (" + error + "); an earlier file of that name is unchanged."};
+  if (!writePackCompanion(file, gs.paths, &error))
+    return {false, "The game was saved, but the note naming its mission pack could not be written (" + error + ")."};
   return {true, {}};
 }
 

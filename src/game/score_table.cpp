@@ -118,8 +118,9 @@ bool WriteScoreTable(const DataPaths& paths, int table, const ScoreTable& t, std
   // A damaged table is not thrown away with the fresh one: it may still be
   // put right by hand.
   if (auto old = paths.resolve(scoreTableReadPath(table))) {
-    auto bytes = readWholeFile(*old);
-    if (bytes && !scoreTableProblem(*bytes).empty()) {
+    // Too large to read is damaged too.
+    auto bytes = readWholeFile(*old, kScoreTableBytes);
+    if (!bytes || !scoreTableProblem(*bytes).empty()) {
       std::error_code ec;
       fs::rename(*old, old->string() + ".damaged", ec);
     }
@@ -130,8 +131,9 @@ bool WriteScoreTable(const DataPaths& paths, int table, const ScoreTable& t, std
 ScoreTable LoadScoreTable(const DataPaths& paths, int table, std::string* problem) {
   if (problem) problem->clear();
   if (auto file = paths.resolve(scoreTableReadPath(table))) {
-    auto bytes = readWholeFile(*file);
-    std::string why = bytes ? scoreTableProblem(*bytes) : "the file cannot be read";
+    std::string readProblem;
+    auto bytes = readWholeFile(*file, kScoreTableBytes, &readProblem);
+    std::string why = bytes ? scoreTableProblem(*bytes) : "the file cannot be read: " + readProblem;
     if (why.empty()) return decodeScoreTable(*bytes);
     if (problem) *problem = why;
     return ScoreTable{};
@@ -182,6 +184,10 @@ ScoreRecord makeScoreEntry(const GameState& gs, std::string_view name, int rankN
     r.victories = gs.MissionResult == Victory ? 1 : 0;
     r.minorVictories = gs.MissionResult == MinorVictory ? 1 : 0;
   }
+  // A pack's keys and titles are its own: the entry names the pack before the
+  // title ("example:KEEL SOUND PATROL", cut to the 25 the field holds).
+  if (const DataOverlay* o = gs.paths.overlay(); o && !o->packName.empty())
+    r.title.set((o->packName + ":" + r.title.str()).substr(0, 25));
   return r;
 }
 

@@ -12,6 +12,8 @@
 #include "game/game_state.h"
 #include "game/text_encoding.h"
 #include "game/invariants.h"
+#include "game/pack.h"
+#include "keelhaven_version.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "mission/mission.h"
@@ -202,7 +204,7 @@ Recorder::~Recorder() {
 }
 
 namespace {
-std::string headerText(const ReplayStart& start);
+std::string headerText(const Replay& r);
 
 bool writeLine(std::FILE* f, const std::string& line) {
   // One write of the whole line, then to the system at once: a kill leaves whole lines.
@@ -221,7 +223,7 @@ bool Recorder::journal(const std::filesystem::path& file, std::string* problem) 
     if (problem) *problem = "cannot create " + file.string();
     return false;
   }
-  std::string text = headerText(replay_.start);
+  std::string text = headerText(replay_);
   for (const ReplayEntry& e : replay_.entries) text += entryJson(e).dump() + "\n";
   if (!writeLine(f, text)) {
     std::fclose(f);
@@ -268,7 +270,6 @@ void Recorder::applied(const GameState& gs, const game::Order& order) {
   push(e);
 }
 
-void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStarted(gs); }
 
 void Recorder::add(ReplayEntry::Kind kind) {
   ReplayEntry e;
@@ -313,15 +314,33 @@ void Recorder::finish(const GameState& gs, bool left) {
   push(e);
 }
 
+std::string usePackOfReplay(GameState& gs, const Replay& r) {
+  if (!r.pack.empty()) return game::usePackByName(gs.paths, r.pack, r.packFingerprint, KEELHAVEN_VERSION);
+  gs.paths.setOverlay(nullptr);
+  return {};
+}
+
+void Recorder::notePack(const GameState& gs) {
+  if (const game::DataOverlay* o = gs.paths.overlay(); o && !o->packName.empty()) {
+    replay_.pack = o->packName;
+    replay_.packFingerprint = o->fingerprint;
+  }
+}
+
 Recorder* recorderOf(const GameState& gs) { return dynamic_cast<Recorder*>(gs.orderSink); }
 
 // --- The file.
 
 namespace {
-std::string headerText(const ReplayStart& start) {
+std::string headerText(const Replay& r) {
+  const ReplayStart& start = r.start;
   json header{{"format", kFormat},         {"version", kReplayVersion}, {"record", start.record},
               {"difficulty", start.difficulty}, {"seed", start.seed},       {"title", start.title},
               {"campaignPP", start.campaignPP}};
+  if (!r.pack.empty()) {
+    header["pack"] = r.pack;
+    header["packFingerprint"] = r.packFingerprint;
+  }
   if (!start.savedGame.empty()) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
@@ -337,7 +356,7 @@ std::string headerText(const ReplayStart& start) {
 }  // namespace
 
 std::string replayText(const Replay& r) {
-  std::string text = headerText(r.start);
+  std::string text = headerText(r);
   for (const ReplayEntry& e : r.entries) text += entryJson(e).dump() + "\n";
   return text;
 }
@@ -382,6 +401,10 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
         r.start.title = j.contains("title") ? j.at("title").get<std::string>() : std::string();
         if (r.start.title.size() > kMaxTitleBytes) throw std::invalid_argument("the title is longer than the format allows");
         r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
+        if (j.contains("pack")) {
+          r.pack = j.at("pack").get<std::string>();
+          r.packFingerprint = j.at("packFingerprint").get<std::string>();
+        }
         if (j.contains("savedGame")) {
           const std::string hex = j.at("savedGame").get<std::string>();
           if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
@@ -419,12 +442,26 @@ std::optional<Replay> readReplay(const std::filesystem::path& file, std::string*
                  " MB, more than any replay holds.";
     return std::nullopt;
   }
-  auto text = game::readWholeFile(file);
+  std::string why;
+  auto text = game::readWholeFile(file, kMaxReplayBytes, &why);
   if (!text) {
-    if (problem) *problem = "The replay " + excerpt(file.filename().string()) + " cannot be read.";
+    if (problem) *problem = "The replay " + excerpt(file.filename().string()) + " cannot be read: " + why + ".";
     return std::nullopt;
   }
   return parseReplay(*text, problem);
+}
+
+std::string replayEntryText(const ReplayEntry& e) { return entryJson(e).dump(); }
+
+std::optional<ReplayEntry> parseReplayEntry(const std::string& line, std::string* problem) {
+  try {
+    const json j = json::parse(line);
+    if (!j.is_object()) throw std::invalid_argument("not a JSON object");
+    return parseEntry(j);
+  } catch (const std::exception& e) {
+    if (problem) *problem = e.what();
+    return std::nullopt;
+  }
 }
 
 // --- Playing.
@@ -474,21 +511,29 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     out.failedTurn = gs.GVREME;
   };
 
+  if (const std::string problem = usePackOfReplay(gs, r); !problem.empty()) {
+    fail("data: " + problem);
+    return out;
+  }
+
   // The scenario must be the one the replay was made on.
   try {
     const game::ScenarioRecord rec = game::readScenarioRecord(gs.paths, r.start.record);
     if (!r.start.title.empty() && game::latin1ToUtf8(rec.Title.str()) != r.start.title) {
-      fail("data: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
+      fail("refused: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
            ", the replay is of " + excerpt(r.start.title));
       return out;
     }
   } catch (const game::DataFileError&) {
-    fail("data: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + excerpt(r.start.title) + ")");
+    fail("refused: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + excerpt(r.start.title) + ")");
     return out;
   }
 
+  // A live game grows while it is played.
+  Replay live = r;
   ReplayFrontend fe;
   WatchedOpponent opponent;
+  opponent.afterOrder = o.enemyOrder;
   game::Frontend* previousFrontend = gs.frontend;
   game::Opponent* previousOpponent = gs.opponent;
   game::OrderSink* previousSink = gs.orderSink;
@@ -508,7 +553,10 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     ++out.actions;
     check("enemy unit " + std::to_string(n));
   };
-  opponent.atEnd = emitTurn;
+  opponent.atEnd = [&] {
+    emitTurn();
+    if (o.enemyPhaseEnds) o.enemyPhaseEnds();
+  };
 
   auto missionRecord = [&] {
     AutoplayMission m;
@@ -520,14 +568,16 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   };
   AutoplayMission current;
   const Outcome started = startReplayed(gs, r.start);
-  if (!started.ok) fail("data: " + started.problem);
+  // A saved game the replay starts from is refused like the same bytes as a file.
+  if (!started.ok) fail((r.start.savedGame.empty() ? "data: " : "refused: ") + started.problem);
   out.campaign = gs.TIP_IGRE == game::Campaign;
   record = gs.BR_SCEN;
   current = missionRecord();
 
   using K = ReplayEntry::Kind;
-  while (out.ok && next < r.entries.size()) {
-    const ReplayEntry& e = r.entries[next++];
+  while (out.ok && (next < live.entries.size() || (o.more && o.more(live) && next < live.entries.size()))) {
+    // A copy: the live replay may grow (and move) while the entry is played.
+    const ReplayEntry e = live.entries[next++];
     switch (e.kind) {
       case K::Order: {
         if (e.order.kind == game::OrderKind::SelectArea) {
@@ -538,7 +588,9 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
         if (!res)
           fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
                orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")");
-        holdFireUnlessRecorded(gs, r, next);
+        // Whether a shot follows shows in the next entry, which may be on its way.
+        if (o.more && engine::awaitingFire(gs) && next >= live.entries.size()) o.more(live);
+        holdFireUnlessRecorded(gs, live, next);
         // One unit action of the player, as autoplay counts them.
         using game::OrderKind;
         if (res && (e.order.kind == OrderKind::Move || e.order.kind == OrderKind::Stand || e.order.kind == OrderKind::Repair))

@@ -72,11 +72,19 @@ struct Replay {
   // The file stops without its final line (the game was killed or crashed):
   // it plays to its last order and no final state is checked.
   bool endedEarly = false;
+  // A pack mission: the pack's name and fingerprint (empty for the game's own).
+  std::string pack;
+  std::string packFingerprint;
 };
 
 // Quoted text from a replay file in a message: at most `limit` bytes, cut at
 // a character's start, with "..." when cut.
 std::string excerpt(const std::string& text, std::size_t limit = 60);
+
+// A pack mission's replay puts its pack (found by name among the installed
+// ones, with the recorded fingerprint) in front of the data folder; any other
+// takes the pack away. Empty, or why the pack is missing or changed.
+std::string usePackOfReplay(game::GameState& gs, const Replay& r);
 
 // Records into a Replay while it is the state's orderSink; the mission
 // layer tells it of each mission's end and the next mission's start. With a
@@ -85,6 +93,8 @@ std::string excerpt(const std::string& text, std::size_t limit = 60);
 class Recorder : public game::OrderSink {
  public:
   explicit Recorder(ReplayStart start) { replay_.start = std::move(start); }
+  // Notes the pack whose mission gs plays, if any; before journal().
+  void notePack(const game::GameState& gs);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
@@ -94,7 +104,6 @@ class Recorder : public game::OrderSink {
   const std::filesystem::path& journalFile() const { return journalFile_; }
   bool finished() const { return !replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final; }
   void applied(const game::GameState& gs, const game::Order& order) override;
-  void playerTurnStarted(const game::GameState& gs) override;
   // The mission layer's steps, as they happen.
   void began();
   void missionEnded(const game::GameState& gs);
@@ -138,6 +147,11 @@ Recorder* recorderOf(const game::GameState& gs);
 std::string replayText(const Replay& r);
 bool writeReplay(const std::filesystem::path& file, const Replay& r, std::string* problem = nullptr);
 
+// One entry as its line of a replay file, and a line read back (nullopt and
+// why when it is damaged).
+std::string replayEntryText(const ReplayEntry& e);
+std::optional<ReplayEntry> parseReplayEntry(const std::string& line, std::string* problem);
+
 // Reads a replay file. A damaged file or one of another version gives
 // nullopt and says why.
 std::optional<Replay> parseReplay(const std::string& text, std::string* problem);
@@ -148,6 +162,13 @@ struct ReplayOptions {
   std::function<void(const AutoplayMission&)> onMission;
   bool checkInvariants = true;
   bool turnDigests = true;  // as AutoplayOptions::turnDigests
+  // A game played as it arrives (a network game's joining side): called when
+  // the entries run out, it appends the next ones; false ends the game.
+  std::function<bool(Replay&)> more;
+  // Each order of the computer opponent once the rules carried it out, and
+  // the end of each of its phases.
+  std::function<void(const game::Order&)> enemyOrder;
+  std::function<void()> enemyPhaseEnds;
 };
 
 // The game a replay starts from: a new mission on its record, or its saved
@@ -169,6 +190,7 @@ void holdFireUnlessRecorded(game::GameState& gs, const Replay& r, std::size_t ne
 // stops at the first order the rules refuse and at the first turn whose
 // state parts from the recorded one; ok is false then and failure says where.
 AutoplayResult playReplay(game::GameState& gs, const Replay& r, const ReplayOptions& o = {});
+
 
 // The recording the game keeps of every mission the player plays: the replays
 // folder under the user folder ($XDG_DATA_HOME/keelhaven/replays), the file

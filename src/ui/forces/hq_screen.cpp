@@ -149,7 +149,7 @@ void F95_HQ::sbtTUTORClick() {
 void F95_HQ::btHELPClick() {
   soundPlayer().play(253);
   auto file = gs_.paths.resolve("\\help\\help.htm");
-  const QString path = QString::fromStdString(file ? file->string() : (gs_.paths.root() / "help" / "help.htm").string());
+  const QString path = QString::fromStdString(localizedFile(file ? *file : gs_.paths.root() / "help" / "help.htm").string());
   if (openHelp) openHelp(path);
   else openHelpPage(this, path);
 }

@@ -56,7 +56,7 @@ bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
     flowMessage(f.menu, QString::fromStdString(r.problem));
     return false;
   }
-  startRecording(gs, r.seed, game::readWholeFile(file).value_or(std::string()));
+  startRecording(gs, r.seed, game::readWholeFile(file, game::kMaxSavedGameBytes).value_or(std::string()));
   if (f.game) f.game->setFirstRepaint(true);
   f.briefing->setLoadedGame(true);
   screenFlow().show("briefing");
@@ -169,11 +169,12 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.menu->loadGame = [g] { loadGame(*g); };
   f.menu->resumeGame = [g] { resumeGame(*g); };
   f.menu->resumeAvailable = [g] { return !resumeOffer(*g).empty(); };
-  mission::setPlayerTurnHook([](const game::GameState& gs) {
-    if (!currentSettings().autosave) return;
-    const game::SaveLoadResult r = game::writeAutosave(gs);
-    if (!r.ok) qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
-  });
+  if (f.game)
+    f.game->playerTurnHook = [](const game::GameState& gs) {
+      if (!currentSettings().autosave) return;
+      const game::SaveLoadResult r = game::writeAutosave(gs);
+      if (!r.ok) qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
+    };
   if (f.game) f.game->openHelp = [] { flow().menu->SBtHELPClick(); };
   f.menu->hallOfFame = [] {
     flow().hallOfFame->open(1, [] { screenFlow().show("menu"); });

@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/app/tr.h"
 #include "ui/menu/main_menu.h"
 
@@ -78,6 +79,9 @@ void F2_MENI::showEvent(QShowEvent* e) {
 }
 
 void F2_MENI::activate() {
+  // Back at the menu the game's own missions are in use again; a pack comes
+  // back with its row in the selection list, a saved game or a replay.
+  gs_.paths.setOverlay(nullptr);
   button("SBtCAMP")->setEnabled(true);
   button("sbtTUTOR")->setEnabled(screenFlow().screen("tutorial") != nullptr);
   button("SBtOPTIONS")->setEnabled(static_cast<bool>(screenFlow().openOptions));
@@ -120,6 +124,7 @@ void F2_MENI::SBtHELPClick() {
   // The page is opened by the desktop's handler for its type.
   std::filesystem::path file = gs_.paths.root() / "help" / "help.htm";
   if (auto found = gs_.paths.resolve(kHelpPage)) file = *found;
+  file = localizedFile(file);
   const QString path = QString::fromStdString(file.string());
   if (helpOpener()) {
     helpOpener()(path);
