@@ -338,14 +338,6 @@ Open this file in a web browser:
         <translation>RANG</translation>
     </message>
     <message>
-        <source> (AUTOSAVE)</source>
-        <translation> (AUTOMATISCH)</translation>
-    </message>
-    <message>
-        <source>TITLE</source>
-        <translation>TITEL</translation>
-    </message>
-    <message>
         <source>TURN</source>
         <translation>ZUG</translation>
     </message>
@@ -372,10 +364,6 @@ Open this file in a web browser:
     <message>
         <source>yyyy-MM-dd hh:mm</source>
         <translation>dd.MM.yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>DELETE THE SAVED GAME %1, TURN %2?</source>
-        <translation>DAS GESPEICHERTE SPIEL %1, ZUG %2, LÖSCHEN?</translation>
     </message>
     <message>
         <source>Cannot delete %1
@@ -1190,6 +1178,14 @@ Open this file in a web browser:
     <message>
         <source>Keelhaven  help</source>
         <translation>Keelhaven  Hilfe</translation>
+    </message>
+    <message>
+        <source>AUTOSAVE TURN %1</source>
+        <translation>AUTOMATISCH ZUG %1</translation>
+    </message>
+    <message>
+        <source>DELETE THE SAVED GAME %1, TURN %2? (%3)</source>
+        <translation>DAS GESPEICHERTE SPIEL %1, ZUG %2, LÖSCHEN? (%3)</translation>
     </message>
 </context>
 <context>

@@ -338,14 +338,6 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>GRADE</translation>
     </message>
     <message>
-        <source> (AUTOSAVE)</source>
-        <translation> (AUTO)</translation>
-    </message>
-    <message>
-        <source>TITLE</source>
-        <translation>TITRE</translation>
-    </message>
-    <message>
         <source>TURN</source>
         <translation>TOUR</translation>
     </message>
@@ -372,10 +364,6 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>yyyy-MM-dd hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>DELETE THE SAVED GAME %1, TURN %2?</source>
-        <translation>SUPPRIMER LA PARTIE %1, TOUR %2 ?</translation>
     </message>
     <message>
         <source>Cannot delete %1
@@ -1190,6 +1178,14 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>Keelhaven  help</source>
         <translation>Keelhaven  aide</translation>
+    </message>
+    <message>
+        <source>AUTOSAVE TURN %1</source>
+        <translation>AUTO TOUR %1</translation>
+    </message>
+    <message>
+        <source>DELETE THE SAVED GAME %1, TURN %2? (%3)</source>
+        <translation>SUPPRIMER LA PARTIE %1, TOUR %2 ? (%3)</translation>
     </message>
 </context>
 <context>
