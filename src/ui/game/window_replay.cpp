@@ -41,26 +41,28 @@ WindowReplay::~WindowReplay() {
 }
 
 bool WindowReplay::start(QString* problem) {
-  if (const std::string missing = mission::usePackOfReplay(gs_, replay_); !missing.empty()) {
-    if (problem) *problem = QString::fromStdString(missing);
-    return false;
-  }
   playback_.emplace();
+  auto catalogueTitle = [this] {
+    try {
+      return game::latin1ToUtf8(game::ScenarioTitle(gs_, replay_.start.record));
+    } catch (const game::DataFileError&) {
+      return std::string();
+    }
+  };
   const mission::Outcome started = mission::startReplayed(gs_, replay_.start);
   if (!replay_.start.savedGame.empty()) window_.setFirstRepaint(true);
   if (!started.ok) {
     if (problem) *problem = QString::fromStdString(started.problem);
+    // Its saved game refused, or a scenario this catalogue lacks: the file is
+    // refused; otherwise the data folder's files could not be read.
+    refusedFile_ = !replay_.start.savedGame.empty() || catalogueTitle() != replay_.start.title;
     return false;
   }
-  std::string title;
-  try {
-    title = game::latin1ToUtf8(game::ScenarioTitle(gs_, replay_.start.record));
-  } catch (const game::DataFileError&) {
-  }
-  if (title != replay_.start.title) {
+  if (catalogueTitle() != replay_.start.title) {
     if (problem)
       *problem = QString("This replay is of %1, which this catalogue does not hold.")
                      .arg(QString::fromStdString(mission::excerpt(replay_.start.title)));
+    refusedFile_ = true;
     return false;
   }
   // The player watches: clicks and keys go nowhere, reports close themselves.
