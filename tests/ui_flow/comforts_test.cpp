@@ -23,6 +23,7 @@
 #include <chrono>
 
 #include "engine/orders.h"
+#include "mission/mission.h"
 #include "game/saved_game.h"
 #include "game/state_digest.h"
 #include "setup/scenario_selection.h"
@@ -440,7 +441,7 @@ TEST(Keyboard, GameWindowKeys) {
 
 // Answers a fire phase the same way in both games: no shot.
 void passFirePhase(game::GameState& gs) {
-  while (engine::awaitingFire(gs)) engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+  while (engine::awaitingFire(gs)) mission::give(gs, {.kind = game::OrderKind::HoldFire});
 }
 
 std::size_t count(const std::vector<game::Order>& orders, game::OrderKind kind) {
