@@ -19,6 +19,7 @@
 #include "ui/menu/flow_screens.h"
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/options_screen.h"
+#include "ui/menu/load_dialog.h"
 #include "ui/menu/main_menu.h"
 #include "flow_world.h"
 
@@ -142,6 +143,24 @@ TEST(ScreenSizes, TheCheckFindsCutCaptionsAndAnEmptyScreen) {
   QImage flat(80, 60, QImage::Format_RGB32);
   flat.fill(Qt::black);
   EXPECT_LE(colours(flat), 3);
+}
+
+TEST(ScreenSizes, TheSaveListIsAPanelOfTheStageAtEverySize) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ui::SaveListDialog d(*w.gs, w.host->stage());
+  EXPECT_FALSE(d.isWindow()) << "not a desktop window of its own";
+  EXPECT_EQ(d.geometry(), QRect(0, 0, 800, 600));
+  d.show();
+  for (const Size& s : kSizes) {
+    w.host->resize(s.w, s.h);
+    EXPECT_GT(colours(shown(w)), 3) << s.w << "x" << s.h;
+  }
+  const QStringList bad = textOutsideItsFrame(&d);
+  EXPECT_TRUE(bad.isEmpty()) << bad.join("; ").toStdString();
+  QTest::keyClick(d.list(), Qt::Key_Escape);
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  EXPECT_TRUE(w.on("menu"));
 }
 
 TEST(ScreenSizes, TheHelpWindowIsDrawnOnTheStageAtEverySize) {
