@@ -24,6 +24,7 @@
 
 #include "engine/orders.h"
 #include "game/autosave.h"
+#include "mission/mission.h"
 #include "game/saved_game.h"
 #include "game/state_digest.h"
 #include "setup/scenario_selection.h"
@@ -85,6 +86,14 @@ TEST(Settings, RoundTripThroughTheFile) {
   // Values out of range in the file give the built-in ones.
   QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("sound/volume", 180);
   EXPECT_EQ(ui::loadSettings().volume, 100);
+  // A pause speed outside the options screen's 1 to 4 is ignored (and logged):
+  // near 0 every pause would last hours.
+  for (const char* speed : {"0.0001", "0.5", "4.5", "1000", "fast"}) {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", speed);
+    EXPECT_DOUBLE_EQ(ui::loadSettings().speed, 1.0) << speed;
+  }
+  QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", "4");
+  EXPECT_DOUBLE_EQ(ui::loadSettings().speed, 4.0);
 }
 
 TEST(Settings, OnlyWhatThePlayerChangedIsStored) {
@@ -441,7 +450,7 @@ TEST(Keyboard, GameWindowKeys) {
 
 // Answers a fire phase the same way in both games: no shot.
 void passFirePhase(game::GameState& gs) {
-  while (engine::awaitingFire(gs)) engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+  while (engine::awaitingFire(gs)) mission::give(gs, {.kind = game::OrderKind::HoldFire});
 }
 
 std::size_t count(const std::vector<game::Order>& orders, game::OrderKind kind) {
