@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/game/window_replay.h"
 
 #include <QCursor>
@@ -20,7 +21,7 @@ namespace {
 constexpr int kOrderPause = 350;
 
 QString refusal(const game::GameState& gs, const mission::ReplayEntry& e, const engine::OrderResult& res) {
-  return QString("Turn %1, line %2: the rules refuse the order %3 (%4).")
+  return QString(Text::tr("Turn %1, line %2: the rules refuse the order %3 (%4)."))
       .arg(gs.GVREME)
       .arg(e.line)
       .arg(QString::fromStdString(mission::describe(e.order)), QString::fromUtf8(engine::refusalText(res.refusal).data(),
@@ -104,7 +105,7 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
         gs_.view.ViewOriginY = e.viewY;
       }
       point(e.order.x, e.order.y);
-      if (const engine::OrderResult res = engine::apply(gs_, e.order); !res) {
+      if (const engine::OrderResult res = mission::give(gs_, e.order); !res) {
         stop(refusal(gs_, e, res));
         return false;
       }
@@ -115,14 +116,14 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
     }
     case K::Purchase:
       if (const int cls = mission::replayPurchase(gs_, e.purchase)) {
-        stop(QString("Turn %1: the rules refuse to buy a unit of class %2.").arg(gs_.GVREME).arg(cls));
+        stop(QString(Text::tr("Turn %1: the rules refuse to buy a unit of class %2.")).arg(gs_.GVREME).arg(cls));
         return false;
       }
       window_.repaintAll();
       return true;
     case K::Turn:
       if (gs_.GVREME != e.turn || game::StateDigest(gs_) != e.digest) {
-        stop(QString("Turn %1: the game parts from the recorded one (digest %2, recorded %3).")
+        stop(QString(Text::tr("Turn %1: the game parts from the recorded one (digest %2, recorded %3)."))
                  .arg(e.turn)
                  .arg(QString::fromStdString(game::StateDigestText(gs_)), QString::fromStdString(game::digestText(e.digest))));
         return false;
@@ -130,7 +131,7 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
       return true;
     case K::MissionEnd:
       if (!gs_.MissionOver || game::StateDigest(gs_) != e.digest) {
-        stop(QString("Turn %1: the mission ends otherwise than recorded.").arg(e.turn));
+        stop(QString(Text::tr("Turn %1: the mission ends otherwise than recorded.")).arg(e.turn));
         return false;
       }
       missionEnd_ = true;
