@@ -60,7 +60,8 @@ std::vector<std::function<void()>>& listeners() {
 
 QString again(const QString& shown) {
   auto it = translator()->origin().constFind(shown);
-  if (it == translator()->origin().constEnd()) return shown;
+  // A text set before any translation was installed is its own source.
+  if (it == translator()->origin().constEnd()) return QCoreApplication::translate("Text", shown.toUtf8().constData());
   return QCoreApplication::translate(it->first.constData(), it->second.constData());
 }
 
