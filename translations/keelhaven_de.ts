@@ -1203,6 +1203,10 @@ Open this file in a web browser:
         <source>COLOUR-SAFE</source>
         <translation>FARBSICHER</translation>
     </message>
+    <message>
+        <source>EDITOR</source>
+        <translation>EDITOR</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

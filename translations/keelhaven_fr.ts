@@ -1203,6 +1203,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>COLOUR-SAFE</source>
         <translation>COULEURS SÛRES</translation>
     </message>
+    <message>
+        <source>EDITOR</source>
+        <translation>ÉDITEUR</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -24,11 +24,14 @@
 
 #include "engine/orders.h"
 #include "game/autosave.h"
+#include "mission/mission.h"
 #include "game/saved_game.h"
 #include "game/state_digest.h"
+#include "mission/replay.h"
 #include "setup/scenario_selection.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/options.h"
+#include "ui/app/recording.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
@@ -449,7 +452,7 @@ TEST(Keyboard, GameWindowKeys) {
 
 // Answers a fire phase the same way in both games: no shot.
 void passFirePhase(game::GameState& gs) {
-  while (engine::awaitingFire(gs)) engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+  while (engine::awaitingFire(gs)) mission::give(gs, {.kind = game::OrderKind::HoldFire});
 }
 
 std::size_t count(const std::vector<game::Order>& orders, game::OrderKind kind) {
@@ -675,6 +678,54 @@ TEST(Autosave, EachTurnKeepsThePreviousAndAKilledGameIsResumed) {
 }  // namespace
 
 namespace {
+
+// An autosave that cannot be written is told the player once in the message
+// list (the log has each failure), so RESUME LAST GAME is not counted on.
+// Running as root, the SAVE folders are made files: nothing can go there.
+TEST(Autosave, OneThatCannotBeWrittenIsToldOnceInTheWindow) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  for (const auto& folder : {w.root / "SAVE", w.root / "user" / "SAVE"}) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder.parent_path());
+    game::writeFileAtomic(folder, std::string("no folder"));
+  }
+  intoMission(w);
+  w.answer = true;
+  for (int turn = 1; turn < 3 && !w.gs->MissionOver; ++turn) {
+    w.game->endTurnForAll();
+    passFirePhase(*w.gs);
+  }
+  ASSERT_GE(w.gs->GVREME, 3);
+  const QStringList told = w.game->messages().filter("autosave is not possible: ");
+  EXPECT_EQ(told.size(), 1) << w.game->messages().join("\n").toStdString();
+}
+
+// The same for the replay the game records: a replays folder that cannot be
+// written (a file stands in its place) is told once at the next turn.
+TEST(Replays, OneThatCannotBeWrittenIsToldOnceInTheWindow) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  // A user folder of the test's own, whose replays folder is a file.
+  QTemporaryDir user;
+  const QByteArray before = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", user.path().toUtf8());
+  const std::filesystem::path folder = mission::replayFolder();
+  std::filesystem::create_directories(folder.parent_path());
+  game::writeFileAtomic(folder, std::string("no folder"));
+  intoMission(w);
+  ui::startRecording(*w.gs, 5);
+  w.answer = true;
+  for (int turn = 1; turn < 3 && !w.gs->MissionOver; ++turn) {
+    w.game->endTurnForAll();
+    passFirePhase(*w.gs);
+  }
+  const QStringList told = w.game->messages().filter("replay is not possible: ");
+  EXPECT_EQ(told.size(), 1) << w.game->messages().join("\n").toStdString();
+  ui::stopRecording(*w.gs);
+  if (before.isNull()) qunsetenv("XDG_DATA_HOME");
+  else qputenv("XDG_DATA_HOME", before);
+}
 
 // Five turns of autosaves are kept, each named by its turn in the save list,
 // and resuming one writes none: the files stay as the killed game left them.
