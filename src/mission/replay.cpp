@@ -535,7 +535,8 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   current = missionRecord();
 
   using K = ReplayEntry::Kind;
-  while (out.ok && next < r.entries.size()) {
+  while (out.ok && next < r.entries.size() && next < o.stopBefore) {
+    const std::size_t index = next;
     const ReplayEntry& e = r.entries[next++];
     switch (e.kind) {
       case K::Order: {
@@ -610,6 +611,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
                game::digestText(e.digest) + ")");
         break;
     }
+    if (o.onEntry && out.ok) o.onEntry(index, gs);
   }
   out.digest = game::StateDigest(gs);
   gs.frontend = previousFrontend;

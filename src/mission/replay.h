@@ -148,6 +148,10 @@ struct ReplayOptions {
   std::function<void(const AutoplayMission&)> onMission;
   bool checkInvariants = true;
   bool turnDigests = true;  // as AutoplayOptions::turnDigests
+  // After each entry is played: its index in Replay::entries and the state then.
+  std::function<void(std::size_t entry, const game::GameState& gs)> onEntry;
+  // Plays only the entries before this index (a seek); the final state is then not checked.
+  std::size_t stopBefore = static_cast<std::size_t>(-1);
 };
 
 // The game a replay starts from: a new mission on its record, or its saved
