@@ -5,6 +5,7 @@
 #include "engine/combat.h"
 #include "engine/movement.h"
 #include "engine/port_rules.h"
+#include "engine/purchase.h"
 #include "engine/reachable.h"
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
@@ -144,6 +145,13 @@ Refusal check(GameState& gs, const Order& o) {
       return firstToAct(gs) != 0 ? Refusal::None : Refusal::NoUnit;
     case OrderKind::HoldFire:
       return waitingForTarget(gs) ? Refusal::None : Refusal::WrongMode;
+    case OrderKind::Purchase: {
+      if (waitingForTarget(gs)) return Refusal::WrongMode;
+      const PurchaseOutcome p = PurchaseCheck(gs, gs.purchase, o.unit, o.x != 0);
+      return p == PurchaseOutcome::Bought || p == PurchaseOutcome::Removed ? Refusal::None : Refusal::NotBought;
+    }
+    case OrderKind::FinishPurchase:
+      return waitingForTarget(gs) ? Refusal::WrongMode : Refusal::None;
     case OrderKind::Act:
       break;
   }
@@ -401,6 +409,11 @@ void carryOut(GameState& gs, const Order& o) {
       afterFirePhase(gs);
       break;
     case OrderKind::EndTurn: endTurnGoesOn(gs, gs.GVREME); break;
+    case OrderKind::Purchase: engine::Purchase(gs, gs.purchase, o.unit, o.x != 0, {}); break;
+    case OrderKind::FinishPurchase:
+      Finish(gs, gs.purchase, {});
+      gs.purchase.clear();
+      break;
     case OrderKind::Stand: stand(gs, o.unit); break;
     case OrderKind::Repair: Repair(gs); break;
     case OrderKind::NextUnit: SelectNextUnit(gs); break;
@@ -459,6 +472,7 @@ std::string_view refusalText(Refusal why) {
     case Refusal::NoGroup: return "no group is picked";
     case Refusal::NotAvailable: return "the command is not available";
     case Refusal::WrongSide: return "the order belongs to the other side";
+    case Refusal::NotBought: return "the purchase rules refuse it";
   }
   return "refused";
 }
@@ -481,6 +495,8 @@ std::string_view kindName(OrderKind kind) {
     case OrderKind::Act: return "act";
     case OrderKind::EndTurn: return "end turn";
     case OrderKind::HoldFire: return "hold fire";
+    case OrderKind::Purchase: return "purchase";
+    case OrderKind::FinishPurchase: return "finish purchase";
   }
   return "order";
 }

@@ -67,36 +67,64 @@ bool freeLandNearPlayerPort(const game::GameState& gs) {
   return false;
 }
 
-void PurchaseOrder::clear() {
-  count.fill(0);
-  for (auto& row : pictures) row.fill(-1);
+namespace {
+int restrictionReport(const game::GameState& gs, int cls) {
+  const int restriction = gs.scenario.Restriction;
+  if (restriction == 1) return engine::kReportNoPurchases;
+  if (restriction == 2 && game::isSubmarine(cls)) return engine::kReportNoSubs;
+  if (restriction == 3 && game::isPlane(cls)) return engine::kReportNoPlanes;
+  if (restriction == 4 && (game::isCarrier(cls) || game::isPlane(cls))) return engine::kReportNoCarriers;
+  return 0;
 }
+}  // namespace
 
-int PurchaseOrder::total() const {
-  int n = 0;
-  for (int c : count) n += c;
-  return n;
-}
-
-PurchaseOutcome Purchase(game::GameState& gs, PurchaseOrder& order, int cls, bool buy, const PurchaseNotices& notices) {
+PurchaseOutcome PurchaseCheck(const game::GameState& gs, const PurchaseOrder& order, int cls, bool buy) {
   const int row = rowOfClass(cls);
   if (row == 0) return PurchaseOutcome::NothingToRemove;
   const game::UnitClass& c = game::ClassOf(cls);
+  const int ordered = order.count[static_cast<std::size_t>(row)];
+  if (buy && gs.PARE_JA - static_cast<std::int32_t>(c.Price) < 0) return PurchaseOutcome::OutOfResources;
+  if (!buy) return ordered == 0 ? PurchaseOutcome::NothingToRemove : PurchaseOutcome::Removed;
+  if (restrictionReport(gs, cls) != 0) return PurchaseOutcome::Restricted;
+  if (game::isPlane(cls)) {
+    if (!ownsPort(gs)) return PurchaseOutcome::NoPort;
+    if (!freeLandNearPlayerPort(gs)) return PurchaseOutcome::NoFreeLand;
+  }
+  if (aliveOfClass(gs, cls) + ordered >= classLimit(cls)) return PurchaseOutcome::ClassLimit;
+  // Units beyond slot 89 would not count as the player's anywhere else.
+  if (alivePlayerSlots(gs) + order.total() >= kPlayerSlots) return PurchaseOutcome::FleetFull;
+  return PurchaseOutcome::Bought;
+}
+
+void TellPurchaseRefusal(PurchaseOutcome why, const game::GameState& gs, const PurchaseNotices& notices, int cls) {
   auto report = [&](int code) {
     if (notices.report) notices.report(code);
   };
   auto message = [&](const std::string& text) {
     if (notices.messageBox) notices.messageBox(text);
   };
+  switch (why) {
+    case PurchaseOutcome::OutOfResources: report(engine::kReportOutOfResources); break;
+    case PurchaseOutcome::Restricted: report(restrictionReport(gs, cls)); break;
+    case PurchaseOutcome::NoPort: report(engine::kReportNoPort); break;
+    case PurchaseOutcome::NoFreeLand: report(engine::kReportNoFreeLand); break;
+    case PurchaseOutcome::ClassLimit: message(kClassLimitMessage); break;
+    case PurchaseOutcome::FleetFull: message(kFleetFullMessage); break;
+    default: break;
+  }
+}
+
+PurchaseOutcome Purchase(game::GameState& gs, PurchaseOrder& order, int cls, bool buy, const PurchaseNotices& notices) {
+  const PurchaseOutcome outcome = PurchaseCheck(gs, order, cls, buy);
+  if (outcome != PurchaseOutcome::Bought && outcome != PurchaseOutcome::Removed) {
+    TellPurchaseRefusal(outcome, gs, notices, cls);
+    return outcome;
+  }
+  const int row = rowOfClass(cls);
+  const game::UnitClass& c = game::ClassOf(cls);
   int& ordered = order.count[static_cast<std::size_t>(row)];
   auto& cells = order.pictures[static_cast<std::size_t>(row)];
-
-  if (buy && gs.PARE_JA - static_cast<std::int32_t>(c.Price) < 0) {
-    report(engine::kReportOutOfResources);
-    return PurchaseOutcome::OutOfResources;
-  }
   if (!buy) {
-    if (ordered == 0) return PurchaseOutcome::NothingToRemove;
     gs.PARE_JA += c.Price;
     if (game::isTwoCell(cls)) {
       if (2 * ordered <= kOrderCells) cells[static_cast<std::size_t>(2 * ordered)] = -1;
@@ -106,35 +134,6 @@ PurchaseOutcome Purchase(game::GameState& gs, PurchaseOrder& order, int cls, boo
     }
     --ordered;
     return PurchaseOutcome::Removed;
-  }
-  const int restriction = gs.scenario.Restriction;
-  int refused = 0;
-  if (restriction == 1) refused = engine::kReportNoPurchases;
-  else if (restriction == 2 && game::isSubmarine(cls)) refused = engine::kReportNoSubs;
-  else if (restriction == 3 && game::isPlane(cls)) refused = engine::kReportNoPlanes;
-  else if (restriction == 4 && (game::isCarrier(cls) || game::isPlane(cls))) refused = engine::kReportNoCarriers;
-  if (refused != 0) {
-    report(refused);
-    return PurchaseOutcome::Restricted;
-  }
-  if (game::isPlane(cls)) {
-    if (!ownsPort(gs)) {
-      report(engine::kReportNoPort);
-      return PurchaseOutcome::NoPort;
-    }
-    if (!freeLandNearPlayerPort(gs)) {
-      report(engine::kReportNoFreeLand);
-      return PurchaseOutcome::NoFreeLand;
-    }
-  }
-  if (aliveOfClass(gs, cls) + ordered >= classLimit(cls)) {
-    message(kClassLimitMessage);
-    return PurchaseOutcome::ClassLimit;
-  }
-  // Units beyond slot 89 would not count as the player's anywhere else.
-  if (alivePlayerSlots(gs) + order.total() >= kPlayerSlots) {
-    message(kFleetFullMessage);
-    return PurchaseOutcome::FleetFull;
   }
   gs.PARE_JA -= c.Price;
   ++ordered;
@@ -149,14 +148,14 @@ PurchaseOutcome Purchase(game::GameState& gs, PurchaseOrder& order, int cls, boo
   return PurchaseOutcome::Bought;
 }
 
+bool AnyUnitToPlay(const game::GameState& gs) {
+  for (int i = 1; i <= 50; ++i)
+    if (gs.unit(game::kPlayerBase + i).ALIVE) return true;
+  return false;
+}
+
 FinishResult Finish(game::GameState& gs, const PurchaseOrder& order, const std::function<void()>& planesOrdered) {
   FinishResult r;
-  if (gs.orderSink && order.total() > 0) {
-    std::vector<std::pair<int, int>> counts;
-    for (int row = 1; row <= kPurchaseRows; ++row)
-      if (const int n = order.count[static_cast<std::size_t>(row)]; n > 0) counts.emplace_back(RowClass(row), n);
-    gs.orderSink->purchased(gs, counts);
-  }
   for (int row = 1; row <= kPurchaseRows; ++row) {
     const int n = order.count[static_cast<std::size_t>(row)];
     if (n == 0) continue;
@@ -188,8 +187,7 @@ FinishResult Finish(game::GameState& gs, const PurchaseOrder& order, const std::
     gs.BrBROD = static_cast<std::uint8_t>(highest);
     gs.BrAVION = static_cast<std::uint8_t>(planes);
   }
-  for (int i = 1; i <= 50; ++i)
-    if (gs.unit(game::kPlayerBase + i).ALIVE) r.anyUnit = true;
+  r.anyUnit = AnyUnitToPlay(gs);
   return r;
 }
 

@@ -7,14 +7,17 @@
 #include <functional>
 #include <string>
 
+#include "game/purchase_order.h"
+
 namespace game {
 struct GameState;
 }
 
 namespace engine {
 
-constexpr int kPurchaseRows = 41;
-constexpr int kOrderCells = 28;
+using game::kOrderCells;
+using game::kPurchaseRows;
+using game::PurchaseOrder;
 // Player slots 1..89 are the ones the rest of the game treats as the player's.
 constexpr int kPlayerSlots = 89;
 
@@ -37,15 +40,6 @@ int alivePlayerSlots(const game::GameState& gs);
 bool freeLandNearPlayerPort(const game::GameState& gs);
 bool ownsPort(const game::GameState& gs);
 
-struct PurchaseOrder {
-  std::array<int, kPurchaseRows + 1> count{};  // rows 1..41
-  // Rows 1..41, cells 1..28: a unit picture index, -1 empty.
-  std::array<std::array<int, kOrderCells + 1>, kPurchaseRows + 1> pictures{};
-  PurchaseOrder() { clear(); }
-  void clear();
-  int total() const;
-};
-
 // How the screen tells the player a refusal: the turn report window with a
 // report code, or a message box.
 struct PurchaseNotices {
@@ -67,6 +61,13 @@ enum class PurchaseOutcome {
 
 // PURCHASE (buy) or REMOVE of one unit of class cls. Refusals change nothing.
 PurchaseOutcome Purchase(game::GameState& gs, PurchaseOrder& order, int cls, bool buy, const PurchaseNotices& notices);
+// What Purchase would do, changing nothing and telling nothing.
+PurchaseOutcome PurchaseCheck(const game::GameState& gs, const PurchaseOrder& order, int cls, bool buy);
+// Tells the player a refused purchase of class cls as the screen does: the
+// turn report's code or the message box.
+void TellPurchaseRefusal(PurchaseOutcome why, const game::GameState& gs, const PurchaseNotices& notices, int cls);
+// Whether one of the player's units 60001..60050 is alive: FINISH may leave the screen.
+bool AnyUnitToPlay(const game::GameState& gs);
 
 struct FinishResult {
   int created = 0;

@@ -1,6 +1,7 @@
 #include "game/autosave.h"
 
 #include "game/game_state.h"
+#include "game/pack.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,10 @@ SaveLoadResult writeAutosave(const GameState& gs) {
   fs::create_directories(*folder, ec);
   const fs::path current = *folder / kAutosaveName;
   if (fs::exists(current, ec)) fs::rename(current, *folder / kAutosavePreviousName, ec);
+  // The note naming a pack mission's pack goes along with its saved game.
+  fs::remove(companionPath(*folder / kAutosavePreviousName), ec);
+  if (fs::exists(companionPath(current), ec))
+    fs::rename(companionPath(current), companionPath(*folder / kAutosavePreviousName), ec);
   SaveLoadResult r = writeSavedGameFile(gs, current, static_cast<std::uint16_t>(gs.GVREME - 1));
   // The mark comes with the first autosave of a mission and stays while it is played.
   if (r.ok && !fs::exists(*folder / kMarkName, ec)) writeFileAtomic(*folder / kMarkName, "");

@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 struct DataOverlay {
   std::map<std::string, fs::path> files;
   std::map<std::string, std::string> bytes;
+  // The pack the files come from: its name, title, fingerprint and folder.
+  std::string packName, packTitle, fingerprint;
+  fs::path packDir;
   // The overlay's key for a game path; empty for a bad path.
   static std::string key(std::string_view relative);
 };
@@ -65,6 +68,7 @@ class DataPaths {
   // A pack's files looked up before the data folder's (nullptr: none).
   void setOverlay(std::shared_ptr<const DataOverlay> overlay) { overlay_ = std::move(overlay); }
   const DataOverlay* overlay() const { return overlay_.get(); }
+  const std::shared_ptr<const DataOverlay>& sharedOverlay() const { return overlay_; }
 
   // The bytes of a game file: the overlay's, else the file resolve() finds.
   std::optional<std::string> read(std::string_view relative) const;

@@ -11,6 +11,7 @@
 #include "game/data_paths.h"
 #include "game/frontend.h"
 #include "game/opponent.h"
+#include "game/purchase_order.h"
 #include "game/order.h"
 #include "game/pstring.h"
 #include "game/random.h"
@@ -340,6 +341,9 @@ struct GameState {
     int groupNext = -1;  // a group move: the GroupList index of the next unit to go; -1 none
     int endTurn = -1;    // an END TURN running in this turn: STAND for the rest follows; -1 none
   } action;
+  // The purchase screen's order list, built by Purchase orders and emptied by
+  // FinishPurchase (not saved: it never outlives the screen).
+  PurchaseOrder purchase;
 
   GameState();
 

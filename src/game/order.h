@@ -33,9 +33,11 @@ enum class OrderKind : std::uint8_t {
   Act,
   EndTurn,   // END TURN (and E): STAND for every unit still to act, in the order the rules choose them
   HoldFire,  // the unit waiting for its target fires no more (a headless player with no target to give)
+  Purchase,  // PURCHASE (x 1) or REMOVE (x 0) of one unit of class `unit` on the purchase screen's list
+  FinishPurchase,  // FINISH on the purchase screen: the listed units are created and the list empties
 };
 // The last kind, for readers of stored orders.
-inline constexpr OrderKind kLastOrderKind = OrderKind::HoldFire;
+inline constexpr OrderKind kLastOrderKind = OrderKind::FinishPurchase;
 
 // The sides: 1 the player's (units from 60001), 2 the computer's (from 60201).
 constexpr std::uint8_t kSide1 = 1;
@@ -65,6 +67,7 @@ enum class Refusal : std::uint8_t {
   NoGroup,        // no group is picked
   NotAvailable,   // the command is not available for the unit (REPAIR)
   WrongSide,      // the order, or the unit it names, belongs to the other side
+  NotBought,      // the purchase rules refuse it (engine::PurchaseCheck says which notice)
 };
 
 // Watches every order apply accepts, in the order they were given: it is
@@ -77,9 +80,6 @@ class OrderSink {
   virtual void applied(const GameState& gs, const Order& order) = 0;
   // An order the rules refused (nothing changed).
   virtual void refused(const GameState& /*gs*/, const Order& /*order*/, Refusal /*why*/) {}
-  // FINISH on the purchase screen with this many units of each class ordered
-  // (classes in the order of the list), told before the units are created.
-  virtual void purchased(const GameState& /*gs*/, const std::vector<std::pair<int, int>>& /*classCounts*/) {}
   // A player turn began: the counter moved on and the first unit is selected;
   // the turn's report comes next.
   virtual void playerTurnStarted(const GameState& /*gs*/) {}

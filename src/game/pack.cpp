@@ -266,6 +266,9 @@ Pack readPackFiles(const std::vector<std::pair<std::string, std::string>>& files
   }
   pack.fingerprint = hex16(h);
   overlay->bytes[DataOverlay::key(kScenarioCataloguePath)] = scenc::encodeCatalogue(pack.records);
+  overlay->packName = pack.info.name;
+  overlay->packTitle = pack.info.title;
+  overlay->fingerprint = pack.fingerprint;
   pack.overlay = overlay;
   pack.usable = pack.problems.empty();
   return pack;
@@ -349,6 +352,7 @@ Pack readPack(const fs::path& dir, const std::string& gameVersion) {
         break;
     }
   }
+  overlay->packDir = dir;
   pack.overlay = overlay;
   return pack;
 }
@@ -378,6 +382,66 @@ std::vector<fs::path> findPacks(const std::vector<fs::path>& folders) {
   std::vector<fs::path> out;
   for (auto& [name, p] : byName) out.push_back(p);
   return out;
+}
+
+std::vector<fs::path> packFolders(const DataPaths& paths) {
+  return packFolders(paths.userRoot(), paths.root().empty() ? fs::path() : paths.root() / "packs");
+}
+
+std::vector<Pack> readInstalledPacks(const DataPaths& paths, const std::string& gameVersion) {
+  std::vector<Pack> out;
+  for (const fs::path& dir : findPacks(packFolders(paths))) out.push_back(readPack(dir, gameVersion));
+  return out;
+}
+
+std::string usePackByName(DataPaths& paths, const std::string& name, const std::string& fingerprint,
+                          const std::string& gameVersion) {
+  if (const DataOverlay* o = paths.overlay(); o && o->packName == name && o->fingerprint == fingerprint) return {};
+  for (const fs::path& dir : findPacks(packFolders(paths))) {
+    if (dir.filename().string() != name) continue;
+    Pack pack = readPack(dir, gameVersion);
+    if (pack.info.name != name) continue;
+    if (!pack.usable) return "The mission pack \"" + name + "\" is broken: " + pack.firstProblem();
+    if (pack.fingerprint != fingerprint)
+      return "The mission pack \"" + name + "\" has changed since this game was played (it is now " + pack.fingerprint +
+             ", the game needs " + fingerprint + ").";
+    usePack(paths, pack);
+    return {};
+  }
+  return "The mission pack \"" + name + "\" is not installed; put it into " +
+         (paths.userRoot().empty() ? std::string("a packs folder") : (paths.userRoot() / "packs").string()) + ".";
+}
+
+std::string companionPath(const fs::path& file) { return file.string() + ".pack"; }
+
+bool writePackCompanion(const fs::path& file, const DataPaths& paths, std::string* error) {
+  std::error_code ec;
+  const DataOverlay* o = paths.overlay();
+  if (!o || o->packName.empty()) {
+    // A shipped mission saved over a pack mission's file leaves no stale note.
+    fs::remove(companionPath(file), ec);
+    return true;
+  }
+  const nlohmann::json j{{"pack", o->packName}, {"title", o->packTitle}, {"fingerprint", o->fingerprint}};
+  return writeFileAtomic(companionPath(file), j.dump() + "\n", error);
+}
+
+std::optional<PackNote> readPackCompanion(const fs::path& file, std::string* problem) {
+  std::error_code ec;
+  if (!fs::exists(companionPath(file), ec)) return std::nullopt;
+  auto text = readWholeFile(companionPath(file));
+  PackNote note;
+  try {
+    if (!text || text->size() > PackLimits::kInfo) throw std::runtime_error("unreadable");
+    const auto j = nlohmann::json::parse(*text);
+    note.name = j.at("pack").get<std::string>();
+    note.title = j.value("title", std::string());
+    note.fingerprint = j.at("fingerprint").get<std::string>();
+  } catch (const std::exception&) {
+    if (problem) *problem = "The note " + companionPath(file) + " that names this game's mission pack is damaged.";
+    note.damaged = true;
+  }
+  return note;
 }
 
 }  // namespace game

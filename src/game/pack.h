@@ -92,4 +92,29 @@ std::vector<std::filesystem::path> packFolders(const std::filesystem::path& user
 // a name found twice is taken from the first folder.
 std::vector<std::filesystem::path> findPacks(const std::vector<std::filesystem::path>& folders);
 
+// The same for a game's folders: the user folder's packs, then the data folder's.
+std::vector<std::filesystem::path> packFolders(const DataPaths& paths);
+// Every pack found there, read (broken ones too).
+std::vector<Pack> readInstalledPacks(const DataPaths& paths, const std::string& gameVersion);
+
+// Puts the installed pack of that name in front of the data folder, when its
+// fingerprint is the one given. Empty on success, else the reason in words
+// for the player (the pack is missing, broken or changed); paths is then unchanged.
+std::string usePackByName(DataPaths& paths, const std::string& name, const std::string& fingerprint,
+                          const std::string& gameVersion);
+
+// A saved game of a pack mission keeps the pack's name and fingerprint in a
+// note beside it, "<file>.pack" (JSON), so the saved game itself keeps the
+// format of every other one.
+struct PackNote {
+  std::string name, title, fingerprint;
+  bool damaged = false;
+};
+// "<file>.pack".
+std::string companionPath(const std::filesystem::path& file);
+// Writes the note for the pack in use, or removes a stale one when no pack is.
+bool writePackCompanion(const std::filesystem::path& file, const DataPaths& paths, std::string* error = nullptr);
+// The note beside a saved game; nullopt when there is none (a shipped mission).
+std::optional<PackNote> readPackCompanion(const std::filesystem::path& file, std::string* problem = nullptr);
+
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/saved_game.h"
 
+#include "game/pack.h"
+#include "keelhaven_version.h"
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -12,6 +15,7 @@
 #include "game/invariants.h"
 #include "game/map_file.h"
 #include "game/scenario.h"
+#include "game/terrain.h"
 #include "game/unit_class.h"
 #include "game/record_bytes.h"
 
@@ -115,6 +119,53 @@ std::string num(long v) { return std::to_string(v); }
 // overlay layer that holds the halves is not saved; the first repaint after
 // a load places them again and counts them anew.
 std::uint16_t withoutHullHalves(std::uint16_t v) { return !isUnitValue(v) ? static_cast<std::uint16_t>(v - v % 10) : v; }
+
+// What a cell is whatever happens in play: land keeps its tile, a port its
+// kind (its owner changes), sea its being sea (markers change its tile).
+std::string cellKind(std::uint16_t v) {
+  if (isLandCode(v)) return "land (tile " + num(v / 100) + ")";
+  const int k = v / 100;
+  if (k == 37 || k == 38) return "a major port";
+  if (k == 39 || k == 40) return "a port";
+  return "sea";
+}
+
+// Where a value saved for a cell says otherwise than the map file about what
+// never changes there; empty when they agree. A last-seen marker may stand
+// on a port (a ship was seen there), and a unit number is no terrain.
+std::string terrainMismatch(std::uint16_t mapValue, std::uint16_t saved) {
+  if (isUnitValue(saved) || isUnitValue(mapValue)) return {};
+  const bool marker = saved / 100 >= 44 && saved / 100 <= 76;
+  const std::string onMap = cellKind(mapValue), inFile = cellKind(saved);
+  if (onMap == inFile) return {};
+  if (marker && (onMap == "a major port" || onMap == "a port")) return {};
+  return "the file keeps " + inFile + " where the map has " + onMap;
+}
+
+// The unit fields the rules keep within bounds: a file beyond them would
+// overflow a picture slot, a table or the reachable grid once play starts.
+std::string unitFieldProblem(int n, const UnitRecord& u) {
+  const std::string who = "unit " + num(n);
+  const UnitClass& c = ClassOf(u.TIP);
+  if (c.Name.len == 0) return who + " has class " + num(u.TIP) + ", which the game does not know";
+  // A ship's hull row picks one of the 4 rows of hull-half pictures; a plane's
+  // is 1 while it waits in the air panel.
+  if (u.HULL > (isPlane(u.TIP) ? 1 : 3))
+    return who + " has hull row " + num(u.HULL) + ", beyond " + (isPlane(u.TIP) ? "1 for a plane" : "the 4 rows 0..3");
+  if (u.SPEED > 10) return who + " has speed " + num(u.SPEED) + ", more than 10";
+  if (u.RANGE > 5) return who + " has radar pattern " + num(u.RANGE) + ", none of 0..5";
+  if (u.OKLOP > c.Armor) return who + " has armour " + num(u.OKLOP) + ", more than its class's " + num(c.Armor);
+  if (u.PALJBA > c.Fire) return who + " has " + num(u.PALJBA) + " shots, more than its class's " + num(c.Fire);
+  switch (u.STANJE) {
+    case None: case ToLane: case Patrol: case ToZone: case SeekSector: case ToPort: case Hold: break;
+    default: return who + " has opponent state " + num(u.STANJE) + ", which is none of the game's";
+  }
+  if (u.ZONA > kZoneCount) return who + " is in zone " + num(u.ZONA) + ", beyond " + num(kZoneCount);
+  if (u.SINA > 3) return who + " patrols lane " + num(u.SINA) + ", none of 1..3";
+  if (u.GRUPA > kGroupCount) return who + " is in group " + num(u.GRUPA) + ", beyond 20";
+  if (u.ALIVE > 1 || u.ACTED > 1 || u.VID > 1 || u.SELECTED > 1) return who + " has a flag that is neither 0 nor 1";
+  return {};
+}
 
 bool readScenarioFromCatalogue(GameState& gs, int record) {
   try {
@@ -268,6 +319,9 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
     const std::uint8_t* u = rec(r);
     if (get16(u) != n) return "record " + num(r) + " holds unit number " + num(get16(u)) + " where unit " + num(n) + " belongs";
     if (u[38] > kMaxClass) return "unit " + num(n) + " has class " + num(u[38]) + ", beyond 150";
+    UnitRecord fields;
+    std::memcpy(&fields, u, kSaveRecordSize);
+    if (auto why = unitFieldProblem(n, fields); !why.empty()) return why;
     UnitAt at{n, r, 0};
     ++r;
     if (isTwoCell(u[38])) {
@@ -316,7 +370,11 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   if (!map.ok) return missing("its map " + num(s.BB_MAPE) + " cannot be read (" + map.problem + ")");
 
   // 5. What needs the map: positions on it, ports of it, terrain values.
+  // What the map file put on each cell, before the file's own values.
+  const auto mapTerrain = std::make_unique<const decltype(s.terrain)>(s.terrain);
+  auto mapValue = [&](int x, int y) { return (*mapTerrain)[GameState::cellIndex(x, y)]; };
   auto onMap = [&](int x, int y) { return x >= 1 && y >= 1 && x <= s.MapW && y <= s.MapH; };
+  auto cellText = [](int x, int y) { return num(x) + ", " + num(y); };
   for (const UnitAt& at : units) {
     const std::uint8_t* u = rec(at.record);
     const bool alive = u[52] != 0;
@@ -353,6 +411,8 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
     if (p[2] == 0 || p[3] == 0) continue;
     if (!onMap(p[2], p[3])) return refuse("a last-seen marker lies outside the map");
     if (!cellValue(get16(p + 42)) || get16(p + 40) >= 600) return refuse("a last-seen marker keeps a value that is no terrain");
+    if (auto why = terrainMismatch(mapValue(p[2], p[3]), get16(p + 42)); !why.empty())
+      return refuse("at the last-seen marker on " + cellText(p[2], p[3]) + " " + why);
   }
 
   // 6. Everything checked: fill the scratch state.
@@ -418,6 +478,10 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   auto underUnit = [&](const UnitRecord& u) {
     std::uint16_t v = withoutHullHalves(u.POZADINA);
     if (isUnitValue(v)) return v;
+    // Land never changes in play: the map file's land is under the unit
+    // whatever the file says, so the checks below see a ship on land.
+    if (const std::uint16_t m = mapValue(u.X, u.Y); isLandCode(m))
+      return static_cast<std::uint16_t>(m - m % 100 + v % 100);
     for (int m = 1; m <= markerCount(s); ++m) {
       const LastSeenMarker& slot = s.LastSeen.slots[static_cast<std::size_t>(m)];
       const std::uint16_t shown = markerTerrain[static_cast<std::size_t>(m)];
@@ -478,6 +542,12 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   // 7. The loaded game must keep the game's own rules, or the damage would
   // spread in play.
   if (const auto faults = checkInvariants(s, HullHalves::NotYetPlaced); !faults.empty()) return refuse(faults.front());
+  // Nor may the file make land, or a port, where the map has none.
+  for (int n : entered) {
+    const UnitRecord& u = s.unit(n);
+    if (auto why = terrainMismatch(mapValue(u.X, u.Y), u.POZADINA); !why.empty())
+      return refuse("under unit " + num(n) + " at " + cellText(u.X, u.Y) + " " + why);
+  }
 
   // 8. Replace the game, then the steps of the higher layers.
   Frontend* frontend = gs.frontend;
@@ -488,16 +558,34 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   return {true, {}};
 }
 
+std::string usePackOfSavedGame(DataPaths& paths, const fs::path& file) {
+  std::string problem;
+  if (auto note = readPackCompanion(file, &problem)) {
+    if (note->damaged) return problem;
+    problem = usePackByName(paths, note->name, note->fingerprint, KEELHAVEN_VERSION);
+    if (!problem.empty()) return "The saved game " + file.filename().string() + " cannot be loaded. " + problem;
+  } else {
+    paths.setOverlay(nullptr);
+  }
+  return {};
+}
+
 SaveLoadResult loadSavedGameFile(GameState& gs, const fs::path& file, const SaveLoadHooks& hooks) {
   auto bytes = readWholeFile(file);
   if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read."};
-  return decodeSavedGame(gs, *bytes, hooks);
+  const auto before = gs.paths.sharedOverlay();
+  if (const std::string problem = usePackOfSavedGame(gs.paths, file); !problem.empty()) return {false, problem};
+  SaveLoadResult r = decodeSavedGame(gs, *bytes, hooks);
+  if (!r.ok) gs.paths.setOverlay(before);
+  return r;
 }
 
 SaveLoadResult writeSavedGameFile(const GameState& gs, const fs::path& file, std::optional<std::uint16_t> turn) {
   std::string error;
   if (!writeFileAtomic(file, encodeSavedGame(gs, turn), &error))
     return {false, "The game could not be saved (" + error + "); an earlier file of that name is unchanged."};
+  if (!writePackCompanion(file, gs.paths, &error))
+    return {false, "The game was saved, but the note naming its mission pack could not be written (" + error + ")."};
   return {true, {}};
 }
 

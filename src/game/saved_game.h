@@ -55,7 +55,13 @@ struct SaveLoadResult {
 // counts: the first repaint places the halves of the diagonal ships again.
 SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const SaveLoadHooks& hooks = {});
 
-// The same, from a file.
+// A saved game of a pack mission has a note "<file>.pack" naming the pack
+// (see pack.h); the saved game's own bytes are those of any other. This puts
+// the named pack, unchanged, in front of the data folder, or takes a pack
+// away for a game of the shipped missions. Empty, or why the game cannot load.
+std::string usePackOfSavedGame(DataPaths& paths, const fs::path& file);
+
+// The same, from a file, with its pack.
 SaveLoadResult loadSavedGameFile(GameState& gs, const fs::path& file, const SaveLoadHooks& hooks = {});
 
 // Writes the saved game of gs to file through a temporary file, so a failed

@@ -139,22 +139,26 @@ std::string ScenarioTitle(const GameState& gs, int recordNumber) {
   return readScenarioRecord(gs.paths, recordNumber).Title.str();
 }
 
+ScenarioListRow listRow(const ScenarioRecord& r) {
+  ScenarioListRow row;
+  row.Number = r.Number;
+  row.Key = r.Key;
+  row.Title = r.Title.str();
+  row.PlayerNation = r.PlayerNation;
+  row.EnemyNation = r.EnemyNation;
+  row.MapNumber = r.MapNumber;
+  row.PlayerPP = r.PlayerPP;
+  row.ObjectiveClass = r.Objective1.Class;
+  row.ObjectiveCount = r.Objective1.Count;
+  row.FirstCampaignKey = r.CampaignKeys[0];
+  return row;
+}
+
 std::vector<ScenarioListRow> ListScenarios(const GameState& gs, int gameType) {
   std::vector<ScenarioListRow> rows;
   for (const ScenarioRecord& r : readScenarioCatalogue(gs.paths)) {
     if (r.GameType != gameType) continue;
-    ScenarioListRow row;
-    row.Number = r.Number;
-    row.Key = r.Key;
-    row.Title = r.Title.str();
-    row.PlayerNation = r.PlayerNation;
-    row.EnemyNation = r.EnemyNation;
-    row.MapNumber = r.MapNumber;
-    row.PlayerPP = r.PlayerPP;
-    row.ObjectiveClass = r.Objective1.Class;
-    row.ObjectiveCount = r.Objective1.Count;
-    row.FirstCampaignKey = r.CampaignKeys[0];
-    rows.push_back(std::move(row));
+    rows.push_back(listRow(r));
   }
   return rows;
 }

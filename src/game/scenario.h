@@ -70,6 +70,9 @@ struct ScenarioListRow {
   int FirstCampaignKey = 0;
 };
 
+// The selection list's row of a catalogue record.
+ScenarioListRow listRow(const ScenarioRecord& r);
+
 // The records of one game type (1 death match, 2 mission, 3 campaign), in file order.
 std::vector<ScenarioListRow> ListScenarios(const GameState& gs, int gameType);
 

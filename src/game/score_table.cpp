@@ -182,6 +182,10 @@ ScoreRecord makeScoreEntry(const GameState& gs, std::string_view name, int rankN
     r.victories = gs.MissionResult == Victory ? 1 : 0;
     r.minorVictories = gs.MissionResult == MinorVictory ? 1 : 0;
   }
+  // A pack's keys and titles are its own: the entry names the pack before the
+  // title ("example:KEEL SOUND PATROL", cut to the 25 the field holds).
+  if (const DataOverlay* o = gs.paths.overlay(); o && !o->packName.empty())
+    r.title.set((o->packName + ":" + r.title.str()).substr(0, 25));
   return r;
 }
 

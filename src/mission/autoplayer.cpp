@@ -20,7 +20,9 @@
 #include "engine/purchase.h"
 #include "engine/radar.h"
 #include "engine/turn_cycle.h"
+#include "engine/turn_report.h"
 #include "engine/unit_action.h"
+#include "engine/victory.h"
 #include "game/game_state.h"
 #include "game/text_encoding.h"
 #include "game/invariants.h"
@@ -63,9 +65,36 @@ bool takesPorts(int cls) {
 // A screen that never waits.
 class AutoplayFrontend : public game::NullFrontend {
  public:
-  void showEndOfMissionScreen() override { endScreen = true; }
+  explicit AutoplayFrontend(GameState& gs) : gs_(gs) {}
+  void showEndOfMissionScreen() override;
+  void insertMessage(const std::string& line) override { shown(line); }
+  void showPhaseBanner(const std::string& text, game::Colour, game::Colour) override { shown(text); }
+  void showMessageBox(const std::string& text) override { shown(text); }
+  void showTurnReport(int code) override;
   bool endScreen = false;
+  std::function<void(const std::string&)> onShownText;
+
+ private:
+  void shown(const std::string& text);
+  GameState& gs_;
 };
+
+void AutoplayFrontend::shown(const std::string& text) {
+  if (onShownText && !text.empty()) onShownText(text);
+}
+
+void AutoplayFrontend::showTurnReport(int code) {
+  if (!onShownText) return;
+  for (const auto& line : engine::turnReportContents(gs_, code, std::string(), std::string()).lines) shown(line.text);
+  shown(engine::objectiveProgress(gs_));
+}
+
+void AutoplayFrontend::showEndOfMissionScreen() {
+  endScreen = true;
+  if (!onShownText) return;
+  const engine::EndScreenContents c = engine::endOfMissionContents(gs_);
+  for (const std::string* t : {&c.resultText, &c.rankLine, &c.missionScoreLine, &c.campaignScoreLine}) shown(*t);
+}
 
 // One Fire order, as a player's click, on the contact most worth a shot: the
 // objective's class first, then whatever is nearest to sinking, then the
@@ -249,16 +278,14 @@ bool Player::buyUnits() {
   if (o.Type == game::ObjectiveEscort) wanted = {83, 46, 43};
   wanted.push_back(43);
   wanted.push_back(23);  // the cheapest ship, for what is left
-  engine::PurchaseOrder order;
-  const engine::PurchaseNotices quiet;
   bool any = false;
   for (int round = 0; round < 100; ++round) {
     bool bought = false;
     for (int cls : wanted)
-      if (engine::Purchase(gs_, order, cls, true, quiet) == engine::PurchaseOutcome::Bought) bought = any = true;
+      if (engine::apply(gs_, {.kind = OrderKind::Purchase, .unit = cls, .x = 1})) bought = any = true;
     if (!bought) break;
   }
-  if (any) engine::Finish(gs_, order, {});
+  if (any) engine::apply(gs_, {.kind = OrderKind::FinishPurchase});
   return any;
 }
 
@@ -559,7 +586,8 @@ struct Installed {
 
 class Game {
  public:
-  Game(GameState& gs, const AutoplayOptions& o, AutoplayResult& r) : gs_(gs), o_(o), r_(r), fe_(), player_(gs, o.seed) {
+  Game(GameState& gs, const AutoplayOptions& o, AutoplayResult& r) : gs_(gs), o_(o), r_(r), fe_(gs), player_(gs, o.seed) {
+    fe_.onShownText = o.onShownText;
     opponent_.afterAction = [this](int n) {
       ++r_.actions;
       check("enemy unit " + std::to_string(n));
@@ -733,6 +761,7 @@ void Game::run() {
   if (!o_.replayOut.empty()) {
     recorder_ = std::make_unique<Recorder>(
         ReplayStart{o_.record, o_.difficulty, o_.seed, game::latin1ToUtf8(game::ScenarioTitle(gs_, o_.record)), 0, {}});
+    recorder_->notePack(gs_);
     gs_.orderSink = recorder_.get();
   }
   r_.campaign = gs_.TIP_IGRE == game::Campaign;

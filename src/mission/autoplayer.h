@@ -71,6 +71,9 @@ struct AutoplayOptions {
   std::function<void(const AutoplayMission&)> onMission;
   // Called before every unit action of either side, with the turn counter.
   std::function<void(int record, int turn)> onProgress;
+  // Called with every text the rules put before the player: messages, phase
+  // banners, notices, the turn reports' and the end screen's lines.
+  std::function<void(const std::string& text)> onShownText;
 };
 
 struct AutoplayResult {

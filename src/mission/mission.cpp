@@ -194,7 +194,11 @@ Outcome loadBytes(GameState& gs, std::string_view bytes) {
 Outcome load(GameState& gs, const std::filesystem::path& file) {
   auto bytes = game::readWholeFile(file);
   if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read.", {}, 0};
-  return loadBytes(gs, *bytes);
+  const auto before = gs.paths.sharedOverlay();
+  if (const std::string problem = game::usePackOfSavedGame(gs.paths, file); !problem.empty()) return {false, problem, {}, 0};
+  Outcome out = loadBytes(gs, *bytes);
+  if (!out.ok) gs.paths.setOverlay(before);
+  return out;
 }
 
 engine::NextScreen end(GameState& gs) {

@@ -12,6 +12,8 @@
 #include "game/game_state.h"
 #include "game/text_encoding.h"
 #include "game/invariants.h"
+#include "game/pack.h"
+#include "keelhaven_version.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "mission/mission.h"
@@ -202,7 +204,7 @@ Recorder::~Recorder() {
 }
 
 namespace {
-std::string headerText(const ReplayStart& start);
+std::string headerText(const Replay& r);
 
 bool writeLine(std::FILE* f, const std::string& line) {
   // One write of the whole line, then to the system at once: a kill leaves whole lines.
@@ -221,7 +223,7 @@ bool Recorder::journal(const std::filesystem::path& file, std::string* problem) 
     if (problem) *problem = "cannot create " + file.string();
     return false;
   }
-  std::string text = headerText(replay_.start);
+  std::string text = headerText(replay_);
   for (const ReplayEntry& e : replay_.entries) text += entryJson(e).dump() + "\n";
   if (!writeLine(f, text)) {
     std::fclose(f);
@@ -265,15 +267,6 @@ void Recorder::applied(const GameState& gs, const game::Order& order) {
   e.order = order;
   e.viewX = gs.view.ViewOriginX;
   e.viewY = gs.view.ViewOriginY;
-  push(e);
-}
-
-// No turn mark here: the points are spent before FINISH tells of the purchase,
-// so the next order's mark is the first to see the same state in a replay.
-void Recorder::purchased(const GameState&, const std::vector<std::pair<int, int>>& classCounts) {
-  ReplayEntry e;
-  e.kind = ReplayEntry::Kind::Purchase;
-  e.purchase = classCounts;
   push(e);
 }
 
@@ -322,15 +315,33 @@ void Recorder::finish(const GameState& gs, bool left) {
   push(e);
 }
 
+std::string usePackOfReplay(GameState& gs, const Replay& r) {
+  if (!r.pack.empty()) return game::usePackByName(gs.paths, r.pack, r.packFingerprint, KEELHAVEN_VERSION);
+  gs.paths.setOverlay(nullptr);
+  return {};
+}
+
+void Recorder::notePack(const GameState& gs) {
+  if (const game::DataOverlay* o = gs.paths.overlay(); o && !o->packName.empty()) {
+    replay_.pack = o->packName;
+    replay_.packFingerprint = o->fingerprint;
+  }
+}
+
 Recorder* recorderOf(const GameState& gs) { return dynamic_cast<Recorder*>(gs.orderSink); }
 
 // --- The file.
 
 namespace {
-std::string headerText(const ReplayStart& start) {
+std::string headerText(const Replay& r) {
+  const ReplayStart& start = r.start;
   json header{{"format", kFormat},         {"version", kReplayVersion}, {"record", start.record},
               {"difficulty", start.difficulty}, {"seed", start.seed},       {"title", start.title},
               {"campaignPP", start.campaignPP}};
+  if (!r.pack.empty()) {
+    header["pack"] = r.pack;
+    header["packFingerprint"] = r.packFingerprint;
+  }
   if (!start.savedGame.empty()) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
@@ -346,7 +357,7 @@ std::string headerText(const ReplayStart& start) {
 }  // namespace
 
 std::string replayText(const Replay& r) {
-  std::string text = headerText(r.start);
+  std::string text = headerText(r);
   for (const ReplayEntry& e : r.entries) text += entryJson(e).dump() + "\n";
   return text;
 }
@@ -391,6 +402,10 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
         r.start.title = j.contains("title") ? j.at("title").get<std::string>() : std::string();
         if (r.start.title.size() > kMaxTitleBytes) throw std::invalid_argument("the title is longer than the format allows");
         r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
+        if (j.contains("pack")) {
+          r.pack = j.at("pack").get<std::string>();
+          r.packFingerprint = j.at("packFingerprint").get<std::string>();
+        }
         if (j.contains("savedGame")) {
           const std::string hex = j.at("savedGame").get<std::string>();
           if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
@@ -482,6 +497,11 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     out.failedRecord = record;
     out.failedTurn = gs.GVREME;
   };
+
+  if (const std::string problem = usePackOfReplay(gs, r); !problem.empty()) {
+    fail("data: " + problem);
+    return out;
+  }
 
   // The scenario must be the one the replay was made on.
   try {

@@ -24,8 +24,9 @@ struct GameState;
 namespace mission {
 
 // Version 2: the fire phase stops its move and HoldFire ends it without a
-// shot; END TURN is one order. Version 1 files still play: a fire phase the
-// file gives no Fire order for ends as HoldFire would.
+// shot; END TURN is one order; purchases are Purchase and FinishPurchase
+// orders. Version 1 files still play: a fire phase the file gives no Fire
+// order for ends as HoldFire would, and their "purchase" lines buy again.
 constexpr int kReplayVersion = 2;
 constexpr int kOldestReplayVersion = 1;
 
@@ -71,11 +72,19 @@ struct Replay {
   // The file stops without its final line (the game was killed or crashed):
   // it plays to its last order and no final state is checked.
   bool endedEarly = false;
+  // A pack mission: the pack's name and fingerprint (empty for the game's own).
+  std::string pack;
+  std::string packFingerprint;
 };
 
 // Quoted text from a replay file in a message: at most `limit` bytes, cut at
 // a character's start, with "..." when cut.
 std::string excerpt(const std::string& text, std::size_t limit = 60);
+
+// A pack mission's replay puts its pack (found by name among the installed
+// ones, with the recorded fingerprint) in front of the data folder; any other
+// takes the pack away. Empty, or why the pack is missing or changed.
+std::string usePackOfReplay(game::GameState& gs, const Replay& r);
 
 // Records into a Replay while it is the state's orderSink; the mission
 // layer tells it of each mission's end and the next mission's start. With a
@@ -84,6 +93,8 @@ std::string excerpt(const std::string& text, std::size_t limit = 60);
 class Recorder : public game::OrderSink {
  public:
   explicit Recorder(ReplayStart start) { replay_.start = std::move(start); }
+  // Notes the pack whose mission gs plays, if any; before journal().
+  void notePack(const game::GameState& gs);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
@@ -93,7 +104,6 @@ class Recorder : public game::OrderSink {
   const std::filesystem::path& journalFile() const { return journalFile_; }
   bool finished() const { return !replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final; }
   void applied(const game::GameState& gs, const game::Order& order) override;
-  void purchased(const game::GameState& gs, const std::vector<std::pair<int, int>>& classCounts) override;
   void playerTurnStarted(const game::GameState& gs) override;
   // The mission layer's steps, as they happen.
   void began();

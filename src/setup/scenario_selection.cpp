@@ -33,16 +33,7 @@ void chooseRecord(game::GameState& gs, int recordNumber, int difficulty, int cam
   game::ResetMission(gs);
   gs.DifficultyLevel = static_cast<std::uint8_t>(difficulty);
   gs.campaign.CampaignPP = static_cast<std::uint16_t>(campaignPP);
-  game::ScenarioListRow row;
-  row.Number = rec.Number;
-  row.Key = rec.Key;
-  row.Title = rec.Title.str();
-  row.PlayerNation = rec.PlayerNation;
-  row.EnemyNation = rec.EnemyNation;
-  row.MapNumber = rec.MapNumber;
-  row.PlayerPP = rec.PlayerPP;
-  row.FirstCampaignKey = rec.CampaignKeys[0];
-  selectScenarioRow(gs, row);
+  selectScenarioRow(gs, game::listRow(rec));
 }
 
 SetupReport startMission(game::GameState& gs, int recordNumber, int difficulty, int campaignPP) {

@@ -134,7 +134,7 @@ struct LayoutWorld {
     u.GRUPA = 19;
     u.SPEED = 4;
     u.RANGE = 5;
-    u.OKLOP = 21;
+    u.OKLOP = 6;
     u.PALJBA = 2;
     u.TIP = 53;
     u.POZADINA = 0;
@@ -298,7 +298,7 @@ std::string expectedFile() {
   f.u8(80, 33, 19);
   f.u8(80, 34, 4);
   f.u8(80, 35, 5);
-  f.u8(80, 36, 21);
+  f.u8(80, 36, 6);
   f.u8(80, 37, 2);
   f.u8(80, 38, 53);
   f.u16(80, 40, 0);

@@ -603,6 +603,100 @@ TEST(SavedGame, FilesThatBreakTheGamesRulesAreRefusedWithTheFirstViolation) {
   EXPECT_TRUE(decodeSavedGame(*gs, planeOnCarrier, w.hooks).ok) << "a plane on its carrier is no fault";
 }
 
+// Land and the ports' places never change in play, so the terrain a file
+// keeps under a unit or a marker must agree with the map file there. Map 7
+// has land at (15, 2) only. A ship put there over a background claiming sea
+// is refused with the checker's own words, as a ship on land is; a plane on
+// that land gets the map's land under it whatever the file says.
+TEST(SavedGame, TerrainThatDisagreesWithTheMapFileIsRefused) {
+  World w;
+  const std::string good = encodeSavedGame(*w.midMission());
+  auto put16 = [&](std::string& b, int record, int pos, int v) {
+    at(b, record, pos) = static_cast<char>(v & 0xff);
+    at(b, record, pos + 1) = static_cast<char>(v >> 8);
+  };
+  auto moveTo = [&](std::string& b, int record, int x, int y, int under) {
+    at(b, record, 2) = static_cast<char>(x);
+    at(b, record, 3) = static_cast<char>(y);
+    put16(b, record, 40, under);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+    const char* violation;  // empty: it loads
+  };
+  const std::vector<Case> cases = {
+      {"a ship on the map's land, sea in the file", [&](std::string& b) { moveTo(b, 83, 15, 2, 0); },
+       "unit 60003 (class 43) is a ship standing on land at (15, 2)"},
+      {"a plane on the map's land, sea in the file", [&](std::string& b) { moveTo(b, 82, 15, 2, 0); }, ""},
+      {"a plane on sea, land in the file", [&](std::string& b) { moveTo(b, 82, 16, 3, 37000); },
+       "under unit 60002 at 16, 3 the file keeps land (tile 370) where the map has sea"},
+      {"a ship on sea, a port in the file", [&](std::string& b) { put16(b, 83, 40, 3900); },
+       "under unit 60003 at 12, 14 the file keeps a port where the map has sea"},
+      {"a marker on the map's land", [&](std::string& b) { at(b, 52, 2) = 15; at(b, 52, 3) = 2; },
+       "at the last-seen marker on 15, 2 the file keeps sea where the map has land (tile 555)"},
+  };
+  for (const Case& c : cases) {
+    std::string changed = good;
+    c.damage(changed);
+    auto gs = w.fresh();
+    const SaveLoadResult r = decodeSavedGame(*gs, changed, w.hooks);
+    if (*c.violation == 0) {
+      ASSERT_TRUE(r.ok) << c.what << ": " << r.message;
+      EXPECT_EQ(gs->unit(60002).POZADINA, 55500) << c.what;
+      EXPECT_TRUE(problemsBesidesHullHalves(*gs).empty()) << c.what;
+    } else {
+      EXPECT_FALSE(r.ok) << c.what;
+      EXPECT_EQ(r.message, std::string("This saved game is damaged and cannot be loaded: ") + c.violation + ".") << c.what;
+    }
+  }
+}
+
+// Every unit field the rules keep within bounds is checked on load: a hull
+// row of 160 (one flipped byte of a sound file) would overflow the two-digit
+// hull-half entries once the ship turns diagonally. Record 83 holds the
+// destroyer 60003 (class 43), record 82 the plane 60002.
+TEST(SavedGame, UnitFieldsBeyondTheRulesBoundsAreRefused) {
+  World w;
+  const std::string good = encodeSavedGame(*w.midMission());
+  const int armour = ClassOf(43).Armor, fire = ClassOf(43).Fire;
+  struct Case {
+    int record, pos, value;
+    std::string violation;
+  };
+  const std::vector<Case> cases = {
+      {83, 5, 160, "unit 60003 has hull row 160, beyond the 4 rows 0..3"},
+      {82, 5, 2, "unit 60002 has hull row 2, beyond 1 for a plane"},
+      {83, 38, 44, "unit 60003 has class 44, which the game does not know"},
+      {83, 34, 11, "unit 60003 has speed 11, more than 10"},
+      {83, 35, 6, "unit 60003 has radar pattern 6, none of 0..5"},
+      {83, 36, armour + 1, "unit 60003 has armour " + std::to_string(armour + 1) + ", more than its class's " + std::to_string(armour)},
+      {83, 37, fire + 1, "unit 60003 has " + std::to_string(fire + 1) + " shots, more than its class's " + std::to_string(fire)},
+      {83, 22, 3, "unit 60003 has opponent state 3, which is none of the game's"},
+      {83, 30, 27, "unit 60003 is in zone 27, beyond 26"},
+      {83, 32, 4, "unit 60003 patrols lane 4, none of 1..3"},
+      {83, 33, 21, "unit 60003 is in group 21, beyond 20"},
+      {83, 47, 2, "unit 60003 has a flag that is neither 0 nor 1"},
+  };
+  for (const Case& c : cases) {
+    std::string bad = good;
+    at(bad, c.record, c.pos) = static_cast<char>(c.value);
+    auto gs = w.fresh();
+    const SaveLoadResult r = decodeSavedGame(*gs, bad, w.hooks);
+    EXPECT_FALSE(r.ok) << c.violation;
+    EXPECT_EQ(r.message, "This saved game is damaged and cannot be loaded: " + c.violation + ".");
+  }
+  // The bounds themselves load.
+  for (const Case& c : {Case{83, 5, 3, ""}, Case{82, 5, 1, ""}, Case{83, 36, armour, ""}, Case{83, 22, Hold, ""},
+                        Case{83, 30, 26, ""}}) {
+    std::string edge = good;
+    at(edge, c.record, c.pos) = static_cast<char>(c.value);
+    auto gs = w.fresh();
+    const SaveLoadResult r = decodeSavedGame(*gs, edge, w.hooks);
+    EXPECT_TRUE(r.ok) << c.record << " " << c.pos << ": " << r.message;
+  }
+}
+
 TEST(SavedGame, EveryFlippedBitIsRefusedCleanlyOrLoadsWithinTheTables) {
   World w;
   const std::string good = encodeSavedGame(*w.midMission());

@@ -18,6 +18,7 @@
 #include "game/state_digest.h"
 #include "game/unit_class.h"
 #include "engine/orders.h"
+#include "engine/purchase.h"
 #include "game/text_encoding.h"
 #include "mission/autoplayer.h"
 
@@ -174,6 +175,59 @@ TEST(Replay, AVersionOneFileStillPlays) {
   const mission::AutoplayResult again = replay(*old);
   ASSERT_TRUE(again.ok) << again.failure;
   EXPECT_EQ(again.digest, game::StateDigest(*gs));
+}
+
+// Purchases are orders like the rest; a version 1 file's "purchase" line,
+// the classes and counts bought at FINISH, still buys the same units.
+TEST(Replay, PurchasesAreOrdersAndVersionOnePurchaseLinesStillBuy) {
+  Recorded r;
+  bool found = false;
+  for (int rec = 1; rec <= 4 && !found; ++rec)
+    for (int seed = 1; seed <= 6 && !found; ++seed) {
+      r = record(rec, 2, static_cast<std::uint64_t>(seed));
+      found = r.text.find("\"order\":\"finish purchase\"") != std::string::npos;
+    }
+  ASSERT_TRUE(found) << "no fixture game bought units";
+  EXPECT_NE(r.text.find("\"order\":\"purchase\""), std::string::npos);
+  // The same game as version 1 wrote it: each run of Purchase orders and its
+  // FINISH as one line of classes and counts.
+  mission::Replay old = r.replay;
+  std::vector<mission::ReplayEntry> entries;
+  std::vector<std::pair<int, int>> bought;
+  for (const mission::ReplayEntry& e : old.entries) {
+    if (e.kind == mission::ReplayEntry::Kind::Order && e.order.kind == game::OrderKind::Purchase) {
+      ASSERT_EQ(e.order.x, 1);
+      if (!bought.empty() && bought.back().first == e.order.unit) ++bought.back().second;
+      else bought.emplace_back(e.order.unit, 1);
+      continue;
+    }
+    if (e.kind == mission::ReplayEntry::Kind::Order && e.order.kind == game::OrderKind::FinishPurchase) {
+      // The list goes row by row; the scripted player buys in rounds, so sum per class in row order.
+      std::vector<std::pair<int, int>> rows;
+      for (int row = 1; row <= engine::kPurchaseRows; ++row) {
+        int n = 0;
+        for (const auto& [cls, k] : bought)
+          if (cls == engine::RowClass(row)) n += k;
+        if (n > 0) rows.emplace_back(engine::RowClass(row), n);
+      }
+      mission::ReplayEntry p;
+      p.kind = mission::ReplayEntry::Kind::Purchase;
+      p.purchase = rows;
+      entries.push_back(p);
+      bought.clear();
+      continue;
+    }
+    entries.push_back(e);
+  }
+  old.entries = entries;
+  std::string text = mission::replayText(old);
+  text.replace(text.find("\"version\":2"), 11, "\"version\":1");
+  std::string problem;
+  const auto parsed = mission::parseReplay(text, &problem);
+  ASSERT_TRUE(parsed) << problem;
+  const mission::AutoplayResult again = replay(*parsed);
+  ASSERT_TRUE(again.ok) << again.failure;
+  EXPECT_EQ(again.digest, r.played.digest);
 }
 
 // Every kind of order the recorder can write reads back as itself.

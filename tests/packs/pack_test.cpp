@@ -47,8 +47,8 @@ struct ToolRun {
   std::string out;
 };
 
-ToolRun runTool(const std::string& args) {
-  std::string cmd = std::string(KEELHAVEN_TOOL) + " " + args + " 2>&1";
+ToolRun runTool(const std::string& args, const std::string& env = "") {
+  std::string cmd = env + std::string(KEELHAVEN_TOOL) + " " + args + " 2>&1";
   ToolRun r{0, {}};
   FILE* pipe = popen(cmd.c_str(), "r");
   char buf[4096];
@@ -285,6 +285,75 @@ TEST_F(PackFolder, PackCommandZipsOnlyACleanPack) {
   r = runTool("pack --data '" + data + "' --out '" + (dir_ / "bad.zip").string() + "' '" + pack_.string() + "'");
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_FALSE(fs::exists(dir_ / "bad.zip"));
+}
+
+
+// A pack mission's saved game, replay and hall-of-fame entry name the pack;
+// a missing or changed pack refuses them. The pack is installed in the user
+// folder ($XDG_DATA_HOME/keelhaven/packs) beside a scratch data folder.
+class InstalledPack : public PackFolder {
+ protected:
+  void SetUp() override {
+    PackFolder::SetUp();
+    fs::create_directories(dir_ / "xdg" / "keelhaven" / "packs");
+    installed_ = dir_ / "xdg" / "keelhaven" / "packs" / "travel";
+    fs::rename(pack_, installed_);
+    replaceIn(installed_ / "pack.json", "\"example\"", "\"travel\"");
+    fs::create_directories(dir_ / "data");
+    fs::copy(fs::path(KEELHAVEN_DATA_DIR) / "BAZE", dir_ / "data" / "BAZE", fs::copy_options::recursive);
+  }
+  ToolRun tool(const std::string& command, const std::string& args) {
+    return runTool(command + " --data '" + (dir_ / "data").string() + "' " + args,
+                   "XDG_DATA_HOME='" + (dir_ / "xdg").string() + "' ");
+  }
+  std::string packOption() const { return "--pack '" + installed_.string() + "' "; }
+  fs::path installed_;
+};
+
+TEST_F(InstalledPack, SavedGameNamesItsPackInANoteAndNeedsItUnchanged) {
+  const fs::path save = dir_ / "a.sav";
+  ASSERT_EQ(tool("save", packOption() + "--record 1 --seed 3 --turns 2 --out '" + save.string() + "'").status, 0);
+  const std::string note = readText(save.string() + ".pack");
+  EXPECT_NE(note.find("\"pack\":\"travel\""), std::string::npos) << note;
+  EXPECT_EQ(tool("save-info", "'" + save.string() + "'").status, 0) << "the pack is found by its name";
+
+  writeText(installed_ / "TAKT.TXT", readText(installed_ / "TAKT.TXT") + " ");
+  ToolRun r = tool("save-info", "'" + save.string() + "'");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.out.find("The mission pack \"travel\" has changed since this game was played"), std::string::npos) << r.out;
+
+  fs::remove_all(installed_);
+  r = tool("save-info", "'" + save.string() + "'");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.out.find("The mission pack \"travel\" is not installed"), std::string::npos) << r.out;
+}
+
+TEST_F(InstalledPack, ShippedMissionSavesKeepTheirBytesAndLeaveNoNote) {
+  const fs::path save = dir_ / "a.sav", plain = dir_ / "b.sav";
+  ASSERT_EQ(tool("save", packOption() + "--record 1 --seed 3 --turns 1 --out '" + save.string() + "'").status, 0);
+  // The same name saved with a shipped mission: the old note goes.
+  ASSERT_EQ(tool("save", "--record 1 --seed 3 --turns 1 --out '" + save.string() + "'").status, 0);
+  EXPECT_FALSE(fs::exists(save.string() + ".pack"));
+  ASSERT_EQ(tool("save", "--record 1 --seed 3 --turns 1 --out '" + plain.string() + "'").status, 0);
+  EXPECT_EQ(readText(save), readText(plain));
+}
+
+TEST_F(InstalledPack, ReplayAndHallOfFameNameThePack) {
+  const fs::path replay = dir_ / "r.txt";
+  ToolRun r = tool("autoplay", packOption() + "--record 1 --seed 3 --quiet --hall-of-fame ANNA --replay-out '" +
+                                   replay.string() + "'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string text = readText(replay);
+  EXPECT_NE(text.substr(0, text.find('\n')).find("\"pack\":\"travel\""), std::string::npos) << text.substr(0, 300);
+  r = tool("replay", "--quiet '" + replay.string() + "'");
+  EXPECT_EQ(r.status, 0) << r.out;
+  r = tool("scores", "--table 2");
+  EXPECT_NE(r.out.find("\"title\":\"travel:KEEL SOUND PATROL\""), std::string::npos) << r.out;
+
+  writeText(installed_ / "F901_OST.TXT", readText(installed_ / "F901_OST.TXT") + "\n");
+  r = tool("replay", "--quiet '" + replay.string() + "'");
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_NE(r.out.find("has changed since this game was played"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -57,9 +57,7 @@ int runAutoplay(const tool::Args& args) {
     return tool::kExitUsage;
   }
   auto state = tool::openState(args);
-  const auto seed = args.value("--seed")
-                        ? static_cast<std::uint64_t>(args.number("--seed", 0))
-                        : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const auto seed = tool::seedOption(args);
   runSeed = seed;
   const bool quiet = args.flag("--quiet");
 

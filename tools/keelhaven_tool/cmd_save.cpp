@@ -1,7 +1,6 @@
 // keelhaven-tool save: sets a mission up, plays turns in which every player
 // unit stands, and saves the game as the turn report's SAVE GAME button does
 // at the start of the next turn.
-#include <chrono>
 #include <iostream>
 
 #include "common.h"
@@ -26,9 +25,7 @@ int runSave(const tool::Args& args) {
     return tool::kExitUsage;
   }
   auto gs = tool::openState(args);
-  const auto seed = args.value("--seed")
-                        ? static_cast<std::uint64_t>(args.number("--seed", 0))
-                        : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const auto seed = tool::seedOption(args);
   const mission::Outcome started =
       mission::newMission(*gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, 0});
   if (!started.ok) {

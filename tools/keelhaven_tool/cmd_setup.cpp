@@ -1,6 +1,5 @@
 // keelhaven-tool setup: sets a scenario's mission up with a seed and prints
 // the state it leaves; fails when the invariant checker finds a fault.
-#include <chrono>
 #include <iostream>
 
 #include "common.h"
@@ -37,9 +36,7 @@ int runSetup(const tool::Args& args) {
     return tool::kExitUsage;
   }
   auto gs = tool::openState(args);
-  const auto seed = args.value("--seed")
-                        ? static_cast<std::uint64_t>(args.number("--seed", 0))
-                        : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const auto seed = tool::seedOption(args);
   const mission::Outcome started = mission::newMission(
       *gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, static_cast<int>(campaignPP)});
   if (!started.ok) {

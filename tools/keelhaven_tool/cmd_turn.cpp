@@ -2,7 +2,6 @@
 // every player unit stands while the computer opponent moves, printing where
 // the computer's units are and what the player lost; the invariant checker
 // runs after every unit action of either side.
-#include <chrono>
 #include <iostream>
 
 #include "ai/enemy_phase.h"
@@ -78,9 +77,7 @@ int runTurn(const tool::Args& args) {
   }
   auto state = tool::openState(args);
   game::GameState& gs = *state;
-  const auto seed = args.value("--seed")
-                        ? static_cast<std::uint64_t>(args.number("--seed", 0))
-                        : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const auto seed = tool::seedOption(args);
   const mission::Outcome started =
       mission::newMission(gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, 0});
   if (!started.ok) {

@@ -1,5 +1,6 @@
 #include "common.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 
@@ -10,6 +11,11 @@
 namespace tool {
 
 void ToolFrontend::showMessageBox(const std::string& text) { std::cerr << text << "\n"; }
+
+std::uint64_t seedOption(const Args& args) {
+  if (args.value("--seed")) return static_cast<std::uint64_t>(args.number("--seed", 0));
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 ToolFrontend& toolFrontend() {
   static ToolFrontend f;

@@ -20,6 +20,7 @@
 #include "mission/replay.h"
 #include "ui/app/app_info.h"
 #include "ui/app/fonts.h"
+#include "ui/app/language.h"
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
 #include "ui/app/picture_strips.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
 
   auto gs = std::make_unique<game::GameState>();
   game::setUpDataPaths(gs->paths, opt.dataDir);
+  ui::setLanguage(ui::resolvedLanguage(settings.language), gs->paths.root());
+  ui::languageHook() = [root = gs->paths.root()](const QString& code) { ui::setLanguage(code, root); };
   if (!std::filesystem::is_directory(gs->paths.root())) {
     ui::reportStartupError(QString("The data folder %1 is missing.").arg(QString::fromStdString(gs->paths.root().string())));
     return 1;
@@ -258,5 +261,6 @@ int main(int argc, char** argv) {
   if (gs->GVREME > 0) ui::saveRecording(*gs, true);
   ui::fullScreenHook() = nullptr;
   ui::scalingHook() = nullptr;
+  ui::languageHook() = nullptr;
   return rc;
 }

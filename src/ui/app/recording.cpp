@@ -39,6 +39,7 @@ void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& 
       mission::ReplayStart{record, gs.DifficultyLevel, seed, game::latin1ToUtf8(title), campaign ? gs.campaign.CampaignPP : 0,
                            savedGame});
   const std::string when = QDateTime::currentDateTime().toString("yyyy-MM-dd HH-mm-ss").toStdString();
+  r.recorder->notePack(gs);
   r.file = mission::replayFolder() / mission::replayFileName(title, when);
   std::string problem;
   if (r.recorder->journal(r.file, &problem)) mission::pruneReplays(r.file.parent_path());

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "ui/app/language.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 
@@ -20,6 +21,7 @@ AppSettings loadSettings() {
   if (ok && v >= 0 && v <= 100) a.volume = v;
   a.enhanced = s.value("game/look").toString() == "enhanced";
   a.autosave = s.value("game/autosave", a.autosave).toBool();
+  a.language = s.value("game/language", a.language).toString();
   return a;
 }
 
@@ -32,6 +34,8 @@ void saveSettings(const AppSettings& a) {
   s.setValue("sound/volume", a.volume);
   s.setValue("game/look", a.enhanced ? "enhanced" : "classic");
   s.setValue("game/autosave", a.autosave);
+  if (a.language.isEmpty()) s.remove("game/language");
+  else s.setValue("game/language", a.language);
 }
 
 namespace {
@@ -72,11 +76,17 @@ AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before
   take(out.volume, before.volume, after.volume);
   take(out.enhanced, before.enhanced, after.enhanced);
   take(out.autosave, before.autosave, after.autosave);
+  take(out.language, before.language, after.language);
   return out;
 }
 
 std::function<void(bool)>& scalingHook() {
   static std::function<void(bool)> hook;
+  return hook;
+}
+
+std::function<void(const QString&)>& languageHook() {
+  static std::function<void(const QString&)> hook;
   return hook;
 }
 
@@ -88,11 +98,13 @@ std::function<void(bool)>& fullScreenHook() {
 void applySettings(const AppSettings& s) {
   const bool modeChanged = currentSettings().fullscreen != s.fullscreen;
   const bool scalingChanged = currentSettings().pixelExact != s.pixelExact;
+  const bool languageChanged = currentSettings().language != s.language;
   currentSettings() = s;
   soundPlayer().setEnabled(s.sound);
   soundPlayer().setVolume(s.volume);
   setWaitSpeed(s.speed);
   setEnhanced(s.enhanced);
+  if (languageChanged && languageHook()) languageHook()(resolvedLanguage(s.language));
   if (modeChanged && fullScreenHook()) fullScreenHook()(s.fullscreen);
   if (scalingChanged && scalingHook()) scalingHook()(s.pixelExact);
 }

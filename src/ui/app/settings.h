@@ -3,6 +3,7 @@
 // ENHANCED and the autosave. The command line's one-off options change
 // only the values in force for the run, never the file.
 #pragma once
+#include <QString>
 #include <functional>
 
 namespace ui {
@@ -18,6 +19,8 @@ struct AppSettings {
   // texts, lines and drawing order.
   bool enhanced = false;
   bool autosave = true;
+  // "en", "de" or "fr"; empty follows the desktop's language.
+  QString language;
   bool operator==(const AppSettings&) const = default;
 };
 
@@ -62,5 +65,7 @@ AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before
 void applySettings(const AppSettings& s);
 std::function<void(bool fullscreen)>& fullScreenHook();
 std::function<void(bool pixelExact)>& scalingHook();
+// Puts the language in force (its code); set by the program, which knows the data folder.
+std::function<void(const QString& code)>& languageHook();
 
 }  // namespace ui

@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/auxiliary/end_of_mission.h"
 
 #include <QLabel>
@@ -116,23 +117,23 @@ void EndOfMissionScreen::open() {
   rank->hide();
   mis->hide();
   cam->hide();
-  QString result = QString::fromStdString(contents_.resultText);
+  QString result = rulesText(contents_.resultText);
   // ENHANCED says when: "MINOR VICTORY IN TURN 18".
   if (enhanced() && contents_.showResult && !result.isEmpty() && gs_.GVREME > 0)
-    result += QString(" IN TURN %1").arg(gs_.GVREME);
+    result = tr("%1 IN TURN %2").arg(result).arg(gs_.GVREME);
   text->setText(result);
   text->setVisible(true);
   const QColor c = toQColor(contents_.scoreColour);
   if (contents_.showResult) {
-    rank->setText(QString::fromStdString(contents_.rankLine));
+    rank->setText(rulesText(contents_.rankLine));
     rank->show();
   }
   if (contents_.showMissionScore) {
-    mis->setText(QString::fromStdString(contents_.missionScoreLine));
+    mis->setText(rulesText(contents_.missionScoreLine));
     mis->show();
   }
   if (contents_.showCampaignScore) {
-    cam->setText(QString::fromStdString(contents_.campaignScoreLine));
+    cam->setText(rulesText(contents_.campaignScoreLine));
     cam->show();
   }
   for (QLabel* l : {rank, mis, cam, text}) {

@@ -12,6 +12,7 @@
 #include "game/data_paths.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/sound_player.h"
+#include "ui/auxiliary/help_window.h"
 
 namespace ui {
 
@@ -189,12 +190,7 @@ std::function<bool(const QString&)>& desktopOpener() {
   return opener;
 }
 
-void openHelpPage(QWidget* parent, const QString& path) {
-  if (desktopOpener()(path)) return;
-  flowMessage(parent, QString("The help page could not be opened: no program to show it was found.\n\n"
-                              "Open this file in a web browser:\n%1")
-                          .arg(QDir::toNativeSeparators(path)));
-}
+void openHelpPage(QWidget* parent, const QString& path) { HelpWindow::open(parent, path); }
 
 std::function<bool(const QString&)>& questionHook() {
   static std::function<bool(const QString&)> hook;

@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/forces/purchase_screen.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "engine/orders.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
@@ -153,13 +155,13 @@ void PurchaseScreen::showEvent(QShowEvent* e) {
 
 void PurchaseScreen::open(bool fromBriefing) {
   fromBriefing_ = fromBriefing;
-  order_.clear();
+  gs_.purchase.clear();
   background_ = pictureOr(gs_, "\\BMP\\MENI\\KRATKITIRP.BMP", 1, 1, kSilver);
   const int nation = gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4 ? gs_.PlayerNation : 1;
   IMzastava_->setPixmap(QPixmap::fromImage(strips_.Strip(StripId::Flags, nation - 1)));
   const game::RestrictionLines lines = game::briefingRestriction(gs_.scenario.Restriction, gs_.scenario.Title.str());
-  lbREST1_->setText(QString::fromStdString(lines.heading));
-  lbREST2_->setText(QString::fromStdString(lines.consequence));
+  lbREST1_->setText(rulesText(lines.heading));
+  lbREST2_->setText(rulesText(lines.consequence));
   lbREST1_->adjustSize();
   lbREST2_->adjustSize();
   BTfinish_->setText("FINISH");
@@ -175,20 +177,25 @@ void PurchaseScreen::selectRow(int row) {
   pbISPIS_->update();
 }
 
+const engine::PurchaseOrder& PurchaseScreen::order() const { return gs_.purchase; }
+
 engine::PurchaseNotices PurchaseScreen::notices() {
   engine::PurchaseNotices n;
   n.report = [this](int code) {
     if (showReport) showReport(code);
   };
   n.messageBox = [this](const std::string& text) {
-    if (showMessage) showMessage(QString::fromStdString(text));
+    if (showMessage) showMessage(rulesText(text));
   };
   return n;
 }
 
 void PurchaseScreen::purchase(bool buy) {
   soundPlayer().play(254);
-  engine::Purchase(gs_, order_, engine::RowClass(row_), buy, notices());
+  // PURCHASE and REMOVE are orders; a refused one tells the player why.
+  const int cls = engine::RowClass(row_);
+  if (!engine::apply(gs_, {.kind = engine::OrderKind::Purchase, .unit = cls, .x = buy ? 1 : 0}))
+    engine::TellPurchaseRefusal(engine::PurchaseCheck(gs_, gs_.purchase, cls, buy), gs_, notices(), cls);
   refresh();
 }
 
@@ -199,13 +206,16 @@ void PurchaseScreen::BTfinishClick() {
   soundPlayer().play(253);
   BTfinish_->setText("GENERATING NAMES...");
   BTfinish_->repaint();
-  const engine::FinishResult r = engine::Finish(gs_, order_, [this] {
+  int planeRows = 0;
+  for (int row = 1; row <= engine::kPurchaseRows; ++row)
+    if (gs_.purchase.count[static_cast<std::size_t>(row)] > 0 && game::isPlane(engine::RowClass(row))) ++planeRows;
+  engine::apply(gs_, {.kind = engine::OrderKind::FinishPurchase});
+  for (int k = 0; k < planeRows; ++k)
     if (startAirDeployment) startAirDeployment();
-  });
-  order_.clear();
+  const bool anyUnit = engine::AnyUnitToPlay(gs_);
   BTfinish_->setText("FINISH");
   refresh();
-  if (!r.anyUnit) {
+  if (!anyUnit) {
     if (showMessage) showMessage(engine::kMustBuyMessage);
     return;
   }
@@ -260,7 +270,7 @@ void PurchaseScreen::paintCell(QPainter& p, const QRect& r, int row, int col) co
       p.drawText(r, Qt::AlignCenter, QString::number(c.Price));
       return;
     default: {
-      const int cell = order_.pictures[static_cast<std::size_t>(row)][static_cast<std::size_t>(col - 7)];
+      const int cell = gs_.purchase.pictures[static_cast<std::size_t>(row)][static_cast<std::size_t>(col - 7)];
       if (cell >= 0) p.drawImage(r.x(), r.y(), strips_.Strip(StripId::Units, cell));
       return;
     }

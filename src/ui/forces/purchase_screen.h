@@ -40,7 +40,7 @@ class PurchaseScreen : public QWidget {
   void btVRATIClick();
   void BTfinishClick();
 
-  const engine::PurchaseOrder& order() const { return order_; }
+  const engine::PurchaseOrder& order() const;
   QString pointsText() const;
   QString restrictionLine(int n) const;
   QString finishCaption() const;
@@ -61,7 +61,6 @@ class PurchaseScreen : public QWidget {
 
   game::GameState& gs_;
   const PictureStrips& strips_;
-  engine::PurchaseOrder order_;
   int row_ = 1;
   bool fromBriefing_ = false;
   QImage background_;

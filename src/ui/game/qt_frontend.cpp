@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "game/game_state.h"
+#include "ui/app/language.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
@@ -20,7 +21,7 @@ void QtFrontend::showMessageBox(const std::string& text) {
   if (quitting()) return;
   if (TurnReport::autoClose()) return;  // screen tests answer every box at once
   discardQueuedInput();
-  QMessageBox::information(&w_, "Keelhaven", QString::fromStdString(text));
+  QMessageBox::information(&w_, "Keelhaven", rulesText(text));
 }
 
 bool QtFrontend::enhanced() const { return ui::enhanced(); }
@@ -84,10 +85,10 @@ void QtFrontend::setEnemyPhaseRunning(bool on) { w_.setEnemyPhaseRunning(on); }
 void QtFrontend::setProductionPointsText(const std::string& text) {
   w_.setProductionPointsText(QString::fromStdString(text));
 }
-void QtFrontend::insertMessage(const std::string& line) { w_.insertMessage(QString::fromStdString(line)); }
+void QtFrontend::insertMessage(const std::string& line) { w_.insertMessage(rulesText(line)); }
 void QtFrontend::clearMessages() { w_.clearMessages(); }
 void QtFrontend::showPhaseBanner(const std::string& text, game::Colour bg, game::Colour fg) {
-  w_.showBanner(QString::fromStdString(text), toQColor(bg), toQColor(fg));
+  w_.showBanner(rulesText(text), toQColor(bg), toQColor(fg));
 }
 void QtFrontend::hidePhaseBanner() { w_.hideBanner(); }
 void QtFrontend::repaintPhaseBanner() { w_.repaintBanner(); }

@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/game/turn_report.h"
 
 #include <QDesktopServices>
@@ -111,8 +112,8 @@ void TurnReport::paintEvent(QPaintEvent*) {
     if (l.text.empty()) continue;
     p.setFont(gameFont("Arial", i == 0 ? 14 : 11, i == 0 || l.bold));
     p.setPen(toQColor(l.colour));
-    p.drawText(lineRect(i, QString::fromStdString(l.text), p.fontMetrics()), Qt::AlignHCenter | Qt::AlignVCenter,
-               QString::fromStdString(l.text));
+    const QString text = rulesText(l.text);
+    p.drawText(lineRect(i, text, p.fontMetrics()), Qt::AlignHCenter | Qt::AlignVCenter, text);
   }
   // How far the mission is: in the empty second line, or under the turn when
   // the time left fills it.
@@ -127,7 +128,7 @@ void TurnReport::paintEvent(QPaintEvent*) {
 
 QString TurnReport::progressLine() const {
   if (lastCode_ != engine::kReportTurnStart || !enhanced()) return {};
-  return QString::fromStdString(engine::objectiveProgress(gs_));
+  return rulesText(engine::objectiveProgress(gs_));
 }
 
 void TurnReport::mousePressEvent(QMouseEvent* e) {

@@ -40,6 +40,10 @@ WindowReplay::~WindowReplay() {
 }
 
 bool WindowReplay::start(QString* problem) {
+  if (const std::string missing = mission::usePackOfReplay(gs_, replay_); !missing.empty()) {
+    if (problem) *problem = QString::fromStdString(missing);
+    return false;
+  }
   playback_.emplace();
   const mission::Outcome started = mission::startReplayed(gs_, replay_.start);
   if (!replay_.start.savedGame.empty()) window_.setFirstRepaint(true);

@@ -17,6 +17,7 @@
 #include "ui/app/logging.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/recording.h"
+#include "ui/app/language.h"
 #include "ui/app/screen_flow.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/game_window.h"
@@ -230,7 +231,7 @@ void F08_UVOD::activate() {
   if (auto* game = qobject_cast<GameWindow*>(screenFlow().screen("game"))) game->setHQEnabled(true);
   const std::string camp = campaignNameLine(gs_);
   label("LbIMEkamp")->setVisible(gs_.TIP_IGRE != game::SingleMission);
-  setLabelText(label("LbIMEkamp"), QString::fromStdString(camp));
+  setLabelText(label("LbIMEkamp"), rulesText(camp));
   const bool canPurchase = screenFlow().screen("purchase") != nullptr;
   const bool canTutor = screenFlow().screen("tutorial") != nullptr;
   sbtTUTOR_->setEnabled(canTutor);
@@ -278,7 +279,7 @@ void F08_UVOD::activate() {
 
 void F08_UVOD::fillTexts() {
   const BriefingTexts t = briefingTexts(gs_);
-  auto set = [this](const char* name, const std::string& s) { setLabelText(label(name), QString::fromStdString(s)); };
+  auto set = [this](const char* name, const std::string& s) { setLabelText(label(name), rulesText(s)); };
   set("LbIMEsc", t.title);
   set("LBtextOBJ1", t.objective1Caption);
   set("LBtextOBJ2", t.objective2Caption);

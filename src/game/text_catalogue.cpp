@@ -1,0 +1,187 @@
+#include "game/text_catalogue.h"
+
+#include <regex>
+
+namespace game {
+namespace {
+
+// Marks a catalogue text so that lupdate takes it into the translation sources.
+#define RULES_TEXT(s) s
+
+const char* const kTexts[] = {
+    // Phase banners.
+    RULES_TEXT("END OF PLAYER PHASE"),
+    RULES_TEXT("CLEARING RADAR RANGES"),
+    RULES_TEXT("START OF ENEMY PHASE"),
+    RULES_TEXT("ENEMY PHASE"),
+    RULES_TEXT("END OF ENEMY PHASE"),
+    // The message list (a unit line is the class code and the unit's name).
+    RULES_TEXT("New contact: %1"),
+    RULES_TEXT("%1     sank at %2-%3"),
+    RULES_TEXT("%1     destroyed at %2-%3"),
+    RULES_TEXT("          -under torpedo attack"),
+    RULES_TEXT("          -under artillery attack"),
+    RULES_TEXT("          -under air attack"),
+    RULES_TEXT("          -under port artillery attack"),
+    RULES_TEXT("          -underattack"),
+    RULES_TEXT("           repaired for %1 armor"),
+    RULES_TEXT("--------------------------End of %1. turn"),
+    // Notices.
+    RULES_TEXT("FATAL ERROR LOADING FILE"),
+    RULES_TEXT("You have already placed air unit here."),
+    RULES_TEXT("YOU CANT HAVE MORE UNITS OF THIS TYPE."),
+    RULES_TEXT("YOUR FLEET IS COMPLETE. THERE IS NO PLACE FOR MORE UNITS."),
+    RULES_TEXT("YOU MUST BUY SOMETHING."),
+    // The turn report.
+    RULES_TEXT("TURN %1"),
+    RULES_TEXT("%1. TURN"),
+    RULES_TEXT("%1 TURNS"),
+    RULES_TEXT("LAST TURN"),
+    RULES_TEXT("Time left: %1"),
+    RULES_TEXT("Major victory: %1 friendly Major Ports"),
+    RULES_TEXT("Victory: %1 friendly Major Ports"),
+    RULES_TEXT("Minor victory: %1 friendly Major Ports"),
+    RULES_TEXT("Major victory: %1 escorted ships"),
+    RULES_TEXT("Victory: %1 escorted ships"),
+    RULES_TEXT("Minor victory: %1 escorted ships"),
+    RULES_TEXT("MAJOR VICTORY: %1"),
+    RULES_TEXT("VICTORY: %1"),
+    RULES_TEXT("MINOR VICTORY: %1"),
+    RULES_TEXT("INFORMATION"),
+    RULES_TEXT("WARNING"),
+    RULES_TEXT("Air Force deployment is complete."),
+    RULES_TEXT("Continue the mission"),
+    RULES_TEXT("Deploy Air Force units:"),
+    RULES_TEXT("1. Left click to select plane"),
+    RULES_TEXT("2. Left click to deploy on map"),
+    RULES_TEXT("Check for new updates and missions"),
+    RULES_TEXT("Air unit must be placed on"),
+    RULES_TEXT("clear land in radius of 3 squares"),
+    RULES_TEXT("around friendly controlled port"),
+    RULES_TEXT("YOUR NEXT MISSION:"),
+    RULES_TEXT("OUT OF RESOURCES"),
+    RULES_TEXT("Major Port %1"),
+    RULES_TEXT("Port %1"),
+    RULES_TEXT("You have liberated"),
+    RULES_TEXT("Enemy has conquered"),
+    RULES_TEXT("There is not any free land area"),
+    RULES_TEXT("near your ports to deploy planes."),
+    RULES_TEXT("Planes can be placed 3 fields around port"),
+    RULES_TEXT("Factories under heavy attack"),
+    RULES_TEXT("You cant purchase any ship/plane in this mission."),
+    RULES_TEXT("Storm ocean"),
+    RULES_TEXT("You cant have subs in this mission."),
+    RULES_TEXT("Bad airfields on islands."),
+    RULES_TEXT("You cant have planes in this mission."),
+    RULES_TEXT("Bad weather."),
+    RULES_TEXT("You cant have planes or carriers"),
+    RULES_TEXT("in this mission"),
+    RULES_TEXT("You dont control any port"),
+    RULES_TEXT("to deploy planes around"),
+    // The objective's progress.
+    RULES_TEXT("%1: %2 OF %3"),
+    RULES_TEXT("ENEMY MAJOR PORTS TAKEN"),
+    RULES_TEXT("MAJOR PORTS HELD"),
+    RULES_TEXT("ENEMY %1 SUNK"),
+    RULES_TEXT("ESCORTED SHIPS ARRIVED"),
+    RULES_TEXT("ENEMY UNITS LEFT: %1"),
+    // Results and the end of a mission.
+    RULES_TEXT("DEFEAT"),
+    RULES_TEXT("MINOR VICTORY"),
+    RULES_TEXT("VICTORY"),
+    RULES_TEXT("MAJOR VICTORY"),
+    RULES_TEXT("MISSION ABORTED"),
+    RULES_TEXT("RANK: %1"),
+    RULES_TEXT("SCORE: %1"),
+    RULES_TEXT("FINAL RANK: %1"),
+    RULES_TEXT("MISSION SCORE: %1"),
+    RULES_TEXT("CURRENT CAMPAIGN SCORE: %1"),
+    // The briefing: objectives, their measures and the restrictions.
+    RULES_TEXT("Conquer all enemy major ports"),
+    RULES_TEXT("Defend your major ports for %1 turns"),
+    RULES_TEXT("Eliminate %1 enemy %2"),
+    RULES_TEXT("Escort your %1 %2 to the Port %3 in %4 turns"),
+    RULES_TEXT("Destroy all enemy units."),
+    RULES_TEXT("Destroy as many as possible enemy transporters in %1 turns"),
+    RULES_TEXT("%1 FRIENDLY PORTS"),
+    RULES_TEXT("%1 ESCORTED SHIPS"),
+    RULES_TEXT("None"),
+    RULES_TEXT("Our factories are under attack:"),
+    RULES_TEXT("Storm ocean:"),
+    RULES_TEXT("No airfields on islands:"),
+    RULES_TEXT("Bad weather:"),
+    RULES_TEXT("No purchases in this mission."),
+    RULES_TEXT("Submarines can not operate."),
+    RULES_TEXT("Planes can not operate."),
+    RULES_TEXT("Carriers and planes can not operate"),
+    RULES_TEXT("MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"),
+    RULES_TEXT("OBJECTIVE: "),
+    RULES_TEXT("OBJECTIVE 1: "),
+    RULES_TEXT("OBJECTIVE 2: "),
+    RULES_TEXT("%1 PP"),
+    RULES_TEXT("Current Campaign Score: %1"),
+    RULES_TEXT("DEATH MATCH"),
+    RULES_TEXT("CADET"),
+    RULES_TEXT("CAPTAIN"),
+    RULES_TEXT("ADMIRAL"),
+};
+
+#undef RULES_TEXT
+
+struct Pattern {
+  const char* text;
+  std::regex re;
+  std::size_t literal;  // characters outside the placeholders: the longer, the closer the match
+};
+
+const std::vector<Pattern>& patterns() {
+  static const std::vector<Pattern> all = [] {
+    std::vector<Pattern> out;
+    static const std::regex placeholder("%[1-9]");
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    for (const char* t : kTexts) {
+      const std::string s = t;
+      if (!std::regex_search(s, placeholder)) continue;
+      std::string re;
+      std::size_t literal = 0;
+      auto it = std::sregex_iterator(s.begin(), s.end(), placeholder);
+      std::size_t at = 0;
+      for (; it != std::sregex_iterator(); ++it) {
+        const std::string lit = s.substr(at, static_cast<std::size_t>(it->position()) - at);
+        literal += lit.size();
+        re += std::regex_replace(lit, special, R"(\$&)") + "(.+?)";
+        at = static_cast<std::size_t>(it->position() + it->length());
+      }
+      literal += s.size() - at;
+      re += std::regex_replace(s.substr(at), special, R"(\$&)");
+      out.push_back({t, std::regex(re), literal});
+    }
+    return out;
+  }();
+  return all;
+}
+
+}  // namespace
+
+std::span<const char* const> rulesTexts() { return kTexts; }
+
+std::optional<RulesTextMatch> matchRulesText(const std::string& text) {
+  for (const char* t : kTexts)
+    if (text == t) return RulesTextMatch{t, {}};
+  const Pattern* best = nullptr;
+  std::smatch found;
+  for (const Pattern& p : patterns()) {
+    std::smatch m;
+    if (std::regex_match(text, m, p.re) && (best == nullptr || p.literal > best->literal)) {
+      best = &p;
+      found = m;
+    }
+  }
+  if (best == nullptr) return std::nullopt;
+  RulesTextMatch r{best->text, {}};
+  // The placeholders may stand in any order in a translation, but here they are numbered as they occur.
+  for (std::size_t i = 1; i < found.size(); ++i) r.args.push_back(found[i].str());
+  return r;
+}
+
+}  // namespace game

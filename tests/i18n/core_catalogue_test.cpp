@@ -1,0 +1,94 @@
+// The rules' text catalogue: how texts are matched, and that every text the
+// rules put before the player in whole games on the shipped data is in it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/text_catalogue.h"
+#include "game/unit_class.h"
+#include "mission/autoplayer.h"
+
+namespace {
+
+struct MatchCase {
+  std::string text;
+  std::string pattern;  // empty: no catalogue text
+  std::vector<std::string> args;
+};
+
+TEST(RulesTextCatalogue, MatchesExactTextsAndPatterns) {
+  const std::vector<MatchCase> cases = {
+      {"END OF PLAYER PHASE", "END OF PLAYER PHASE", {}},
+      {"TURN 12", "TURN %1", {"12"}},
+      {"New contact: DD Hawk", "New contact: %1", {"DD Hawk"}},
+      {"BB Iowa     sank at 12-30", "%1     sank at %2-%3", {"BB Iowa", "12", "30"}},
+      {"           repaired for 2 armor", "           repaired for %1 armor", {"2"}},
+      {"--------------------------End of 7. turn", "--------------------------End of %1. turn", {"7"}},
+      // The longest fixed part wins: not "%1 TURNS".
+      {"MAJOR VICTORY: 3 TURNS", "MAJOR VICTORY: %1", {"3 TURNS"}},
+      {"VICTORY: LAST TURN", "VICTORY: %1", {"LAST TURN"}},
+      {"MISSION SCORE: 40", "MISSION SCORE: %1", {"40"}},
+      {"ENEMY MAJOR PORTS TAKEN: 1 OF 3", "%1: %2 OF %3", {"ENEMY MAJOR PORTS TAKEN", "1", "3"}},
+      {"5 TURNS", "%1 TURNS", {"5"}},
+      {"Hood", "", {}},
+      {"TURN", "", {}},
+      {"", "", {}},
+  };
+  for (const MatchCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto m = game::matchRulesText(c.text);
+    if (c.pattern.empty()) {
+      EXPECT_FALSE(m);
+      continue;
+    }
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->pattern, c.pattern);
+    EXPECT_EQ(m->args, c.args);
+  }
+}
+
+TEST(RulesTextCatalogue, HoldsEachTextOnce) {
+  std::set<std::string> seen;
+  for (const char* t : game::rulesTexts()) EXPECT_TRUE(seen.insert(t).second) << t;
+}
+
+// Texts that are numbers or a unit's line (its class code and name), and so have nothing to translate.
+bool isName(const std::string& s) {
+  if (s.find_first_not_of("0123456789 -.:") == std::string::npos) return true;
+  return s.size() >= 3 && std::isupper(static_cast<unsigned char>(s[0])) && std::isupper(static_cast<unsigned char>(s[1])) &&
+         s[2] == ' ';
+}
+
+TEST(RulesTextCatalogue, HoldsEveryTextWholeGamesShow) {
+  const std::filesystem::path root = KEELHAVEN_DATA_DIR;
+  if (!std::filesystem::exists(root / "BAZE" / "SCEN")) GTEST_SKIP() << "no built data folder in " << root;
+  std::set<std::string> missing;
+  int texts = 0;
+  // A mission of each objective type, a death match and the first campaign mission.
+  for (int record : {1, 2, 5, 12, 20, 30, 45, 60}) {
+    game::GameState gs;
+    gs.paths.setRoot(root);
+    game::FillCatalogue();
+    game::ResetMission(gs);
+    game::ResetGame(gs);
+    mission::AutoplayOptions o;
+    o.record = record;
+    o.seed = 3;
+    o.maxTurns = 6;
+    o.checkInvariants = false;
+    o.onShownText = [&](const std::string& t) {
+      ++texts;
+      if (!isName(t) && !game::matchRulesText(t)) missing.insert(t);
+    };
+    mission::Autoplay(gs, o);
+  }
+  EXPECT_GT(texts, 100);
+  for (const std::string& t : missing) ADD_FAILURE() << "not in the catalogue: \"" << t << "\"";
+}
+
+}  // namespace
