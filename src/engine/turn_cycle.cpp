@@ -141,6 +141,7 @@ void StartPlayerTurn(GameState& gs) {
     takeSelection(gs, n);
   }
   if (gs.orderSink) gs.orderSink->playerTurnStarted(gs);
+  if (gs.onPlayerTurn) gs.onPlayerTurn(gs);
   ShowReport(gs, kReportTurnStart);
 }
 

@@ -593,10 +593,16 @@ class Game {
       check("enemy unit " + std::to_string(n));
       if (o_.onProgress) o_.onProgress(record_, gs_.GVREME);
     };
+    opponent_.atStart = [this] {
+      showReplay();
+      if (o_.enemyPhaseStarts) o_.enemyPhaseStarts();
+    };
     opponent_.atEnd = [this] {
       check("the end of the turn", true);
       emitTurn();
+      if (o_.enemyPhaseEnds) o_.enemyPhaseEnds();
     };
+    if (o_.enemyOrder) opponent_.submit = o_.enemyOrder;
   }
 
   void run();
@@ -614,6 +620,9 @@ class Game {
     }
   }
   void emitTurn();
+  void showReplay() {
+    if (recorder_ && o_.onReplay) o_.onReplay(recorder_->replay());
+  }
   void saveGame();
   void enterHallOfFame(AutoplayMission& m);
   AutoplayMission playMission(int mission);
@@ -738,6 +747,7 @@ AutoplayMission Game::playMission(int mission) {
       continue;
     }
     if (o_.onProgress) o_.onProgress(record_, gs_.GVREME);
+    showReplay();
     player_.act(n);
     answerFirePhase(gs_);
     ++r_.actions;
@@ -758,7 +768,7 @@ void Game::run() {
     fail("data: " + started.problem);
     return;
   }
-  if (!o_.replayOut.empty()) {
+  if (!o_.replayOut.empty() || o_.keepReplay) {
     recorder_ = std::make_unique<Recorder>(
         ReplayStart{o_.record, o_.difficulty, o_.seed, game::latin1ToUtf8(game::ScenarioTitle(gs_, o_.record)), 0, {}});
     recorder_->notePack(gs_);
@@ -844,7 +854,9 @@ AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
     if (game.recorder_) {
       game.recorder_->finish(gs);
       gs.orderSink = nullptr;
-      if (!writeReplay(o.replayOut, game.recorder_->replay(), &r.replayProblem) && r.replayProblem.empty())
+      if (o.onReplay) o.onReplay(game.recorder_->replay());
+      if (!o.replayOut.empty() && !writeReplay(o.replayOut, game.recorder_->replay(), &r.replayProblem) &&
+          r.replayProblem.empty())
         r.replayProblem = "not written";
     }
     gs.frontend = previous;

@@ -11,9 +11,12 @@
 
 namespace game {
 struct GameState;
+struct Order;
 }
 
 namespace mission {
+
+struct Replay;
 
 // The state at the end of one turn's enemy phase (or when the mission ended
 // inside a player phase).
@@ -74,6 +77,17 @@ struct AutoplayOptions {
   // Called with every text the rules put before the player: messages, phase
   // banners, notices, the turn reports' and the end screen's lines.
   std::function<void(const std::string& text)> onShownText;
+
+  // A network game's host. The replay is kept (written only with replayOut)
+  // and onReplay sees it after every action and once more at the end.
+  bool keepReplay = false;
+  std::function<void(const Replay&)> onReplay;
+  // The computer's side: called at the start and the end of each enemy phase;
+  // when enemyOrder is set, each order the opponent decides goes there
+  // instead of to the rules (the peer's order is applied in its place).
+  std::function<void()> enemyPhaseStarts;
+  std::function<void()> enemyPhaseEnds;
+  std::function<void(game::GameState&, const game::Order&)> enemyOrder;
 };
 
 struct AutoplayResult {

@@ -64,31 +64,7 @@ void handOver(GameState& gs) {
   if (gs.opponent == nullptr) gs.opponent = &computer;
 }
 
-TurnHook& turnHook() {
-  static TurnHook hook;
-  return hook;
-}
-
-// The state's watcher when nothing records it: it only passes on the turn starts.
-class TurnWatch : public game::OrderSink {
- public:
-  void applied(const GameState&, const game::Order&) override {}
-  void playerTurnStarted(const GameState& gs) override { mission::playerTurnStarted(gs); }
-};
-
-TurnWatch& turnWatch() {
-  static TurnWatch watch;
-  return watch;
-}
-
 }  // namespace
-
-void setPlayerTurnHook(TurnHook hook) { turnHook() = std::move(hook); }
-
-void playerTurnStarted(const GameState& gs) {
-  // A replay's turns are not the player's game: no autosave of them.
-  if (turnHook() && !playingBack()) turnHook()(gs);
-}
 
 std::uint64_t drawSeed(game::Random& rng) {
   const std::uint64_t high = rng.next();
@@ -158,9 +134,14 @@ Outcome newMission(GameState& gs, const NewMission& m) {
   return out;
 }
 
-void begin(GameState& gs, const std::function<void()>& shown) {
+void begin(GameState& gs, const std::function<void()>& shown, TurnHook onPlayerTurn) {
   if (Recorder* r = recorderOf(gs)) r->began();
-  else if (!gs.orderSink) gs.orderSink = &turnWatch();
+  gs.onPlayerTurn = nullptr;
+  if (onPlayerTurn)
+    gs.onPlayerTurn = [hook = std::move(onPlayerTurn)](const GameState& g) {
+      // A replay's turns are not the player's game: no autosave of them.
+      if (!playingBack()) hook(g);
+    };
   handOver(gs);
   ai::PrepareZones(gs);
   gs.GMARKobj = 0;

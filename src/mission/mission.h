@@ -60,17 +60,17 @@ std::string recordProblem(const game::ScenarioRecord& r);
 
 // Called at the start of every player turn of a begun mission, after the
 // turn counter moved on and the first unit was selected, before the turn's
-// report: the place for an autosave. Empty (the default): nothing happens.
+// report: the place for an autosave. Never called while a replay plays.
 using TurnHook = std::function<void(const game::GameState&)>;
-void setPlayerTurnHook(TurnHook hook);
-void playerTurnStarted(const game::GameState& gs);
 
 // Opens a new mission for play: the opponent's zones and sectors, the order
 // mode, the tactical view, the hull halves of the diagonal two-cell ships;
 // then `shown` (the window paints the sea), then the first player turn.
 // The computer opponent takes the enemy's side unless `gs.opponent` already
 // holds the caller's own (the scripted player's checked one, a replay's).
-void begin(game::GameState& gs, const std::function<void()>& shown = {});
+// `onPlayerTurn` is told of every player turn's start of this mission, the
+// first included; it stays with the game state (a loaded game keeps it).
+void begin(game::GameState& gs, const std::function<void()>& shown = {}, TurnHook onPlayerTurn = {});
 
 // Replaces the game by a saved game and completes it: the opponent's
 // sectors, lanes and group rosters rebuilt from the units, the hull halves

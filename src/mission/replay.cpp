@@ -270,7 +270,6 @@ void Recorder::applied(const GameState& gs, const game::Order& order) {
   push(e);
 }
 
-void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStarted(gs); }
 
 void Recorder::add(ReplayEntry::Kind kind) {
   ReplayEntry e;
@@ -451,6 +450,19 @@ std::optional<Replay> readReplay(const std::filesystem::path& file, std::string*
   return parseReplay(*text, problem);
 }
 
+std::string replayEntryText(const ReplayEntry& e) { return entryJson(e).dump(); }
+
+std::optional<ReplayEntry> parseReplayEntry(const std::string& line, std::string* problem) {
+  try {
+    const json j = json::parse(line);
+    if (!j.is_object()) throw std::invalid_argument("not a JSON object");
+    return parseEntry(j);
+  } catch (const std::exception& e) {
+    if (problem) *problem = e.what();
+    return std::nullopt;
+  }
+}
+
 // --- Playing.
 
 Outcome startReplayed(GameState& gs, const ReplayStart& start) {
@@ -516,8 +528,11 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     return out;
   }
 
+  // A live game grows while it is played.
+  Replay live = r;
   ReplayFrontend fe;
   WatchedOpponent opponent;
+  opponent.afterOrder = o.enemyOrder;
   game::Frontend* previousFrontend = gs.frontend;
   game::Opponent* previousOpponent = gs.opponent;
   game::OrderSink* previousSink = gs.orderSink;
@@ -537,7 +552,10 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     ++out.actions;
     check("enemy unit " + std::to_string(n));
   };
-  opponent.atEnd = emitTurn;
+  opponent.atEnd = [&] {
+    emitTurn();
+    if (o.enemyPhaseEnds) o.enemyPhaseEnds();
+  };
 
   auto missionRecord = [&] {
     AutoplayMission m;
@@ -555,9 +573,15 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   current = missionRecord();
 
   using K = ReplayEntry::Kind;
+<<<<<<< HEAD
   while (out.ok && next < r.entries.size() && next < o.stopBefore) {
     const std::size_t index = next;
     const ReplayEntry& e = r.entries[next++];
+=======
+  while (out.ok && (next < live.entries.size() || (o.more && o.more(live) && next < live.entries.size()))) {
+    // A copy: the live replay may grow (and move) while the entry is played.
+    const ReplayEntry e = live.entries[next++];
+>>>>>>> main
     switch (e.kind) {
       case K::Order: {
         if (e.order.kind == game::OrderKind::SelectArea) {
@@ -568,7 +592,9 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
         if (!res)
           fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
                orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")");
-        holdFireUnlessRecorded(gs, r, next);
+        // Whether a shot follows shows in the next entry, which may be on its way.
+        if (o.more && engine::awaitingFire(gs) && next >= live.entries.size()) o.more(live);
+        holdFireUnlessRecorded(gs, live, next);
         // One unit action of the player, as autoplay counts them.
         using game::OrderKind;
         if (res && (e.order.kind == OrderKind::Move || e.order.kind == OrderKind::Stand || e.order.kind == OrderKind::Repair))

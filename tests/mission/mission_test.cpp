@@ -85,8 +85,7 @@ TEST(Mission, ThePlayerTurnHookHearsEveryTurnStart) {
   auto gs = fresh();
   ASSERT_TRUE(mission::newMission(*gs, {1, game::CAPTAIN, 5, 0}).ok);
   std::vector<int> turns;
-  mission::setPlayerTurnHook([&](const game::GameState& g) { turns.push_back(g.GVREME); });
-  mission::begin(*gs);
+  mission::begin(*gs, {}, [&](const game::GameState& g) { turns.push_back(g.GVREME); });
   // Every unit stands until the third turn has begun.
   for (int guard = 0; guard < 2000 && gs->GVREME < 3 && !gs->MissionOver; ++guard) {
     const int n = gs->GMARKobj;
@@ -95,7 +94,6 @@ TEST(Mission, ThePlayerTurnHookHearsEveryTurnStart) {
     else
       engine::apply(*gs, {.kind = game::OrderKind::Stand, .unit = n});
   }
-  mission::setPlayerTurnHook({});
   EXPECT_EQ(turns, (std::vector<int>{1, 2, 3}));
 }
 

@@ -229,10 +229,13 @@ void GameWindow::activateForMission() {
   }
   SMPBox_->sizeForMap();
   // The picture is drawn before the first turn's report comes up.
-  mission::begin(gs_, [this] {
-    update();
-    repaintAll();
-  });
+  mission::begin(
+      gs_,
+      [this] {
+        update();
+        repaintAll();
+      },
+      playerTurnHook);
   sbtSTR_->setText("STR");
   sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
   setStandEnabled(true);

@@ -169,11 +169,12 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.menu->loadGame = [g] { loadGame(*g); };
   f.menu->resumeGame = [g] { resumeGame(*g); };
   f.menu->resumeAvailable = [g] { return !resumeOffer(*g).empty(); };
-  mission::setPlayerTurnHook([](const game::GameState& gs) {
-    if (!currentSettings().autosave) return;
-    const game::SaveLoadResult r = game::writeAutosave(gs);
-    if (!r.ok) qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
-  });
+  if (f.game)
+    f.game->playerTurnHook = [](const game::GameState& gs) {
+      if (!currentSettings().autosave) return;
+      const game::SaveLoadResult r = game::writeAutosave(gs);
+      if (!r.ok) qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
+    };
   if (f.game) f.game->openHelp = [] { flow().menu->SBtHELPClick(); };
   f.menu->hallOfFame = [] {
     flow().hallOfFame->open(1, [] { screenFlow().show("menu"); });

@@ -77,6 +77,9 @@ void F2_MENI::showEvent(QShowEvent* e) {
 }
 
 void F2_MENI::activate() {
+  // Back at the menu the game's own missions are in use again; a pack comes
+  // back with its row in the selection list, a saved game or a replay.
+  gs_.paths.setOverlay(nullptr);
   button("SBtCAMP")->setEnabled(true);
   button("sbtTUTOR")->setEnabled(screenFlow().screen("tutorial") != nullptr);
   button("SBtOPTIONS")->setEnabled(static_cast<bool>(screenFlow().openOptions));

@@ -10,7 +10,9 @@
 
 #include "game/game_state.h"
 #include "game/terrain.h"
+#include "keelhaven_version.h"
 #include "setup/scenario_selection.h"
+#include "ui/app/settings.h"
 #include "ui/app/fonts.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
@@ -182,11 +184,15 @@ void F04_SIDE::prepareForMode(int gameMode) {
 
 void F04_SIDE::buildList() {
   rows_.clear();
+  packs_.clear();
+  gs_.paths.setOverlay(nullptr);
   try {
     rows_ = selectionRows(game::ListScenarios(gs_, gs_.TIP_IGRE));
   } catch (const game::DataFileError& e) {
     flowMessage(this, QString::fromStdString(e.what()));
   }
+  packOfRow_.assign(rows_.size(), -1);
+  if (enhanced()) addPackRows();
   QSignalBlocker block(dg1_);
   dg1_->clear();
   dg1_->setRowCount(static_cast<int>(rows_.size()) + 1);
@@ -208,6 +214,20 @@ void F04_SIDE::buildList() {
     auto* title = new QTableWidgetItem(QString::fromStdString(rows_[i].Title));
     title->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     dg1_->setItem(r, 3, title);
+    if (packOfRow_[i] >= 0) {
+      // A pack's row names its pack; a broken pack's one row is greyed with its first fault.
+      const game::Pack& pack = packs_[static_cast<std::size_t>(packOfRow_[i])];
+      if (pack.usable) {
+        title->setText(title->text() + " - " + QString::fromStdString(pack.info.title));
+        title->setToolTip(QString::fromStdString(pack.info.title + " (" + pack.dir.string() + ")"));
+      } else {
+        title->setForeground(Qt::gray);
+        title->setFlags(Qt::NoItemFlags);
+        num->setForeground(Qt::gray);
+        num->setFlags(Qt::NoItemFlags);
+        title->setToolTip(QString::fromStdString(pack.firstProblem()));
+      }
+    }
   }
   current_.setRowCount(static_cast<int>(rows_.size()));
 }
@@ -241,6 +261,17 @@ void F04_SIDE::selectRow(int row) {
     dg1_->setCurrentCell(row, 0);
   }
   const game::ScenarioListRow& r = rows_[static_cast<std::size_t>(row - 1)];
+  const int pack = packOfRow_[static_cast<std::size_t>(row - 1)];
+  if (pack >= 0 && !packs_[static_cast<std::size_t>(pack)].usable) {
+    // Nothing to start: the row says what is wrong where the objective would stand.
+    SBtNEXT_->setEnabled(false);
+    setLabelText(label("lbCILJ1"), QString::fromStdString(packs_[static_cast<std::size_t>(pack)].firstProblem()));
+    setLabelText(label("lbCILJ2"), "");
+    return;
+  }
+  // A pack's row reads its pack's catalogue, forces and maps; the game's own rows the data folder's.
+  if (pack >= 0) game::usePack(gs_.paths, packs_[static_cast<std::size_t>(pack)]);
+  else gs_.paths.setOverlay(nullptr);
   try {
     setup::selectScenarioRow(gs_, r);
   } catch (const game::DataFileError& e) {
@@ -256,6 +287,29 @@ void F04_SIDE::selectRow(int row) {
   }
   SBtNEXT_->setEnabled(true);
   update();
+}
+
+void F04_SIDE::addPackRows() {
+  packs_ = game::readInstalledPacks(gs_.paths, KEELHAVEN_VERSION);
+  for (std::size_t i = 0; i < packs_.size(); ++i) {
+    const game::Pack& pack = packs_[i];
+    if (!pack.usable) {
+      game::ScenarioListRow broken;
+      broken.Title = (pack.info.title.empty() ? pack.dir.filename().string() : pack.info.title) + ": " + pack.firstProblem();
+      rows_.push_back(broken);
+      packOfRow_.push_back(static_cast<int>(i));
+      continue;
+    }
+    game::DataPaths paths = gs_.paths;
+    game::usePack(paths, pack);
+    auto probe = std::make_unique<game::GameState>();
+    probe->paths = paths;
+    for (game::ScenarioListRow& row : game::ListScenarios(*probe, gs_.TIP_IGRE)) {
+      if (row.Title.size() > 19) row.Title.resize(19);
+      rows_.push_back(row);
+      packOfRow_.push_back(static_cast<int>(i));
+    }
+  }
 }
 
 void F04_SIDE::fillInformation() {
