@@ -573,15 +573,11 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   current = missionRecord();
 
   using K = ReplayEntry::Kind;
-<<<<<<< HEAD
-  while (out.ok && next < r.entries.size() && next < o.stopBefore) {
+  while (out.ok && next < o.stopBefore &&
+         (next < live.entries.size() || (o.more && o.more(live) && next < live.entries.size()))) {
     const std::size_t index = next;
-    const ReplayEntry& e = r.entries[next++];
-=======
-  while (out.ok && (next < live.entries.size() || (o.more && o.more(live) && next < live.entries.size()))) {
     // A copy: the live replay may grow (and move) while the entry is played.
     const ReplayEntry e = live.entries[next++];
->>>>>>> main
     switch (e.kind) {
       case K::Order: {
         if (e.order.kind == game::OrderKind::SelectArea) {
