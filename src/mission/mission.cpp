@@ -173,8 +173,9 @@ Outcome loadBytes(GameState& gs, std::string_view bytes) {
 }
 
 Outcome load(GameState& gs, const std::filesystem::path& file) {
-  auto bytes = game::readWholeFile(file);
-  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read.", {}, 0};
+  std::string why;
+  auto bytes = game::readWholeFile(file, game::kMaxSavedGameBytes, &why);
+  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read: " + why + ".", {}, 0};
   const auto before = gs.paths.sharedOverlay();
   if (const std::string problem = game::usePackOfSavedGame(gs.paths, file); !problem.empty()) return {false, problem, {}, 0};
   Outcome out = loadBytes(gs, *bytes);

@@ -442,9 +442,10 @@ std::optional<Replay> readReplay(const std::filesystem::path& file, std::string*
                  " MB, more than any replay holds.";
     return std::nullopt;
   }
-  auto text = game::readWholeFile(file);
+  std::string why;
+  auto text = game::readWholeFile(file, kMaxReplayBytes, &why);
   if (!text) {
-    if (problem) *problem = "The replay " + excerpt(file.filename().string()) + " cannot be read.";
+    if (problem) *problem = "The replay " + excerpt(file.filename().string()) + " cannot be read: " + why + ".";
     return std::nullopt;
   }
   return parseReplay(*text, problem);
@@ -519,12 +520,12 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   try {
     const game::ScenarioRecord rec = game::readScenarioRecord(gs.paths, r.start.record);
     if (!r.start.title.empty() && game::latin1ToUtf8(rec.Title.str()) != r.start.title) {
-      fail("data: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
+      fail("refused: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
            ", the replay is of " + excerpt(r.start.title));
       return out;
     }
   } catch (const game::DataFileError&) {
-    fail("data: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + excerpt(r.start.title) + ")");
+    fail("refused: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + excerpt(r.start.title) + ")");
     return out;
   }
 
@@ -567,7 +568,8 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   };
   AutoplayMission current;
   const Outcome started = startReplayed(gs, r.start);
-  if (!started.ok) fail("data: " + started.problem);
+  // A saved game the replay starts from is refused like the same bytes as a file.
+  if (!started.ok) fail((r.start.savedGame.empty() ? "data: " : "refused: ") + started.problem);
   out.campaign = gs.TIP_IGRE == game::Campaign;
   record = gs.BR_SCEN;
   current = missionRecord();

@@ -565,6 +565,29 @@ TEST(SaveList, NewestFirstWithTheirDetailsAndDelete) {
   EXPECT_EQ(d.chosen().value_or("").filename(), "older.sav");
 }
 
+// A file name that is not UTF-8 (Latin-1 "FJ\xd6RD") is listed by its own
+// bytes: its date is read, it sorts by that date, and it loads.
+TEST(SaveList, ANameThatIsNotUtf8KeepsItsDateAndOrder) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  setup::startMission(*w.gs, 1, 1);
+  const auto folder = w.root / "SAVE";
+  std::filesystem::create_directories(folder);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::filesystem::path latin1 = folder / std::string("fj\xd6rd.sav");
+  ASSERT_TRUE(game::writeSavedGameFile(*w.gs, latin1).ok);
+  std::filesystem::last_write_time(latin1, now - std::chrono::hours(1));
+  ASSERT_TRUE(game::writeSavedGameFile(*w.gs, folder / "older.sav").ok);
+  std::filesystem::last_write_time(folder / "older.sav", now - std::chrono::hours(2));
+  const auto list = ui::listSavedGames(*w.gs);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].file, latin1);
+  EXPECT_TRUE(list[0].date.isValid());
+  EXPECT_GT(list[0].date, list[1].date);
+  EXPECT_EQ(list[0].title, "FIXTURE STRAIT");
+  EXPECT_TRUE(std::filesystem::exists(list[0].file));
+}
+
 }  // namespace
 
 namespace {

@@ -30,7 +30,7 @@ int runSave(const tool::Args& args) {
       mission::newMission(*gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, 0});
   if (!started.ok) {
     std::cerr << "keelhaven-tool save: " << started.problem << "\n";
-    return 3;
+    return tool::kExitDataFile;
   }
 
   engine::ScriptedFrontend screen(*gs);
@@ -41,7 +41,7 @@ int runSave(const tool::Args& args) {
   for (long steps = 0; !gs->MissionOver && gs->GVREME < lastTurn; ++steps) {
     if (steps > 100000) {
       std::cerr << "keelhaven-tool save: the player phase of turn " << gs->GVREME << " does not end\n";
-      return 4;
+      return tool::kExitStalled;
     }
     screen.clear();
     const int n = gs->GMARKobj;
@@ -55,7 +55,7 @@ int runSave(const tool::Args& args) {
   gs->frontend = &tool::toolFrontend();
   if (gs->MissionOver) {
     std::cerr << "keelhaven-tool save: the mission ended in turn " << gs->GVREME << "; nothing saved\n";
-    return 3;
+    return tool::kExitDataFile;
   }
 
   gs->GVREME = static_cast<std::uint16_t>(gs->GVREME - 1);
@@ -63,7 +63,7 @@ int runSave(const tool::Args& args) {
   gs->GVREME = static_cast<std::uint16_t>(gs->GVREME + 1);
   if (!r.ok) {
     std::cerr << "keelhaven-tool save: " << r.message << "\n";
-    return 3;
+    return tool::kExitDataFile;
   }
   tool::printJson({{"file", *out},
                    {"record", *record},

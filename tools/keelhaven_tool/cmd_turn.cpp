@@ -82,7 +82,7 @@ int runTurn(const tool::Args& args) {
       mission::newMission(gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, 0});
   if (!started.ok) {
     std::cerr << "keelhaven-tool turn: " << started.problem << "\n";
-    return 3;
+    return tool::kExitDataFile;
   }
 
   engine::ScriptedFrontend fe(gs);

@@ -335,6 +335,7 @@ void GameWindow::hideBanner() {
 
 void GameWindow::setEnemyPhaseRunning(bool on) {
   enemyPhaseRunning_ = on;
+  setComputerPhase(on);
   updateBusy();
 }
 

@@ -72,22 +72,25 @@ void TurnReport::showReport(int code) {
   discardQueuedInput();
   if (autoClose()) QTimer::singleShot(0, this, &QDialog::accept);
   running_ = true;
-  exec();
+  // Opened by the computer's phase or under a banner too: it takes its own click or key.
+  execAwaitingAnswer(*this);
   running_ = false;
 }
 
 void TurnReport::save() {
   auto ask = [this](const std::string& proposed) -> std::optional<std::string> {
-    bool ok = false;
-    QString name = QInputDialog::getText(this, "SAVE GAME", "Save the game as:", QLineEdit::Normal,
-                                         QString::fromStdString(proposed), &ok);
-    if (!ok) return std::nullopt;
-    return name.toStdString();
+    QInputDialog dialog(this);
+    dialog.setWindowTitle("SAVE GAME");
+    dialog.setLabelText("Save the game as:");
+    dialog.setTextValue(QString::fromStdString(proposed));
+    if (execAwaitingAnswer(dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
   };
   game::SaveLoadResult r = game::SaveGameFromTurnReport(gs_, ask);
   if (!r.ok && !r.message.empty()) {
     qCWarning(lcSave).noquote() << "the game was not saved:" << QString::fromStdString(r.message);
-    QMessageBox::warning(this, "SAVE GAME", QString::fromStdString(r.message));
+    QMessageBox box(QMessageBox::Warning, "SAVE GAME", QString::fromStdString(r.message), QMessageBox::Ok, this);
+    execAwaitingAnswer(box);
   }
   save_->hide();
   accept();

@@ -56,7 +56,7 @@ bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
     flowMessage(f.menu, QString::fromStdString(r.problem));
     return false;
   }
-  startRecording(gs, r.seed, game::readWholeFile(file).value_or(std::string()));
+  startRecording(gs, r.seed, game::readWholeFile(file, game::kMaxSavedGameBytes).value_or(std::string()));
   if (f.game) f.game->setFirstRepaint(true);
   f.briefing->setLoadedGame(true);
   screenFlow().show("briefing");

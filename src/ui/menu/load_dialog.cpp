@@ -1,6 +1,8 @@
 #include "ui/menu/load_dialog.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
+
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -26,7 +28,11 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
   SaveListEntry e;
   e.file = file;
   e.title = QString::fromStdString(file.stem().string());
-  e.date = QFileInfo(QString::fromStdString(file.string())).lastModified();
+  // The date from the file's own name bytes: a name that is not UTF-8 would
+  // not survive the trip through a QString.
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0)
+    e.date = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).addMSecs(st.st_mtim.tv_nsec / 1000000);
   std::string bytes(game::kSaveRecordSize, '\0');
   if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
