@@ -39,7 +39,7 @@ close_until_gone() {
 run --replay "$tmp/whole.replay"
 sleep 3
 kill -0 "$pid" 2>/dev/null || { echo "the replay did not start"; cat "$tmp/log"; exit 1; }
-close_until_gone || { echo "closing during a replay: exit $?"; cat "$tmp/log"; exit 1; }
+close_until_gone || { echo "closing during a replay: exit $?"; cat "$tmp/log" "$tmp/s/keelhaven/keelhaven.log"; exit 1; }
 
 # Parted from its recording in turn 3: the box, then exit 1.
 awk '/"turn":3[,}]/ && !done { sub(/"digest":"[0-9a-f]+"/, "\"digest\":\"0000000000000000\""); done=1 } { print }' \
