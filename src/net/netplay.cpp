@@ -81,6 +81,7 @@ NetResult hostGame(game::GameState& gs, const NetOptions& o) {
   a.difficulty = o.difficulty;
   a.seed = o.seed;
   a.keepReplay = true;
+  a.replayOut = o.replayOut;
   a.onTurn = o.onTurn;
   // Side 1's orders go out as they are given: after every action.
   a.onReplay = [&](const mission::Replay& r) {
@@ -157,6 +158,12 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
   live.start.record = start.record;
   live.start.difficulty = start.difficulty;
   live.start.seed = start.seed;
+  mission::Replay kept = live;
+  try {
+    kept.start.title = game::latin1ToUtf8(game::ScenarioTitle(gs, start.record));
+  } catch (const game::DataFileError&) {
+    // playReplay names the missing record
+  }
   const std::int64_t began = monotonicMicros();
   std::vector<double> delays;
   bool ended = false;
@@ -177,6 +184,7 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
       throw NetError(4, "dropped the peer " + peer->name() + ": a message out of turn");
     }
     r.entries.push_back(m.entry);
+    kept.entries.push_back(m.entry);
     if (m.entry.kind == mission::ReplayEntry::Kind::Order) {
       ++result.stats.orders;
       delays.push_back(static_cast<double>(monotonicMicros() - m.sent));
@@ -219,6 +227,8 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
   result.stats.seconds = static_cast<double>(monotonicMicros() - began) / 1e6;
   result.stats.sent = peer->sent();
   result.stats.received = peer->received();
+  if (!o.replayOut.empty() && !mission::writeReplay(o.replayOut, kept, &result.game.replayProblem) && result.game.replayProblem.empty())
+    result.game.replayProblem = "not written";
   if (!delays.empty()) {
     std::sort(delays.begin(), delays.end());
     result.stats.delayMedianUs = delays[delays.size() / 2];

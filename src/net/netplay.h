@@ -30,6 +30,9 @@ struct NetOptions {
   int difficulty = 2;
   std::uint64_t seed = 1;
   std::function<void(int port)> listening;
+  // When set, this side's replay of the game is written there. Side 2's orders
+  // are not in it: the computer opponent decides them again on playback.
+  std::string replayOut;
   std::function<void(const mission::AutoplayTurn&)> onTurn;
   // For tests only: called at the end of each of side 2's phases before its
   // digest goes out, so a test can make the two games differ.

@@ -58,8 +58,9 @@ for game in "1 2 7" "30 1 11" "60 3 5"; do
   read -r record difficulty seed <<<"$game"
   want=$("$tool" autoplay --data "$data" --record "$record" --difficulty "$difficulty" --seed "$seed" --quiet | tail -1 |
     grep -o '"digest":"[0-9a-f]*"' | cut -d'"' -f4)
-  start_host "host$record" --record "$record" --difficulty "$difficulty" --seed "$seed" || continue
-  "$tool" netplay join --data "$data" --host 127.0.0.1 --port "$port" --quiet >"$work/join$record.out" 2>"$work/join$record.err"
+  start_host "host$record" --record "$record" --difficulty "$difficulty" --seed "$seed" --replay-out "$work/host$record.replay" || continue
+  "$tool" netplay join --data "$data" --host 127.0.0.1 --port "$port" --quiet --replay-out "$work/join$record.replay" \
+    >"$work/join$record.out" 2>"$work/join$record.err"
   join_code=$?
   wait_for "$host_pid" 30
   host_code=$code
@@ -68,6 +69,11 @@ for game in "1 2 7" "30 1 11" "60 3 5"; do
   if [ "$join_code" != 0 ] || [ "$host_code" != 0 ] || [ -z "$want" ] || [ "$got_host" != "$want" ] || [ "$got_join" != "$want" ]; then
     fail "record $record: join $join_code, host $host_code, digests host $got_host join $got_join autoplay $want: $(cat "$work/host$record.err" "$work/join$record.err")"
   fi
+  # Each side's replay plays back to the same game.
+  for side in host join; do
+    replayed=$("$tool" replay "$work/$side$record.replay" --data "$data" --quiet | tail -1 | grep -o '"digest":"[0-9a-f]*"' | cut -d'"' -f4)
+    [ "$replayed" = "$want" ] || fail "record $record: the $side's replay ends with $replayed, autoplay with $want"
+  done
 done
 
 # A fake peer: says the host's own hello back, reads the start, then runs $1.

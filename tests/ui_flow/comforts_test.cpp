@@ -23,6 +23,7 @@
 #include <chrono>
 
 #include "engine/orders.h"
+#include "game/autosave.h"
 #include "game/saved_game.h"
 #include "game/state_digest.h"
 #include "setup/scenario_selection.h"
@@ -546,8 +547,9 @@ TEST(SaveList, NewestFirstWithTheirDetailsAndDelete) {
   ui::SaveListDialog d(*w.gs);
   EXPECT_EQ(d.windowTitle(), "Keelhaven  load game");
   EXPECT_EQ(d.list()->topLevelItemCount(), 4);
-  EXPECT_EQ(d.list()->topLevelItem(0)->text(0), "FIXTURE STRAIT");
-  EXPECT_EQ(d.list()->topLevelItem(0)->text(1), "10");
+  EXPECT_EQ(d.list()->topLevelItem(0)->text(0), "newest") << "the name the player typed";
+  EXPECT_EQ(d.list()->topLevelItem(0)->text(1), "FIXTURE STRAIT") << "and the mission";
+  EXPECT_EQ(d.list()->topLevelItem(0)->text(2), "10");
   d.setCurrentRow(1);
   w.answer = false;
   d.DELETEClick();
@@ -654,9 +656,61 @@ TEST(Autosave, EachTurnKeepsThePreviousAndAKilledGameIsResumed) {
     w.screens->menu->SBtRESUMEClick();
     EXPECT_TRUE(w.on("menu"));
     ASSERT_EQ(w.messages.size(), 1);  // refused with its reason, like any saved game
-    ASSERT_TRUE(resume(w));           // then the one before
-    EXPECT_EQ(w.gs->GVREME, 2);       // autosave-1 of this folder was written at turn 2
+    // Then the one before: autosave-1 of this folder is still turn 1's (the
+    // resume before wrote none), saved before that turn began.
+    w.screens->menu->SBtRESUMEClick();
+    ASSERT_TRUE(w.on("briefing"));
+    EXPECT_EQ(w.gs->GVREME, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Five turns of autosaves are kept, each named by its turn in the save list,
+// and resuming one writes none: the files stay as the killed game left them.
+TEST(Autosave, FiveTurnsAreKeptEachLabelledAndAResumeWritesNone) {
+  QTemporaryDir killed;
+  {
+    FlowWorld w;
+    ASSERT_TRUE(w.start());
+    intoMission(w);
+    w.answer = true;
+    for (int turn = 1; turn < 7 && !w.gs->MissionOver; ++turn) {
+      w.game->endTurnForAll();
+      passFirePhase(*w.gs);
+    }
+    ASSERT_EQ(w.gs->GVREME, 7);
+    const auto folder = w.root / "SAVE";
+    for (int age = 0; age < game::kAutosavesKept; ++age)
+      EXPECT_EQ(storedTurn(folder / game::autosaveName(age)), 6 - age) << age;
+    EXPECT_FALSE(std::filesystem::exists(folder / "autosave-5.sav"));
+    QStringList names;
+    for (const ui::SaveListEntry& e : ui::listSavedGames(*w.gs))
+      if (e.autosave) names << e.name;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"AUTOSAVE TURN 3", "AUTOSAVE TURN 4", "AUTOSAVE TURN 5", "AUTOSAVE TURN 6",
+                                  "AUTOSAVE TURN 7"}));
+    keep(w, killed);
+  }
+  const auto folder = std::filesystem::path(killed.path().toStdString()) / "SAVE";
+  std::vector<std::string> before;
+  for (int age = 0; age < game::kAutosavesKept; ++age)
+    before.push_back(game::readWholeFile(folder / game::autosaveName(age)).value_or(""));
+  FlowWorld w(std::filesystem::path(killed.path().toStdString()));
+  ASSERT_TRUE(w.start());
+  ASSERT_TRUE(resume(w));
+  EXPECT_EQ(w.gs->GVREME, 7);
+  for (int age = 0; age < game::kAutosavesKept; ++age)
+    EXPECT_EQ(game::readWholeFile(w.root / "SAVE" / game::autosaveName(age)).value_or(""), before[age]) << age;
+  // The next turn writes again, each file one place down.
+  w.answer = true;
+  w.game->endTurnForAll();
+  passFirePhase(*w.gs);
+  ASSERT_EQ(w.gs->GVREME, 8);
+  EXPECT_EQ(storedTurn(w.root / "SAVE" / game::autosaveName(0)), 7);
+  EXPECT_EQ(game::readWholeFile(w.root / "SAVE" / game::autosaveName(1)).value_or(""), before[0]);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/scenario.h"
 #include "game/score_table.h"
 #include "game/terrain.h"
+#include "ui/app/settings.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -169,6 +170,12 @@ TEST(Briefing, TwoObjectivesTurnAndJapaneseThresholds) {
   EXPECT_FALSE(t.objective2.empty());
   EXPECT_EQ(t.turn, "7. TURN");
   EXPECT_EQ(t.thresholdColour, game::Colour::Yellow);
+  // Right after a load the game stores the turn before the one it goes on at:
+  // CLASSIC shows the stored turn, ENHANCED the turn the game resumes at.
+  EXPECT_EQ(ui::briefingTexts(gs, true).turn, "7. TURN");
+  ui::ScopedLook look(true);
+  EXPECT_EQ(ui::briefingTexts(gs, true).turn, "8. TURN");
+  EXPECT_EQ(ui::briefingTexts(gs, false).turn, "7. TURN");
 }
 
 TEST(Briefing, FreeHuntReplacesAnyRestriction) {

@@ -51,6 +51,7 @@ int runNetplay(const tool::Args& args) {
     if (!host || host->empty() || host->size() > 255) return usage();
     o.host = *host;
   }
+  o.replayOut = args.value("--replay-out").value_or("");
   auto state = tool::openState(args);
   const bool quiet = args.flag("--quiet");
   o.onTurn = [&](const mission::AutoplayTurn& t) {
@@ -77,6 +78,7 @@ int runNetplay(const tool::Args& args) {
     }
     tool::printJson(final);
   }
+  if (!r.game.replayProblem.empty()) std::cerr << "keelhaven-tool netplay " << mode << ": the replay: " << r.game.replayProblem << "\n";
   if (r.exitCode != 0) std::cerr << "keelhaven-tool netplay " << mode << ": " << r.problem << "\n";
   return r.exitCode;
 }
@@ -84,7 +86,7 @@ int runNetplay(const tool::Args& args) {
 tool::Registrar netplayCommand{
     {"netplay",
      "netplay host|join --data DIR [--record N] [--difficulty 1|2|3] [--seed S] [--host ADDRESS] [--port P] "
-     "[--host-local] [--wait-seconds S] [--quiet]",
+     "[--host-local] [--wait-seconds S] [--replay-out FILE] [--quiet]",
      runNetplay, "--host-local --quiet"}};
 
 }  // namespace

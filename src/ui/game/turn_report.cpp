@@ -78,15 +78,19 @@ void TurnReport::showReport(int code) {
 }
 
 void TurnReport::save() {
-  auto ask = [this](const std::string& proposed) -> std::optional<std::string> {
+  QString typed;
+  auto ask = [this, &typed](const std::string& proposed) -> std::optional<std::string> {
     QInputDialog dialog(this);
     dialog.setWindowTitle("SAVE GAME");
     dialog.setLabelText("Save the game as:");
     dialog.setTextValue(QString::fromStdString(proposed));
     if (execAwaitingAnswer(dialog) != QDialog::Accepted) return std::nullopt;
-    return dialog.textValue().toStdString();
+    typed = dialog.textValue();
+    return typed.toStdString();
   };
   game::SaveLoadResult r = game::SaveGameFromTurnReport(gs_, ask);
+  // ENHANCED says the game was written.
+  if (r.ok && enhanced()) gs_.fe().insertMessage(QString("SAVED: %1").arg(typed.toLower()).toStdString());
   if (!r.ok && !r.message.empty()) {
     qCWarning(lcSave).noquote() << "the game was not saved:" << QString::fromStdString(r.message);
     QMessageBox box(QMessageBox::Warning, "SAVE GAME", QString::fromStdString(r.message), QMessageBox::Ok, this);

@@ -28,6 +28,7 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
   SaveListEntry e;
   e.file = file;
   e.title = QString::fromStdString(file.stem().string());
+  e.name = e.title;
   // The date from the file's own name bytes: a name that is not UTF-8 would
   // not survive the trip through a QString.
   struct stat st {};
@@ -41,7 +42,7 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
     bytes.clear();
   }
   const std::string name = file.filename().string();
-  const bool autosave = name == game::kAutosaveName || name == game::kAutosavePreviousName;
+  const bool autosave = game::isAutosaveName(name);
   if (auto h = game::readSavedGameHeader(bytes)) {
     e.turn = h->turn + 1;
     e.nation = nationCode(h->playerNation);
@@ -53,7 +54,8 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
       // A record the catalogue does not hold: the file's name stands for it.
     }
   }
-  if (autosave) e.title += " (AUTOSAVE)";
+  if (autosave) e.name = e.turn > 0 ? QString("AUTOSAVE TURN %1").arg(e.turn) : QString("AUTOSAVE");
+  e.autosave = autosave;
   return e;
 }
 
@@ -87,11 +89,11 @@ SaveListDialog::SaveListDialog(const game::GameState& gs, QWidget* parent) : QDi
   resize(640, 400);
   auto* lay = new QVBoxLayout(this);
   list_ = new QTreeWidget(this);
-  list_->setHeaderLabels({"TITLE", "TURN", "NATION", "DIFFICULTY", "DATE"});
+  list_->setHeaderLabels({"NAME", "MISSION", "TURN", "NATION", "DIFFICULTY", "DATE"});
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
-  list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  list_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
   list_->header()->setStretchLastSection(false);
   lay->addWidget(list_);
   auto* row = new QHBoxLayout;
@@ -116,14 +118,15 @@ void SaveListDialog::fill() {
   list_->clear();
   for (const SaveListEntry& e : entries_) {
     auto* item = new QTreeWidgetItem(list_);
-    item->setText(0, e.title);
-    item->setText(1, e.turn > 0 ? QString::number(e.turn) : QString());
-    item->setText(2, e.nation);
-    item->setText(3, e.difficulty);
-    item->setText(4, e.date.toString("yyyy-MM-dd hh:mm"));
+    item->setText(0, e.name);
+    item->setText(1, e.title);
+    item->setText(2, e.turn > 0 ? QString::number(e.turn) : QString());
+    item->setText(3, e.nation);
+    item->setText(4, e.difficulty);
+    item->setText(5, e.date.toString("yyyy-MM-dd hh:mm"));
     item->setToolTip(0, QString::fromStdString(e.file.filename().string()));
   }
-  for (int c = 1; c < 5; ++c) list_->resizeColumnToContents(c);
+  for (int c : {0, 2, 3, 4, 5}) list_->resizeColumnToContents(c);
   if (!entries_.empty()) setCurrentRow(0);
   load_->setEnabled(!entries_.empty());
   delete_->setEnabled(!entries_.empty());
@@ -152,7 +155,7 @@ void SaveListDialog::DELETEClick() {
   const int row = currentRow();
   if (row < 0) return;
   const SaveListEntry& e = entries_[static_cast<std::size_t>(row)];
-  if (!flowQuestion(this, QString("DELETE THE SAVED GAME %1, TURN %2?").arg(e.title).arg(e.turn))) return;
+  if (!flowQuestion(this, QString("DELETE THE SAVED GAME %1, TURN %2? (%3)").arg(e.title).arg(e.turn).arg(e.name))) return;
   std::error_code ec;
   if (!std::filesystem::remove(e.file, ec) || ec) {
     flowMessage(this, QString("Cannot delete %1\n%2")

@@ -12,6 +12,7 @@
 #include "game/scenario.h"
 #include "mission/mission.h"
 #include "setup/mission_setup.h"
+#include "ui/app/settings.h"
 #include "ui/app/fonts.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/logging.h"
@@ -25,7 +26,7 @@
 
 namespace ui {
 
-BriefingTexts briefingTexts(const game::GameState& gs) {
+BriefingTexts briefingTexts(const game::GameState& gs, bool loaded) {
   const game::ScenarioRecord& s = gs.scenario;
   BriefingTexts t;
   t.title = s.Title.str();
@@ -42,6 +43,7 @@ BriefingTexts briefingTexts(const game::GameState& gs) {
                   std::to_string(s.Objective1.Minor) + unit};
   t.thresholdColour = gs.PlayerNation == 4 ? game::Colour::Yellow : game::Colour::Red;
   t.turn = (gs.GVREME == 0 ? std::string("1") : std::to_string(gs.GVREME)) + ". TURN";
+  if (loaded && gs.GVREME > 0 && enhanced()) t.turn = std::to_string(gs.GVREME + 1) + ". TURN";
   const game::RestrictionLines r = game::briefingRestriction(s.Restriction, t.title);
   t.restriction1 = r.heading;
   t.restriction2 = r.consequence;
@@ -278,7 +280,7 @@ void F08_UVOD::activate() {
 }
 
 void F08_UVOD::fillTexts() {
-  const BriefingTexts t = briefingTexts(gs_);
+  const BriefingTexts t = briefingTexts(gs_, loadedGame_);
   auto set = [this](const char* name, const std::string& s) { setLabelText(label(name), rulesText(s)); };
   set("LbIMEsc", t.title);
   set("LBtextOBJ1", t.objective1Caption);
