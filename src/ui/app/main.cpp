@@ -214,6 +214,8 @@ int main(int argc, char** argv) {
       replay = std::make_unique<ui::WindowReplay>(*gs, *gameWindow, *r);
       replay->onStopped = [&, file, early](const QString& reason) {
         qCInfo(ui::lcStartup).noquote() << "replay ended:" << (reason.isEmpty() ? QString("played") : reason);
+        // The window was closed: the program ends, no box.
+        if (ui::quitting()) return;
         if (!reason.isEmpty()) {
           // Refused or parted from the recording: said, and the playback ends
           // (no live game is left at that point); the command line's run fails.
