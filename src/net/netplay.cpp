@@ -206,6 +206,11 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
       if (result.game.failure.find("parts from the recorded one") != std::string::npos ||
           result.game.failure.find("otherwise than recorded") != std::string::npos)
         desync(*peer, result.game.failedTurn);
+      // An order or a purchase of the host's that the rules here refuse came from the peer.
+      if (result.game.failure.find("the rules refuse") != std::string::npos) {
+        peer->leave(Bye::BadMessage, 0);
+        throw NetError(4, "dropped the peer " + peer->name() + ": " + result.game.failure);
+      }
       peer->leave(Bye::Left, gs.GVREME);
       result.exitCode = result.game.failure.rfind("data: ", 0) == 0 ? 3 : 2;
       result.problem = result.game.failure;

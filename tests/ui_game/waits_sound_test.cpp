@@ -276,9 +276,14 @@ TEST(Options, CommandLine) {
   EXPECT_EQ(o.record.value_or(0), 7);
   EXPECT_EQ(o.difficulty.value_or(0), 3);
   for (auto bad : std::vector<std::vector<std::string>>{
-           {"--seed"}, {"--seed", "x"}, {"--speed", "0"}, {"--speed", "-1"}, {"--difficulty", "4"}, {"--frob"},
+           {"--seed"}, {"--seed", "x"}, {"--speed", "0"}, {"--speed", "-1"}, {"--speed", "0.0001"}, {"--speed", "0.99"}, {"--speed", "4.01"},
+           {"--speed", "1000"}, {"--difficulty", "4"}, {"--frob"},
            {"--record", "0"}})
     EXPECT_FALSE(ui::parseOptions(bad).error.empty()) << bad.front();
+  // The range the options screen offers, both ends included.
+  EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "1"}).speed.value_or(0), 1.0);
+  EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "4"}).speed.value_or(0), 4.0);
+  EXPECT_EQ(ui::parseOptions({"--speed", "5"}).error, "--speed takes 1 to 4, the speeds of the options screen");
   EXPECT_TRUE(ui::parseOptions({"--help"}).help);
   EXPECT_TRUE(ui::parseOptions({"--version"}).version);
 }

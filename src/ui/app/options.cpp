@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <charconv>
 
+#include "ui/app/settings.h"
+
 namespace ui {
 namespace {
 
@@ -81,8 +83,10 @@ Options parseOptions(const std::vector<std::string>& args) {
   if (p.isSet(speed)) {
     bool ok = false;
     const double d = p.value(speed).toDouble(&ok);
-    if (ok && d > 0.0 && d <= 1000.0) o.speed = d;
-    else o.error = "--speed needs a positive number";
+    if (ok && speedInRange(d)) o.speed = d;
+    else
+      o.error = "--speed takes " + QString::number(kSlowestSpeed).toStdString() + " to " +
+                QString::number(kFastestSpeed).toStdString() + ", the speeds of the options screen";
   }
   // The later of the two wins, as when they were read one by one.
   if (p.isSet(windowed) || p.isSet(fullscreen)) {
@@ -111,7 +115,7 @@ std::string helpText() {
          "  --seed N          seed the random generator (repeatable games)\n"
          "  --windowed        play in a window, this time only\n"
          "  --fullscreen      play full screen, this time only\n"
-         "  --speed N         speed factor for pauses this time (2 = pauses half as long)\n"
+         "  --speed N         speed factor for pauses this time, 1 to 4 (2 = pauses half as long)\n"
          "  --no-sound        play no sounds this time\n"
          "  --verbose         copy the log to stderr\n"
          "  --record N        start scenario record N at once\n"

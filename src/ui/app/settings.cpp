@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "ui/app/language.h"
+#include "ui/app/logging.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 
@@ -13,8 +14,17 @@ AppSettings loadSettings() {
   AppSettings a;
   a.pixelExact = s.value("display/pixelExact", a.pixelExact).toBool();
   a.fullscreen = s.value("display/fullscreen", a.fullscreen).toBool();
-  double sp = s.value("game/speed", a.speed).toDouble();
-  if (sp > 0.0 && sp <= 1000.0) a.speed = sp;
+  if (s.contains("game/speed")) {
+    bool number = false;
+    const double sp = s.value("game/speed").toDouble(&number);
+    if (number && speedInRange(sp)) a.speed = sp;
+    else
+      qCWarning(lcStartup).noquote() << QString("the settings file's pause speed %1 is none of %2 to %3; %4 is used")
+                                            .arg(s.value("game/speed").toString())
+                                            .arg(kSlowestSpeed)
+                                            .arg(kFastestSpeed)
+                                            .arg(a.speed);
+  }
   a.sound = s.value("sound/enabled", a.sound).toBool();
   bool ok = false;
   const int v = s.value("sound/volume", a.volume).toInt(&ok);

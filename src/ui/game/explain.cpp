@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/game/explain.h"
 
 #include "engine/combat.h"

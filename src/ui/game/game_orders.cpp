@@ -12,6 +12,7 @@
 #include "engine/view.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
+#include "ui/app/tr.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -234,7 +235,7 @@ void GameWindow::sbtSTRClick() {
   SMPBox_->viewFrame();
   if (tactical(gs_)) {
     switchToStrategic(gs_.view, gs_.MapW, gs_.MapH);
-    sbtSTR_->setText("TAC");
+    sbtSTR_->setText(Text::tr("TAC"));
     setStandEnabled(false);
   } else {
     switchToTactical(gs_.view, gs_.MapW, gs_.MapH);
@@ -276,7 +277,7 @@ void GameWindow::btENDTURNClick() {
   if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || gs_.G_MOD_GRUPNI != 0 ||
       gs_.MissionOver || firstToAct() == 0)
     return;
-  if (!flowQuestion(this, "END THE TURN FOR ALL UNITS STILL TO ACT?")) return;
+  if (!flowQuestion(this, Text::tr("END THE TURN FOR ALL UNITS STILL TO ACT?"))) return;
   endTurnForAll();
 }
 

@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/menu/load_dialog.h"
 
 #include <sys/stat.h>
@@ -54,7 +55,7 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
       // A record the catalogue does not hold: the file's name stands for it.
     }
   }
-  if (autosave) e.name = e.turn > 0 ? QString("AUTOSAVE TURN %1").arg(e.turn) : QString("AUTOSAVE");
+  if (autosave) e.name = e.turn > 0 ? Text::tr("AUTOSAVE TURN %1").arg(e.turn) : Text::tr("AUTOSAVE");
   e.autosave = autosave;
   return e;
 }
@@ -89,7 +90,7 @@ SaveListDialog::SaveListDialog(const game::GameState& gs, QWidget* parent) : QDi
   resize(640, 400);
   auto* lay = new QVBoxLayout(this);
   list_ = new QTreeWidget(this);
-  list_->setHeaderLabels({"NAME", "MISSION", "TURN", "NATION", "DIFFICULTY", "DATE"});
+  list_->setHeaderLabels({Text::tr("NAME"), Text::tr("MISSION"), Text::tr("TURN"), Text::tr("NATION"), Text::tr("DIFFICULTY"), Text::tr("DATE")});
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
@@ -97,9 +98,9 @@ SaveListDialog::SaveListDialog(const game::GameState& gs, QWidget* parent) : QDi
   list_->header()->setStretchLastSection(false);
   lay->addWidget(list_);
   auto* row = new QHBoxLayout;
-  load_ = new QPushButton("LOAD", this);
-  delete_ = new QPushButton("DELETE", this);
-  auto* back = new QPushButton("BACK", this);
+  load_ = new QPushButton(Text::tr("LOAD"), this);
+  delete_ = new QPushButton(Text::tr("DELETE"), this);
+  auto* back = new QPushButton(Text::tr("BACK"), this);
   load_->setDefault(true);
   row->addWidget(load_);
   row->addWidget(delete_);
@@ -123,7 +124,7 @@ void SaveListDialog::fill() {
     item->setText(2, e.turn > 0 ? QString::number(e.turn) : QString());
     item->setText(3, e.nation);
     item->setText(4, e.difficulty);
-    item->setText(5, e.date.toString("yyyy-MM-dd hh:mm"));
+    item->setText(5, e.date.toString(Text::tr("yyyy-MM-dd hh:mm")));
     item->setToolTip(0, QString::fromStdString(e.file.filename().string()));
   }
   for (int c : {0, 2, 3, 4, 5}) list_->resizeColumnToContents(c);
@@ -155,10 +156,10 @@ void SaveListDialog::DELETEClick() {
   const int row = currentRow();
   if (row < 0) return;
   const SaveListEntry& e = entries_[static_cast<std::size_t>(row)];
-  if (!flowQuestion(this, QString("DELETE THE SAVED GAME %1, TURN %2? (%3)").arg(e.title).arg(e.turn).arg(e.name))) return;
+  if (!flowQuestion(this, Text::tr("DELETE THE SAVED GAME %1, TURN %2? (%3)").arg(e.title).arg(e.turn).arg(e.name))) return;
   std::error_code ec;
   if (!std::filesystem::remove(e.file, ec) || ec) {
-    flowMessage(this, QString("Cannot delete %1\n%2")
+    flowMessage(this, QString(Text::tr("Cannot delete %1\n%2"))
                           .arg(QString::fromStdString(e.file.string()), QString::fromStdString(ec.message())));
     return;
   }

@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/menu/options_screen.h"
 
 #include <QButtonGroup>
@@ -37,7 +38,7 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kSilver);
   setPalette(pal);
-  addLabel(this, "OPTIONS", 0, 40, heightFont("Courier New", 40, true), kRed, 800, 48, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, Text::tr("OPTIONS"), 0, 40, heightFont("Courier New", 40, true), kRed, 800, 48, Qt::AlignHCenter | Qt::AlignTop);
 
   const QFont lf = heightFont("Arial", 15, true);
   const QFont cf = heightFont("Arial", 13, true);
@@ -62,12 +63,12 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
     }
   };
 
-  int at = row("SOUND");
-  sound_ = new QCheckBox("ON", this);
+  int at = row(Text::tr("SOUND"));
+  sound_ = new QCheckBox(Text::tr("ON"), this);
   styleChoice(sound_, cf);
   sound_->setGeometry(kControlX, at, 120, 24);
 
-  at = row("VOLUME");
+  at = row(Text::tr("VOLUME"));
   volume_ = new QSlider(Qt::Horizontal, this);
   volume_->setRange(0, 100);
   volume_->setSingleStep(5);
@@ -78,34 +79,34 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   connect(volume_, &QSlider::valueChanged, this, [this](int v) { volumeText_->setText(QString::number(v) + " %"); });
   connect(sound_, &QCheckBox::toggled, volume_, &QWidget::setEnabled);
 
-  at = row("PAUSE SPEED");
+  at = row(Text::tr("PAUSE SPEED"));
   QStringList speeds;
   for (double s : kSpeedChoices) speeds << speedCaption(s);
   group(speed_, speeds, at, 56);
 
-  at = row("DISPLAY");
-  group(display_, {"FULL SCREEN", "WINDOW"}, at, 130);
+  at = row(Text::tr("DISPLAY"));
+  group(display_, {Text::tr("FULL SCREEN"), Text::tr("WINDOW")}, at, 130);
 
-  at = row("SCALING");
-  group(scaling_, {"FIT", "WHOLE MULTIPLES"}, at, 130);
+  at = row(Text::tr("SCALING"));
+  group(scaling_, {Text::tr("FIT"), Text::tr("WHOLE MULTIPLES")}, at, 130);
 
-  at = row("GAME");
-  group(look_, {"CLASSIC", "ENHANCED"}, at, 130);
+  at = row(Text::tr("GAME"));
+  group(look_, {Text::tr("CLASSIC"), Text::tr("ENHANCED")}, at, 130);
   lookText_ = addLabel(this, lookLine(false), kLabelX, 424, heightFont("Arial", 12, true), kSilver,
                        kPanelRight - 8 - kLabelX, 20);
   connect(look_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on) lookText_->setText(lookLine(id == 1));
   });
 
-  at = row("AUTOSAVE");
-  autosave_ = new QCheckBox("ON", this);
+  at = row(Text::tr("AUTOSAVE"));
+  autosave_ = new QCheckBox(Text::tr("ON"), this);
   styleChoice(autosave_, cf);
   autosave_->setGeometry(kControlX, at, 120, 24);
 
-  QPushButton* ok = addFlatButton(this, "OK", 230, 470, 150, 33, lf, kYellow);
+  QPushButton* ok = addFlatButton(this, Text::tr("OK"), 230, 470, 150, 33, lf, kYellow);
   ok->setObjectName("btOK");
   connect(ok, &QPushButton::clicked, this, &OptionsScreen::OKClick);
-  QPushButton* cancel = addFlatButton(this, "CANCEL", 420, 470, 150, 33, lf, kRed);
+  QPushButton* cancel = addFlatButton(this, Text::tr("CANCEL"), 420, 470, 150, 33, lf, kRed);
   cancel->setObjectName("btCANCEL");
   connect(cancel, &QPushButton::clicked, this, &OptionsScreen::CANCELClick);
   setEscapeButton(this, cancel);
@@ -178,8 +179,8 @@ void OptionsScreen::paintEvent(QPaintEvent*) {
 }
 
 QString lookLine(bool enhanced) {
-  return enhanced ? "ENHANCED: progress lines, your own hits, the shooter shown, reasons and more help"
-                  : "CLASSIC: every screen exactly as the game's rules draw it";
+  return enhanced ? Text::tr("ENHANCED: progress lines, your own hits, the shooter shown, reasons and more help")
+                  : Text::tr("CLASSIC: every screen exactly as the game's rules draw it");
 }
 
 LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
@@ -188,7 +189,7 @@ LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidg
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kSilver);
   setPalette(pal);
-  addLabel(this, "CLASSIC OR ENHANCED?", 0, 60, heightFont("Courier New", 36, true), kRed, 800, 44,
+  addLabel(this, Text::tr("CLASSIC OR ENHANCED?"), 0, 60, heightFont("Courier New", 36, true), kRed, 800, 44,
            Qt::AlignHCenter | Qt::AlignTop);
   const QFont bf = heightFont("Arial", 22, true);
   const QFont lf = heightFont("Arial", 14, true);
@@ -198,8 +199,8 @@ LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidg
     bool enhanced;
     int y;
   };
-  for (const Choice& c : {Choice{"btCLASSIC", "CLASSIC", false, 180}, Choice{"btENHANCED", "ENHANCED", true, 300}}) {
-    QPushButton* b = addFlatButton(this, c.caption, 250, c.y, 300, 40, bf, kYellow);
+  for (const Choice& c : {Choice{"btCLASSIC", QT_TRANSLATE_NOOP("Text", "CLASSIC"), false, 180}, Choice{"btENHANCED", QT_TRANSLATE_NOOP("Text", "ENHANCED"), true, 300}}) {
+    QPushButton* b = addFlatButton(this, Text::tr(c.caption), 250, c.y, 300, 40, bf, kYellow);
     b->setObjectName(c.name);
     const bool e = c.enhanced;
     connect(b, &QPushButton::clicked, this, [this, e] {
@@ -209,7 +210,7 @@ LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidg
     addLabel(this, lookLine(c.enhanced), 130, c.y + 48, lf, kYellow, 540, 40, Qt::AlignHCenter | Qt::AlignTop)
         ->setWordWrap(true);
   }
-  addLabel(this, "OPTIONS changes this at any time.", 0, 420, lf, kSilver, 800, 22, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, Text::tr("OPTIONS changes this at any time."), 0, 420, lf, kSilver, 800, 22, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 QPushButton* LookChoiceScreen::button(const char* name) const { return findChild<QPushButton*>(name); }
