@@ -12,7 +12,7 @@ pid=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
 mkdir "$tmp/data"
 for entry in "$data"/*; do [ "$(basename "$entry")" = SAVE ] || ln -s "$entry" "$tmp/data/"; done
-"$tool" autoplay --data "$data" --record 1 --seed 3 --replay-out "$tmp/whole.replay" >/dev/null
+"$tool" autoplay --data "$data" --record 1 --seed 3 --max-turns 2 --replay-out "$tmp/whole.replay" >/dev/null
 run() {
   XDG_CONFIG_HOME="$tmp/c" XDG_DATA_HOME="$tmp/d" XDG_STATE_HOME="$tmp/s" SDL_AUDIODRIVER=dummy \
     "$game" --data "$tmp/data" --windowed --no-sound "$@" >"$tmp/log" 2>&1 &
@@ -28,7 +28,7 @@ close_until_gone() {
     sleep 0.2
     i=$((i + 1))
   done
-  if kill -0 "$pid" 2>/dev/null; then echo "the game did not quit"; cat "$tmp/log"; exit 1; fi
+  if kill -0 "$pid" 2>/dev/null; then echo "the game did not quit"; cat "$tmp/log" "$tmp/s/keelhaven/keelhaven.log"; exit 1; fi
   status=0
   wait "$pid" || status=$?
   pid=
@@ -37,18 +37,21 @@ close_until_gone() {
 
 # Closed in the middle of playing.
 run --replay "$tmp/whole.replay"
-sleep 3
-kill -0 "$pid" 2>/dev/null || { echo "the replay did not start"; cat "$tmp/log"; exit 1; }
+i=0
+while ! grep -q "replay started" "$tmp/s/keelhaven/keelhaven.log" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+sleep 1
+kill -0 "$pid" 2>/dev/null && grep -q "replay started" "$tmp/s/keelhaven/keelhaven.log" ||
+  { echo "the replay did not start"; cat "$tmp/log"; exit 1; }
 close_until_gone || { echo "closing during a replay: exit $?"; cat "$tmp/log" "$tmp/s/keelhaven/keelhaven.log"; exit 1; }
 
-# Parted from its recording in turn 3: the box, then exit 1.
-awk '/"turn":3[,}]/ && !done { sub(/"digest":"[0-9a-f]+"/, "\"digest\":\"0000000000000000\""); done=1 } { print }' \
+# Parted from its recording in turn 2: the box, then exit 1.
+awk '/"turn":2[,}]/ && !done { sub(/"digest":"[0-9a-f]+"/, "\"digest\":\"0000000000000000\""); done=1 } { print }' \
   "$tmp/whole.replay" >"$tmp/parted.replay"
 cmp -s "$tmp/whole.replay" "$tmp/parted.replay" && { echo "the fixture was not changed"; exit 1; }
-run --replay "$tmp/parted.replay" --speed 1000
+run --replay "$tmp/parted.replay" --speed 4
 i=0
 while ! grep -q "stops:" "$tmp/log" && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
-grep -q "stops: Turn 3: the game parts from the recorded one" "$tmp/log" || { echo "no reason given"; cat "$tmp/log"; exit 1; }
+grep -q "stops: Turn 2: the game parts from the recorded one" "$tmp/log" || { echo "no reason given"; cat "$tmp/log"; exit 1; }
 sleep 0.5
 [ "$(windows)" = 1 ] || { echo "no box tells the reason"; exit 1; }
 python3 "$here/x_close.py" "$pid" >/dev/null

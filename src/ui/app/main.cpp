@@ -245,7 +245,10 @@ int main(int argc, char** argv) {
         // At the mission's end the end-of-mission screen is shown; leaving it leaves the replay.
       };
       ui::screenFlow().show("game");
-      if (replay->start(&why)) return;
+      if (replay->start(&why)) {
+        qCInfo(ui::lcStartup).noquote() << "replay started:" << QString::fromStdString(mission::excerpt(file, 200));
+        return;
+      }
       if (!replay->refusedFile()) status = game::kExitDataFile;
       replay.reset();
     }
