@@ -183,7 +183,8 @@ void SelectNextUnit(GameState& gs) {
   }
 
   if (!chosen) {
-    EndPlayerPhase(gs);
+    // The turn loop ends the phase once the order that got here is over.
+    gs.playerPhaseOver = true;
     return;
   }
   gs.fe().setReadyForOrders(true);
@@ -207,19 +208,19 @@ void EndPlayerPhase(GameState& gs) {
   }
   airUnitsReturn(gs);
   ContactsGoDark(gs);
+}
 
+void EnemyPhase(GameState& gs) {
+  using game::Colour;
   banner(gs, "START OF ENEMY PHASE", Colour::Red, Colour::Yellow, 1000);
   banner(gs, "ENEMY PHASE", Colour::Red, Colour::Black, 0);
   opponent(gs).runPhase(gs);
   Wait(gs, 400);
   banner(gs, "END OF ENEMY PHASE", Colour::Red, Colour::Yellow, 900);
   hideBanner(gs);
+}
 
-  EndOfTurnCheck(gs);
-  if (gs.MissionOver) {
-    EndOfMission(gs);
-    return;
-  }
+void StartNextPlayerTurn(GameState& gs) {
   StartPlayerTurn(gs);
   gs.fe().repaintMinimap();
   gs.fe().setReadyForOrders(true);

@@ -78,6 +78,10 @@ struct AutoplayOptions {
   // banners, notices, the turn reports' and the end screen's lines.
   std::function<void(const std::string& text)> onShownText;
 
+  // When set, the game starts from this saved game (its bytes) instead of a
+  // new mission on `record`, the generator seeded with `seed` after the load.
+  std::string savedGame;
+
   // A network game's host. The replay is kept (written only with replayOut)
   // and onReplay sees it after every action and once more at the end.
   bool keepReplay = false;

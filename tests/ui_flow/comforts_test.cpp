@@ -24,6 +24,7 @@
 
 #include "engine/orders.h"
 #include "game/autosave.h"
+#include "mission/mission.h"
 #include "game/saved_game.h"
 #include "game/state_digest.h"
 #include "setup/scenario_selection.h"
@@ -449,7 +450,7 @@ TEST(Keyboard, GameWindowKeys) {
 
 // Answers a fire phase the same way in both games: no shot.
 void passFirePhase(game::GameState& gs) {
-  while (engine::awaitingFire(gs)) engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+  while (engine::awaitingFire(gs)) mission::give(gs, {.kind = game::OrderKind::HoldFire});
 }
 
 std::size_t count(const std::vector<game::Order>& orders, game::OrderKind kind) {

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "engine/orders.h"
+#include "mission/mission.h"
 #include "engine/victory.h"
 #include "game/autosave.h"
 #include "game/game_state.h"
@@ -158,7 +159,7 @@ void F95_HQ::btENDClick() {
   soundPlayer().play(253);
   if (!confirm || !confirm(Text::tr("Are you sure you want to quit the mission?"))) return;
   if (!endMission) {
-    engine::apply(gs_, {.kind = engine::OrderKind::EndMission});
+    mission::give(gs_, {.kind = engine::OrderKind::EndMission});
     return;
   }
   gs_.MissionOver = 1;

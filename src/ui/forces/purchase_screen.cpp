@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "engine/orders.h"
+#include "mission/mission.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
@@ -195,7 +196,7 @@ void PurchaseScreen::purchase(bool buy) {
   soundPlayer().play(254);
   // PURCHASE and REMOVE are orders; a refused one tells the player why.
   const int cls = engine::RowClass(row_);
-  if (!engine::apply(gs_, {.kind = engine::OrderKind::Purchase, .unit = cls, .x = buy ? 1 : 0}))
+  if (!mission::give(gs_, {.kind = engine::OrderKind::Purchase, .unit = cls, .x = buy ? 1 : 0}))
     engine::TellPurchaseRefusal(engine::PurchaseCheck(gs_, gs_.purchase, cls, buy), gs_, notices(), cls);
   refresh();
 }
@@ -210,7 +211,7 @@ void PurchaseScreen::BTfinishClick() {
   int planeRows = 0;
   for (int row = 1; row <= engine::kPurchaseRows; ++row)
     if (gs_.purchase.count[static_cast<std::size_t>(row)] > 0 && game::isPlane(engine::RowClass(row))) ++planeRows;
-  engine::apply(gs_, {.kind = engine::OrderKind::FinishPurchase});
+  mission::give(gs_, {.kind = engine::OrderKind::FinishPurchase});
   for (int k = 0; k < planeRows; ++k)
     if (startAirDeployment) startAirDeployment();
   const bool anyUnit = engine::AnyUnitToPlay(gs_);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/orders.h"
+#include "mission/mission.h"
 #include "engine/view.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
@@ -39,7 +40,7 @@ bool showsUnit(const game::GameState& gs, int x, int y) {
 void GameWindow::placePlane(int col, int row) {
   const int plane = pickedPlane_;
   // A refused base shows its message; the plane stays picked.
-  if (!engine::apply(gs_, {.kind = OrderKind::PlacePlane, .unit = plane, .x = col, .y = row})) return;
+  if (!mission::give(gs_, {.kind = OrderKind::PlacePlane, .unit = plane, .x = col, .y = row})) return;
   pickedPlane_ = 0;
   PBAVION_->markPlaced(plane);
   if (--planesToPlace_ <= 0) endAirDeployment();
@@ -60,10 +61,10 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
       return;
     }
     if (const int u = engine::playerUnitAt(gs_, col, row)) {
-      engine::apply(gs_, {.kind = OrderKind::Select, .unit = u});
+      mission::give(gs_, {.kind = OrderKind::Select, .unit = u});
       return;
     }
-    engine::apply(gs_, {.kind = OrderKind::Deselect});
+    mission::give(gs_, {.kind = OrderKind::Deselect});
     dragActive_ = true;
     dragStart_ = dragEnd_ = QPoint(std::max(1, pos.x()), std::max(1, pos.y()));
     return;
@@ -71,7 +72,7 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   if (button != Qt::RightButton || airDeployMode_) return;
   if (!gs_.onMap(col, row)) return;
   if (gs_.G_MOD_GRUPNI == game::GroupPicked) {
-    engine::apply(gs_, {.kind = OrderKind::GroupMove, .x = col, .y = row});
+    mission::give(gs_, {.kind = OrderKind::GroupMove, .x = col, .y = row});
     discardQueuedInput();
     return;
   }
@@ -79,7 +80,7 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   // a unit waits for its target; the rules refuse the one that does not fit.
   // A move whose unit finds contacts returns waiting for its target: this
   // click was the move's, the next right click is the first shot.
-  const engine::OrderResult move = engine::apply(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
+  const engine::OrderResult move = mission::give(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
   if (move) {
     discardQueuedInput();
     return;
@@ -93,7 +94,7 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   }
   if (quitting()) return;
   const bool waiting = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
-  if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
+  if (mission::give(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
     discardQueuedInput();
   } else if (waiting && showsUnit(gs_, col, row) && gs_.cell(col, row) > game::kComputerBase) {
     // A visible enemy the unit cannot hit from here (for a two-cell ship this
@@ -147,7 +148,7 @@ void GameWindow::endDrag(QPoint pos) {
   const int r1 = pointerCell(dragStart_.y(), 42) + gs_.view.ViewOriginY;
   const int c2 = pointerCell(end.x(), 42) + gs_.view.ViewOriginX;
   const int r2 = pointerCell(end.y(), 42) + gs_.view.ViewOriginY;
-  engine::apply(gs_, {.kind = OrderKind::SelectArea, .x = c1, .y = r1, .x2 = c2, .y2 = r2});
+  mission::give(gs_, {.kind = OrderKind::SelectArea, .x = c1, .y = r1, .x2 = c2, .y2 = r2});
 }
 
 void GameWindow::showGroupOrder(int dx0, int dy0) {
@@ -253,12 +254,12 @@ void GameWindow::btSTANDClick() {
 
 void GameWindow::standSelected() {
   if (airDeployMode_) return;
-  if (engine::apply(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj})) discardQueuedInput();
+  if (mission::give(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
 
 void GameWindow::BtREPAIRClick() {
   soundPlayer().play(253);
-  if (engine::apply(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj})) discardQueuedInput();
+  if (mission::give(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
 
 // --- End of turn and the keys.
@@ -284,7 +285,7 @@ void GameWindow::btENDTURNClick() {
 void GameWindow::endTurnForAll() {
   // The rules give each unit still to act its STAND; a unit that finds
   // contacts stops the rest until its last shot.
-  if (engine::apply(gs_, {.kind = OrderKind::EndTurn})) discardQueuedInput();
+  if (mission::give(gs_, {.kind = OrderKind::EndTurn})) discardQueuedInput();
 }
 
 void GameWindow::selectNextToAct() {
@@ -299,7 +300,7 @@ void GameWindow::selectNextToAct() {
     const game::UnitRecord& u = gs_.unit(n);
     if (u.ALIVE && !u.ACTED && u.X != 0) chosen = n;
   }
-  if (chosen == 0 || !engine::apply(gs_, {.kind = OrderKind::Select, .unit = chosen})) return;
+  if (chosen == 0 || !mission::give(gs_, {.kind = OrderKind::Select, .unit = chosen})) return;
   // Only the view moves: no order in that.
   engine::CentreViewOnUnit(gs_, chosen);
 }

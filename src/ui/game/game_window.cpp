@@ -457,7 +457,7 @@ void GameWindow::endAirDeployment() {
   PBAVION_->hide();
   ISPIS_->show();
   frontend_->showTurnReport(51);
-  engine::apply(gs_, {.kind = engine::OrderKind::EndAirDeployment});
+  mission::give(gs_, {.kind = engine::OrderKind::EndAirDeployment});
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "engine/orders.h"
+#include "mission/mission.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
@@ -227,7 +228,7 @@ int AirPanel::open() {
     const game::UnitRecord& u = gs_.unit(n);
     if (game::isPlane(u.TIP) && u.ALIVE && u.X == 0) ++waiting;
   }
-  engine::apply(gs_, {.kind = engine::OrderKind::BeginAirDeployment});
+  mission::give(gs_, {.kind = engine::OrderKind::BeginAirDeployment});
   firstRow_ = 0;
   picked_ = 0;
   followUnplaced();

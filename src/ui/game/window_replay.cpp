@@ -105,7 +105,7 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
         gs_.view.ViewOriginY = e.viewY;
       }
       point(e.order.x, e.order.y);
-      if (const engine::OrderResult res = engine::apply(gs_, e.order); !res) {
+      if (const engine::OrderResult res = mission::give(gs_, e.order); !res) {
         stop(refusal(gs_, e, res));
         return false;
       }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -15,7 +16,9 @@
 #include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
+#include "ui/app/screen_flow.h"
 #include "ui/auxiliary/screen_parts.h"
+#include "ui/game/colours.h"
 
 namespace ui {
 namespace {
@@ -87,8 +90,25 @@ std::vector<SaveListEntry> listSavedGames(const game::GameState& gs) {
 
 SaveListDialog::SaveListDialog(const game::GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs) {
   setWindowTitle(kLoadDialogTitle);
-  resize(640, 400);
+  // On the stage it is a panel of the screens, in their look and scaled with them.
+  const bool onStage = screenFlow().host() != nullptr && parent == screenFlow().host()->stage();
+  if (onStage) {
+    setWindowFlags(Qt::Widget);
+    setProperty("keelhavenOverlay", true);
+    setGeometry(0, 0, 800, 600);
+  } else {
+    resize(640, 400);
+  }
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0, 0, 40));
+  setPalette(pal);
   auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(20, 14, 20, 14);
+  auto* caption = new QLabel(Text::tr("LOAD GAME"), this);
+  caption->setFont(heightFont("Courier New", 24, true));
+  caption->setStyleSheet(QString("color: %1;").arg(kRed.name()));
+  lay->addWidget(caption);
   list_ = new QTreeWidget(this);
   list_->setHeaderLabels({Text::tr("NAME"), Text::tr("MISSION"), Text::tr("TURN"), Text::tr("NATION"), Text::tr("DIFFICULTY"), Text::tr("DATE")});
   list_->setRootIsDecorated(false);
@@ -96,11 +116,18 @@ SaveListDialog::SaveListDialog(const game::GameState& gs, QWidget* parent) : QDi
   list_->setAllColumnsShowFocus(true);
   list_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
   list_->header()->setStretchLastSection(false);
+  list_->setFont(heightFont("Arial", 13, true));
+  list_->setStyleSheet(
+      "QTreeWidget { background: rgb(192,192,192); color: rgb(0,0,128); border: 1px solid rgb(0,0,128); }"
+      "QTreeWidget::item:selected { background: rgb(0,0,128); color: rgb(255,255,0); }"
+      "QHeaderView::section { background: rgb(0,0,128); color: rgb(255,255,0); border: 0; padding: 3px; }");
   lay->addWidget(list_);
   auto* row = new QHBoxLayout;
-  load_ = new QPushButton(Text::tr("LOAD"), this);
-  delete_ = new QPushButton(Text::tr("DELETE"), this);
-  auto* back = new QPushButton(Text::tr("BACK"), this);
+  const QFont bf = heightFont("Arial", 15, true);
+  load_ = addFlatButton(this, Text::tr("LOAD"), 0, 0, 150, 33, bf, kYellow);
+  delete_ = addFlatButton(this, Text::tr("DELETE"), 0, 0, 150, 33, bf, kYellow);
+  auto* back = addFlatButton(this, Text::tr("BACK"), 0, 0, 150, 33, bf, kRed);
+  for (QPushButton* b : {load_, delete_, back}) b->setFixedSize(150, 33);
   load_->setDefault(true);
   row->addWidget(load_);
   row->addWidget(delete_);
@@ -179,6 +206,8 @@ std::function<std::optional<std::filesystem::path>()>& loadChooserHook() {
 
 std::optional<std::filesystem::path> chooseSavedGame(QWidget* parent, const game::GameState& gs) {
   if (loadChooserHook()) return loadChooserHook()();
+  // Over the stage when there is one: in the screens' look, scaled with them.
+  if (ScreenHost* host = screenFlow().host()) parent = host->stage();
   SaveListDialog dlg(gs, parent);
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
   return dlg.chosen();
