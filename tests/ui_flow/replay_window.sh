@@ -14,7 +14,7 @@ mkdir "$tmp/data"
 for entry in "$data"/*; do [ "$(basename "$entry")" = SAVE ] || ln -s "$entry" "$tmp/data/"; done
 "$tool" autoplay --data "$data" --record 1 --seed 3 --max-turns 2 --replay-out "$tmp/whole.replay" >/dev/null
 run() {
-  XDG_CONFIG_HOME="$tmp/c" XDG_DATA_HOME="$tmp/d" XDG_STATE_HOME="$tmp/s" SDL_AUDIODRIVER=dummy \
+  XDG_CONFIG_HOME="$tmp/c" XDG_DATA_HOME="$tmp/d" XDG_STATE_HOME="$tmp/s" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
     "$game" --data "$tmp/data" --windowed --no-sound "$@" >"$tmp/log" 2>&1 &
   pid=$!
 }
