@@ -1187,6 +1187,10 @@ Open this file in a web browser:
         <source>DELETE THE SAVED GAME %1, TURN %2? (%3)</source>
         <translation>DAS GESPEICHERTE SPIEL %1, ZUG %2, LÖSCHEN? (%3)</translation>
     </message>
+    <message>
+        <source>EDITOR</source>
+        <translation>EDITOR</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

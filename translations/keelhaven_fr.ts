@@ -1187,6 +1187,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>DELETE THE SAVED GAME %1, TURN %2? (%3)</source>
         <translation>SUPPRIMER LA PARTIE %1, TOUR %2 ? (%3)</translation>
     </message>
+    <message>
+        <source>EDITOR</source>
+        <translation>ÉDITEUR</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -24,6 +24,7 @@
 #include "ui/app/language.h"
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
+#include "ui/editor/editor_flow.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
@@ -258,7 +259,9 @@ int main(int argc, char** argv) {
   };
 
   QTimer::singleShot(0, [&] {
-    if (opt.replay) {
+    if (opt.editor) {
+      ui::editor::openEditor(*gs, opt.editorPack ? std::filesystem::path(*opt.editorPack) : ui::editor::defaultPackDir(*gs));
+    } else if (opt.replay) {
       startReplay(*opt.replay);
     } else if (opt.record) {
       startRecord(*opt.record, opt.difficulty.value_or(game::CAPTAIN));

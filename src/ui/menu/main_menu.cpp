@@ -14,6 +14,8 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
+#include "ui/editor/editor_flow.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
@@ -54,6 +56,8 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
       {"SBtEXIT", 4, 541, QT_TRANSLATE_NOOP("Text", "EXIT GAME"), true, &F2_MENI::SBtEXITClick},
       // Only after a game was left without EXIT GAME (see setResumeOffered).
       {"SBtRESUME", 600, 541, QT_TRANSLATE_NOOP("Text", "RESUME LAST GAME"), true, &F2_MENI::SBtRESUMEClick},
+      // ENHANCED: the map and mission editor.
+      {"SBtEDITOR", 600, 486, QT_TRANSLATE_NOOP("Text", "EDITOR"), false, &F2_MENI::SBtEDITORClick},
   };
   const QFont bf = heightFont("Arial", 15, true);
   for (const Def& d : defs) {
@@ -63,6 +67,7 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
     connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
   }
   button("SBtRESUME")->hide();
+  button("SBtEDITOR")->hide();
   setEscapeButton(this, button("SBtEXIT"));
   QLabel* v = addLabel(this, kVersionText, 34, 7, heightFont("Arial", 15, true), kRed);
   v->setObjectName("lbVERZIJA");
@@ -86,6 +91,12 @@ void F2_MENI::activate() {
   button("sbtTUTOR")->setEnabled(screenFlow().screen("tutorial") != nullptr);
   button("SBtOPTIONS")->setEnabled(static_cast<bool>(screenFlow().openOptions));
   setResumeOffered(resumeAvailable && resumeAvailable());
+  button("SBtEDITOR")->setVisible(enhanced());
+}
+
+void F2_MENI::SBtEDITORClick() {
+  clickSound();
+  editor::openEditor(gs_, editor::defaultPackDir(gs_));
 }
 
 void F2_MENI::mode(int gameMode) {
