@@ -26,10 +26,13 @@
 #include "game/autosave.h"
 #include "mission/mission.h"
 #include "game/saved_game.h"
+#include "game/unit_class.h"
 #include "game/state_digest.h"
+#include "mission/replay.h"
 #include "setup/scenario_selection.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/options.h"
+#include "ui/app/recording.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
@@ -360,6 +363,29 @@ int toAct(const game::GameState& gs) {
   return n;
 }
 
+// ENHANCED: G picks every ship still to act in the view as one group; CLASSIC has no such key.
+TEST(Keyboard, GPicksTheShipsStillToActInTheViewWhenEnhanced) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  intoMission(w);
+  ui::GameWindow& g = *w.game;
+  QTest::keyClick(&g, Qt::Key_G);
+  EXPECT_TRUE(w.gs->GroupList.empty()) << "CLASSIC";
+  ui::ScopedLook look(true);
+  QTest::keyClick(&g, Qt::Key_G);
+  const game::ViewState& v = w.gs->view;
+  int inView = 0;
+  for (int u = 60001; u <= 60000 + w.gs->BrBROD; ++u) {
+    const game::UnitRecord& r = w.gs->unit(u);
+    if (r.ALIVE && !r.ACTED && r.X > v.ViewOriginX && r.X <= v.ViewOriginX + v.ViewCells && r.Y > v.ViewOriginY &&
+        r.Y <= v.ViewOriginY + v.ViewCells && !game::isPlane(r.TIP))
+      ++inView;
+  }
+  ASSERT_GT(inView, 0);
+  EXPECT_EQ(static_cast<int>(w.gs->GroupList.size()), std::min(inView, 50));
+  EXPECT_EQ(w.gs->G_MOD_GRUPNI, game::GroupPicked);
+}
+
 TEST(Keyboard, GameWindowKeys) {
   FlowWorld w;
   ASSERT_TRUE(w.start());
@@ -676,6 +702,54 @@ TEST(Autosave, EachTurnKeepsThePreviousAndAKilledGameIsResumed) {
 }  // namespace
 
 namespace {
+
+// An autosave that cannot be written is told the player once in the message
+// list (the log has each failure), so RESUME LAST GAME is not counted on.
+// Running as root, the SAVE folders are made files: nothing can go there.
+TEST(Autosave, OneThatCannotBeWrittenIsToldOnceInTheWindow) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  for (const auto& folder : {w.root / "SAVE", w.root / "user" / "SAVE"}) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder.parent_path());
+    game::writeFileAtomic(folder, std::string("no folder"));
+  }
+  intoMission(w);
+  w.answer = true;
+  for (int turn = 1; turn < 3 && !w.gs->MissionOver; ++turn) {
+    w.game->endTurnForAll();
+    passFirePhase(*w.gs);
+  }
+  ASSERT_GE(w.gs->GVREME, 3);
+  const QStringList told = w.game->messages().filter("autosave is not possible: ");
+  EXPECT_EQ(told.size(), 1) << w.game->messages().join("\n").toStdString();
+}
+
+// The same for the replay the game records: a replays folder that cannot be
+// written (a file stands in its place) is told once at the next turn.
+TEST(Replays, OneThatCannotBeWrittenIsToldOnceInTheWindow) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  // A user folder of the test's own, whose replays folder is a file.
+  QTemporaryDir user;
+  const QByteArray before = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", user.path().toUtf8());
+  const std::filesystem::path folder = mission::replayFolder();
+  std::filesystem::create_directories(folder.parent_path());
+  game::writeFileAtomic(folder, std::string("no folder"));
+  intoMission(w);
+  ui::startRecording(*w.gs, 5);
+  w.answer = true;
+  for (int turn = 1; turn < 3 && !w.gs->MissionOver; ++turn) {
+    w.game->endTurnForAll();
+    passFirePhase(*w.gs);
+  }
+  const QStringList told = w.game->messages().filter("replay is not possible: ");
+  EXPECT_EQ(told.size(), 1) << w.game->messages().join("\n").toStdString();
+  ui::stopRecording(*w.gs);
+  if (before.isNull()) qunsetenv("XDG_DATA_HOME");
+  else qputenv("XDG_DATA_HOME", before);
+}
 
 // Five turns of autosaves are kept, each named by its turn in the save list,
 // and resuming one writes none: the files stay as the killed game left them.

@@ -230,6 +230,9 @@ void GameWindow::activateForMission() {
     QMessageBox::warning(this, "Keelhaven", QString::fromStdString(e.what()));
   }
   SMPBox_->sizeForMap();
+  // Emptied before the first turn starts, which may already tell the player
+  // something (an autosave that cannot be written).
+  clearMessages();
   // The picture is drawn before the first turn's report comes up.
   mission::begin(
       gs_,
@@ -241,7 +244,6 @@ void GameWindow::activateForMission() {
   sbtSTR_->setText("STR");
   sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
   setStandEnabled(true);
-  clearMessages();
   repaintAll();
 }
 

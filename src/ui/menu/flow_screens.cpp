@@ -180,9 +180,17 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
         flow().loadedTurnPending = false;
         return;
       }
+      // A replay or an autosave that cannot be written is told once in the
+      // message list, so the player does not count on them.
+      auto tell = [](const std::string& text) { flow().game->insertMessage(QString::fromStdString(text)); };
+      if (const std::string why = takeRecordingProblem(); !why.empty()) tell("replay is not possible: " + why);
       if (!currentSettings().autosave) return;
       const game::SaveLoadResult r = game::writeAutosave(gs);
-      if (!r.ok) qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
+      if (!r.ok) {
+        qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
+        if (!flow().autosaveProblemTold) tell("autosave is not possible: " + r.message);
+        flow().autosaveProblemTold = true;
+      }
     };
   if (f.game) f.game->openHelp = [] { flow().menu->SBtHELPClick(); };
   f.menu->hallOfFame = [] {

@@ -42,6 +42,8 @@ struct FlowScreens {
   bool askLook = false;
   // A saved game was loaded: its first turn start writes no autosave.
   bool loadedTurnPending = false;
+  // The player was told that the autosave cannot be written (once a run).
+  bool autosaveProblemTold = false;
   // Autosaves refused this run: RESUME LAST GAME offers the one before.
   std::vector<std::filesystem::path> refusedAutosaves;
 };
