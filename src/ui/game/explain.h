@@ -16,6 +16,9 @@ std::string moveRefusalReason(const game::GameState& gs, int unit, int x, int y)
 // that kind of unit, only the other half of a two-cell ship is in reach, or
 // the target is out of reach.
 std::string fireRefusalReason(const game::GameState& gs, int shooter, int x, int y);
+// A ship of a group move that did not reach its place in the formation:
+// where it stopped and why ("" when it got there or went down).
+std::string groupStopReason(const game::GameState& gs, int unit);
 // The pointer's cell under the side panel: "CELL 74-25".
 std::string cellLabel(int x, int y);
 
