@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "game/game_state.h"
+#include "game/pack_zip.h"
 #include "game/terrain.h"
 #include "keelhaven_version.h"
 #include "setup/scenario_selection.h"
@@ -292,7 +293,14 @@ void F04_SIDE::selectRow(int row) {
 }
 
 void F04_SIDE::addPackRows() {
-  packs_ = game::readInstalledPacks(gs_.paths, KEELHAVEN_VERSION);
+  // Zips dropped into the packs folder are checked and unpacked first; a refused one is a broken row.
+  for (const auto& [zipName, why] : game::installDroppedZips(gs_.paths, KEELHAVEN_VERSION)) {
+    game::Pack refused;
+    refused.info.title = "REFUSED PACK";
+    refused.problems.push_back({"", 0, "", 0, why});
+    packs_.push_back(refused);
+  }
+  for (game::Pack& p : game::readInstalledPacks(gs_.paths, KEELHAVEN_VERSION)) packs_.push_back(std::move(p));
   for (std::size_t i = 0; i < packs_.size(); ++i) {
     const game::Pack& pack = packs_[i];
     if (!pack.usable) {
