@@ -127,7 +127,7 @@ void airUnitsReturn(GameState& gs) {
 }  // namespace
 
 void StartPlayerTurn(GameState& gs) {
-  if (!gs.fe().isGameWindowActive() || gs.MissionOver) return;
+  if (gs.MissionOver) return;
   gs.GVREME = static_cast<std::uint16_t>(gs.GVREME + 1);
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
     if (!alive(gs, n)) continue;
@@ -155,7 +155,6 @@ void UnitActed(GameState& gs, int n) {
 }
 
 void SelectNextUnit(GameState& gs) {
-  if (!gs.fe().isGameWindowActive()) return;
   gs.fe().setReadyForOrders(false);
   int cx = 0, cy = 0;
   if (GameState::isUnitNumber(gs.GMARKobj)) {

@@ -116,7 +116,7 @@ struct AutoplayResult {
 
 // Plays record o.record from a fresh game state (data folder set, catalogue
 // filled) to its end, with the computer opponent in the state's `opponent` for
-// the time of the game. Every player order goes through engine::apply.
+// the time of the game. Every player order goes through mission::give.
 AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
 
 // The scripted player's fire phase: while a unit waits for its target, one

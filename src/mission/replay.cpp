@@ -575,7 +575,9 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   current = missionRecord();
 
   using K = ReplayEntry::Kind;
-  while (out.ok && (next < live.entries.size() || (o.more && o.more(live) && next < live.entries.size()))) {
+  while (out.ok && next < o.stopBefore &&
+         (next < live.entries.size() || (o.more && o.more(live) && next < live.entries.size()))) {
+    const std::size_t index = next;
     // A copy: the live replay may grow (and move) while the entry is played.
     const ReplayEntry e = live.entries[next++];
     switch (e.kind) {
@@ -653,6 +655,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
                game::digestText(e.digest) + ")");
         break;
     }
+    if (o.onEntry && out.ok) o.onEntry(index, gs);
   }
   out.digest = game::StateDigest(gs);
   gs.frontend = previousFrontend;

@@ -137,16 +137,6 @@ TEST(TurnCycle, ADestroyedSelectedUnitStillLeadsToTheNext) {
   expectConsistent(m.gs);
 }
 
-TEST(TurnCycle, InactiveWindowChoosesNothing) {
-  Cycle m;
-  m.centreOn(60001, 10, 10);
-  m.place(60002, 43, 11, 10);
-  m.fe.active = false;
-  engine::SelectNextUnit(m.gs);
-  EXPECT_EQ(m.gs.GMARKobj, 60001);
-  EXPECT_TRUE(m.fe.calls.empty());
-}
-
 TEST(TurnCycle, StartPlayerTurnCountsAndSelectsTheFirstLivingUnit) {
   Cycle m;
   m.place(60001, 43, 5, 5);

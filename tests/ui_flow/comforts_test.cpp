@@ -26,6 +26,7 @@
 #include "game/autosave.h"
 #include "mission/mission.h"
 #include "game/saved_game.h"
+#include "game/unit_class.h"
 #include "game/state_digest.h"
 #include "mission/replay.h"
 #include "setup/scenario_selection.h"
@@ -360,6 +361,29 @@ int toAct(const game::GameState& gs) {
   for (int u = 60001; u <= 60000 + gs.BrBROD; ++u)
     if (gs.unit(u).ALIVE && !gs.unit(u).ACTED && gs.unit(u).X != 0) ++n;
   return n;
+}
+
+// ENHANCED: G picks every ship still to act in the view as one group; CLASSIC has no such key.
+TEST(Keyboard, GPicksTheShipsStillToActInTheViewWhenEnhanced) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  intoMission(w);
+  ui::GameWindow& g = *w.game;
+  QTest::keyClick(&g, Qt::Key_G);
+  EXPECT_TRUE(w.gs->GroupList.empty()) << "CLASSIC";
+  ui::ScopedLook look(true);
+  QTest::keyClick(&g, Qt::Key_G);
+  const game::ViewState& v = w.gs->view;
+  int inView = 0;
+  for (int u = 60001; u <= 60000 + w.gs->BrBROD; ++u) {
+    const game::UnitRecord& r = w.gs->unit(u);
+    if (r.ALIVE && !r.ACTED && r.X > v.ViewOriginX && r.X <= v.ViewOriginX + v.ViewCells && r.Y > v.ViewOriginY &&
+        r.Y <= v.ViewOriginY + v.ViewCells && !game::isPlane(r.TIP))
+      ++inView;
+  }
+  ASSERT_GT(inView, 0);
+  EXPECT_EQ(static_cast<int>(w.gs->GroupList.size()), std::min(inView, 50));
+  EXPECT_EQ(w.gs->G_MOD_GRUPNI, game::GroupPicked);
 }
 
 TEST(Keyboard, GameWindowKeys) {

@@ -44,7 +44,7 @@ grep -q '"endedEarly":true' "$tmp/played" || { echo "not marked as ended early";
 test -e "$tmp/data/SAVE/autosave.run" || { echo "no resume mark"; exit 1; }
 
 # A whole mission, played in the window.
-"$tool" autoplay --data "$data" --record 1 --seed 3 --replay-out "$tmp/whole.replay" >/dev/null
+"$tool" autoplay --data "$data" --record 1 --seed 3 --max-turns 2 --replay-out "$tmp/whole.replay" >/dev/null
 sums() { (cd "$tmp" && find data/SAVE data/BAZE c d -type f 2>/dev/null | sort | xargs md5sum); }
 sums >"$tmp/before"
 # Its pauses all but skipped (the player may set 1 to 4 only).

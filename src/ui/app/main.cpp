@@ -224,6 +224,8 @@ int main(int argc, char** argv) {
       replay = std::make_unique<ui::WindowReplay>(*gs, *gameWindow, *r);
       replay->onStopped = [&, file, early](const QString& reason) {
         qCInfo(ui::lcStartup).noquote() << "replay ended:" << (reason.isEmpty() ? QString("played") : reason);
+        // The window was closed: the program ends, no box.
+        if (ui::quitting()) return;
         if (!reason.isEmpty()) {
           // Refused or parted from the recording: said, and the playback ends
           // (no live game is left at that point); the command line's run fails.
@@ -244,7 +246,10 @@ int main(int argc, char** argv) {
         // At the mission's end the end-of-mission screen is shown; leaving it leaves the replay.
       };
       ui::screenFlow().show("game");
-      if (replay->start(&why)) return;
+      if (replay->start(&why)) {
+        qCInfo(ui::lcStartup).noquote() << "replay started:" << QString::fromStdString(mission::excerpt(file, 200));
+        return;
+      }
       if (!replay->refusedFile()) status = game::kExitDataFile;
       replay.reset();
     }

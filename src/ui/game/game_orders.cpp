@@ -19,6 +19,7 @@
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_window.h"
+#include "ui/app/settings.h"
 #include "ui/game/explain.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
@@ -72,8 +73,12 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   if (button != Qt::RightButton || airDeployMode_) return;
   if (!gs_.onMap(col, row)) return;
   if (gs_.G_MOD_GRUPNI == game::GroupPicked) {
+    const std::vector<std::uint16_t> group = gs_.GroupList;
     mission::give(gs_, {.kind = OrderKind::GroupMove, .x = col, .y = row});
     discardQueuedInput();
+    // ENHANCED: a ship of the group that stopped short says where and why.
+    if (enhanced())
+      for (int n : group) explain(groupStopReason(gs_, n));
     return;
   }
   // A right click is a move order in the movement mode and a fire order while
@@ -318,6 +323,17 @@ bool GameWindow::commandKey(QKeyEvent* e) {
     case Qt::Key_T: return press(sbtSTR_);
     case Qt::Key_H: return press(btHQ_);
     case Qt::Key_E: return press(btENDTURN_);
+    case Qt::Key_G:
+      // ENHANCED: every ship still to act in the view becomes one group, as a
+      // drag over the whole view picks it.
+      if (!enhanced()) return false;
+      if (tactical(gs_) && !dragActive_)
+        mission::give(gs_, {.kind = OrderKind::SelectArea,
+                            .x = gs_.view.ViewOriginX + 1,
+                            .y = gs_.view.ViewOriginY + 1,
+                            .x2 = gs_.view.ViewOriginX + gs_.view.ViewCells,
+                            .y2 = gs_.view.ViewOriginY + gs_.view.ViewCells});
+      return true;
     case Qt::Key_F1:
       if (openHelp) openHelp();
       return true;
