@@ -1,6 +1,7 @@
 #include "game/data_paths.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -313,13 +314,46 @@ void DataPaths::removeStaleTemporaryFiles() const {
   }
 }
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t maxBytes, std::string* problem) {
+  auto fail = [problem](std::string why) -> std::optional<std::string> {
+    if (problem) *problem = std::move(why);
+    return std::nullopt;
+  };
+  // Non-blocking, so that opening a pipe does not wait for a writer; the
+  // checks then apply to the very file opened.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return fail("it is not a regular file");
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (size > maxBytes)
+    return fail("it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " such a file may hold");
+  std::string out;
+  out.resize(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  // A file that grows while it is read is cut at the limit and refused.
+  while (true) {
+    if (got == out.size()) {
+      if (out.size() > maxBytes) return fail("it grew beyond the " + std::to_string(maxBytes) + " bytes such a file may hold");
+      const std::uintmax_t next = std::max<std::uintmax_t>(out.size() * 2, 4096);
+      out.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(next, maxBytes + 1)));
+    }
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(std::strerror(errno));
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  out.resize(got);
+  if (got > maxBytes) return fail("it grew beyond the " + std::to_string(maxBytes) + " bytes such a file may hold");
+  return out;
 }
 
 }  // namespace game

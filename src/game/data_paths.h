@@ -3,6 +3,7 @@
 #pragma once
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -127,7 +128,18 @@ FileCalls& fileCalls();
 // `age` old; returns how many.
 int removeStaleTemporaryFiles(const fs::path& dir, std::chrono::seconds age = std::chrono::hours(24));
 
-// Reads a whole file; nullopt when it cannot be read.
-std::optional<std::string> readWholeFile(const fs::path& path);
+// The most a file read whole may hold: the largest picture, sound or pack
+// the game ships is a few megabytes. Readers of smaller kinds pass their own.
+inline constexpr std::uintmax_t kMaxDataFileBytes = std::uintmax_t{64} << 20;
+// A saved game: the 79 fixed records and at most 400 unit records of 56 bytes.
+inline constexpr std::uintmax_t kMaxSavedGameBytes = (79 + 400) * 56;
+// The settings file holds a few short lines.
+inline constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+
+// Reads a whole file; nullopt when it cannot be read. Before a byte is read a
+// file that is no regular file (a device, a pipe or a folder, also behind a
+// link) or holds more than maxBytes is refused, with the reason in `problem`.
+std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t maxBytes = kMaxDataFileBytes,
+                                         std::string* problem = nullptr);
 
 }  // namespace game

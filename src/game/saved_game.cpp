@@ -571,8 +571,9 @@ std::string usePackOfSavedGame(DataPaths& paths, const fs::path& file) {
 }
 
 SaveLoadResult loadSavedGameFile(GameState& gs, const fs::path& file, const SaveLoadHooks& hooks) {
-  auto bytes = readWholeFile(file);
-  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read."};
+  std::string why;
+  auto bytes = readWholeFile(file, kMaxSavedGameBytes, &why);
+  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read: " + why + "."};
   const auto before = gs.paths.sharedOverlay();
   if (const std::string problem = usePackOfSavedGame(gs.paths, file); !problem.empty()) return {false, problem};
   SaveLoadResult r = decodeSavedGame(gs, *bytes, hooks);

@@ -118,8 +118,9 @@ bool WriteScoreTable(const DataPaths& paths, int table, const ScoreTable& t, std
   // A damaged table is not thrown away with the fresh one: it may still be
   // put right by hand.
   if (auto old = paths.resolve(scoreTableReadPath(table))) {
-    auto bytes = readWholeFile(*old);
-    if (bytes && !scoreTableProblem(*bytes).empty()) {
+    // Too large to read is damaged too.
+    auto bytes = readWholeFile(*old, kScoreTableBytes);
+    if (!bytes || !scoreTableProblem(*bytes).empty()) {
       std::error_code ec;
       fs::rename(*old, old->string() + ".damaged", ec);
     }
@@ -130,8 +131,9 @@ bool WriteScoreTable(const DataPaths& paths, int table, const ScoreTable& t, std
 ScoreTable LoadScoreTable(const DataPaths& paths, int table, std::string* problem) {
   if (problem) problem->clear();
   if (auto file = paths.resolve(scoreTableReadPath(table))) {
-    auto bytes = readWholeFile(*file);
-    std::string why = bytes ? scoreTableProblem(*bytes) : "the file cannot be read";
+    std::string readProblem;
+    auto bytes = readWholeFile(*file, kScoreTableBytes, &readProblem);
+    std::string why = bytes ? scoreTableProblem(*bytes) : "the file cannot be read: " + readProblem;
     if (why.empty()) return decodeScoreTable(*bytes);
     if (problem) *problem = why;
     return ScoreTable{};

@@ -16,6 +16,8 @@ class DataPaths;
 
 constexpr std::size_t kScoreRecordSize = 52;
 constexpr int kScoreEntries = 15;
+// A table file holds exactly its 15 records.
+constexpr std::size_t kScoreTableBytes = kScoreRecordSize * kScoreEntries;
 
 struct ScoreRecord {
   PString<15> name;

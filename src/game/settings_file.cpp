@@ -56,9 +56,9 @@ Settings parseSettings(std::string_view text) {
 Settings ReadSettings(const DataPaths& paths, const std::string& systemFile) {
   Settings s;
   if (auto file = paths.resolve(kSettingsPath))
-    if (auto text = readWholeFile(*file)) s = parseSettings(*text);
+    if (auto text = readWholeFile(*file, kMaxSettingsBytes)) s = parseSettings(*text);
   if (!systemFile.empty())
-    if (auto text = readWholeFile(systemFile))
+    if (auto text = readWholeFile(systemFile, kMaxSettingsBytes))
       for (auto& [name, value] : parseSettings(*text).values) s.values[name] = value;
   return s;
 }

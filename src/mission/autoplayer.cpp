@@ -118,17 +118,17 @@ bool fireOnce(GameState& gs) {
   }
   if (best == 0) return false;
   const UnitRecord& t = gs.unit(best);
-  if (engine::apply(gs, {.kind = OrderKind::Fire, .x = t.X, .y = t.Y})) return true;
+  if (mission::give(gs, {.kind = OrderKind::Fire, .x = t.X, .y = t.Y})) return true;
   if (!game::isTwoCell(t.TIP)) return false;
   const UnitRecord& stern = gs.unit(best + game::kSecondCellOffset);
-  return stern.X != 0 && engine::apply(gs, {.kind = OrderKind::Fire, .x = stern.X, .y = stern.Y}).accepted();
+  return stern.X != 0 && mission::give(gs, {.kind = OrderKind::Fire, .x = stern.X, .y = stern.Y}).accepted();
 }
 
 }  // namespace
 
 void answerFirePhase(GameState& gs) {
   while (engine::awaitingFire(gs))
-    if (!fireOnce(gs)) engine::apply(gs, {.kind = OrderKind::HoldFire});
+    if (!fireOnce(gs)) mission::give(gs, {.kind = OrderKind::HoldFire});
 }
 
 namespace {
@@ -282,10 +282,10 @@ bool Player::buyUnits() {
   for (int round = 0; round < 100; ++round) {
     bool bought = false;
     for (int cls : wanted)
-      if (engine::apply(gs_, {.kind = OrderKind::Purchase, .unit = cls, .x = 1})) bought = any = true;
+      if (mission::give(gs_, {.kind = OrderKind::Purchase, .unit = cls, .x = 1})) bought = any = true;
     if (!bought) break;
   }
-  if (any) engine::apply(gs_, {.kind = OrderKind::FinishPurchase});
+  if (any) mission::give(gs_, {.kind = OrderKind::FinishPurchase});
   return any;
 }
 
@@ -302,7 +302,7 @@ bool Player::deployPlanes() {
         for (int dy = -3; dy <= 3 && !done; ++dy) {
           const int x = p.X + dx, y = p.Y + dy;
           if (!gs_.onMap(x, y) || !engine::AirBaseTest(gs_, x, y, game::PlayerSide)) continue;
-          done = placed = engine::apply(gs_, {.kind = OrderKind::PlacePlane, .unit = n, .x = x, .y = y}).accepted();
+          done = placed = mission::give(gs_, {.kind = OrderKind::PlacePlane, .unit = n, .x = x, .y = y}).accepted();
         }
     }
   }
@@ -545,11 +545,11 @@ void Player::act(int n) {
   const UnitRecord& u = gs_.unit(n);
   // A plane that found no base stands nowhere: STAND lets its turn pass.
   if (u.X == 0) {
-    engine::apply(gs_, {.kind = OrderKind::Stand, .unit = n});
+    mission::give(gs_, {.kind = OrderKind::Stand, .unit = n});
     return;
   }
   if (wantsRepair(n)) {
-    engine::apply(gs_, {.kind = OrderKind::Repair, .unit = n});
+    mission::give(gs_, {.kind = OrderKind::Repair, .unit = n});
     return;
   }
   const Goal g = goalFor(n);
@@ -571,9 +571,9 @@ void Player::act(int n) {
     }
   }
   if (tx != u.X || ty != u.Y) {
-    if (engine::apply(gs_, {.kind = OrderKind::Move, .unit = n, .x = tx, .y = ty})) return;
+    if (mission::give(gs_, {.kind = OrderKind::Move, .unit = n, .x = tx, .y = ty})) return;
   }
-  engine::apply(gs_, {.kind = OrderKind::Stand, .unit = n});
+  mission::give(gs_, {.kind = OrderKind::Stand, .unit = n});
 }
 
 // The opponent plays for the time of one game.
@@ -593,10 +593,16 @@ class Game {
       check("enemy unit " + std::to_string(n));
       if (o_.onProgress) o_.onProgress(record_, gs_.GVREME);
     };
+    opponent_.atStart = [this] {
+      showReplay();
+      if (o_.enemyPhaseStarts) o_.enemyPhaseStarts();
+    };
     opponent_.atEnd = [this] {
       check("the end of the turn", true);
       emitTurn();
+      if (o_.enemyPhaseEnds) o_.enemyPhaseEnds();
     };
+    if (o_.enemyOrder) opponent_.submit = o_.enemyOrder;
   }
 
   void run();
@@ -614,6 +620,9 @@ class Game {
     }
   }
   void emitTurn();
+  void showReplay() {
+    if (recorder_ && o_.onReplay) o_.onReplay(recorder_->replay());
+  }
   void saveGame();
   void enterHallOfFame(AutoplayMission& m);
   AutoplayMission playMission(int mission);
@@ -708,7 +717,7 @@ AutoplayMission Game::playMission(int mission) {
       if (!abort.empty()) {
         // END MISSION on the headquarters screen.
         m.note = abort;
-        engine::apply(gs_, {.kind = OrderKind::EndMission});
+        mission::give(gs_, {.kind = OrderKind::EndMission});
         break;
       }
       if (mission == 1 && o_.saveAtTurn == turnSeen) saveGame();
@@ -720,7 +729,7 @@ AutoplayMission Game::playMission(int mission) {
         // A placed plane that is the selected unit is clicked again to show its range.
         const int n = gs_.GMARKobj;
         if (GameState::isUnitNumber(n) && game::isPlane(gs_.unit(n).TIP) && !gs_.unit(n).ACTED)
-          engine::apply(gs_, {.kind = OrderKind::Select, .unit = n});
+          mission::give(gs_, {.kind = OrderKind::Select, .unit = n});
       }
     }
     if (++phaseSteps > 4L * (gs_.BrBROD + 2) + 20) {
@@ -730,7 +739,7 @@ AutoplayMission Game::playMission(int mission) {
     const int n = gs_.GMARKobj;
     if (!GameState::isUnitNumber(n) || !game::IsPlayerUnit(n) || n >= game::kPlayerBase + 90 || !gs_.unit(n).ALIVE ||
         gs_.unit(n).ACTED) {
-      engine::apply(gs_, {.kind = OrderKind::NextUnit});
+      mission::give(gs_, {.kind = OrderKind::NextUnit});
       if (gs_.GMARKobj == n && gs_.GVREME == turnSeen && !fe_.endScreen) {
         fail("the turn cycle chooses no unit in turn " + std::to_string(turnSeen));
         break;
@@ -738,6 +747,7 @@ AutoplayMission Game::playMission(int mission) {
       continue;
     }
     if (o_.onProgress) o_.onProgress(record_, gs_.GVREME);
+    showReplay();
     player_.act(n);
     answerFirePhase(gs_);
     ++r_.actions;
@@ -753,14 +763,19 @@ AutoplayMission Game::playMission(int mission) {
 void Game::run() {
   Installed installed(gs_, opponent_);
   record_ = o_.record;
-  const Outcome started = newMission(gs_, {o_.record, o_.difficulty, o_.seed, 0});
+  const Outcome started = o_.savedGame.empty() ? newMission(gs_, {o_.record, o_.difficulty, o_.seed, 0}) : loadBytes(gs_, o_.savedGame);
   if (!started.ok) {
-    fail("data: " + started.problem);
+    fail((o_.savedGame.empty() ? "data: " : "") + started.problem);
     return;
   }
-  if (!o_.replayOut.empty()) {
-    recorder_ = std::make_unique<Recorder>(
-        ReplayStart{o_.record, o_.difficulty, o_.seed, game::latin1ToUtf8(game::ScenarioTitle(gs_, o_.record)), 0, {}});
+  if (!o_.savedGame.empty()) {
+    gs_.rng.seed(o_.seed);
+    record_ = gs_.BR_SCEN;
+  }
+  if (!o_.replayOut.empty() || o_.keepReplay) {
+    const int difficulty = o_.savedGame.empty() ? o_.difficulty : gs_.DifficultyLevel;
+    recorder_ = std::make_unique<Recorder>(ReplayStart{record_, difficulty, o_.seed,
+                                                       game::latin1ToUtf8(game::ScenarioTitle(gs_, record_)), 0, o_.savedGame});
     recorder_->notePack(gs_);
     gs_.orderSink = recorder_.get();
   }
@@ -844,7 +859,9 @@ AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
     if (game.recorder_) {
       game.recorder_->finish(gs);
       gs.orderSink = nullptr;
-      if (!writeReplay(o.replayOut, game.recorder_->replay(), &r.replayProblem) && r.replayProblem.empty())
+      if (o.onReplay) o.onReplay(game.recorder_->replay());
+      if (!o.replayOut.empty() && !writeReplay(o.replayOut, game.recorder_->replay(), &r.replayProblem) &&
+          r.replayProblem.empty())
         r.replayProblem = "not written";
     }
     gs.frontend = previous;

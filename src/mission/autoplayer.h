@@ -11,9 +11,12 @@
 
 namespace game {
 struct GameState;
+struct Order;
 }
 
 namespace mission {
+
+struct Replay;
 
 // The state at the end of one turn's enemy phase (or when the mission ended
 // inside a player phase).
@@ -74,6 +77,21 @@ struct AutoplayOptions {
   // Called with every text the rules put before the player: messages, phase
   // banners, notices, the turn reports' and the end screen's lines.
   std::function<void(const std::string& text)> onShownText;
+
+  // When set, the game starts from this saved game (its bytes) instead of a
+  // new mission on `record`, the generator seeded with `seed` after the load.
+  std::string savedGame;
+
+  // A network game's host. The replay is kept (written only with replayOut)
+  // and onReplay sees it after every action and once more at the end.
+  bool keepReplay = false;
+  std::function<void(const Replay&)> onReplay;
+  // The computer's side: called at the start and the end of each enemy phase;
+  // when enemyOrder is set, each order the opponent decides goes there
+  // instead of to the rules (the peer's order is applied in its place).
+  std::function<void()> enemyPhaseStarts;
+  std::function<void()> enemyPhaseEnds;
+  std::function<void(game::GameState&, const game::Order&)> enemyOrder;
 };
 
 struct AutoplayResult {
@@ -98,7 +116,7 @@ struct AutoplayResult {
 
 // Plays record o.record from a fresh game state (data folder set, catalogue
 // filled) to its end, with the computer opponent in the state's `opponent` for
-// the time of the game. Every player order goes through engine::apply.
+// the time of the game. Every player order goes through mission::give.
 AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
 
 // The scripted player's fire phase: while a unit waits for its target, one

@@ -9,6 +9,7 @@
 #include "ai/zones.h"
 #include "engine/movement.h"
 #include "engine/turn_cycle.h"
+#include "engine/victory.h"
 #include "game/data_paths.h"
 #include "game/game_state.h"
 #include "game/map_file.h"
@@ -64,31 +65,7 @@ void handOver(GameState& gs) {
   if (gs.opponent == nullptr) gs.opponent = &computer;
 }
 
-TurnHook& turnHook() {
-  static TurnHook hook;
-  return hook;
-}
-
-// The state's watcher when nothing records it: it only passes on the turn starts.
-class TurnWatch : public game::OrderSink {
- public:
-  void applied(const GameState&, const game::Order&) override {}
-  void playerTurnStarted(const GameState& gs) override { mission::playerTurnStarted(gs); }
-};
-
-TurnWatch& turnWatch() {
-  static TurnWatch watch;
-  return watch;
-}
-
 }  // namespace
-
-void setPlayerTurnHook(TurnHook hook) { turnHook() = std::move(hook); }
-
-void playerTurnStarted(const GameState& gs) {
-  // A replay's turns are not the player's game: no autosave of them.
-  if (turnHook() && !playingBack()) turnHook()(gs);
-}
 
 std::uint64_t drawSeed(game::Random& rng) {
   const std::uint64_t high = rng.next();
@@ -158,9 +135,14 @@ Outcome newMission(GameState& gs, const NewMission& m) {
   return out;
 }
 
-void begin(GameState& gs, const std::function<void()>& shown) {
+void begin(GameState& gs, const std::function<void()>& shown, TurnHook onPlayerTurn) {
   if (Recorder* r = recorderOf(gs)) r->began();
-  else if (!gs.orderSink) gs.orderSink = &turnWatch();
+  gs.onPlayerTurn = nullptr;
+  if (onPlayerTurn)
+    gs.onPlayerTurn = [hook = std::move(onPlayerTurn)](const GameState& g) {
+      // A replay's turns are not the player's game: no autosave of them.
+      if (!playingBack()) hook(g);
+    };
   handOver(gs);
   ai::PrepareZones(gs);
   gs.GMARKobj = 0;
@@ -192,13 +174,35 @@ Outcome loadBytes(GameState& gs, std::string_view bytes) {
 }
 
 Outcome load(GameState& gs, const std::filesystem::path& file) {
-  auto bytes = game::readWholeFile(file);
-  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read.", {}, 0};
+  std::string why;
+  auto bytes = game::readWholeFile(file, game::kMaxSavedGameBytes, &why);
+  if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read: " + why + ".", {}, 0};
   const auto before = gs.paths.sharedOverlay();
   if (const std::string problem = game::usePackOfSavedGame(gs.paths, file); !problem.empty()) return {false, problem, {}, 0};
   Outcome out = loadBytes(gs, *bytes);
   if (!out.ok) gs.paths.setOverlay(before);
   return out;
+}
+
+void advance(GameState& gs) {
+  while (gs.playerPhaseOver && !gs.MissionOver) {
+    gs.playerPhaseOver = false;
+    engine::EndPlayerPhase(gs);
+    engine::EnemyPhase(gs);
+    engine::EndOfTurnCheck(gs);
+    if (gs.MissionOver) {
+      engine::EndOfMission(gs);
+      return;
+    }
+    engine::StartNextPlayerTurn(gs);
+  }
+  gs.playerPhaseOver = false;
+}
+
+engine::OrderResult give(GameState& gs, const game::Order& order) {
+  const engine::OrderResult r = engine::apply(gs, order);
+  advance(gs);
+  return r;
 }
 
 engine::NextScreen end(GameState& gs) {

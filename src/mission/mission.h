@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/awards.h"
+#include "engine/orders.h"
 #include "setup/mission_setup.h"
 
 namespace game {
@@ -60,17 +61,17 @@ std::string recordProblem(const game::ScenarioRecord& r);
 
 // Called at the start of every player turn of a begun mission, after the
 // turn counter moved on and the first unit was selected, before the turn's
-// report: the place for an autosave. Empty (the default): nothing happens.
+// report: the place for an autosave. Never called while a replay plays.
 using TurnHook = std::function<void(const game::GameState&)>;
-void setPlayerTurnHook(TurnHook hook);
-void playerTurnStarted(const game::GameState& gs);
 
 // Opens a new mission for play: the opponent's zones and sectors, the order
 // mode, the tactical view, the hull halves of the diagonal two-cell ships;
 // then `shown` (the window paints the sea), then the first player turn.
 // The computer opponent takes the enemy's side unless `gs.opponent` already
 // holds the caller's own (the scripted player's checked one, a replay's).
-void begin(game::GameState& gs, const std::function<void()>& shown = {});
+// `onPlayerTurn` is told of every player turn's start of this mission, the
+// first included; it stays with the game state (a loaded game keeps it).
+void begin(game::GameState& gs, const std::function<void()>& shown = {}, TurnHook onPlayerTurn = {});
 
 // Replaces the game by a saved game and completes it: the opponent's
 // sectors, lanes and group rosters rebuilt from the units, the hull halves
@@ -83,5 +84,21 @@ Outcome loadBytes(game::GameState& gs, std::string_view bytes);
 // What comes after the end-of-mission screen: the next mission of a campaign
 // (its briefing) or the main menu.
 engine::NextScreen end(game::GameState& gs);
+
+// --- The turn loop.
+//
+// engine::apply carries out one order and stops where the rules hand the
+// game back: a unit waits for its target (engine::awaitingFire), the next
+// unit is selected, or no unit is left to act (gs.playerPhaseOver). The
+// turn loop runs what comes next after such an order: the end of the player
+// phase, the enemy phase, the end-of-turn check, then the next player turn
+// (with its report and the turn hook) or the end of the mission. Every
+// driver of a player's game (the window, the scripted player, replays, the
+// tools) gives its orders through `give`.
+
+// Runs the turn's end when the last order left no unit to act; nothing otherwise.
+void advance(game::GameState& gs);
+// One order of side 1 through engine::apply, then the turn loop.
+engine::OrderResult give(game::GameState& gs, const game::Order& order);
 
 }  // namespace mission

@@ -270,7 +270,6 @@ void Recorder::applied(const GameState& gs, const game::Order& order) {
   push(e);
 }
 
-void Recorder::playerTurnStarted(const GameState& gs) { mission::playerTurnStarted(gs); }
 
 void Recorder::add(ReplayEntry::Kind kind) {
   ReplayEntry e;
@@ -443,12 +442,26 @@ std::optional<Replay> readReplay(const std::filesystem::path& file, std::string*
                  " MB, more than any replay holds.";
     return std::nullopt;
   }
-  auto text = game::readWholeFile(file);
+  std::string why;
+  auto text = game::readWholeFile(file, kMaxReplayBytes, &why);
   if (!text) {
-    if (problem) *problem = "The replay " + excerpt(file.filename().string()) + " cannot be read.";
+    if (problem) *problem = "The replay " + excerpt(file.filename().string()) + " cannot be read: " + why + ".";
     return std::nullopt;
   }
   return parseReplay(*text, problem);
+}
+
+std::string replayEntryText(const ReplayEntry& e) { return entryJson(e).dump(); }
+
+std::optional<ReplayEntry> parseReplayEntry(const std::string& line, std::string* problem) {
+  try {
+    const json j = json::parse(line);
+    if (!j.is_object()) throw std::invalid_argument("not a JSON object");
+    return parseEntry(j);
+  } catch (const std::exception& e) {
+    if (problem) *problem = e.what();
+    return std::nullopt;
+  }
 }
 
 // --- Playing.
@@ -482,7 +495,7 @@ void holdFireUnlessRecorded(GameState& gs, const Replay& r, std::size_t next) {
     if (e.kind == ReplayEntry::Kind::Order && (e.order.kind == game::OrderKind::Fire || e.order.kind == game::OrderKind::HoldFire))
       return;
   }
-  engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+  mission::give(gs, {.kind = game::OrderKind::HoldFire});
 }
 
 AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o) {
@@ -507,17 +520,20 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   try {
     const game::ScenarioRecord rec = game::readScenarioRecord(gs.paths, r.start.record);
     if (!r.start.title.empty() && game::latin1ToUtf8(rec.Title.str()) != r.start.title) {
-      fail("data: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
+      fail("refused: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
            ", the replay is of " + excerpt(r.start.title));
       return out;
     }
   } catch (const game::DataFileError&) {
-    fail("data: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + excerpt(r.start.title) + ")");
+    fail("refused: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + excerpt(r.start.title) + ")");
     return out;
   }
 
+  // A live game grows while it is played.
+  Replay live = r;
   ReplayFrontend fe;
   WatchedOpponent opponent;
+  opponent.afterOrder = o.enemyOrder;
   game::Frontend* previousFrontend = gs.frontend;
   game::Opponent* previousOpponent = gs.opponent;
   game::OrderSink* previousSink = gs.orderSink;
@@ -537,7 +553,10 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
     ++out.actions;
     check("enemy unit " + std::to_string(n));
   };
-  opponent.atEnd = emitTurn;
+  opponent.atEnd = [&] {
+    emitTurn();
+    if (o.enemyPhaseEnds) o.enemyPhaseEnds();
+  };
 
   auto missionRecord = [&] {
     AutoplayMission m;
@@ -549,25 +568,31 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   };
   AutoplayMission current;
   const Outcome started = startReplayed(gs, r.start);
-  if (!started.ok) fail("data: " + started.problem);
+  // A saved game the replay starts from is refused like the same bytes as a file.
+  if (!started.ok) fail((r.start.savedGame.empty() ? "data: " : "refused: ") + started.problem);
   out.campaign = gs.TIP_IGRE == game::Campaign;
   record = gs.BR_SCEN;
   current = missionRecord();
 
   using K = ReplayEntry::Kind;
-  while (out.ok && next < r.entries.size()) {
-    const ReplayEntry& e = r.entries[next++];
+  while (out.ok && next < o.stopBefore &&
+         (next < live.entries.size() || (o.more && o.more(live) && next < live.entries.size()))) {
+    const std::size_t index = next;
+    // A copy: the live replay may grow (and move) while the entry is played.
+    const ReplayEntry e = live.entries[next++];
     switch (e.kind) {
       case K::Order: {
         if (e.order.kind == game::OrderKind::SelectArea) {
           gs.view.ViewOriginX = e.viewX;
           gs.view.ViewOriginY = e.viewY;
         }
-        const engine::OrderResult res = engine::apply(gs, e.order);
+        const engine::OrderResult res = mission::give(gs, e.order);
         if (!res)
           fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
                orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")");
-        holdFireUnlessRecorded(gs, r, next);
+        // Whether a shot follows shows in the next entry, which may be on its way.
+        if (o.more && engine::awaitingFire(gs) && next >= live.entries.size()) o.more(live);
+        holdFireUnlessRecorded(gs, live, next);
         // One unit action of the player, as autoplay counts them.
         using game::OrderKind;
         if (res && (e.order.kind == OrderKind::Move || e.order.kind == OrderKind::Stand || e.order.kind == OrderKind::Repair))
@@ -630,6 +655,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
                game::digestText(e.digest) + ")");
         break;
     }
+    if (o.onEntry && out.ok) o.onEntry(index, gs);
   }
   out.digest = game::StateDigest(gs);
   gs.frontend = previousFrontend;

@@ -104,7 +104,6 @@ class Recorder : public game::OrderSink {
   const std::filesystem::path& journalFile() const { return journalFile_; }
   bool finished() const { return !replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final; }
   void applied(const game::GameState& gs, const game::Order& order) override;
-  void playerTurnStarted(const game::GameState& gs) override;
   // The mission layer's steps, as they happen.
   void began();
   void missionEnded(const game::GameState& gs);
@@ -148,6 +147,11 @@ Recorder* recorderOf(const game::GameState& gs);
 std::string replayText(const Replay& r);
 bool writeReplay(const std::filesystem::path& file, const Replay& r, std::string* problem = nullptr);
 
+// One entry as its line of a replay file, and a line read back (nullopt and
+// why when it is damaged).
+std::string replayEntryText(const ReplayEntry& e);
+std::optional<ReplayEntry> parseReplayEntry(const std::string& line, std::string* problem);
+
 // Reads a replay file. A damaged file or one of another version gives
 // nullopt and says why.
 std::optional<Replay> parseReplay(const std::string& text, std::string* problem);
@@ -158,6 +162,17 @@ struct ReplayOptions {
   std::function<void(const AutoplayMission&)> onMission;
   bool checkInvariants = true;
   bool turnDigests = true;  // as AutoplayOptions::turnDigests
+  // After each entry is played: its index in Replay::entries and the state then.
+  std::function<void(std::size_t entry, const game::GameState& gs)> onEntry;
+  // Plays only the entries before this index (a seek); the final state is then not checked.
+  std::size_t stopBefore = static_cast<std::size_t>(-1);
+  // A game played as it arrives (a network game's joining side): called when
+  // the entries run out, it appends the next ones; false ends the game.
+  std::function<bool(Replay&)> more;
+  // Each order of the computer opponent once the rules carried it out, and
+  // the end of each of its phases.
+  std::function<void(const game::Order&)> enemyOrder;
+  std::function<void()> enemyPhaseEnds;
 };
 
 // The game a replay starts from: a new mission on its record, or its saved
@@ -179,6 +194,7 @@ void holdFireUnlessRecorded(game::GameState& gs, const Replay& r, std::size_t ne
 // stops at the first order the rules refuse and at the first turn whose
 // state parts from the recorded one; ok is false then and failure says where.
 AutoplayResult playReplay(game::GameState& gs, const Replay& r, const ReplayOptions& o = {});
+
 
 // The recording the game keeps of every mission the player plays: the replays
 // folder under the user folder ($XDG_DATA_HOME/keelhaven/replays), the file

@@ -205,3 +205,35 @@ TEST(DataPaths, SetUpProtectsOnlyTheInstalledFolder) {
   fs::current_path(before);
   fs::remove_all(installed.parent_path().parent_path());
 }
+
+// A file read whole must be a regular file within its limit: a link to a
+// device, a pipe, a folder or a sparse giant is refused before it is read,
+// and at once (none of them blocks or runs on).
+TEST(DataPaths, ReadWholeFileRefusesWhatIsNoRegularFileOrTooLarge) {
+  TempDir d;
+  touch(d.path / "small", "12345");
+  fs::create_symlink("/dev/zero", d.path / "zero");
+  ASSERT_EQ(::mkfifo((d.path / "pipe").c_str(), 0600), 0);
+  fs::create_directories(d.path / "folder");
+  {
+    std::ofstream(d.path / "sparse").put('x');
+    fs::resize_file(d.path / "sparse", std::uintmax_t{20} << 30);  // 20 GB, no blocks
+  }
+  fs::create_symlink(d.path / "small", d.path / "link");
+
+  std::string why;
+  EXPECT_EQ(readWholeFile(d.path / "small", 5, &why), "12345");
+  EXPECT_EQ(readWholeFile(d.path / "link", 5, &why), "12345") << "a link to a regular file is read";
+  EXPECT_FALSE(readWholeFile(d.path / "small", 4, &why));
+  EXPECT_EQ(why, "it holds 5 bytes, more than the 4 such a file may hold");
+  for (const char* name : {"zero", "pipe", "folder"}) {
+    why.clear();
+    EXPECT_FALSE(readWholeFile(d.path / name, kMaxDataFileBytes, &why)) << name;
+    EXPECT_EQ(why, "it is not a regular file") << name;
+  }
+  EXPECT_FALSE(readWholeFile(d.path / "sparse", kMaxSavedGameBytes, &why));
+  EXPECT_EQ(why, "it holds 21474836480 bytes, more than the 26824 such a file may hold");
+  EXPECT_FALSE(readWholeFile(d.path / "sparse"));
+  EXPECT_FALSE(readWholeFile(d.path / "missing", 10, &why));
+  EXPECT_FALSE(why.empty());
+}

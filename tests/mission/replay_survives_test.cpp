@@ -38,11 +38,11 @@ void standUntil(game::GameState& gs, int turn) {
   for (int guard = 0; guard < 5000 && gs.GVREME < turn && !gs.MissionOver; ++guard) {
     const int n = gs.GMARKobj;
     if (!game::GameState::isUnitNumber(n) || gs.unit(n).ACTED || !gs.unit(n).ALIVE)
-      engine::apply(gs, {.kind = game::OrderKind::NextUnit});
+      mission::give(gs, {.kind = game::OrderKind::NextUnit});
     else
-      engine::apply(gs, {.kind = game::OrderKind::Stand, .unit = n});
+      mission::give(gs, {.kind = game::OrderKind::Stand, .unit = n});
     // No shots: a unit that finds contacts holds its fire.
-    if (engine::awaitingFire(gs)) engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+    if (engine::awaitingFire(gs)) mission::give(gs, {.kind = game::OrderKind::HoldFire});
   }
 }
 
@@ -111,7 +111,7 @@ TEST(ReplaySurvives, EveryWayOutOfAMissionLeavesAReplayThatPlaysToThatPoint) {
       // END MISSION / EXIT TO MENU in the headquarters: the order ends it, then the end-of-mission screen is left.
       {"end mission",
        [](Live& l) {
-         ASSERT_TRUE(engine::apply(*l.gs, {.kind = game::OrderKind::EndMission}));
+         ASSERT_TRUE(mission::give(*l.gs, {.kind = game::OrderKind::EndMission}));
          mission::end(*l.gs);
          l.recorder->finish(*l.gs);
        },
@@ -160,7 +160,7 @@ TEST(ReplaySurvives, PlayingAReplayWritesNoAutosaveAndKeepsTheResumeMark) {
   const fs::path folder = scratch("data");
   fs::remove_all(folder);
   fs::copy(KEELHAVEN_SETUP_DATA, folder, fs::copy_options::recursive);
-  mission::setPlayerTurnHook([](const game::GameState& gs) { game::writeAutosave(gs); });
+  const mission::TurnHook autosave = [](const game::GameState& gs) { game::writeAutosave(gs); };
   std::string text;
   {
     // The player's own game, with autosaves and the mark of a game under way.
@@ -168,7 +168,7 @@ TEST(ReplaySurvives, PlayingAReplayWritesNoAutosaveAndKeepsTheResumeMark) {
     ASSERT_TRUE(mission::newMission(*gs, {1, 2, 9, 0}).ok);
     mission::Recorder recorder({1, 2, 9, game::latin1ToUtf8(game::ScenarioTitle(*gs, 1)), 0, {}});
     gs->orderSink = &recorder;
-    mission::begin(*gs);
+    mission::begin(*gs, {}, autosave);
     standUntil(*gs, 3);
     recorder.finish(*gs, true);
     gs->orderSink = nullptr;
@@ -182,13 +182,13 @@ TEST(ReplaySurvives, PlayingAReplayWritesNoAutosaveAndKeepsTheResumeMark) {
   ASSERT_TRUE(replay) << problem;
   auto gs = fresh(folder);
   int hooked = 0;
-  mission::setPlayerTurnHook([&](const game::GameState& g) {
+  // The state still carries the game's own hook, as a window's state would.
+  gs->onPlayerTurn = [&](const game::GameState& g) {
     ++hooked;
     game::writeAutosave(g);
-  });
+  };
   EXPECT_FALSE(mission::playingBack());
   const mission::AutoplayResult again = mission::playReplay(*gs, *replay);
-  mission::setPlayerTurnHook({});
   EXPECT_TRUE(again.ok) << again.failure;
   EXPECT_EQ(hooked, 0);
   EXPECT_FALSE(mission::playingBack());

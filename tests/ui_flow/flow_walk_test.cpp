@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "game/score_table.h"
 #include "setup/scenario_selection.h"
 #include "ui/app/settings.h"
+#include "ui/auxiliary/help_window.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -338,15 +340,40 @@ TEST(FlowWalk, MenuHelpAboutHallOfFameAndClear) {
   menu.SBtHELPClick();
   ASSERT_EQ(w.opened.size(), 1);
   EXPECT_TRUE(w.opened[0].endsWith("help/help.htm"));
-  // Without a program to show the page (none here) a message tells where it is.
+  // The page opens in the game's own window on the stage; its browser button
+  // hands it to the desktop, and without a program to show it (none here) a
+  // message tells where it is.
   ui::F2_MENI::helpOpener() = nullptr;
   const auto desktop = ui::desktopOpener();
-  ui::desktopOpener() = [](const QString&) { return false; };
+  QStringList handed;
+  ui::desktopOpener() = [&handed](const QString& p) {
+    handed << p;
+    return false;
+  };
   menu.SBtHELPClick();
+  ui::HelpWindow* help = ui::HelpWindow::current();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->parentWidget(), w.host->stage()) << "scaled with the stage";
+  EXPECT_EQ(help->geometry(), w.host->stage()->rect());
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->path().endsWith("help.htm"));
+  EXPECT_FALSE(help->browser()->toPlainText().isEmpty());
+  EXPECT_TRUE(handed.isEmpty()) << "the desktop is asked only by the button";
+  help->button("btBROWSER")->click();
+  ASSERT_EQ(handed.size(), 1);
+  EXPECT_TRUE(handed[0].endsWith("help.htm"));
   ui::desktopOpener() = desktop;
   ASSERT_FALSE(w.messages.isEmpty());
   EXPECT_TRUE(w.messages.back().startsWith("The help page could not be opened")) << w.messages.back().toStdString();
   EXPECT_TRUE(w.messages.back().endsWith("help.htm"));
+  // Esc closes the window, never the menu under it (its Esc is EXIT GAME).
+  QTest::keyClick(w.current(), Qt::Key_Escape);
+  EXPECT_TRUE(w.host->isVisible());
+  EXPECT_NE(ui::HelpWindow::current(), nullptr);
+  QTest::keyClick(help->browser(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui::HelpWindow::current(), nullptr);
+  EXPECT_TRUE(w.on("menu"));
 
   menu.SBtABOUTClick();
   EXPECT_EQ(w.game->turnReport().lastCode(), 53);

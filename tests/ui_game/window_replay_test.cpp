@@ -118,12 +118,12 @@ TEST(WindowReplay, AReplayThatPartsFromItsRecordingStopsWithTheReason) {
       break;
     }
   int hooked = 0;
-  mission::setPlayerTurnHook([&](const game::GameState&) { ++hooked; });
   ui::setWaitSpeed(1000.0);
   auto gs = freshState(root);
   ui::PictureStrips strips;
   strips.LoadStrips(gs->paths);
   ui::GameWindow window(*gs, strips, ui::engineActions());
+  window.playerTurnHook = [&](const game::GameState&) { ++hooked; };
   window.show();
   QString why;
   bool stopped = false;
@@ -141,7 +141,6 @@ TEST(WindowReplay, AReplayThatPartsFromItsRecordingStopsWithTheReason) {
     EXPECT_FALSE(player.reachedMissionEnd());
   }
   ui::setWaitSpeed(1.0);
-  mission::setPlayerTurnHook({});
   ASSERT_TRUE(stopped);
   EXPECT_TRUE(why.startsWith("Turn 3: the game parts from the recorded one")) << why.toStdString();
   EXPECT_EQ(gs->GVREME, 3);

@@ -108,7 +108,7 @@ int runAutoplay(const tool::Args& args) {
         if (at != std::string::npos) text.replace(at, 7, "made no progress for " + std::to_string(stall) + " s");
         const ssize_t ignored = write(STDERR_FILENO, text.data(), text.size());
         (void)ignored;
-        _exit(4);
+        _exit(tool::kExitStalled);
       }
     }
   });
@@ -127,7 +127,7 @@ int runAutoplay(const tool::Args& args) {
   if (!r.ok) {
     std::cerr << "keelhaven-tool autoplay: record " << r.failedRecord << ", seed " << seed << ", turn " << r.failedTurn
               << ": " << r.failure << "\n";
-    return r.failure.rfind("data: ", 0) == 0 ? 3 : 2;
+    return tool::replayFailureStatus(r.failure);
   }
   return 0;
 }

@@ -22,7 +22,7 @@ int runForces(const tool::Args& args) {
     block = game::ReadForces(*gs, static_cast<int>(*key), static_cast<int>(*side));
   } catch (const game::DataFileError& e) {
     std::cerr << "keelhaven-tool forces: " << e.what() << "\n";
-    return 3;
+    return tool::kExitDataFile;
   }
   json groups = json::array();
   for (int g = 1; g <= game::kForceGroups; ++g) {

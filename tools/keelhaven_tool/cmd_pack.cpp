@@ -28,7 +28,7 @@ int runPack(const tool::Args& args) {
   std::string error;
   if (!game::writePackZip(pack, *out, &error)) {
     std::cerr << "keelhaven-tool pack: " << error << "\n";
-    return 1;
+    return tool::kExitFailure;
   }
   tool::printJson({{"pack", tool::text(pack.info.name)}, {"zip", *out}, {"files", pack.files.size()},
                    {"fingerprint", pack.fingerprint}});
@@ -44,7 +44,7 @@ int runUnpack(const tool::Args& args) {
   const game::PackInstall r = game::installPackZip(args.positional()[0], *into, KEELHAVEN_VERSION);
   if (!r.ok) {
     std::cerr << "keelhaven-tool unpack: " << r.error << "\n";
-    return 1;
+    return tool::kExitFailure;
   }
   tool::printJson({{"dir", r.dir.string()}});
   return 0;

@@ -1,7 +1,9 @@
 // keelhaven-tool replay: plays a replay file headless through the same rules
 // as autoplay and prints the same JSON lines. It stops with exit 1 at the
 // first order the rules refuse or the first turn whose state parts from the
-// recorded one, naming it.
+// recorded one, naming it; a replay refused (damaged, of a scenario the
+// catalogue lacks, or whose saved game is refused) or a broken invariant
+// exits 5, a data file that cannot be read 3.
 #include <iostream>
 
 #include "common.h"
@@ -40,8 +42,7 @@ int runReplay(const tool::Args& args) {
   tool::printJson(final);
   if (!r.ok) {
     std::cerr << "keelhaven-tool replay: " << r.failure << "\n";
-    if (r.failure.rfind("data: ", 0) == 0) return 3;
-    return r.failure.rfind("invariant", 0) == 0 ? 2 : 1;
+    return tool::replayFailureStatus(r.failure);
   }
   return 0;
 }

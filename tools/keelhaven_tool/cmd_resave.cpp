@@ -24,7 +24,7 @@ int runResave(const tool::Args& args) {
   const game::SaveLoadResult r = game::writeSavedGameFile(*gs, *out);
   if (!r.ok) {
     std::cerr << "keelhaven-tool resave: " << r.message << "\n";
-    return 3;
+    return tool::kExitDataFile;
   }
   return 0;
 }

@@ -30,7 +30,7 @@ int runSave(const tool::Args& args) {
       mission::newMission(*gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, 0});
   if (!started.ok) {
     std::cerr << "keelhaven-tool save: " << started.problem << "\n";
-    return 3;
+    return tool::kExitDataFile;
   }
 
   engine::ScriptedFrontend screen(*gs);
@@ -41,21 +41,21 @@ int runSave(const tool::Args& args) {
   for (long steps = 0; !gs->MissionOver && gs->GVREME < lastTurn; ++steps) {
     if (steps > 100000) {
       std::cerr << "keelhaven-tool save: the player phase of turn " << gs->GVREME << " does not end\n";
-      return 4;
+      return tool::kExitStalled;
     }
     screen.clear();
     const int n = gs->GMARKobj;
     if (!game::GameState::isUnitNumber(n) || !gs->unit(n).ALIVE || gs->unit(n).ACTED) {
-      engine::apply(*gs, {.kind = engine::OrderKind::NextUnit});
+      mission::give(*gs, {.kind = engine::OrderKind::NextUnit});
       continue;
     }
     // A plane waiting to be deployed has no cell to stand on: STAND lets it pass.
-    engine::apply(*gs, {.kind = engine::OrderKind::Stand, .unit = n});
+    mission::give(*gs, {.kind = engine::OrderKind::Stand, .unit = n});
   }
   gs->frontend = &tool::toolFrontend();
   if (gs->MissionOver) {
     std::cerr << "keelhaven-tool save: the mission ended in turn " << gs->GVREME << "; nothing saved\n";
-    return 3;
+    return tool::kExitDataFile;
   }
 
   gs->GVREME = static_cast<std::uint16_t>(gs->GVREME - 1);
@@ -63,7 +63,7 @@ int runSave(const tool::Args& args) {
   gs->GVREME = static_cast<std::uint16_t>(gs->GVREME + 1);
   if (!r.ok) {
     std::cerr << "keelhaven-tool save: " << r.message << "\n";
-    return 3;
+    return tool::kExitDataFile;
   }
   tool::printJson({{"file", *out},
                    {"record", *record},

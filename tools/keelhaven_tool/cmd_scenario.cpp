@@ -22,7 +22,7 @@ int runScenario(const tool::Args& args) {
     game::ReadScenario(*gs, static_cast<int>(*number));
   } catch (const game::DataFileError& e) {
     std::cerr << "keelhaven-tool scenario: " << e.what() << "\n";
-    return 3;
+    return tool::kExitDataFile;
   }
   const game::ScenarioRecord& s = gs->scenario;
   json fixed = json::array();

@@ -21,7 +21,7 @@ int runScenarios(const tool::Args& args) {
     records = game::readScenarioCatalogue(gs->paths);
   } catch (const game::DataFileError& e) {
     std::cerr << "keelhaven-tool scenarios: " << e.what() << "\n";
-    return 3;
+    return tool::kExitDataFile;
   }
   json rows = json::array();
   for (const game::ScenarioRecord& r : records) {

@@ -8,8 +8,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kExitDamagedTable = 2;
-
 int runScores(const tool::Args& args) {
   const long table = args.number("--table", 0);
   if (table < 1 || table > 3) {
@@ -21,7 +19,7 @@ int runScores(const tool::Args& args) {
   const game::ScoreTable t = game::LoadScoreTable(gs->paths, static_cast<int>(table), &problem);
   if (!problem.empty()) {
     std::cerr << "keelhaven-tool scores: score table " << table << " is damaged: " << problem << "\n";
-    return kExitDamagedTable;
+    return tool::kExitRefused;
   }
   static constexpr const char* kNames[] = {"", "DEATH MATCH", "MISSION", "CAMPAIGN"};
   json entries = json::array();

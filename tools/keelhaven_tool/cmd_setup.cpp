@@ -41,7 +41,7 @@ int runSetup(const tool::Args& args) {
       *gs, {static_cast<int>(*record), static_cast<int>(difficulty), seed, static_cast<int>(campaignPP)});
   if (!started.ok) {
     std::cerr << "keelhaven-tool setup: " << started.problem << "\n";
-    return 3;
+    return tool::kExitDataFile;
   }
   const setup::SetupReport& report = started.report;
 

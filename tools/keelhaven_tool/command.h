@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/exit_status.h"
 #include "game/text_encoding.h"
 
 #include "command_line.h"
@@ -52,10 +53,22 @@ void printJson(const nlohmann::json& j);
 // it: converted from the game's single-byte encoding to UTF-8.
 inline std::string text(std::string_view s) { return game::latin1ToUtf8(s); }
 
-// Exit codes shared by the commands (written in the manual page too): 1 any
-// other failure, 2 also a damaged score table for scores, 3 an unreadable
-// data file, 4 a stalled autoplay.
-constexpr int kExitUsage = cli::kExitUsage;
-constexpr int kExitRefused = 5;  // a refused saved game or a broken invariant
+// Exit statuses shared by the commands, the game's table (game/exit_status.h).
+static_assert(cli::kExitUsage == game::kExitUsage);
+constexpr int kExitFailure = game::kExitFailure;
+constexpr int kExitUsage = game::kExitUsage;
+constexpr int kExitDataFile = game::kExitDataFile;
+constexpr int kExitStalled = game::kExitStalled;
+constexpr int kExitRefused = game::kExitRefused;
+
+// The status of a failed autoplay or replay, from the words of its failure:
+// a data file that cannot be read 3, a refused file or a broken invariant 5,
+// a player phase that never ends 4, anything else 1.
+inline int replayFailureStatus(const std::string& failure) {
+  if (failure.rfind("data: ", 0) == 0) return kExitDataFile;
+  if (failure.rfind("refused: ", 0) == 0 || failure.rfind("invariant", 0) == 0) return kExitRefused;
+  if (failure.find("does not end") != std::string::npos) return kExitStalled;
+  return kExitFailure;
+}
 
 }  // namespace tool

@@ -71,6 +71,10 @@ bool KeyboardNavigator::eventFilter(QObject* watched, QEvent* event) {
   // The stage is a window of its own, shown inside the host's view.
   QWidget* stage = host->stage();
   if (target != host && !host->isAncestorOf(target) && target != stage && !stage->isAncestorOf(target)) return false;
+  // A window laid over the screens (the help page) answers its own keys.
+  for (QObject* c : stage->children())
+    if (auto* w = qobject_cast<QWidget*>(c); w && w->isVisible() && w->property("keelhavenOverlay").toBool())
+      return false;
   QWidget* screen = host->currentScreen();
   if (screen == nullptr) return false;
   auto* key = static_cast<QKeyEvent*>(event);

@@ -20,6 +20,9 @@ struct Options {
   std::optional<int> difficulty;  // 1..3
   // Plays a replay file back in the game window.
   std::optional<std::string> replay;
+  // Opens the map and mission editor, on this pack folder when one is named.
+  bool editor = false;
+  std::optional<std::string> editorPack;
   std::string error;              // non-empty: the line is bad
 };
 

@@ -1,8 +1,14 @@
 #include "ui/app/waits.h"
 
+#include "ui/app/settings.h"
+
 #include <QCoreApplication>
+#include <QDialog>
+#include <QWidget>
+#include <QWindow>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <cmath>
@@ -12,6 +18,8 @@ namespace ui {
 namespace {
 double gSpeed = 1.0;
 bool gQuitting = false;
+bool gComputerPhase = false;
+bool gHurry = false;
 std::vector<QEventLoop*> gLoops;
 }  // namespace
 
@@ -24,7 +32,30 @@ InputSwallower& InputSwallower::instance() {
   return *s;
 }
 
+QWidget* InputSwallower::awaited() const {
+  for (auto it = awaited_.rbegin(); it != awaited_.rend(); ++it)
+    if (!it->isNull()) return it->data();
+  return nullptr;
+}
+
+bool InputSwallower::aimedAtAwaited(QObject* watched) const {
+  QWidget* w = awaited();
+  if (w == nullptr || !w->isVisible()) return false;
+  if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() == w->window();
+  // The window system's event reaches the window before its widgets.
+  if (auto* window = qobject_cast<QWindow*>(watched)) return window == w->window()->windowHandle();
+  return false;
+}
+
 bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
+  // ENHANCED: Space during the computer's phase finishes it at once.
+  if (gComputerPhase && !gHurry && event->type() == QEvent::KeyPress && enhanced() &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    gHurry = true;
+    for (QEventLoop* loop : gLoops) loop->exit(0);
+    ++swallowed_;
+    return true;
+  }
   if (depth_ > 0) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
@@ -33,6 +64,7 @@ bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::ShortcutOverride:
       case QEvent::Wheel:
       case QEvent::TouchBegin:
+        if (event == passing_ || aimedAtAwaited(watched)) break;
         ++swallowed_;
         return true;
       default:
@@ -42,9 +74,27 @@ bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+AwaitingAnswer::AwaitingAnswer(QWidget* window) { InputSwallower::instance().awaited_.emplace_back(window); }
+
+AwaitingAnswer::~AwaitingAnswer() {
+  auto& stack = InputSwallower::instance().awaited_;
+  if (!stack.empty()) stack.pop_back();
+}
+
+int execAwaitingAnswer(QDialog& dialog) {
+  AwaitingAnswer answer(&dialog);
+  return dialog.exec();
+}
+
 void setWaitSpeed(double speed) { gSpeed = speed > 0.0 ? speed : 1.0; }
 double waitSpeed() { return gSpeed; }
 void setQuitting(bool on) { gQuitting = on; }
+
+void setComputerPhase(bool running) {
+  gComputerPhase = running;
+  gHurry = false;
+}
+bool hurrying() { return gHurry; }
 bool quitting() { return gQuitting; }
 
 int pauseLength(int milliseconds) {
@@ -53,7 +103,7 @@ int pauseLength(int milliseconds) {
 }
 
 void blockingWait(int milliseconds) {
-  if (gQuitting || QCoreApplication::instance() == nullptr) return;
+  if (gQuitting || gHurry || QCoreApplication::instance() == nullptr) return;
   const int remaining = pauseLength(milliseconds);
   if (remaining <= 0) return;
   InputSwallower& sw = InputSwallower::instance();

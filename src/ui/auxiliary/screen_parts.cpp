@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
 
 #include <QDesktopServices>
@@ -12,6 +13,7 @@
 #include "game/data_paths.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/sound_player.h"
+#include "ui/auxiliary/help_window.h"
 
 namespace ui {
 
@@ -189,12 +191,7 @@ std::function<bool(const QString&)>& desktopOpener() {
   return opener;
 }
 
-void openHelpPage(QWidget* parent, const QString& path) {
-  if (desktopOpener()(path)) return;
-  flowMessage(parent, QString("The help page could not be opened: no program to show it was found.\n\n"
-                              "Open this file in a web browser:\n%1")
-                          .arg(QDir::toNativeSeparators(path)));
-}
+void openHelpPage(QWidget* parent, const QString& path) { HelpWindow::open(parent, path); }
 
 std::function<bool(const QString&)>& questionHook() {
   static std::function<bool(const QString&)> hook;
@@ -203,7 +200,7 @@ std::function<bool(const QString&)>& questionHook() {
 
 bool flowQuestion(QWidget* parent, const QString& text) {
   if (questionHook()) return questionHook()(text);
-  return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(parent, Text::tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace ui

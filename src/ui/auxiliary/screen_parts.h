@@ -62,8 +62,8 @@ void clickSound();
 // The flow's message boxes; a test sets the hook to read them instead.
 std::function<void(const QString&)>& messageHook();
 void flowMessage(QWidget* parent, const QString& text, const QString& title = "Keelhaven");
-// Opens the help page with the desktop's handler; when none can show it, a
-// message says so and where the file is.
+// Opens the help page in the game's help window (its OPEN IN BROWSER button
+// hands it to the desktop); a page that cannot be read is told.
 void openHelpPage(QWidget* parent, const QString& path);
 // The desktop's handler for a local file; a test sets one that fails.
 std::function<bool(const QString& path)>& desktopOpener();

@@ -83,6 +83,9 @@ class GameWindow : public QWidget {
   void clearHoveredUnit();
   void showGroupList();
 
+  // Told at every player turn's start of the missions this window opens (the autosave).
+  std::function<void(const game::GameState&)> playerTurnHook;
+
   // --- Air deployment (set by the purchase screen when planes were bought).
   void startAirDeployment();
   bool airDeployMode() const { return airDeployMode_; }

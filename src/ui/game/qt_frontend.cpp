@@ -21,7 +21,9 @@ void QtFrontend::showMessageBox(const std::string& text) {
   if (quitting()) return;
   if (TurnReport::autoClose()) return;  // screen tests answer every box at once
   discardQueuedInput();
-  QMessageBox::information(&w_, "Keelhaven", rulesText(text));
+  // The rules may call it inside the computer's phase: the box takes its own click or key.
+  QMessageBox box(QMessageBox::Information, "Keelhaven", rulesText(text), QMessageBox::Ok, &w_);
+  execAwaitingAnswer(box);
 }
 
 bool QtFrontend::enhanced() const { return ui::enhanced(); }
@@ -115,7 +117,6 @@ void QtFrontend::showTurnReport(int code) {
 }
 
 void QtFrontend::showEndOfMissionScreen() { screenFlow().missionOver(gs_); }
-bool QtFrontend::isGameWindowActive() { return w_.isGameWindowActive(); }
 bool QtFrontend::quitRequested() { return quitting(); }
 
 }  // namespace ui

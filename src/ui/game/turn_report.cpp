@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/app/language.h"
 #include "ui/game/turn_report.h"
 
@@ -34,9 +35,9 @@ TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gs_(gs), strips_(strips) {
   setFixedSize(346, 240);
   setModal(true);
-  setToolTip("CLICK TO CONTINUE");
-  save_ = new QPushButton("SAVE GAME", this);
-  save_->setToolTip("SAVE THE CURRENT GAME");
+  setToolTip(Text::tr("CLICK TO CONTINUE"));
+  save_ = new QPushButton(Text::tr("SAVE GAME"), this);
+  save_->setToolTip(Text::tr("SAVE THE CURRENT GAME"));
   save_->setGeometry(123, 208, 100, 24);
   save_->setFont(gameFont("Arial", 8, true));
   // Keys close the window; only a click saves.
@@ -72,22 +73,29 @@ void TurnReport::showReport(int code) {
   discardQueuedInput();
   if (autoClose()) QTimer::singleShot(0, this, &QDialog::accept);
   running_ = true;
-  exec();
+  // Opened by the computer's phase or under a banner too: it takes its own click or key.
+  execAwaitingAnswer(*this);
   running_ = false;
 }
 
 void TurnReport::save() {
-  auto ask = [this](const std::string& proposed) -> std::optional<std::string> {
-    bool ok = false;
-    QString name = QInputDialog::getText(this, "SAVE GAME", "Save the game as:", QLineEdit::Normal,
-                                         QString::fromStdString(proposed), &ok);
-    if (!ok) return std::nullopt;
-    return name.toStdString();
+  QString typed;
+  auto ask = [this, &typed](const std::string& proposed) -> std::optional<std::string> {
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(Text::tr("SAVE GAME"));
+    dialog.setLabelText(Text::tr("Save the game as:"));
+    dialog.setTextValue(QString::fromStdString(proposed));
+    if (execAwaitingAnswer(dialog) != QDialog::Accepted) return std::nullopt;
+    typed = dialog.textValue();
+    return typed.toStdString();
   };
   game::SaveLoadResult r = game::SaveGameFromTurnReport(gs_, ask);
+  // ENHANCED says the game was written.
+  if (r.ok && enhanced()) gs_.fe().insertMessage(QString("SAVED: %1").arg(typed.toLower()).toStdString());
   if (!r.ok && !r.message.empty()) {
     qCWarning(lcSave).noquote() << "the game was not saved:" << QString::fromStdString(r.message);
-    QMessageBox::warning(this, "SAVE GAME", QString::fromStdString(r.message));
+    QMessageBox box(QMessageBox::Warning, Text::tr("SAVE GAME"), QString::fromStdString(r.message), QMessageBox::Ok, this);
+    execAwaitingAnswer(box);
   }
   save_->hide();
   accept();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/pack.h"
 #include "game/scenario.h"
 
 class QLabel;
@@ -88,9 +89,14 @@ class F04_SIDE : public QWidget {
  private:
   void fillInformation();
   QLabel* label(const char* control) const;
+  // ENHANCED: the rows of the installed scenario packs after the game's own.
+  void addPackRows();
 
   game::GameState& gs_;
   std::vector<game::ScenarioListRow> rows_;
+  // Per row: the index in packs_ of the pack it belongs to, -1 for the game's own.
+  std::vector<int> packOfRow_;
+  std::vector<game::Pack> packs_;
   CurrentRow current_;
   QTableWidget* dg1_ = nullptr;
   QPushButton* SBtNEXT_ = nullptr;
