@@ -2,10 +2,1210 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>EndOfMissionScreen</name>
+    <name>Text</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
     <message>
         <source>%1 IN TURN %2</source>
         <translation>%1 IN ZUG %2</translation>
+    </message>
+    <message>
+        <source>The score table could not be written:
+%1</source>
+        <translation>Die Punktetabelle konnte nicht geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>LOST UNITS</source>
+        <translation>VERLORENE EINHEITEN</translation>
+    </message>
+    <message>
+        <source>DESTROYED ENEMY UNITS</source>
+        <translation>VERNICHTETE FEINDE</translation>
+    </message>
+    <message>
+        <source>CLICK TO CONTINUE</source>
+        <translation>KLICKEN ZUM FORTFAHREN</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+
+Open this file in a web browser:
+%1</source>
+        <translation>Die Hilfeseite konnte nicht geöffnet werden: Es fehlt ein Programm, das sie zeigt.
+
+Öffnen Sie diese Datei in einem Webbrowser:
+%1</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>LOADING...</source>
+        <translation>LADEN...</translation>
+    </message>
+    <message>
+        <source>BEST PERFORMANCE WITH RESOLUTION 800x600  </source>
+        <translation>AM BESTEN IN DER AUFLÖSUNG 800x600  </translation>
+    </message>
+    <message>
+        <source>Cannot load the picture file
+%1</source>
+        <translation>Die Bilddatei kann nicht geladen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>CADET</source>
+        <translation>KADETT</translation>
+    </message>
+    <message>
+        <source>CAPTAIN</source>
+        <translation>KAPITÄN</translation>
+    </message>
+    <message>
+        <source>ADMIRAL</source>
+        <translation>ADMIRAL</translation>
+    </message>
+    <message>
+        <source>SELECT DIFFICULTY LEVEL</source>
+        <translation>SCHWIERIGKEIT WÄHLEN</translation>
+    </message>
+    <message>
+        <source>Cannot read the file %1</source>
+        <translation>Die Datei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Keelhaven TUTORIAL</source>
+        <translation>Keelhaven EINFÜHRUNG</translation>
+    </message>
+    <message>
+        <source>Keelhaven - Stormwake   TUTORIAL</source>
+        <translation>Keelhaven - Stormwake   EINFÜHRUNG</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>WEITER</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the mission?</source>
+        <translation>Wollen Sie die Mission wirklich verlassen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the game?</source>
+        <translation>Wollen Sie das Spiel wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>HQ</source>
+        <translation>HQ</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Armor</source>
+        <translation>Panzer</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>CLICK ANY ROW TO SELECT UNIT FOR PURCHASING</source>
+        <translation>EINE ZEILE ANKLICKEN, UM DIE EINHEIT ZU KAUFEN</translation>
+    </message>
+    <message>
+        <source>CURRENT AMOUNT OF PRODUCTION POINTS</source>
+        <translation>VORHANDENE PRODUKTIONSPUNKTE</translation>
+    </message>
+    <message>
+        <source>PRODUCTION POINTS:</source>
+        <translation>PRODUKTION:</translation>
+    </message>
+    <message>
+        <source>PURCHASE</source>
+        <translation>KAUFEN</translation>
+    </message>
+    <message>
+        <source>PURCHASE SELECTED UNIT</source>
+        <translation>GEWÄHLTE EINHEIT KAUFEN</translation>
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <translation>ENTF.</translation>
+    </message>
+    <message>
+        <source>REMOVE SELECTED UNIT FROM THE LIST</source>
+        <translation>GEWÄHLTE EINHEIT AUS DER LISTE NEHMEN</translation>
+    </message>
+    <message>
+        <source>Types of purchase restrictions in current mission</source>
+        <translation>Kaufbeschränkungen dieser Mission</translation>
+    </message>
+    <message>
+        <source>RESTRICTION:</source>
+        <translation>EINSCHRÄNKUNG:</translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation>FERTIG</translation>
+    </message>
+    <message>
+        <source>FINISH PURCHASING AND BACK TO BATTLE</source>
+        <translation>KAUF BEENDEN, ZURÜCK ZUR SCHLACHT</translation>
+    </message>
+    <message>
+        <source>GENERATING NAMES...</source>
+        <translation>NAMEN WERDEN VERGEBEN...</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO  </source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>TAC</source>
+        <translation>TAK</translation>
+    </message>
+    <message>
+        <source>END THE TURN FOR ALL UNITS STILL TO ACT?</source>
+        <translation>DEN ZUG FÜR ALLE ÜBRIGEN EINHEITEN BEENDEN?</translation>
+    </message>
+    <message>
+        <source>HQ Window</source>
+        <translation>Hauptquartier</translation>
+    </message>
+    <message>
+        <source>Switch to Strategic/Tactical view</source>
+        <translation>Strategische/taktische Ansicht</translation>
+    </message>
+    <message>
+        <source>PP: 0</source>
+        <translation>PP: 0</translation>
+    </message>
+    <message>
+        <source>Production Points</source>
+        <translation>Produktionspunkte</translation>
+    </message>
+    <message>
+        <source>Current cursor X coordinate</source>
+        <translation>X-Koordinate des Zeigers</translation>
+    </message>
+    <message>
+        <source>Current cursor Y coordinate</source>
+        <translation>Y-Koordinate des Zeigers</translation>
+    </message>
+    <message>
+        <source>STAND</source>
+        <translation>HALT</translation>
+    </message>
+    <message>
+        <source>Unit stands and turns on radar</source>
+        <translation>Einheit bleibt stehen und schaltet das Radar ein</translation>
+    </message>
+    <message>
+        <source>REPAIR</source>
+        <translation>REPAR.</translation>
+    </message>
+    <message>
+        <source>Repair unit</source>
+        <translation>Einheit reparieren</translation>
+    </message>
+    <message>
+        <source>END TURN</source>
+        <translation>ZUGENDE</translation>
+    </message>
+    <message>
+        <source>STAND for every unit still to act</source>
+        <translation>HALT für alle übrigen Einheiten</translation>
+    </message>
+    <message>
+        <source>PP: </source>
+        <translation>PP: </translation>
+    </message>
+    <message>
+        <source> Yes</source>
+        <translation> Ja</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nein</translation>
+    </message>
+    <message>
+        <source>SELECTED: </source>
+        <translation>GEWÄHLT: </translation>
+    </message>
+    <message>
+        <source>SAVE GAME</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>SAVE THE CURRENT GAME</source>
+        <translation>DAS SPIEL SPEICHERN</translation>
+    </message>
+    <message>
+        <source>Save the game as:</source>
+        <translation>Spiel speichern unter:</translation>
+    </message>
+    <message>
+        <source>Turn %1, line %2: the rules refuse the order %3 (%4).</source>
+        <translation>Zug %1, Zeile %2: Die Regeln weisen den Befehl %3 ab (%4).</translation>
+    </message>
+    <message>
+        <source>Turn %1: the rules refuse to buy a unit of class %2.</source>
+        <translation>Zug %1: Die Regeln weisen den Kauf einer Einheit der Klasse %2 ab.</translation>
+    </message>
+    <message>
+        <source>Turn %1: the game parts from the recorded one (digest %2, recorded %3).</source>
+        <translation>Zug %1: Das Spiel weicht vom aufgezeichneten ab (Prüfsumme %2, aufgezeichnet %3).</translation>
+    </message>
+    <message>
+        <source>Turn %1: the mission ends otherwise than recorded.</source>
+        <translation>Zug %1: Die Mission endet anders als aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>HALL OF FAME</source>
+        <translation>RUHMESHALLE</translation>
+    </message>
+    <message>
+        <source>DEATH MATCH</source>
+        <translation>ENDKAMPF</translation>
+    </message>
+    <message>
+        <source>DEATH-MATCH SCORE TABLE</source>
+        <translation>PUNKTE: ENDKAMPF</translation>
+    </message>
+    <message>
+        <source>MISSION</source>
+        <translation>MISSION</translation>
+    </message>
+    <message>
+        <source>MISSION SCORE TABLE</source>
+        <translation>PUNKTE: MISSIONEN</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN</source>
+        <translation>KAMPAGNE</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN SCORE TABLE</source>
+        <translation>PUNKTE: KAMPAGNEN</translation>
+    </message>
+    <message>
+        <source>CLEAR TABLE</source>
+        <translation>TABELLE LEEREN</translation>
+    </message>
+    <message>
+        <source>SUBMIT YOUR SCORE TO THE WEB</source>
+        <translation>PUNKTE INS NETZ SENDEN</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>MEDAILS</source>
+        <translation>ORDEN</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>RANK</source>
+        <translation>RANG</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <translation>ZUG</translation>
+    </message>
+    <message>
+        <source>NATION</source>
+        <translation>NATION</translation>
+    </message>
+    <message>
+        <source>DIFFICULTY</source>
+        <translation>SCHWIERIGKEIT</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATUM</translation>
+    </message>
+    <message>
+        <source>LOAD</source>
+        <translation>LADEN</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1
+%2</source>
+        <translation>%1 kann nicht gelöscht werden
+%2</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>TON</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AN</translation>
+    </message>
+    <message>
+        <source>VOLUME</source>
+        <translation>LAUTSTÄRKE</translation>
+    </message>
+    <message>
+        <source>PAUSE SPEED</source>
+        <translation>PAUSENTEMPO</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>ANZEIGE</translation>
+    </message>
+    <message>
+        <source>FULL SCREEN</source>
+        <translation>VOLLBILD</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>FENSTER</translation>
+    </message>
+    <message>
+        <source>SCALING</source>
+        <translation>SKALIERUNG</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>EINPASSEN</translation>
+    </message>
+    <message>
+        <source>WHOLE MULTIPLES</source>
+        <translation>GANZE VIELFACHE</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <translation>SPIEL</translation>
+    </message>
+    <message>
+        <source>CLASSIC</source>
+        <translation>KLASSISCH</translation>
+    </message>
+    <message>
+        <source>ENHANCED</source>
+        <translation>ERWEITERT</translation>
+    </message>
+    <message>
+        <source>AUTOSAVE</source>
+        <translation>AUTOSPEICHERN</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>ENHANCED: progress lines, your own hits, the shooter shown, reasons and more help</source>
+        <translation>ERWEITERT: Fortschritt, eigene Treffer, der Schütze, Gründe und mehr Hilfe</translation>
+    </message>
+    <message>
+        <source>CLASSIC: every screen exactly as the game&apos;s rules draw it</source>
+        <translation>KLASSISCH: jeder Bildschirm genau nach den Spielregeln</translation>
+    </message>
+    <message>
+        <source>CLASSIC OR ENHANCED?</source>
+        <translation>KLASSISCH ODER ERWEITERT?</translation>
+    </message>
+    <message>
+        <source>OPTIONS changes this at any time.</source>
+        <translation>Unter OPTIONEN jederzeit änderbar.</translation>
+    </message>
+    <message>
+        <source>SCORE SUBMISSION</source>
+        <translation>PUNKTE SENDEN</translation>
+    </message>
+    <message>
+        <source>to the</source>
+        <translation>an die</translation>
+    </message>
+    <message>
+        <source>SEND (VIA E-MAIL)</source>
+        <translation>SENDEN (PER E-MAIL)</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>LEEREN</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source> Problems with sending mail? The mail opens in your desktop&apos;s e-mail program (xdg-email): set one as your default mail client </source>
+        <translation> Probleme beim Senden? Die Mail öffnet sich im E-Mail-Programm des Desktops (xdg-email): Richten Sie eines als Standard ein </translation>
+    </message>
+    <message>
+        <source>MISSION:</source>
+        <translation>MISSION:</translation>
+    </message>
+    <message>
+        <source>MAJOR VICTORY</source>
+        <translation>GROSSER SIEG</translation>
+    </message>
+    <message>
+        <source>VICTORY</source>
+        <translation>SIEG</translation>
+    </message>
+    <message>
+        <source>MINOR VICTORY</source>
+        <translation>KLEINER SIEG</translation>
+    </message>
+    <message>
+        <source>LEVEL:</source>
+        <translation>STUFE:</translation>
+    </message>
+    <message>
+        <source>PURCHASE NEW UNITS</source>
+        <translation>NEUE EINHEITEN KAUFEN</translation>
+    </message>
+    <message>
+        <source>TUTORIAL</source>
+        <translation>TUTORIAL</translation>
+    </message>
+    <message>
+        <source>TO THE GAME WINDOW</source>
+        <translation>ZUM SPIELFENSTER</translation>
+    </message>
+    <message>
+        <source> QUICK HELP </source>
+        <translation> KURZHILFE </translation>
+    </message>
+    <message>
+        <source> MOVE UNIT </source>
+        <translation> EINHEIT BEWEGEN </translation>
+    </message>
+    <message>
+        <source> LEFTCLICK </source>
+        <translation> LINKSKLICK </translation>
+    </message>
+    <message>
+        <source> RIGHTCLICK </source>
+        <translation> RECHTSKLICK </translation>
+    </message>
+    <message>
+        <source> FIRE </source>
+        <translation> FEUERN </translation>
+    </message>
+    <message>
+        <source> GROUP MOVE </source>
+        <translation> GRUPPE BEWEGEN </translation>
+    </message>
+    <message>
+        <source> DRAG (LEFTCLICK)</source>
+        <translation> ZIEHEN (LINKS)</translation>
+    </message>
+    <message>
+        <source>( All units in area are ready for move )</source>
+        <translation>( Alle Einheiten im Bereich sind bereit )</translation>
+    </message>
+    <message>
+        <source>Cannot set up the mission:
+%1</source>
+        <translation>Die Mission lässt sich nicht aufstellen:
+%1</translation>
+    </message>
+    <message>
+        <source>SELECT GAME:</source>
+        <translation>SPIEL WÄHLEN:</translation>
+    </message>
+    <message>
+        <source>GAME OBJECTIVE FOR SELECTED MISSION</source>
+        <translation>ZIEL DER GEWÄHLTEN MISSION</translation>
+    </message>
+    <message>
+        <source>SELECT GAME</source>
+        <translation>SPIEL WÄHLEN</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE:</source>
+        <translation>ZIEL:</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE 2:</source>
+        <translation>ZIEL 2:</translation>
+    </message>
+    <message>
+        <source>TIME:</source>
+        <translation>ZEIT:</translation>
+    </message>
+    <message>
+        <source>NUMBER OF GAME TURNS FOR SELECTED MISSION</source>
+        <translation>ZAHL DER ZÜGE DER GEWÄHLTEN MISSION</translation>
+    </message>
+    <message>
+        <source>RESOURCE:</source>
+        <translation>MITTEL:</translation>
+    </message>
+    <message>
+        <source>AMOUNT OF PRODUCTION POINTS FOR SELECTED MISSION</source>
+        <translation>PRODUKTIONSPUNKTE DER GEWÄHLTEN MISSION</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>ENEMY SIDE</source>
+        <translation>FEINDLICHE SEITE</translation>
+    </message>
+    <message>
+        <source>HUMAN</source>
+        <translation>MENSCH</translation>
+    </message>
+    <message>
+        <source>PLAYER SIDE</source>
+        <translation>SEITE DES SPIELERS</translation>
+    </message>
+    <message>
+        <source>BACK TO MENU</source>
+        <translation>ZUM MENÜ</translation>
+    </message>
+    <message>
+        <source>START GAME</source>
+        <translation>SPIEL STARTEN</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Res.</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>DEATH MATCH:</source>
+        <translation>ENDKAMPF:</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN:</source>
+        <translation>KAMPAGNE:</translation>
+    </message>
+    <message>
+        <source> CLASSIC BATTLESHIP GAME </source>
+        <translation> KLASSISCHES SCHIFFE VERSENKEN </translation>
+    </message>
+    <message>
+        <source> STORMWAKE GAME </source>
+        <translation> STORMWAKE </translation>
+    </message>
+    <message>
+        <source>WELCOME TO THE STORMWAKE TUTORIAL</source>
+        <translation>WILLKOMMEN ZUR EINFÜHRUNG IN STORMWAKE</translation>
+    </message>
+    <message>
+        <source>WE&apos;LL EXPLAIN BASIC GAME CONCEPTS</source>
+        <translation>WIR ERKLÄREN DIE GRUNDZÜGE DES SPIELS</translation>
+    </message>
+    <message>
+        <source>BY COMPARING THE GAME WITH THE CLASSIC </source>
+        <translation>IM VERGLEICH MIT DEM KLASSISCHEN </translation>
+    </message>
+    <message>
+        <source>BATTLESHIP GAME</source>
+        <translation>SCHIFFE VERSENKEN</translation>
+    </message>
+    <message>
+        <source> KH:STORMWAKE </source>
+        <translation> KH:STORMWAKE </translation>
+    </message>
+    <message>
+        <source>DIFFERS FROM THE</source>
+        <translation>UNTERSCHEIDET SICH VOM</translation>
+    </message>
+    <message>
+        <source>IN THE FOLLOWING:</source>
+        <translation>SO:</translation>
+    </message>
+    <message>
+        <source> UNITS OF BOTH PLAYERS ARE ON THE SAME MAP (GRID) </source>
+        <translation> DIE EINHEITEN BEIDER SEITEN STEHEN AUF EINER KARTE </translation>
+    </message>
+    <message>
+        <source> UNITS (SHIPS, PLANES, SUBMARINES)  CAN MOVE </source>
+        <translation> EINHEITEN (SCHIFFE, FLUGZEUGE, U-BOOTE) BEWEGEN SICH </translation>
+    </message>
+    <message>
+        <source> UNITS CAN DISCOVER ENEMY UNITS BY USING RADAR </source>
+        <translation> EINHEITEN FINDEN DEN FEIND MIT DEM RADAR </translation>
+    </message>
+    <message>
+        <source> KEYS:  N NEXT UNIT   S STAND   R REPAIR   T STR/TAC   H HQ   E END OF TURN </source>
+        <translation> TASTEN:  N NÄCHSTE   S HALT   R REPARIEREN   T STR/TAK   H HQ   E ZUGENDE </translation>
+    </message>
+    <message>
+        <source> ARROWS SCROLL THE MAP   F1 HELP   TAB, ENTER, SPACE: BUTTONS   ESC: BACK </source>
+        <translation> PFEILE: KARTE   F1 HILFE   TAB, ENTER, LEER: KNÖPFE   ESC: ZURÜCK </translation>
+    </message>
+    <message>
+        <source>MAP</source>
+        <translation>KARTE</translation>
+    </message>
+    <message>
+        <source>IN CLASSIC BATTLESHIPS, YOUR SHIPS AND </source>
+        <translation>BEIM KLASSISCHEN SPIEL STEHEN IHRE </translation>
+    </message>
+    <message>
+        <source>ENEMY SHIPS ARE PLACED ON 2 DIFFERENT</source>
+        <translation>UND DIE FEINDLICHEN SCHIFFE AUF 2</translation>
+    </message>
+    <message>
+        <source>MAPS (10x10 GRID)</source>
+        <translation>KARTEN (10x10 FELDER)</translation>
+    </message>
+    <message>
+        <source>IN STORMWAKE, ALL SHIPS ARE PLACED</source>
+        <translation>IN STORMWAKE STEHEN ALLE SCHIFFE</translation>
+    </message>
+    <message>
+        <source>ON THE SAME MAP (GRID FROM 18x18 TO 96x96)</source>
+        <translation>AUF EINER KARTE (18x18 BIS 96x96 FELDER)</translation>
+    </message>
+    <message>
+        <source>MOVING UNITS</source>
+        <translation>BEWEGUNG</translation>
+    </message>
+    <message>
+        <source>IN CLASSIC BATTLESHIPS </source>
+        <translation>BEIM KLASSISCHEN SPIEL </translation>
+    </message>
+    <message>
+        <source>SHIPS CAN NOT MOVE</source>
+        <translation>BEWEGEN SICH DIE SCHIFFE NICHT</translation>
+    </message>
+    <message>
+        <source>IN STORMWAKE</source>
+        <translation>IN STORMWAKE</translation>
+    </message>
+    <message>
+        <source>SHIPS, PLANES AND SUBS  CAN MOVE</source>
+        <translation>FAHREN SCHIFFE, FLUGZEUGE, U-BOOTE</translation>
+    </message>
+    <message>
+        <source>FINDING ENEMY</source>
+        <translation>DEN FEIND FINDEN</translation>
+    </message>
+    <message>
+        <source>YOU CAN OPEN FIRE (MAKE SOME FIELD VISIBLE)</source>
+        <translation>KÖNNEN SIE ÜBERALL FEUERN (UND FELDER AUFDECKEN)</translation>
+    </message>
+    <message>
+        <source>ANYWHERE ON THE ENEMY&apos;S MAP</source>
+        <translation>AUF DER KARTE DES FEINDES</translation>
+    </message>
+    <message>
+        <source>YOUR UNITS DISCOVER ENEMY BY TURNING</source>
+        <translation>IHRE EINHEITEN FINDEN DEN FEIND,</translation>
+    </message>
+    <message>
+        <source>THEIR RADAR ON (AND MAKING FIELDS </source>
+        <translation>WENN SIE DAS RADAR EINSCHALTEN (DAS </translation>
+    </message>
+    <message>
+        <source>AROUND THEM VISIBLE, LIKE REAL SHIPS) </source>
+        <translation>DIE FELDER RINGSUM AUFDECKT) </translation>
+    </message>
+    <message>
+        <source>WHEN UNIT DISCOVERS ENEMY, </source>
+        <translation>HAT EINE EINHEIT DEN FEIND ENTDECKT, </translation>
+    </message>
+    <message>
+        <source>IT CAN OPEN FIRE</source>
+        <translation>KANN SIE FEUERN</translation>
+    </message>
+    <message>
+        <source>RADAR OFF</source>
+        <translation>RADAR AUS</translation>
+    </message>
+    <message>
+        <source>OPEN FIELDS       REMAIN OPEN (VISIBLE)</source>
+        <translation>OFFENE FELDER     BLEIBEN OFFEN (SICHTBAR)</translation>
+    </message>
+    <message>
+        <source>TILL THE END OF THE GAME</source>
+        <translation>BIS ZUM ENDE DES SPIELS</translation>
+    </message>
+    <message>
+        <source>BLUE SHIPS AFTER MOVING</source>
+        <translation>BLAUE SCHIFFE NACH DER FAHRT</translation>
+    </message>
+    <message>
+        <source> WITH THEIR RADAR ON</source>
+        <translation> MIT EINGESCHALTETEM RADAR</translation>
+    </message>
+    <message>
+        <source>AFTER THE END OF TURN,</source>
+        <translation>NACH DEM ENDE DES ZUGS</translation>
+    </message>
+    <message>
+        <source>RADAR RANGES ARE DISABLED</source>
+        <translation>ERLÖSCHEN DIE RADARBEREICHE</translation>
+    </message>
+    <message>
+        <source> OPEN (VISIBLE) FIELDS ARE DISABLED OR </source>
+        <translation> OFFENE (SICHTBARE) FELDER ERLÖSCHEN ODER </translation>
+    </message>
+    <message>
+        <source> BECOME INVISIBLE AT THE END OF GAME TURN </source>
+        <translation> WERDEN AM ENDE DES ZUGS UNSICHTBAR </translation>
+    </message>
+    <message>
+        <source> GAME TURN </source>
+        <translation> SPIELZUG </translation>
+    </message>
+    <message>
+        <source> START OF GAME TURN</source>
+        <translation> BEGINN DES SPIELZUGS</translation>
+    </message>
+    <message>
+        <source> START OF PLAYER PHASE</source>
+        <translation> BEGINN DER SPIELERPHASE</translation>
+    </message>
+    <message>
+        <source>Player moves unit </source>
+        <translation>Spieler bewegt Einheit </translation>
+    </message>
+    <message>
+        <source>Unit turns radar on </source>
+        <translation>Einheit schaltet Radar ein </translation>
+    </message>
+    <message>
+        <source>Player opens fire to the enemy </source>
+        <translation>Spieler feuert auf den Feind </translation>
+    </message>
+    <message>
+        <source> When player moves all his units, </source>
+        <translation> Hat der Spieler alle Einheiten bewegt, </translation>
+    </message>
+    <message>
+        <source> END OF PLAYER PHASE</source>
+        <translation> ENDE DER SPIELERPHASE</translation>
+    </message>
+    <message>
+        <source> All radar ranges are disabled and</source>
+        <translation> Alle Radarbereiche erlöschen und</translation>
+    </message>
+    <message>
+        <source> START OF ENEMY (PC) PHASE</source>
+        <translation> BEGINN DER FEINDPHASE (PC)</translation>
+    </message>
+    <message>
+        <source> Enemy (PC) manage his units the same way as player does </source>
+        <translation> Der Feind (PC) führt seine Einheiten wie der Spieler </translation>
+    </message>
+    <message>
+        <source> END OF ENEMY (PC) PHASE</source>
+        <translation> ENDE DER FEINDPHASE (PC)</translation>
+    </message>
+    <message>
+        <source> END OF GAME TURN</source>
+        <translation> ENDE DES SPIELZUGS</translation>
+    </message>
+    <message>
+        <source> VICTORY </source>
+        <translation> SIEG </translation>
+    </message>
+    <message>
+        <source>  DEPENDING OF THE MISSION TYPE, you are victorious when you achieve the following  </source>
+        <translation>  JE NACH MISSIONSART siegen Sie, wenn Sie Folgendes erreichen  </translation>
+    </message>
+    <message>
+        <source> MISSION TYPE </source>
+        <translation> MISSIONSART </translation>
+    </message>
+    <message>
+        <source> VICTORY CONDITIONS</source>
+        <translation> SIEGBEDINGUNGEN</translation>
+    </message>
+    <message>
+        <source> Conquer all enemy major ports</source>
+        <translation> Alle feindlichen Großhäfen erobern</translation>
+    </message>
+    <message>
+        <source> All MAJOR enemy ports must be under your control (blue color)</source>
+        <translation> Alle feindlichen GROSSHÄFEN müssen Ihnen gehören (blau)</translation>
+    </message>
+    <message>
+        <source> Defend your ports</source>
+        <translation> Ihre Häfen verteidigen</translation>
+    </message>
+    <message>
+        <source> At the end of last turn all yours MAJOR ports must be still yours</source>
+        <translation> Am Ende des letzten Zugs müssen Ihre GROSSHÄFEN noch Ihnen gehören</translation>
+    </message>
+    <message>
+        <source> Destroy specific enemy ships</source>
+        <translation> Bestimmte Feindschiffe versenken</translation>
+    </message>
+    <message>
+        <source> Till the end of last turn you must destroy given number of enemy ships </source>
+        <translation> Bis zum letzten Zug müssen Sie die verlangte Zahl Feindschiffe versenken </translation>
+    </message>
+    <message>
+        <source> Secure convoy to the friendly port </source>
+        <translation> Geleitzug in den eigenen Hafen bringen </translation>
+    </message>
+    <message>
+        <source> Till the end of last turn you must put your transport ships in the given port</source>
+        <translation> Bis zum letzten Zug müssen Ihre Transporter im genannten Hafen sein</translation>
+    </message>
+    <message>
+        <source> Eliminate all enemy units </source>
+        <translation> Alle Feindeinheiten vernichten </translation>
+    </message>
+    <message>
+        <source> You must destroy all enemy ships, planes and artillery till the end of the last turn</source>
+        <translation> Bis zum letzten Zug müssen alle Feindschiffe, Flugzeuge und Geschütze fallen</translation>
+    </message>
+    <message>
+        <source>  FOR DETAIL INFORMATION, GO TO THE MAIN HELP  </source>
+        <translation>  GENAUERES STEHT IN DER HILFE  </translation>
+    </message>
+    <message>
+        <source>CARRIERS</source>
+        <translation>FLUGZEUGTRÄGER</translation>
+    </message>
+    <message>
+        <source>BATTLESHIPS</source>
+        <translation>SCHLACHTSCHIFFE</translation>
+    </message>
+    <message>
+        <source>CRUISERS</source>
+        <translation>KREUZER</translation>
+    </message>
+    <message>
+        <source>DESTROYERS</source>
+        <translation>ZERSTÖRER</translation>
+    </message>
+    <message>
+        <source>FREGATES/CORVETES/BOATS</source>
+        <translation>FREGATTEN/KORVETTEN/BOOTE</translation>
+    </message>
+    <message>
+        <source>SUBMARINES</source>
+        <translation>U-BOOTE</translation>
+    </message>
+    <message>
+        <source>AIR FORCE</source>
+        <translation>LUFTWAFFE</translation>
+    </message>
+    <message>
+        <source>TRANSPORTERS</source>
+        <translation>TRANSPORTER</translation>
+    </message>
+    <message>
+        <source>Purchase new units</source>
+        <translation>Neue Einheiten kaufen</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE</source>
+        <translation>ZIEL</translation>
+    </message>
+    <message>
+        <source>Mission objective, victory conditions, quick help</source>
+        <translation>Missionsziel, Siegbedingungen, Kurzhilfe</translation>
+    </message>
+    <message>
+        <source>ORDER OF BATTLE</source>
+        <translation>GLIEDERUNG</translation>
+    </message>
+    <message>
+        <source>DESTROYED UNITS</source>
+        <translation>VERLUSTE</translation>
+    </message>
+    <message>
+        <source>List of friendly/enemy destroyed units</source>
+        <translation>Eigene und feindliche Verluste</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <source>EXIT TO MENU</source>
+        <translation>ZUM MENÜ</translation>
+    </message>
+    <message>
+        <source>QUIT THE GAME AND BACK TO MENU</source>
+        <translation>SPIEL VERLASSEN, ZURÜCK ZUM MENÜ</translation>
+    </message>
+    <message>
+        <source>EXIT TO DESKTOP</source>
+        <translation>ZUM DESKTOP</translation>
+    </message>
+    <message>
+        <source>RETURN TO GAME</source>
+        <translation>ZURÜCK INS SPIEL</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Sonar</source>
+        <translation>Sonar</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>FIRE</source>
+        <translation>FEUER</translation>
+    </message>
+    <message>
+        <source>ARMOR</source>
+        <translation>PANZER</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>SONAR</source>
+        <translation>SONAR</translation>
+    </message>
+    <message>
+        <source>NEW MISSION</source>
+        <translation>NEUE MISSION</translation>
+    </message>
+    <message>
+        <source>NEW CAMPAIGN</source>
+        <translation>NEUE KAMPAGNE</translation>
+    </message>
+    <message>
+        <source>LOAD GAME</source>
+        <translation>SPIEL LADEN</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>ÜBER</translation>
+    </message>
+    <message>
+        <source>EXIT GAME</source>
+        <translation>BEENDEN</translation>
+    </message>
+    <message>
+        <source>RESUME LAST GAME</source>
+        <translation>LETZTES SPIEL</translation>
+    </message>
+    <message>
+        <source>Enter your nick-name</source>
+        <translation>Ihr Spitzname</translation>
+    </message>
+    <message>
+        <source>This name will appear on Stormwake web score page</source>
+        <translation>Dieser Name steht auf der Punkteseite von Stormwake</translation>
+    </message>
+    <message>
+        <source>Enter your contact e-mail (optional)</source>
+        <translation>Ihre E-Mail-Adresse (freiwillig)</translation>
+    </message>
+    <message>
+        <source>If you want to contact with other players</source>
+        <translation>Falls Sie mit anderen Spielern Kontakt wünschen</translation>
+    </message>
+    <message>
+        <source>Submit:</source>
+        <translation>Senden:</translation>
+    </message>
+    <message>
+        <source>Choose the score table you want to send</source>
+        <translation>Wählen Sie die zu sendende Punktetabelle</translation>
+    </message>
+    <message>
+        <source>Add comment:</source>
+        <translation>Bemerkung:</translation>
+    </message>
+    <message>
+        <source>Comment regarding the score or the game</source>
+        <translation>Bemerkung zu den Punkten oder zum Spiel</translation>
+    </message>
+    <message>
+        <source>Keelhaven team will check your score and</source>
+        <translation>Das Keelhaven-Team prüft Ihre Punkte und</translation>
+    </message>
+    <message>
+        <source>publish your results within 1-3 days</source>
+        <translation>veröffentlicht sie in 1 bis 3 Tagen</translation>
+    </message>
+    <message>
+        <source>NAME OF THE CURRENT MISSION</source>
+        <translation>NAME DER MISSION</translation>
+    </message>
+    <message>
+        <source>NAME OF THE CURRENT CAMPAIGN</source>
+        <translation>NAME DER KAMPAGNE</translation>
+    </message>
+    <message>
+        <source>MISSION GOAL </source>
+        <translation>MISSIONSZIEL </translation>
+    </message>
+    <message>
+        <source>VICTORY CONDITIONS FOR CURRENT MISSION</source>
+        <translation>SIEGBEDINGUNGEN DER MISSION</translation>
+    </message>
+    <message>
+        <source>RESTRICTION FOR PURCHASING NEW UNITS</source>
+        <translation>EINSCHRÄNKUNG BEIM KAUF NEUER EINHEITEN</translation>
+    </message>
+    <message>
+        <source>NUMBER OF PRODUCTION POINTS</source>
+        <translation>ZAHL DER PRODUKTIONSPUNKTE</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN</source>
+        <translation>SUMME DER BISHERIGEN MISSIONSPUNKTE DER KAMPAGNE</translation>
+    </message>
+    <message>
+        <source>main</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>move</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>to select unit</source>
+        <translation>Einheit wählen</translation>
+    </message>
+    <message>
+        <source>to select destination</source>
+        <translation>Ziel wählen</translation>
+    </message>
+    <message>
+        <source>to select area (rectangle)</source>
+        <translation>Bereich wählen</translation>
+    </message>
+    <message>
+        <source>find enemy</source>
+        <translation>Feind finden</translation>
+    </message>
+    <message>
+        <source>radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>game turn</source>
+        <translation>Spielzug</translation>
+    </message>
+    <message>
+        <source>and discovers enemy ship </source>
+        <translation>und entdeckt ein Feindschiff </translation>
+    </message>
+    <message>
+        <source>victory</source>
+        <translation>Sieg</translation>
+    </message>
+    <message>
+        <source>to select target and fire</source>
+        <translation>Ziel wählen und feuern</translation>
+    </message>
+    <message>
+        <source> close help </source>
+        <translation> Hilfe zu </translation>
+    </message>
+    <message>
+        <source> to select target and fire </source>
+        <translation> Ziel wählen und feuern </translation>
+    </message>
+    <message>
+        <source> that will be the end of player&apos;s phase</source>
+        <translation> endet die Phase des Spielers</translation>
+    </message>
+    <message>
+        <source> all discovered enemy units become invisible</source>
+        <translation> entdeckte Feinde werden unsichtbar</translation>
+    </message>
+    <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>IM BROWSER ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>The help page could not be read:
+%1</source>
+        <translation>Die Hilfeseite konnte nicht gelesen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Keelhaven  help</source>
+        <translation>Keelhaven  Hilfe</translation>
+    </message>
+    <message>
+        <source>AUTOSAVE TURN %1</source>
+        <translation>AUTOMATISCH ZUG %1</translation>
+    </message>
+    <message>
+        <source>DELETE THE SAVED GAME %1, TURN %2? (%3)</source>
+        <translation>DAS GESPEICHERTE SPIEL %1, ZUG %2, LÖSCHEN? (%3)</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>MARKINGS</source>
+        <translation>MARKIERUNG</translation>
+    </message>
+    <message>
+        <source>COLOUR-SAFE</source>
+        <translation>FARBSICHER</translation>
+    </message>
+    <message>
+        <source>EDITOR</source>
+        <translation>EDITOR</translation>
     </message>
 </context>
 <context>
@@ -440,7 +1640,75 @@
     </message>
     <message>
         <source>DEATH MATCH</source>
-        <translation>KAMPF BIS ZUM ENDE</translation>
+        <translation>ENDKAMPF</translation>
+    </message>
+    <message>
+        <source>GAME OVER. NEXT TIME USE EXIT BUTTON</source>
+        <translation>SPIEL VORBEI. BITTE KÜNFTIG MIT BEENDEN VERLASSEN</translation>
+    </message>
+    <message>
+        <source>MISSION OBJECTIVE: Safely escorted ships: %1</source>
+        <translation>MISSIONSZIEL: Sicher geleitete Schiffe: %1</translation>
+    </message>
+    <message>
+        <source>TOTAL ACTIVE ENEMY UNITS: %1</source>
+        <translation>AKTIVE FEINDEINHEITEN: %1</translation>
+    </message>
+    <message>
+        <source>Cell %1 is taken by %2</source>
+        <translation>Feld %1 ist besetzt von %2</translation>
+    </message>
+    <message>
+        <source>%1 is land: %2 cannot go there</source>
+        <translation>%1 ist Land: %2 kann nicht dorthin</translation>
+    </message>
+    <message>
+        <source>%1 is out of reach of %2 this turn</source>
+        <translation>%1 ist in diesem Zug außer Reichweite von %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot fire at %2</source>
+        <translation>%1 kann nicht auf %2 feuern</translation>
+    </message>
+    <message>
+        <source>%1: only its half at %2 is in reach</source>
+        <translation>%1: nur die Hälfte bei %2 ist in Reichweite</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is out of reach of %3</source>
+        <translation>%1 bei %2 ist außer Reichweite von %3</translation>
+    </message>
+    <message>
+        <source>CELL %1</source>
+        <translation>FELD %1</translation>
+    </message>
+    <message>
+        <source>This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged file is kept as %2.damaged.</source>
+        <translation>Diese Punktetabelle ist beschädigt und wurde nicht gelesen: %1. Der nächste Eintrag beginnt eine neue Tabelle; die beschädigte Datei bleibt als %2.damaged erhalten.</translation>
+    </message>
+    <message>
+        <source>DEATH-MATCH: %1</source>
+        <translation>ENDKAMPF: %1</translation>
+    </message>
+    <message>
+        <source>MISSION: %1</source>
+        <translation>MISSION: %1</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN MISSION: %1</source>
+        <translation>KAMPAGNENMISSION: %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Death Match Score Table?</source>
+        <translation>Die Punktetabelle Endkampf wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Mission Score Table?</source>
+        <translation>Die Punktetabelle der Missionen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Campaign Score Table?</source>
+        <translation>Die Punktetabelle der Kampagnen wirklich löschen?</translation>
     </message>
 </context>
 </TS>

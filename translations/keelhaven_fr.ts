@@ -2,10 +2,1210 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>EndOfMissionScreen</name>
+    <name>Text</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Votre nom :</translation>
+    </message>
     <message>
         <source>%1 IN TURN %2</source>
         <translation>%1 AU TOUR %2</translation>
+    </message>
+    <message>
+        <source>The score table could not be written:
+%1</source>
+        <translation>Le tableau des scores n&apos;a pas pu être écrit :
+%1</translation>
+    </message>
+    <message>
+        <source>LOST UNITS</source>
+        <translation>UNITÉS PERDUES</translation>
+    </message>
+    <message>
+        <source>DESTROYED ENEMY UNITS</source>
+        <translation>UNITÉS ENNEMIES DÉTRUITES</translation>
+    </message>
+    <message>
+        <source>CLICK TO CONTINUE</source>
+        <translation>CLIQUER POUR CONTINUER</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened: no program to show it was found.
+
+Open this file in a web browser:
+%1</source>
+        <translation>La page d&apos;aide n&apos;a pas pu être ouverte : aucun programme pour l&apos;afficher.
+
+Ouvrez ce fichier dans un navigateur web :
+%1</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>LOADING...</source>
+        <translation>CHARGEMENT...</translation>
+    </message>
+    <message>
+        <source>BEST PERFORMANCE WITH RESOLUTION 800x600  </source>
+        <translation>IDÉAL EN RÉSOLUTION 800x600  </translation>
+    </message>
+    <message>
+        <source>Cannot load the picture file
+%1</source>
+        <translation>Impossible de charger l&apos;image
+%1</translation>
+    </message>
+    <message>
+        <source>CADET</source>
+        <translation>CADET</translation>
+    </message>
+    <message>
+        <source>CAPTAIN</source>
+        <translation>CAPITAINE</translation>
+    </message>
+    <message>
+        <source>ADMIRAL</source>
+        <translation>AMIRAL</translation>
+    </message>
+    <message>
+        <source>SELECT DIFFICULTY LEVEL</source>
+        <translation>CHOISIR LA DIFFICULTÉ</translation>
+    </message>
+    <message>
+        <source>Cannot read the file %1</source>
+        <translation>Impossible de lire le fichier %1</translation>
+    </message>
+    <message>
+        <source>Keelhaven TUTORIAL</source>
+        <translation>Keelhaven DIDACTICIEL</translation>
+    </message>
+    <message>
+        <source>Keelhaven - Stormwake   TUTORIAL</source>
+        <translation>Keelhaven - Stormwake   DIDACTICIEL</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>RETOUR</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>SUITE</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>FERMER</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the mission?</source>
+        <translation>Voulez-vous vraiment quitter la mission ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the game?</source>
+        <translation>Voulez-vous vraiment quitter le jeu ?</translation>
+    </message>
+    <message>
+        <source>HQ</source>
+        <translation>QG</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Tir</translation>
+    </message>
+    <message>
+        <source>Armor</source>
+        <translation>Blindage</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>CLICK ANY ROW TO SELECT UNIT FOR PURCHASING</source>
+        <translation>CLIQUEZ UNE LIGNE POUR CHOISIR L&apos;UNITÉ À ACHETER</translation>
+    </message>
+    <message>
+        <source>CURRENT AMOUNT OF PRODUCTION POINTS</source>
+        <translation>POINTS DE PRODUCTION DISPONIBLES</translation>
+    </message>
+    <message>
+        <source>PRODUCTION POINTS:</source>
+        <translation>PRODUCTION :</translation>
+    </message>
+    <message>
+        <source>PURCHASE</source>
+        <translation>ACHETER</translation>
+    </message>
+    <message>
+        <source>PURCHASE SELECTED UNIT</source>
+        <translation>ACHETER L&apos;UNITÉ CHOISIE</translation>
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <translation>RETIRER</translation>
+    </message>
+    <message>
+        <source>REMOVE SELECTED UNIT FROM THE LIST</source>
+        <translation>RETIRER L&apos;UNITÉ CHOISIE DE LA LISTE</translation>
+    </message>
+    <message>
+        <source>Types of purchase restrictions in current mission</source>
+        <translation>Restrictions d&apos;achat de cette mission</translation>
+    </message>
+    <message>
+        <source>RESTRICTION:</source>
+        <translation>RESTRICTION :</translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <translation>TERMINER</translation>
+    </message>
+    <message>
+        <source>FINISH PURCHASING AND BACK TO BATTLE</source>
+        <translation>FINIR LES ACHATS ET RETOUR AU COMBAT</translation>
+    </message>
+    <message>
+        <source>GENERATING NAMES...</source>
+        <translation>ATTRIBUTION DES NOMS...</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO  </source>
+        <translation>NON </translation>
+    </message>
+    <message>
+        <source>TAC</source>
+        <translation>TAC</translation>
+    </message>
+    <message>
+        <source>END THE TURN FOR ALL UNITS STILL TO ACT?</source>
+        <translation>FINIR LE TOUR DE TOUTES LES UNITÉS RESTANTES ?</translation>
+    </message>
+    <message>
+        <source>HQ Window</source>
+        <translation>Quartier général</translation>
+    </message>
+    <message>
+        <source>Switch to Strategic/Tactical view</source>
+        <translation>Vue stratégique/tactique</translation>
+    </message>
+    <message>
+        <source>PP: 0</source>
+        <translation>PP : 0</translation>
+    </message>
+    <message>
+        <source>Production Points</source>
+        <translation>Points de production</translation>
+    </message>
+    <message>
+        <source>Current cursor X coordinate</source>
+        <translation>Coordonnée X du pointeur</translation>
+    </message>
+    <message>
+        <source>Current cursor Y coordinate</source>
+        <translation>Coordonnée Y du pointeur</translation>
+    </message>
+    <message>
+        <source>STAND</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Unit stands and turns on radar</source>
+        <translation>L&apos;unité reste sur place et allume son radar</translation>
+    </message>
+    <message>
+        <source>REPAIR</source>
+        <translation>RÉPARER</translation>
+    </message>
+    <message>
+        <source>Repair unit</source>
+        <translation>Réparer l&apos;unité</translation>
+    </message>
+    <message>
+        <source>END TURN</source>
+        <translation>FIN TOUR</translation>
+    </message>
+    <message>
+        <source>STAND for every unit still to act</source>
+        <translation>STOP pour toutes les unités restantes</translation>
+    </message>
+    <message>
+        <source>PP: </source>
+        <translation>PP : </translation>
+    </message>
+    <message>
+        <source> Yes</source>
+        <translation> Oui</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Non </translation>
+    </message>
+    <message>
+        <source>SELECTED: </source>
+        <translation>CHOISI : </translation>
+    </message>
+    <message>
+        <source>SAVE GAME</source>
+        <translation>SAUVEGARDER</translation>
+    </message>
+    <message>
+        <source>SAVE THE CURRENT GAME</source>
+        <translation>SAUVEGARDER LA PARTIE</translation>
+    </message>
+    <message>
+        <source>Save the game as:</source>
+        <translation>Sauvegarder la partie sous :</translation>
+    </message>
+    <message>
+        <source>Turn %1, line %2: the rules refuse the order %3 (%4).</source>
+        <translation>Tour %1, ligne %2 : les règles refusent l&apos;ordre %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Turn %1: the rules refuse to buy a unit of class %2.</source>
+        <translation>Tour %1 : les règles refusent l&apos;achat d&apos;une unité de classe %2.</translation>
+    </message>
+    <message>
+        <source>Turn %1: the game parts from the recorded one (digest %2, recorded %3).</source>
+        <translation>Tour %1 : la partie s&apos;écarte de l&apos;enregistrement (empreinte %2, enregistrée %3).</translation>
+    </message>
+    <message>
+        <source>Turn %1: the mission ends otherwise than recorded.</source>
+        <translation>Tour %1 : la mission finit autrement qu&apos;enregistré.</translation>
+    </message>
+    <message>
+        <source>HALL OF FAME</source>
+        <translation>PANTHÉON</translation>
+    </message>
+    <message>
+        <source>DEATH MATCH</source>
+        <translation>COMBAT À MORT</translation>
+    </message>
+    <message>
+        <source>DEATH-MATCH SCORE TABLE</source>
+        <translation>SCORES DU COMBAT À MORT</translation>
+    </message>
+    <message>
+        <source>MISSION</source>
+        <translation>MISSION</translation>
+    </message>
+    <message>
+        <source>MISSION SCORE TABLE</source>
+        <translation>SCORES DES MISSIONS</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN</source>
+        <translation>CAMPAGNE</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN SCORE TABLE</source>
+        <translation>SCORES DES CAMPAGNES</translation>
+    </message>
+    <message>
+        <source>CLEAR TABLE</source>
+        <translation>TOUT EFFACER</translation>
+    </message>
+    <message>
+        <source>SUBMIT YOUR SCORE TO THE WEB</source>
+        <translation>ENVOYER SON SCORE SUR LE WEB</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>MEDAILS</source>
+        <translation>MÉDAILLES</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>RANK</source>
+        <translation>GRADE</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <translation>TOUR</translation>
+    </message>
+    <message>
+        <source>NATION</source>
+        <translation>NATION</translation>
+    </message>
+    <message>
+        <source>DIFFICULTY</source>
+        <translation>DIFFICULTÉ</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>LOAD</source>
+        <translation>CHARGER</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1
+%2</source>
+        <translation>Impossible de supprimer %1
+%2</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>SON</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>VOLUME</source>
+        <translation>VOLUME</translation>
+    </message>
+    <message>
+        <source>PAUSE SPEED</source>
+        <translation>VITESSE DES PAUSES</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>AFFICHAGE</translation>
+    </message>
+    <message>
+        <source>FULL SCREEN</source>
+        <translation>PLEIN ÉCRAN</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>FENÊTRE</translation>
+    </message>
+    <message>
+        <source>SCALING</source>
+        <translation>ÉCHELLE</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>AJUSTER</translation>
+    </message>
+    <message>
+        <source>WHOLE MULTIPLES</source>
+        <translation>MULTIPLES ENTIERS</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <translation>JEU</translation>
+    </message>
+    <message>
+        <source>CLASSIC</source>
+        <translation>CLASSIQUE</translation>
+    </message>
+    <message>
+        <source>ENHANCED</source>
+        <translation>ENRICHI</translation>
+    </message>
+    <message>
+        <source>AUTOSAVE</source>
+        <translation>SAUVEGARDE AUTO</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>ENHANCED: progress lines, your own hits, the shooter shown, reasons and more help</source>
+        <translation>ENRICHI : progrès, vos coups reçus, le tireur, les raisons et plus d&apos;aide</translation>
+    </message>
+    <message>
+        <source>CLASSIC: every screen exactly as the game&apos;s rules draw it</source>
+        <translation>CLASSIQUE : chaque écran tel que les règles le dessinent</translation>
+    </message>
+    <message>
+        <source>CLASSIC OR ENHANCED?</source>
+        <translation>CLASSIQUE OU ENRICHI ?</translation>
+    </message>
+    <message>
+        <source>OPTIONS changes this at any time.</source>
+        <translation>Modifiable à tout moment dans OPTIONS.</translation>
+    </message>
+    <message>
+        <source>SCORE SUBMISSION</source>
+        <translation>ENVOI DU SCORE</translation>
+    </message>
+    <message>
+        <source>to the</source>
+        <translation>vers le</translation>
+    </message>
+    <message>
+        <source>SEND (VIA E-MAIL)</source>
+        <translation>ENVOYER (PAR E-MAIL)</translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>EFFACER</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source> Problems with sending mail? The mail opens in your desktop&apos;s e-mail program (xdg-email): set one as your default mail client </source>
+        <translation> Problème d&apos;envoi ? Le message s&apos;ouvre dans le logiciel de courrier du bureau (xdg-email) : choisissez-en un par défaut </translation>
+    </message>
+    <message>
+        <source>MISSION:</source>
+        <translation>MISSION :</translation>
+    </message>
+    <message>
+        <source>MAJOR VICTORY</source>
+        <translation>VICTOIRE MAJEURE</translation>
+    </message>
+    <message>
+        <source>VICTORY</source>
+        <translation>VICTOIRE</translation>
+    </message>
+    <message>
+        <source>MINOR VICTORY</source>
+        <translation>VICTOIRE MINEURE</translation>
+    </message>
+    <message>
+        <source>LEVEL:</source>
+        <translation>NIVEAU :</translation>
+    </message>
+    <message>
+        <source>PURCHASE NEW UNITS</source>
+        <translation>ACHETER DES UNITÉS</translation>
+    </message>
+    <message>
+        <source>TUTORIAL</source>
+        <translation>DIDACTICIEL</translation>
+    </message>
+    <message>
+        <source>TO THE GAME WINDOW</source>
+        <translation>VERS LA PARTIE</translation>
+    </message>
+    <message>
+        <source> QUICK HELP </source>
+        <translation> AIDE RAPIDE </translation>
+    </message>
+    <message>
+        <source> MOVE UNIT </source>
+        <translation> DÉPLACER </translation>
+    </message>
+    <message>
+        <source> LEFTCLICK </source>
+        <translation> CLIC GAUCHE </translation>
+    </message>
+    <message>
+        <source> RIGHTCLICK </source>
+        <translation> CLIC DROIT </translation>
+    </message>
+    <message>
+        <source> FIRE </source>
+        <translation> TIRER </translation>
+    </message>
+    <message>
+        <source> GROUP MOVE </source>
+        <translation> DÉPLACER UN GROUPE </translation>
+    </message>
+    <message>
+        <source> DRAG (LEFTCLICK)</source>
+        <translation> GLISSER (GAUCHE)</translation>
+    </message>
+    <message>
+        <source>( All units in area are ready for move )</source>
+        <translation>( Toutes les unités de la zone sont prêtes )</translation>
+    </message>
+    <message>
+        <source>Cannot set up the mission:
+%1</source>
+        <translation>Impossible de préparer la mission :
+%1</translation>
+    </message>
+    <message>
+        <source>SELECT GAME:</source>
+        <translation>CHOISIR :</translation>
+    </message>
+    <message>
+        <source>GAME OBJECTIVE FOR SELECTED MISSION</source>
+        <translation>OBJECTIF DE LA MISSION CHOISIE</translation>
+    </message>
+    <message>
+        <source>SELECT GAME</source>
+        <translation>CHOISIR LA PARTIE</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE:</source>
+        <translation>OBJECTIF :</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE 2:</source>
+        <translation>OBJECTIF 2 :</translation>
+    </message>
+    <message>
+        <source>TIME:</source>
+        <translation>DURÉE :</translation>
+    </message>
+    <message>
+        <source>NUMBER OF GAME TURNS FOR SELECTED MISSION</source>
+        <translation>NOMBRE DE TOURS DE LA MISSION CHOISIE</translation>
+    </message>
+    <message>
+        <source>RESOURCE:</source>
+        <translation>MOYENS :</translation>
+    </message>
+    <message>
+        <source>AMOUNT OF PRODUCTION POINTS FOR SELECTED MISSION</source>
+        <translation>POINTS DE PRODUCTION DE LA MISSION CHOISIE</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>ENEMY SIDE</source>
+        <translation>CAMP ENNEMI</translation>
+    </message>
+    <message>
+        <source>HUMAN</source>
+        <translation>HUMAIN</translation>
+    </message>
+    <message>
+        <source>PLAYER SIDE</source>
+        <translation>CAMP DU JOUEUR</translation>
+    </message>
+    <message>
+        <source>BACK TO MENU</source>
+        <translation>VERS LE MENU</translation>
+    </message>
+    <message>
+        <source>START GAME</source>
+        <translation>COMMENCER</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Res.</source>
+        <translation>Moyens</translation>
+    </message>
+    <message>
+        <source>DEATH MATCH:</source>
+        <translation>COMBAT À MORT :</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN:</source>
+        <translation>CAMPAGNE :</translation>
+    </message>
+    <message>
+        <source> CLASSIC BATTLESHIP GAME </source>
+        <translation> BATAILLE NAVALE CLASSIQUE </translation>
+    </message>
+    <message>
+        <source> STORMWAKE GAME </source>
+        <translation> STORMWAKE </translation>
+    </message>
+    <message>
+        <source>WELCOME TO THE STORMWAKE TUTORIAL</source>
+        <translation>BIENVENUE DANS LE DIDACTICIEL DE STORMWAKE</translation>
+    </message>
+    <message>
+        <source>WE&apos;LL EXPLAIN BASIC GAME CONCEPTS</source>
+        <translation>NOUS EXPLIQUONS LES BASES DU JEU</translation>
+    </message>
+    <message>
+        <source>BY COMPARING THE GAME WITH THE CLASSIC </source>
+        <translation>EN COMPARANT LE JEU À LA </translation>
+    </message>
+    <message>
+        <source>BATTLESHIP GAME</source>
+        <translation>BATAILLE NAVALE</translation>
+    </message>
+    <message>
+        <source> KH:STORMWAKE </source>
+        <translation> KH:STORMWAKE </translation>
+    </message>
+    <message>
+        <source>DIFFERS FROM THE</source>
+        <translation>DIFFÈRE DE LA</translation>
+    </message>
+    <message>
+        <source>IN THE FOLLOWING:</source>
+        <translation>AINSI :</translation>
+    </message>
+    <message>
+        <source> UNITS OF BOTH PLAYERS ARE ON THE SAME MAP (GRID) </source>
+        <translation> LES UNITÉS DES DEUX CAMPS SONT SUR LA MÊME CARTE </translation>
+    </message>
+    <message>
+        <source> UNITS (SHIPS, PLANES, SUBMARINES)  CAN MOVE </source>
+        <translation> LES UNITÉS (NAVIRES, AVIONS, SOUS-MARINS) BOUGENT </translation>
+    </message>
+    <message>
+        <source> UNITS CAN DISCOVER ENEMY UNITS BY USING RADAR </source>
+        <translation> LES UNITÉS DÉCOUVRENT L&apos;ENNEMI AU RADAR </translation>
+    </message>
+    <message>
+        <source> KEYS:  N NEXT UNIT   S STAND   R REPAIR   T STR/TAC   H HQ   E END OF TURN </source>
+        <translation> TOUCHES :  N SUIVANTE   S STOP   R RÉPARER   T STR/TAC   H QG   E FIN </translation>
+    </message>
+    <message>
+        <source> ARROWS SCROLL THE MAP   F1 HELP   TAB, ENTER, SPACE: BUTTONS   ESC: BACK </source>
+        <translation> FLÈCHES : CARTE   F1 AIDE   TAB, ENTRÉE, ESPACE : BOUTONS   ÉCHAP : RETOUR </translation>
+    </message>
+    <message>
+        <source>MAP</source>
+        <translation>CARTE</translation>
+    </message>
+    <message>
+        <source>IN CLASSIC BATTLESHIPS, YOUR SHIPS AND </source>
+        <translation>DANS LA BATAILLE NAVALE, VOS NAVIRES </translation>
+    </message>
+    <message>
+        <source>ENEMY SHIPS ARE PLACED ON 2 DIFFERENT</source>
+        <translation>ET CEUX DE L&apos;ENNEMI SONT SUR 2</translation>
+    </message>
+    <message>
+        <source>MAPS (10x10 GRID)</source>
+        <translation>CARTES (10x10 CASES)</translation>
+    </message>
+    <message>
+        <source>IN STORMWAKE, ALL SHIPS ARE PLACED</source>
+        <translation>DANS STORMWAKE, TOUS LES NAVIRES SONT</translation>
+    </message>
+    <message>
+        <source>ON THE SAME MAP (GRID FROM 18x18 TO 96x96)</source>
+        <translation>SUR UNE CARTE (DE 18x18 À 96x96 CASES)</translation>
+    </message>
+    <message>
+        <source>MOVING UNITS</source>
+        <translation>DÉPLACEMENTS</translation>
+    </message>
+    <message>
+        <source>IN CLASSIC BATTLESHIPS </source>
+        <translation>DANS LA BATAILLE NAVALE </translation>
+    </message>
+    <message>
+        <source>SHIPS CAN NOT MOVE</source>
+        <translation>LES NAVIRES NE BOUGENT PAS</translation>
+    </message>
+    <message>
+        <source>IN STORMWAKE</source>
+        <translation>DANS STORMWAKE</translation>
+    </message>
+    <message>
+        <source>SHIPS, PLANES AND SUBS  CAN MOVE</source>
+        <translation>NAVIRES, AVIONS ET SOUS-MARINS BOUGENT</translation>
+    </message>
+    <message>
+        <source>FINDING ENEMY</source>
+        <translation>TROUVER L&apos;ENNEMI</translation>
+    </message>
+    <message>
+        <source>YOU CAN OPEN FIRE (MAKE SOME FIELD VISIBLE)</source>
+        <translation>VOUS POUVEZ TIRER (ET DÉVOILER UNE CASE)</translation>
+    </message>
+    <message>
+        <source>ANYWHERE ON THE ENEMY&apos;S MAP</source>
+        <translation>N&apos;IMPORTE OÙ SUR LA CARTE ENNEMIE</translation>
+    </message>
+    <message>
+        <source>YOUR UNITS DISCOVER ENEMY BY TURNING</source>
+        <translation>VOS UNITÉS DÉCOUVRENT L&apos;ENNEMI EN</translation>
+    </message>
+    <message>
+        <source>THEIR RADAR ON (AND MAKING FIELDS </source>
+        <translation>ALLUMANT LEUR RADAR (QUI DÉVOILE </translation>
+    </message>
+    <message>
+        <source>AROUND THEM VISIBLE, LIKE REAL SHIPS) </source>
+        <translation>LES CASES AUTOUR, COMME EN VRAI) </translation>
+    </message>
+    <message>
+        <source>WHEN UNIT DISCOVERS ENEMY, </source>
+        <translation>QUAND UNE UNITÉ VOIT L&apos;ENNEMI, </translation>
+    </message>
+    <message>
+        <source>IT CAN OPEN FIRE</source>
+        <translation>ELLE PEUT TIRER</translation>
+    </message>
+    <message>
+        <source>RADAR OFF</source>
+        <translation>RADAR ÉTEINT</translation>
+    </message>
+    <message>
+        <source>OPEN FIELDS       REMAIN OPEN (VISIBLE)</source>
+        <translation>CASES OUVERTES    RESTENT OUVERTES (VISIBLES)</translation>
+    </message>
+    <message>
+        <source>TILL THE END OF THE GAME</source>
+        <translation>JUSQU&apos;À LA FIN DU JEU</translation>
+    </message>
+    <message>
+        <source>BLUE SHIPS AFTER MOVING</source>
+        <translation>NAVIRES BLEUS APRÈS LE DÉPLACEMENT</translation>
+    </message>
+    <message>
+        <source> WITH THEIR RADAR ON</source>
+        <translation> AVEC LEUR RADAR ALLUMÉ</translation>
+    </message>
+    <message>
+        <source>AFTER THE END OF TURN,</source>
+        <translation>APRÈS LA FIN DU TOUR,</translation>
+    </message>
+    <message>
+        <source>RADAR RANGES ARE DISABLED</source>
+        <translation>LES PORTÉES RADAR S&apos;ÉTEIGNENT</translation>
+    </message>
+    <message>
+        <source> OPEN (VISIBLE) FIELDS ARE DISABLED OR </source>
+        <translation> LES CASES OUVERTES (VISIBLES) S&apos;ÉTEIGNENT OU </translation>
+    </message>
+    <message>
+        <source> BECOME INVISIBLE AT THE END OF GAME TURN </source>
+        <translation> DEVIENNENT INVISIBLES EN FIN DE TOUR </translation>
+    </message>
+    <message>
+        <source> GAME TURN </source>
+        <translation> TOUR DE JEU </translation>
+    </message>
+    <message>
+        <source> START OF GAME TURN</source>
+        <translation> DÉBUT DU TOUR DE JEU</translation>
+    </message>
+    <message>
+        <source> START OF PLAYER PHASE</source>
+        <translation> DÉBUT DE LA PHASE DU JOUEUR</translation>
+    </message>
+    <message>
+        <source>Player moves unit </source>
+        <translation>Le joueur déplace une unité </translation>
+    </message>
+    <message>
+        <source>Unit turns radar on </source>
+        <translation>L&apos;unité allume son radar </translation>
+    </message>
+    <message>
+        <source>Player opens fire to the enemy </source>
+        <translation>Le joueur tire sur l&apos;ennemi </translation>
+    </message>
+    <message>
+        <source> When player moves all his units, </source>
+        <translation> Quand le joueur a bougé ses unités, </translation>
+    </message>
+    <message>
+        <source> END OF PLAYER PHASE</source>
+        <translation> FIN DE LA PHASE DU JOUEUR</translation>
+    </message>
+    <message>
+        <source> All radar ranges are disabled and</source>
+        <translation> Toutes les portées radar s&apos;éteignent</translation>
+    </message>
+    <message>
+        <source> START OF ENEMY (PC) PHASE</source>
+        <translation> DÉBUT DE LA PHASE ENNEMIE (PC)</translation>
+    </message>
+    <message>
+        <source> Enemy (PC) manage his units the same way as player does </source>
+        <translation> L&apos;ennemi (PC) mène ses unités comme le joueur </translation>
+    </message>
+    <message>
+        <source> END OF ENEMY (PC) PHASE</source>
+        <translation> FIN DE LA PHASE ENNEMIE (PC)</translation>
+    </message>
+    <message>
+        <source> END OF GAME TURN</source>
+        <translation> FIN DU TOUR DE JEU</translation>
+    </message>
+    <message>
+        <source> VICTORY </source>
+        <translation> VICTOIRE </translation>
+    </message>
+    <message>
+        <source>  DEPENDING OF THE MISSION TYPE, you are victorious when you achieve the following  </source>
+        <translation>  SELON LE TYPE DE MISSION, vous gagnez en atteignant ceci  </translation>
+    </message>
+    <message>
+        <source> MISSION TYPE </source>
+        <translation> TYPE DE MISSION </translation>
+    </message>
+    <message>
+        <source> VICTORY CONDITIONS</source>
+        <translation> CONDITIONS DE VICTOIRE</translation>
+    </message>
+    <message>
+        <source> Conquer all enemy major ports</source>
+        <translation> Prendre tous les grands ports ennemis</translation>
+    </message>
+    <message>
+        <source> All MAJOR enemy ports must be under your control (blue color)</source>
+        <translation> Tous les GRANDS ports ennemis doivent être à vous (en bleu)</translation>
+    </message>
+    <message>
+        <source> Defend your ports</source>
+        <translation> Défendre vos ports</translation>
+    </message>
+    <message>
+        <source> At the end of last turn all yours MAJOR ports must be still yours</source>
+        <translation> À la fin du dernier tour, vos GRANDS ports doivent être encore à vous</translation>
+    </message>
+    <message>
+        <source> Destroy specific enemy ships</source>
+        <translation> Détruire certains navires ennemis</translation>
+    </message>
+    <message>
+        <source> Till the end of last turn you must destroy given number of enemy ships </source>
+        <translation> Avant la fin du dernier tour, détruisez le nombre demandé de navires </translation>
+    </message>
+    <message>
+        <source> Secure convoy to the friendly port </source>
+        <translation> Escorter un convoi vers un port allié </translation>
+    </message>
+    <message>
+        <source> Till the end of last turn you must put your transport ships in the given port</source>
+        <translation> Avant la fin du dernier tour, vos transports doivent être au port dit</translation>
+    </message>
+    <message>
+        <source> Eliminate all enemy units </source>
+        <translation> Éliminer toutes les unités ennemies </translation>
+    </message>
+    <message>
+        <source> You must destroy all enemy ships, planes and artillery till the end of the last turn</source>
+        <translation> Détruisez navires, avions et artillerie ennemis avant la fin du dernier tour</translation>
+    </message>
+    <message>
+        <source>  FOR DETAIL INFORMATION, GO TO THE MAIN HELP  </source>
+        <translation>  POUR LES DÉTAILS, VOIR L&apos;AIDE  </translation>
+    </message>
+    <message>
+        <source>CARRIERS</source>
+        <translation>PORTE-AVIONS</translation>
+    </message>
+    <message>
+        <source>BATTLESHIPS</source>
+        <translation>CUIRASSÉS</translation>
+    </message>
+    <message>
+        <source>CRUISERS</source>
+        <translation>CROISEURS</translation>
+    </message>
+    <message>
+        <source>DESTROYERS</source>
+        <translation>DESTROYERS</translation>
+    </message>
+    <message>
+        <source>FREGATES/CORVETES/BOATS</source>
+        <translation>FRÉGATES/CORVETTES/VEDETTES</translation>
+    </message>
+    <message>
+        <source>SUBMARINES</source>
+        <translation>SOUS-MARINS</translation>
+    </message>
+    <message>
+        <source>AIR FORCE</source>
+        <translation>AVIATION</translation>
+    </message>
+    <message>
+        <source>TRANSPORTERS</source>
+        <translation>TRANSPORTS</translation>
+    </message>
+    <message>
+        <source>Purchase new units</source>
+        <translation>Acheter des unités</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE</source>
+        <translation>OBJECTIF</translation>
+    </message>
+    <message>
+        <source>Mission objective, victory conditions, quick help</source>
+        <translation>Objectif, conditions de victoire, aide rapide</translation>
+    </message>
+    <message>
+        <source>ORDER OF BATTLE</source>
+        <translation>ORDRE DE BATAILLE</translation>
+    </message>
+    <message>
+        <source>DESTROYED UNITS</source>
+        <translation>UNITÉS DÉTRUITES</translation>
+    </message>
+    <message>
+        <source>List of friendly/enemy destroyed units</source>
+        <translation>Unités détruites des deux camps</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>AIDE</translation>
+    </message>
+    <message>
+        <source>EXIT TO MENU</source>
+        <translation>VERS LE MENU</translation>
+    </message>
+    <message>
+        <source>QUIT THE GAME AND BACK TO MENU</source>
+        <translation>QUITTER LA PARTIE ET REVENIR AU MENU</translation>
+    </message>
+    <message>
+        <source>EXIT TO DESKTOP</source>
+        <translation>VERS LE BUREAU</translation>
+    </message>
+    <message>
+        <source>RETURN TO GAME</source>
+        <translation>RETOUR AU JEU</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>Sonar</source>
+        <translation>Sonar</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>FIRE</source>
+        <translation>TIR</translation>
+    </message>
+    <message>
+        <source>ARMOR</source>
+        <translation>BLINDAGE</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>SONAR</source>
+        <translation>SONAR</translation>
+    </message>
+    <message>
+        <source>NEW MISSION</source>
+        <translation>NOUVELLE MISSION</translation>
+    </message>
+    <message>
+        <source>NEW CAMPAIGN</source>
+        <translation>NOUV. CAMPAGNE</translation>
+    </message>
+    <message>
+        <source>LOAD GAME</source>
+        <translation>CHARGER</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>À PROPOS</translation>
+    </message>
+    <message>
+        <source>EXIT GAME</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>RESUME LAST GAME</source>
+        <translation>REPRENDRE</translation>
+    </message>
+    <message>
+        <source>Enter your nick-name</source>
+        <translation>Votre pseudonyme</translation>
+    </message>
+    <message>
+        <source>This name will appear on Stormwake web score page</source>
+        <translation>Ce nom figurera sur la page des scores de Stormwake</translation>
+    </message>
+    <message>
+        <source>Enter your contact e-mail (optional)</source>
+        <translation>Votre adresse e-mail (facultatif)</translation>
+    </message>
+    <message>
+        <source>If you want to contact with other players</source>
+        <translation>Pour être contacté par d&apos;autres joueurs</translation>
+    </message>
+    <message>
+        <source>Submit:</source>
+        <translation>Envoyer :</translation>
+    </message>
+    <message>
+        <source>Choose the score table you want to send</source>
+        <translation>Choisissez le tableau de scores à envoyer</translation>
+    </message>
+    <message>
+        <source>Add comment:</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Comment regarding the score or the game</source>
+        <translation>Remarque sur le score ou le jeu</translation>
+    </message>
+    <message>
+        <source>Keelhaven team will check your score and</source>
+        <translation>L&apos;équipe Keelhaven vérifie votre score et</translation>
+    </message>
+    <message>
+        <source>publish your results within 1-3 days</source>
+        <translation>publie vos résultats sous 1 à 3 jours</translation>
+    </message>
+    <message>
+        <source>NAME OF THE CURRENT MISSION</source>
+        <translation>NOM DE LA MISSION</translation>
+    </message>
+    <message>
+        <source>NAME OF THE CURRENT CAMPAIGN</source>
+        <translation>NOM DE LA CAMPAGNE</translation>
+    </message>
+    <message>
+        <source>MISSION GOAL </source>
+        <translation>BUT DE LA MISSION </translation>
+    </message>
+    <message>
+        <source>VICTORY CONDITIONS FOR CURRENT MISSION</source>
+        <translation>CONDITIONS DE VICTOIRE DE LA MISSION</translation>
+    </message>
+    <message>
+        <source>RESTRICTION FOR PURCHASING NEW UNITS</source>
+        <translation>RESTRICTION D&apos;ACHAT DE NOUVELLES UNITÉS</translation>
+    </message>
+    <message>
+        <source>NUMBER OF PRODUCTION POINTS</source>
+        <translation>NOMBRE DE POINTS DE PRODUCTION</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN</source>
+        <translation>TOTAL DES SCORES DES MISSIONS DE LA CAMPAGNE</translation>
+    </message>
+    <message>
+        <source>main</source>
+        <translation>accueil</translation>
+    </message>
+    <message>
+        <source>map</source>
+        <translation>carte</translation>
+    </message>
+    <message>
+        <source>move</source>
+        <translation>mouvement</translation>
+    </message>
+    <message>
+        <source>to select unit</source>
+        <translation>choisir l&apos;unité</translation>
+    </message>
+    <message>
+        <source>to select destination</source>
+        <translation>choisir la destination</translation>
+    </message>
+    <message>
+        <source>to select area (rectangle)</source>
+        <translation>choisir une zone</translation>
+    </message>
+    <message>
+        <source>find enemy</source>
+        <translation>trouver l&apos;ennemi</translation>
+    </message>
+    <message>
+        <source>radar</source>
+        <translation>radar</translation>
+    </message>
+    <message>
+        <source>game turn</source>
+        <translation>tour de jeu</translation>
+    </message>
+    <message>
+        <source>and discovers enemy ship </source>
+        <translation>et découvre un navire ennemi </translation>
+    </message>
+    <message>
+        <source>victory</source>
+        <translation>victoire</translation>
+    </message>
+    <message>
+        <source>to select target and fire</source>
+        <translation>choisir la cible et tirer</translation>
+    </message>
+    <message>
+        <source> close help </source>
+        <translation> fermer </translation>
+    </message>
+    <message>
+        <source> to select target and fire </source>
+        <translation> choisir la cible et tirer </translation>
+    </message>
+    <message>
+        <source> that will be the end of player&apos;s phase</source>
+        <translation> la phase du joueur se termine</translation>
+    </message>
+    <message>
+        <source> all discovered enemy units become invisible</source>
+        <translation> les ennemis découverts disparaissent</translation>
+    </message>
+    <message>
+        <source>OPEN IN BROWSER</source>
+        <translation>OUVRIR DANS LE NAVIGATEUR</translation>
+    </message>
+    <message>
+        <source>The help page could not be read:
+%1</source>
+        <translation>La page d&apos;aide n&apos;a pas pu être lue :
+%1</translation>
+    </message>
+    <message>
+        <source>Keelhaven  help</source>
+        <translation>Keelhaven  aide</translation>
+    </message>
+    <message>
+        <source>AUTOSAVE TURN %1</source>
+        <translation>AUTO TOUR %1</translation>
+    </message>
+    <message>
+        <source>DELETE THE SAVED GAME %1, TURN %2? (%3)</source>
+        <translation>SUPPRIMER LA PARTIE %1, TOUR %2 ? (%3)</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LANGUE</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>MARKINGS</source>
+        <translation>MARQUAGE</translation>
+    </message>
+    <message>
+        <source>COLOUR-SAFE</source>
+        <translation>COULEURS SÛRES</translation>
+    </message>
+    <message>
+        <source>EDITOR</source>
+        <translation>ÉDITEUR</translation>
     </message>
 </context>
 <context>
@@ -441,6 +1641,74 @@
     <message>
         <source>DEATH MATCH</source>
         <translation>COMBAT À MORT</translation>
+    </message>
+    <message>
+        <source>GAME OVER. NEXT TIME USE EXIT BUTTON</source>
+        <translation>PARTIE TERMINÉE. LA PROCHAINE FOIS, UTILISEZ QUITTER</translation>
+    </message>
+    <message>
+        <source>MISSION OBJECTIVE: Safely escorted ships: %1</source>
+        <translation>OBJECTIF : navires escortés à bon port : %1</translation>
+    </message>
+    <message>
+        <source>TOTAL ACTIVE ENEMY UNITS: %1</source>
+        <translation>UNITÉS ENNEMIES ACTIVES : %1</translation>
+    </message>
+    <message>
+        <source>Cell %1 is taken by %2</source>
+        <translation>La case %1 est occupée par %2</translation>
+    </message>
+    <message>
+        <source>%1 is land: %2 cannot go there</source>
+        <translation>%1 est une terre : %2 ne peut y aller</translation>
+    </message>
+    <message>
+        <source>%1 is out of reach of %2 this turn</source>
+        <translation>%1 est hors de portée de %2 ce tour</translation>
+    </message>
+    <message>
+        <source>%1 cannot fire at %2</source>
+        <translation>%1 ne peut pas tirer sur %2</translation>
+    </message>
+    <message>
+        <source>%1: only its half at %2 is in reach</source>
+        <translation>%1 : seule sa moitié en %2 est à portée</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is out of reach of %3</source>
+        <translation>%1 en %2 est hors de portée de %3</translation>
+    </message>
+    <message>
+        <source>CELL %1</source>
+        <translation>CASE %1</translation>
+    </message>
+    <message>
+        <source>This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged file is kept as %2.damaged.</source>
+        <translation>Ce tableau de scores est abîmé et n&apos;a pas été lu : %1. La prochaine entrée commence un nouveau tableau ; le fichier abîmé est gardé sous %2.damaged.</translation>
+    </message>
+    <message>
+        <source>DEATH-MATCH: %1</source>
+        <translation>COMBAT À MORT : %1</translation>
+    </message>
+    <message>
+        <source>MISSION: %1</source>
+        <translation>MISSION : %1</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN MISSION: %1</source>
+        <translation>MISSION DE CAMPAGNE : %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Death Match Score Table?</source>
+        <translation>Supprimer vraiment le tableau du combat à mort ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Mission Score Table?</source>
+        <translation>Supprimer vraiment le tableau des missions ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete Campaign Score Table?</source>
+        <translation>Supprimer vraiment le tableau des campagnes ?</translation>
     </message>
 </context>
 </TS>

@@ -318,7 +318,7 @@ void stand(GameState& gs, int n) {
 // player phase. A unit that stops in its fire phase holds the rest until its
 // last shot.
 void endTurnGoesOn(GameState& gs, int turn) {
-  while (gs.GVREME == turn && !gs.MissionOver && !gs.fe().quitRequested() && movementOrders(gs)) {
+  while (gs.GVREME == turn && !gs.playerPhaseOver && !gs.MissionOver && !gs.fe().quitRequested() && movementOrders(gs)) {
     int n = gs.GMARKobj;
     if (!game::IsPlayerUnit(n) || !gs.unit(n).ALIVE || gs.unit(n).ACTED || gs.unit(n).X == 0) {
       n = firstToAct(gs);

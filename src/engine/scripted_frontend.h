@@ -31,7 +31,6 @@ class ScriptedFrontend : public game::Frontend {
   // unit holds its fire.
   std::deque<std::pair<int, int>> fireClicks;
   bool autoFire = true;
-  bool active = true;  // what isGameWindowActive answers
   bool enhancedLook = false;  // what enhanced answers
 
   std::vector<Call> calls;
@@ -83,7 +82,6 @@ class ScriptedFrontend : public game::Frontend {
   void setTurnReportCaption(const std::string& caption) override { record("setTurnReportCaption", {}, caption); }
   void showTurnReport(int code) override { record("showTurnReport", {code}); }
   void showEndOfMissionScreen() override { record("showEndOfMissionScreen", {}); }
-  bool isGameWindowActive() override { return active; }
 
   // While a unit waits for its target: one Fire order per shot, each
   // recorded as an "awaitingFire" call with the shooter, until its action is

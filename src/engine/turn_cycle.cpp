@@ -127,7 +127,7 @@ void airUnitsReturn(GameState& gs) {
 }  // namespace
 
 void StartPlayerTurn(GameState& gs) {
-  if (!gs.fe().isGameWindowActive() || gs.MissionOver) return;
+  if (gs.MissionOver) return;
   gs.GVREME = static_cast<std::uint16_t>(gs.GVREME + 1);
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
     if (!alive(gs, n)) continue;
@@ -155,7 +155,6 @@ void UnitActed(GameState& gs, int n) {
 }
 
 void SelectNextUnit(GameState& gs) {
-  if (!gs.fe().isGameWindowActive()) return;
   gs.fe().setReadyForOrders(false);
   int cx = 0, cy = 0;
   if (GameState::isUnitNumber(gs.GMARKobj)) {
@@ -183,7 +182,8 @@ void SelectNextUnit(GameState& gs) {
   }
 
   if (!chosen) {
-    EndPlayerPhase(gs);
+    // The turn loop ends the phase once the order that got here is over.
+    gs.playerPhaseOver = true;
     return;
   }
   gs.fe().setReadyForOrders(true);
@@ -207,19 +207,19 @@ void EndPlayerPhase(GameState& gs) {
   }
   airUnitsReturn(gs);
   ContactsGoDark(gs);
+}
 
+void EnemyPhase(GameState& gs) {
+  using game::Colour;
   banner(gs, "START OF ENEMY PHASE", Colour::Red, Colour::Yellow, 1000);
   banner(gs, "ENEMY PHASE", Colour::Red, Colour::Black, 0);
   opponent(gs).runPhase(gs);
   Wait(gs, 400);
   banner(gs, "END OF ENEMY PHASE", Colour::Red, Colour::Yellow, 900);
   hideBanner(gs);
+}
 
-  EndOfTurnCheck(gs);
-  if (gs.MissionOver) {
-    EndOfMission(gs);
-    return;
-  }
+void StartNextPlayerTurn(GameState& gs) {
   StartPlayerTurn(gs);
   gs.fe().repaintMinimap();
   gs.fe().setReadyForOrders(true);

@@ -21,12 +21,18 @@ void StartPlayerTurn(game::GameState& gs);
 void UnitActed(game::GameState& gs, int n);
 
 // Chooses the next player unit that has not acted (around the last one, in the
-// view, just outside it, anywhere), or ends the player phase when none is left.
+// view, just outside it, anywhere); when none is left it sets
+// gs.playerPhaseOver for the mission's turn loop.
 void SelectNextUnit(game::GameState& gs);
 
-// Banners, radar clearing, fire reload, air units home, contacts dark, the
-// enemy phase and the end-of-turn check. Only SelectNextUnit calls it.
+// The steps of a turn's end, in the order the turn loop (mission::advance)
+// runs them, the end-of-turn check (victory.h) between the last two:
+// the player phase's end (banners, radar clearing, fire reload, air units
+// home, contacts dark); the enemy phase with its banners; the next player
+// turn (StartPlayerTurn, the minimap, ready for orders).
 void EndPlayerPhase(game::GameState& gs);
+void EnemyPhase(game::GameState& gs);
+void StartNextPlayerTurn(game::GameState& gs);
 
 // Selection by the mouse: Deselect drops the selected unit's mark and shading;
 // Select makes n the selected unit and shows it, its range and its repair state.

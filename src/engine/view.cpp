@@ -15,7 +15,7 @@ bool inWidenedView(const game::ViewState& v, int x, int y, int margin) {
 
 void CentreViewOnUnit(game::GameState& gs, int n) {
   if (!game::GameState::isUnitNumber(n)) return;
-  if (!gs.fe().isGameWindowActive() || gs.MissionOver) return;
+  if (gs.MissionOver) return;
   const game::UnitRecord& u = gs.unit(n);
   game::ViewState& v = gs.view;
   // The last visible row and column count as the edge: a unit there is centred too.

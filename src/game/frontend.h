@@ -2,7 +2,7 @@
 // hears goes through here. The Qt window implements it; NullFrontend does nothing.
 // Every call has a do-nothing default so that a new call never breaks another
 // implementation; the rules never wait for a call to return a result except
-// where it says so (isGameWindowActive). The player's fire phase is no call:
+// where it says so (quitRequested). The player's fire phase is no call:
 // the rules stop in order mode 2 and Fire orders resume them (engine/orders.h).
 #pragma once
 #include <cstdint>
@@ -102,8 +102,8 @@ class Frontend {
   // the rules (the player's own hits in the message list and the like).
   // Never changes a rule, only what is shown.
   virtual bool enhanced() const { return false; }
-  virtual bool isGameWindowActive() { return true; }
-  // The player is ending the program: a running group move stops.
+  // The player is ending the program: a running group move or END TURN stops
+  // where it is. The rules ask the window nothing else.
   virtual bool quitRequested() { return false; }
 };
 

@@ -17,6 +17,7 @@ void ResetMission(GameState& gs) {
   gs.units.fill(UnitRecord{});
   gs.GroupList.clear();
   gs.action = {};
+  gs.playerPhaseOver = false;
   gs.purchase.clear();
   for (int g = 1; g <= kGroupCount; ++g) {
     Group& grp = gs.groups[static_cast<std::size_t>(g)];

@@ -342,6 +342,10 @@ struct GameState {
     int groupNext = -1;  // a group move: the GroupList index of the next unit to go; -1 none
     int endTurn = -1;    // an END TURN running in this turn: STAND for the rest follows; -1 none
   } action;
+  // Set by the turn cycle when no player unit is left to act: the mission's
+  // turn loop (mission::advance) ends the player phase and runs the enemy's
+  // after the order that set it (not saved: no order comes in between).
+  bool playerPhaseOver = false;
   // Told at the start of every player turn, after the first unit is selected
   // and before the turn's report: the mission's caller puts its autosave here
   // (mission::begin's parameter; not saved).

@@ -124,6 +124,24 @@ const char* const kTexts[] = {
     RULES_TEXT("CADET"),
     RULES_TEXT("CAPTAIN"),
     RULES_TEXT("ADMIRAL"),
+    // Lines the window forms from the rules' state in the same way.
+    RULES_TEXT("GAME OVER. NEXT TIME USE EXIT BUTTON"),
+    RULES_TEXT("MISSION OBJECTIVE: Safely escorted ships: %1"),
+    RULES_TEXT("TOTAL ACTIVE ENEMY UNITS: %1"),
+    RULES_TEXT("Cell %1 is taken by %2"),
+    RULES_TEXT("%1 is land: %2 cannot go there"),
+    RULES_TEXT("%1 is out of reach of %2 this turn"),
+    RULES_TEXT("%1 cannot fire at %2"),
+    RULES_TEXT("%1: only its half at %2 is in reach"),
+    RULES_TEXT("%1 at %2 is out of reach of %3"),
+    RULES_TEXT("CELL %1"),
+    RULES_TEXT("This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged file is kept as %2.damaged."),
+    RULES_TEXT("DEATH-MATCH: %1"),
+    RULES_TEXT("MISSION: %1"),
+    RULES_TEXT("CAMPAIGN MISSION: %1"),
+    RULES_TEXT("Are you sure you want to delete Death Match Score Table?"),
+    RULES_TEXT("Are you sure you want to delete Mission Score Table?"),
+    RULES_TEXT("Are you sure you want to delete Campaign Score Table?"),
 };
 
 #undef RULES_TEXT

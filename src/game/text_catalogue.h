@@ -1,5 +1,6 @@
 // The texts the rules show the player (messages, phase banners, report lines,
-// result names, objectives, rank titles). The rules keep forming them in
+// result names, objectives, rank titles, and the few lines the window forms
+// from the rules' state as plain strings). The rules keep forming them in
 // English, so the headless tools and every saved file stay as they are; the
 // window matches a text against this catalogue and shows its translation.
 // A pattern's %1, %2 ... stand for the parts that vary (numbers, names, or

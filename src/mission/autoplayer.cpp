@@ -134,7 +134,7 @@ void answerFirePhase(GameState& gs, const OrderRoute& submit) {
 }
 
 const OrderRoute& rulesRoute() {
-  static const OrderRoute route = [](GameState& gs, const game::Order& o) { return engine::apply(gs, o); };
+  static const OrderRoute route = [](GameState& gs, const game::Order& o) { return mission::give(gs, o); };
   return route;
 }
 
@@ -777,14 +777,19 @@ AutoplayMission Game::playMission(int mission) {
 void Game::run() {
   Installed installed(gs_, opponent_);
   record_ = o_.record;
-  const Outcome started = newMission(gs_, {o_.record, o_.difficulty, o_.seed, 0});
+  const Outcome started = o_.savedGame.empty() ? newMission(gs_, {o_.record, o_.difficulty, o_.seed, 0}) : loadBytes(gs_, o_.savedGame);
   if (!started.ok) {
-    fail("data: " + started.problem);
+    fail((o_.savedGame.empty() ? "data: " : "") + started.problem);
     return;
   }
+  if (!o_.savedGame.empty()) {
+    gs_.rng.seed(o_.seed);
+    record_ = gs_.BR_SCEN;
+  }
   if (!o_.replayOut.empty() || o_.keepReplay) {
-    recorder_ = std::make_unique<Recorder>(
-        ReplayStart{o_.record, o_.difficulty, o_.seed, game::latin1ToUtf8(game::ScenarioTitle(gs_, o_.record)), 0, {}});
+    const int difficulty = o_.savedGame.empty() ? o_.difficulty : gs_.DifficultyLevel;
+    recorder_ = std::make_unique<Recorder>(ReplayStart{record_, difficulty, o_.seed,
+                                                       game::latin1ToUtf8(game::ScenarioTitle(gs_, record_)), 0, o_.savedGame});
     recorder_->notePack(gs_);
     gs_.orderSink = recorder_.get();
   }

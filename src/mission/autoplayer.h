@@ -87,6 +87,10 @@ struct AutoplayOptions {
   // banners, notices, the turn reports' and the end screen's lines.
   std::function<void(const std::string& text)> onShownText;
 
+  // When set, the game starts from this saved game (its bytes) instead of a
+  // new mission on `record`, the generator seeded with `seed` after the load.
+  std::string savedGame;
+
   // A network game's host. The replay is kept (written only with replayOut)
   // and onReplay sees it after every action and once more at the end.
   bool keepReplay = false;
@@ -133,7 +137,7 @@ struct AutoplayResult {
 
 // Plays record o.record from a fresh game state (data folder set, catalogue
 // filled) to its end, with the computer opponent in the state's `opponent` for
-// the time of the game. Every player order goes through engine::apply.
+// the time of the game. Every player order goes through mission::give.
 AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
 
 // The scripted player's fire phase: while a unit waits for its target, one

@@ -9,6 +9,7 @@
 #include "ai/zones.h"
 #include "engine/movement.h"
 #include "engine/turn_cycle.h"
+#include "engine/victory.h"
 #include "game/data_paths.h"
 #include "game/game_state.h"
 #include "game/map_file.h"
@@ -184,6 +185,27 @@ Outcome load(GameState& gs, const std::filesystem::path& file) {
   Outcome out = loadBytes(gs, *bytes);
   if (!out.ok) gs.paths.setOverlay(before);
   return out;
+}
+
+void advance(GameState& gs) {
+  while (gs.playerPhaseOver && !gs.MissionOver) {
+    gs.playerPhaseOver = false;
+    engine::EndPlayerPhase(gs);
+    engine::EnemyPhase(gs);
+    engine::EndOfTurnCheck(gs);
+    if (gs.MissionOver) {
+      engine::EndOfMission(gs);
+      return;
+    }
+    engine::StartNextPlayerTurn(gs);
+  }
+  gs.playerPhaseOver = false;
+}
+
+engine::OrderResult give(GameState& gs, const game::Order& order) {
+  const engine::OrderResult r = engine::apply(gs, order);
+  advance(gs);
+  return r;
 }
 
 engine::NextScreen end(GameState& gs) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/awards.h"
+#include "engine/orders.h"
 #include "setup/mission_setup.h"
 
 namespace game {
@@ -83,5 +84,21 @@ Outcome loadBytes(game::GameState& gs, std::string_view bytes);
 // What comes after the end-of-mission screen: the next mission of a campaign
 // (its briefing) or the main menu.
 engine::NextScreen end(game::GameState& gs);
+
+// --- The turn loop.
+//
+// engine::apply carries out one order and stops where the rules hand the
+// game back: a unit waits for its target (engine::awaitingFire), the next
+// unit is selected, or no unit is left to act (gs.playerPhaseOver). The
+// turn loop runs what comes next after such an order: the end of the player
+// phase, the enemy phase, the end-of-turn check, then the next player turn
+// (with its report and the turn hook) or the end of the mission. Every
+// driver of a player's game (the window, the scripted player, replays, the
+// tools) gives its orders through `give`.
+
+// Runs the turn's end when the last order left no unit to act; nothing otherwise.
+void advance(game::GameState& gs);
+// One order of side 1 through engine::apply, then the turn loop.
+engine::OrderResult give(game::GameState& gs, const game::Order& order);
 
 }  // namespace mission

@@ -495,7 +495,7 @@ void holdFireUnlessRecorded(GameState& gs, const Replay& r, std::size_t next) {
     if (e.kind == ReplayEntry::Kind::Order && (e.order.kind == game::OrderKind::Fire || e.order.kind == game::OrderKind::HoldFire))
       return;
   }
-  engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+  mission::give(gs, {.kind = game::OrderKind::HoldFire});
 }
 
 AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o) {
@@ -575,7 +575,9 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   current = missionRecord();
 
   using K = ReplayEntry::Kind;
-  while (out.ok && (next < live.entries.size() || (o.more && o.more(live) && next < live.entries.size()))) {
+  while (out.ok && next < o.stopBefore &&
+         (next < live.entries.size() || (o.more && o.more(live) && next < live.entries.size()))) {
+    const std::size_t index = next;
     // A copy: the live replay may grow (and move) while the entry is played.
     const ReplayEntry e = live.entries[next++];
     switch (e.kind) {
@@ -584,7 +586,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
           gs.view.ViewOriginX = e.viewX;
           gs.view.ViewOriginY = e.viewY;
         }
-        const engine::OrderResult res = engine::apply(gs, e.order);
+        const engine::OrderResult res = mission::give(gs, e.order);
         if (!res)
           fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
                orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")");
@@ -653,6 +655,7 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
                game::digestText(e.digest) + ")");
         break;
     }
+    if (o.onEntry && out.ok) o.onEntry(index, gs);
   }
   out.digest = game::StateDigest(gs);
   gs.frontend = previousFrontend;

@@ -162,6 +162,10 @@ struct ReplayOptions {
   std::function<void(const AutoplayMission&)> onMission;
   bool checkInvariants = true;
   bool turnDigests = true;  // as AutoplayOptions::turnDigests
+  // After each entry is played: its index in Replay::entries and the state then.
+  std::function<void(std::size_t entry, const game::GameState& gs)> onEntry;
+  // Plays only the entries before this index (a seek); the final state is then not checked.
+  std::size_t stopBefore = static_cast<std::size_t>(-1);
   // A game played as it arrives (a network game's joining side): called when
   // the entries run out, it appends the next ones; false ends the game.
   std::function<bool(Replay&)> more;

@@ -6,6 +6,8 @@
 
 #include "engine/orders.h"
 #include "game/game_state.h"
+#include "game/saved_game.h"
+#include "mission/mission.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "game/text_encoding.h"
@@ -51,6 +53,28 @@ void greet(Peer& peer, const Hello& mine, int waitMs) {
   throw NetError(1, "the games differ from turn " + std::to_string(turn));
 }
 
+// The game a saved game holds, loaded aside: its digest, or 0 and why.
+std::uint64_t loadedDigest(const game::GameState& gs, const std::string& bytes, int* record, int* difficulty, std::string* problem) {
+  auto scratch = std::make_unique<game::GameState>(gs);
+  scratch->opponent = nullptr;
+  scratch->orderSink = nullptr;
+  const mission::Outcome r = mission::loadBytes(*scratch, bytes);
+  if (!r.ok) {
+    *problem = r.problem;
+    return 0;
+  }
+  *record = scratch->BR_SCEN;
+  *difficulty = scratch->DifficultyLevel;
+  return game::StateDigest(*scratch);
+}
+
+// Both games save at the same moment of the same game, each into its own file.
+void saveAt(game::GameState& gs, const NetOptions& o, NetResult& result) {
+  if (o.saveAtTurn == 0 || o.saveAtTurn != gs.GVREME || o.saveFile.empty()) return;
+  const game::SaveLoadResult r = game::writeSavedGameFile(gs, o.saveFile);
+  if (!r.ok) result.saveProblem = r.message.empty() ? "not saved" : r.message;
+}
+
 NetResult failed(const NetError& e) {
   NetResult r;
   r.exitCode = e.exitCode;
@@ -65,11 +89,23 @@ NetResult hostGame(game::GameState& gs, const NetOptions& o) {
   result.record = o.record;
   result.difficulty = o.difficulty;
   result.seed = o.seed;
+  Start start{o.record, o.difficulty, o.seed, 0};
+  if (!o.savedGame.empty()) {
+    std::string why;
+    start.state = loadedDigest(gs, o.savedGame, &start.record, &start.difficulty, &why);
+    if (start.state == 0) {
+      result.exitCode = 3;
+      result.problem = "the saved game: " + why;
+      return result;
+    }
+    result.record = start.record;
+    result.difficulty = start.difficulty;
+  }
   std::unique_ptr<Peer> peer;
   try {
     peer = Peer::accept(o.local, o.port, o.waitMs, o.listening);
     greet(*peer, myHello(gs, o), o.waitMs);
-    peer->send(startMessage({o.record, o.difficulty, o.seed}));
+    peer->send(startMessage(start));
   } catch (const NetError& e) {
     return failed(e);
   }
@@ -80,7 +116,9 @@ NetResult hostGame(game::GameState& gs, const NetOptions& o) {
   a.record = o.record;
   a.difficulty = o.difficulty;
   a.seed = o.seed;
+  a.savedGame = o.savedGame;
   a.keepReplay = true;
+  a.replayOut = o.replayOut;
   a.onTurn = o.onTurn;
   // Side 1's orders go out as they are given: after every action.
   a.onReplay = [&](const mission::Replay& r) {
@@ -113,6 +151,7 @@ NetResult hostGame(game::GameState& gs, const NetOptions& o) {
     const Message m = peer->receive(o.silenceMs);
     if (m.type == Message::Type::Bye) peerLeft(*peer, m);
     if (m.type != Message::Type::Phase || m.turn != gs.GVREME || m.digest != game::StateDigest(gs)) desync(*peer, gs.GVREME);
+    saveAt(gs, o, result);
   };
   try {
     result.game = mission::Autoplay(gs, a);
@@ -146,6 +185,26 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
       throw NetError(4, "dropped the peer " + peer->name() + ": no start after the hello");
     }
     start = m.start;
+    // A resumed game: the host's saved game and this one's must be the same game.
+    if (start.state == 0 && !o.savedGame.empty()) {
+      peer->leave(Bye::Mismatch, 0);
+      throw NetError(4, "the host " + peer->name() + " starts a new mission; this game was to resume a saved one");
+    }
+    if (start.state != 0) {
+      if (o.savedGame.empty()) {
+        peer->leave(Bye::Mismatch, 0);
+        throw NetError(4, "the host " + peer->name() + " resumes a saved game: join with the same game loaded");
+      }
+      std::string why;
+      int record = 0, difficulty = 0;
+      const std::uint64_t mine = loadedDigest(gs, o.savedGame, &record, &difficulty, &why);
+      if (mine != start.state) {
+        peer->leave(Bye::Mismatch, 0);
+        throw NetError(4, mine == 0 ? "the saved game: " + why
+                                    : "the saved games differ (the host's " + game::digestText(start.state) + ", this one's " +
+                                          game::digestText(mine) + ")");
+      }
+    }
   } catch (const NetError& e) {
     return failed(e);
   }
@@ -157,6 +216,13 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
   live.start.record = start.record;
   live.start.difficulty = start.difficulty;
   live.start.seed = start.seed;
+  live.start.savedGame = start.state != 0 ? o.savedGame : std::string();
+  mission::Replay kept = live;
+  try {
+    kept.start.title = game::latin1ToUtf8(game::ScenarioTitle(gs, start.record));
+  } catch (const game::DataFileError&) {
+    // playReplay names the missing record
+  }
   const std::int64_t began = monotonicMicros();
   std::vector<double> delays;
   bool ended = false;
@@ -177,6 +243,7 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
       throw NetError(4, "dropped the peer " + peer->name() + ": a message out of turn");
     }
     r.entries.push_back(m.entry);
+    kept.entries.push_back(m.entry);
     if (m.entry.kind == mission::ReplayEntry::Kind::Order) {
       ++result.stats.orders;
       delays.push_back(static_cast<double>(monotonicMicros() - m.sent));
@@ -190,6 +257,7 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
   ro.enemyPhaseEnds = [&] {
     if (o.tamper) o.tamper(gs);
     peer->send(phaseMessage(gs.GVREME, game::StateDigest(gs)));
+    saveAt(gs, o, result);
   };
   try {
     result.game = mission::playReplay(gs, live, ro);
@@ -198,6 +266,11 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
       if (result.game.failure.find("parts from the recorded one") != std::string::npos ||
           result.game.failure.find("otherwise than recorded") != std::string::npos)
         desync(*peer, result.game.failedTurn);
+      // An order or a purchase of the host's that the rules here refuse came from the peer.
+      if (result.game.failure.find("the rules refuse") != std::string::npos) {
+        peer->leave(Bye::BadMessage, 0);
+        throw NetError(4, "dropped the peer " + peer->name() + ": " + result.game.failure);
+      }
       peer->leave(Bye::Left, gs.GVREME);
       result.exitCode = result.game.failure.rfind("data: ", 0) == 0 ? 3 : 2;
       result.problem = result.game.failure;
@@ -219,6 +292,8 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
   result.stats.seconds = static_cast<double>(monotonicMicros() - began) / 1e6;
   result.stats.sent = peer->sent();
   result.stats.received = peer->received();
+  if (!o.replayOut.empty() && !mission::writeReplay(o.replayOut, kept, &result.game.replayProblem) && result.game.replayProblem.empty())
+    result.game.replayProblem = "not written";
   if (!delays.empty()) {
     std::sort(delays.begin(), delays.end());
     result.stats.delayMedianUs = delays[delays.size() / 2];

@@ -30,6 +30,15 @@ struct NetOptions {
   int difficulty = 2;
   std::uint64_t seed = 1;
   std::function<void(int port)> listening;
+  // A saved game to resume (its bytes; each side loads its own copy, which
+  // must be the same game), and where each side saves the game at the end of
+  // side 2's phase of turn saveAtTurn (0: never), once both digests agree.
+  std::string savedGame;
+  int saveAtTurn = 0;
+  std::string saveFile;
+  // When set, this side's replay of the game is written there. Side 2's orders
+  // are not in it: the computer opponent decides them again on playback.
+  std::string replayOut;
   std::function<void(const mission::AutoplayTurn&)> onTurn;
   // For tests only: called at the end of each of side 2's phases before its
   // digest goes out, so a test can make the two games differ.
@@ -47,6 +56,7 @@ struct NetStats {
 struct NetResult {
   int exitCode = 0;      // 0, 1 a desync, 3 data, 4 the peer (see NetError)
   std::string problem;   // why, when exitCode is not 0
+  std::string saveProblem;  // why the game could not be saved at saveAtTurn
   mission::AutoplayResult game;
   int record = 0, difficulty = 2;
   std::uint64_t seed = 0;

@@ -111,6 +111,7 @@ std::string messageLine(const Message& m) {
       break;
     case Message::Type::Start:
       j = {{"type", "start"}, {"record", m.start.record}, {"difficulty", m.start.difficulty}, {"seed", m.start.seed}};
+      if (m.start.state != 0) j["state"] = game::digestText(m.start.state);
       break;
     case Message::Type::Entry:
       j = {{"type", "entry"}, {"entry", json::parse(mission::replayEntryText(m.entry))}, {"sent", m.sent}};
@@ -160,6 +161,7 @@ std::optional<Message> parseMessage(std::string_view line, std::string* problem)
       if (!j.contains("seed") || !j.at("seed").is_number_integer() || (!j.at("seed").is_number_unsigned() && j.at("seed").get<long long>() < 0))
         return refuse("seed is not a whole number");
       m.start.seed = j.at("seed").get<std::uint64_t>();
+      if (j.contains("state")) m.start.state = hexDigest(j, "state");
     } else if (type == "entry") {
       m.type = Message::Type::Entry;
       if (!j.contains("entry") || !j.at("entry").is_object()) return refuse("an entry message without its entry");

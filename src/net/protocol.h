@@ -30,6 +30,8 @@ struct Start {
   int record = 0;
   int difficulty = 2;
   std::uint64_t seed = 0;
+  // A saved game resumed: the digest of the game the host loaded (0: a new mission).
+  std::uint64_t state = 0;
 };
 
 struct Message {

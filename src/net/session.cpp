@@ -57,11 +57,28 @@ std::unique_ptr<Peer> Peer::connect(const std::string& host, int port, int waitM
 
 void Peer::send(const Message& m) {
   const std::string line = messageLine(m);
-  if (socket_->state() != QAbstractSocket::ConnectedState) throw NetError(4, "lost the connection to " + name_);
+  if (socket_->state() != QAbstractSocket::ConnectedState) lost();
   socket_->write(line.data(), static_cast<qint64>(line.size()));
   while (socket_->bytesToWrite() > 0)
-    if (!socket_->waitForBytesWritten(15000)) throw NetError(4, "lost the connection to " + name_ + " (" + socket_->errorString().toStdString() + ")");
+    if (!socket_->waitForBytesWritten(15000)) lost();
   ++sent_;
+}
+
+void Peer::lost() {
+  // A peer that said why it left before closing: its goodbye is still here.
+  if (socket_->bytesAvailable() > 0) {
+    const QByteArray more = socket_->read(static_cast<qint64>(kMaxLine + 2));
+    buffer_.append(more.constData(), static_cast<std::size_t>(more.size()));
+  }
+  const std::size_t nl = buffer_.find('\n');
+  if (nl != std::string::npos) {
+    const auto m = parseMessage(buffer_.substr(0, nl), nullptr);
+    if (m && m->type == Message::Type::Bye)
+      throw NetError(m->bye == Bye::Desync ? 1 : 4,
+                     m->bye == Bye::Desync ? "the games differ from turn " + std::to_string(m->turn)
+                                           : "the peer " + name_ + " left the game (" + std::string(byeName(m->bye)) + ")");
+  }
+  throw NetError(4, "lost the connection to " + name_ + " (" + socket_->errorString().toStdString() + ")");
 }
 
 void Peer::drop(const std::string& why) {

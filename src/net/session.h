@@ -47,6 +47,7 @@ class Peer {
  private:
   explicit Peer(QTcpSocket* socket);
   [[noreturn]] void drop(const std::string& why);
+  [[noreturn]] void lost();
   QTcpSocket* socket_;
   std::string name_;
   std::string buffer_;

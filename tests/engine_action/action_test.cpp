@@ -148,7 +148,6 @@ TEST(UnitAction, NoLegalDestinationStillScansAndFires) {
 
 TEST(UnitAction, TheTurnCycleTakesOverAfterAPlayerAction) {
   World w;
-  w.fe.active = true;
   w.put(P1, 43, 5, 5);
   w.put(P2, 43, 7, 7);
   w.gs.GMARKobj = P1;
@@ -160,7 +159,6 @@ TEST(UnitAction, TheTurnCycleTakesOverAfterAPlayerAction) {
 
 TEST(UnitAction, EnemyActionLeavesTheSelectionAlone) {
   World w;
-  w.fe.active = true;
   w.put(P1, 43, 5, 5);
   w.put(E1, 43, 15, 15);
   w.gs.GMARKobj = P1;

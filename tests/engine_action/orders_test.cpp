@@ -89,6 +89,7 @@ TEST(Orders, AHandWrittenOrderListWithItsRefusals) {
       {{.kind = OrderKind::Fire, .x = 8, .y = 5}, Refusal::None},
       {{.kind = OrderKind::Fire, .x = 8, .y = 5}, Refusal::None},  // its last fire point
       {{.kind = OrderKind::HoldFire}, Refusal::WrongMode},
+      {{.kind = OrderKind::Select, .unit = P1}, Refusal::None},  // the turn cycle had chosen P2
       {{.kind = OrderKind::Stand, .unit = P1}, Refusal::NoUnit},  // it has acted
       {{.kind = OrderKind::Select, .unit = P2}, Refusal::None},
       {{.kind = OrderKind::Stand, .unit = P2}, Refusal::None},
@@ -110,9 +111,9 @@ TEST(Orders, AHandWrittenOrderListWithItsRefusals) {
   EXPECT_EQ(recorder.log[0], "move refused: no unit able to take the order");
   EXPECT_EQ(recorder.log[2], "select");
   EXPECT_EQ(recorder.log[11], "place plane refused: " + std::string(engine::refusalText(Refusal::NoAirBase)));
-  EXPECT_THAT(std::vector<std::string>(recorder.log.begin() + 14, recorder.log.begin() + 21),
+  EXPECT_THAT(std::vector<std::string>(recorder.log.begin() + 14, recorder.log.begin() + 22),
               ElementsAre("move", "stand refused: not in this order mode", "end mission refused: not in this order mode",
-                          "fire", "fire", "hold fire refused: not in this order mode",
+                          "fire", "fire", "hold fire refused: not in this order mode", "select",
                           "stand refused: no unit able to take the order"));
   w.gs.orderSink = nullptr;
 }
@@ -233,7 +234,6 @@ TEST(Orders, AGroupKeepsItsFormationOnTheMap) {
   World w;
   FormationFrontend fe(w.gs);
   fe.gs = &w.gs;
-  fe.active = false;
   w.gs.frontend = &fe;
   w.put(P1, 43, 2, 10);
   w.put(P2, 43, 3, 10);
@@ -272,8 +272,7 @@ TEST(Orders, AGroupOffsetOnTheMapsLastColumnOrRowIsKept) {
       World w(c.mapSize, c.mapSize);
       FormationFrontend fe(w.gs);
       fe.gs = &w.gs;
-      fe.active = false;
-      w.gs.frontend = &fe;
+          w.gs.frontend = &fe;
       auto at = [rows](int along) { return rows ? std::pair{5, along} : std::pair{along, 5}; };
       w.put(P1, 43, at(2).first, at(2).second);
       w.put(P2, 43, at(10).first, at(10).second);
@@ -294,6 +293,7 @@ TEST(Orders, ADragOverNoUnitDropsEveryMark) {
   World w;
   w.put(P1, 43, 5, 5);
   w.gs.unit(P1).SELECTED = 1;
+  w.gs.unit(P1).ACTED = 1;  // so the turn cycle chooses no unit to mark again
   EXPECT_EQ(apply(w, {.kind = OrderKind::SelectArea, .x = 9, .y = 9, .x2 = 9, .y2 = 9}), Refusal::None);
   EXPECT_TRUE(w.gs.GroupList.empty());
   EXPECT_EQ(w.gs.G_MOD_GRUPNI, game::NoGroupPicked);
@@ -409,6 +409,7 @@ TEST(Orders, RepairBesideAnAuxiliary) {
   EXPECT_EQ(apply(w, {.kind = OrderKind::Repair, .unit = P1}), Refusal::None);
   EXPECT_GT(w.gs.unit(P1).OKLOP, full - 3);
   EXPECT_EQ(w.gs.unit(P1).ACTED, 1);
+  ASSERT_EQ(apply(w, {.kind = OrderKind::Select, .unit = P1}), Refusal::None) << "the turn cycle had chosen P2";
   EXPECT_EQ(apply(w, {.kind = OrderKind::Repair, .unit = P1}), Refusal::NotAvailable) << "once a turn";
 }
 

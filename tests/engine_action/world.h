@@ -31,9 +31,6 @@ struct World {
     gs.GVREME = 1;
     gs.G_MOD_IGRE = 1;
     gs.DifficultyLevel = game::CAPTAIN;
-    // Without an active window the turn cycle does not pick the next unit, so
-    // each test sees only the action it drives.
-    fe.active = false;
   }
   ~World() { gs.frontend = &game::nullFrontend(); }
 

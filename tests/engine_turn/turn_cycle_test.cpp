@@ -2,6 +2,7 @@
 
 #include "engine/enemy_phase.h"
 #include "engine/turn_cycle.h"
+#include "mission/mission.h"
 #include "engine/unit_action.h"
 #include "engine/victory.h"
 #include "game/invariants.h"
@@ -136,16 +137,6 @@ TEST(TurnCycle, ADestroyedSelectedUnitStillLeadsToTheNext) {
   expectConsistent(m.gs);
 }
 
-TEST(TurnCycle, InactiveWindowChoosesNothing) {
-  Cycle m;
-  m.centreOn(60001, 10, 10);
-  m.place(60002, 43, 11, 10);
-  m.fe.active = false;
-  engine::SelectNextUnit(m.gs);
-  EXPECT_EQ(m.gs.GMARKobj, 60001);
-  EXPECT_TRUE(m.fe.calls.empty());
-}
-
 TEST(TurnCycle, StartPlayerTurnCountsAndSelectsTheFirstLivingUnit) {
   Cycle m;
   m.place(60001, 43, 5, 5);
@@ -180,6 +171,7 @@ TEST(TurnCycle, EndOfPlayerPhaseSequence) {
   m.gs.unit(60001).HITBYPORT = 4;
   m.gs.unit(60201).PALJBA = 1;
   engine::SelectNextUnit(m.gs);
+  mission::advance(m.gs);  // the turn loop runs the turn's end
 
   std::vector<std::string> seen;
   for (const auto& c : m.fe.calls)
@@ -219,6 +211,7 @@ TEST(TurnCycle, EndOfTurnCheckCanEndTheMission) {
   CountingEnemyPhase phase;
   m.gs.opponent = &phase;
   engine::SelectNextUnit(m.gs);
+  mission::advance(m.gs);  // the turn loop runs the turn's end
   m.gs.opponent = nullptr;
   EXPECT_EQ(phase.runs, 1);
   EXPECT_TRUE(m.gs.MissionOver);
@@ -260,6 +253,7 @@ TEST(TurnCycle, AirUnitsReturnToASharedTakeOffCell) {
   }
   m.gs.GMARKobj = 60001;
   engine::SelectNextUnit(m.gs);
+  mission::advance(m.gs);  // the turn loop runs the turn's end
 
   const game::UnitRecord& a = m.gs.unit(60002);
   const game::UnitRecord& b = m.gs.unit(60003);
@@ -285,6 +279,7 @@ TEST(TurnCycle, AnAirUnitReturnsEvenWhenItsCarrierMovedAway) {
   m.gs.unit(60002).Y3 = 10;
   m.gs.GMARKobj = 60001;
   engine::SelectNextUnit(m.gs);
+  mission::advance(m.gs);  // the turn loop runs the turn's end
   EXPECT_EQ(m.gs.cell(10, 10), 60002);
   EXPECT_EQ(m.gs.unit(60002).POZADINA, 60003);
   expectConsistent(m.gs);
@@ -313,6 +308,7 @@ TEST_P(Repairs, AmountByNeighbourOrPort) {
   EXPECT_EQ(engine::RepairAvailability(m.gs, 60001), c.availability) << c.why;
   EXPECT_EQ(engine::RepairEnabled(m.gs, 60001), c.gained > 0) << c.why;
   engine::Repair(m.gs);
+  mission::advance(m.gs);  // the turn loop runs the turn's end
   EXPECT_EQ(m.gs.unit(60001).OKLOP, c.armourBefore + c.gained) << c.why;
   if (c.gained > 0) {
     EXPECT_EQ(m.gs.unit(60001).ACTED, 1);
@@ -363,6 +359,7 @@ TEST(TurnCycle, RepairOfTheLastUnitEndsThePlayerPhase) {
   m.gs.unit(60001).OKLOP = 2;
   m.gs.GMARKobj = 60001;
   engine::Repair(m.gs);
+  mission::advance(m.gs);  // the turn loop runs the turn's end
   EXPECT_TRUE(m.fe.saw("banner END OF PLAYER PHASE navy yellow"));
   EXPECT_EQ(m.gs.GVREME, 4);
   EXPECT_EQ(m.fe.calls.back(), "ready on");
@@ -377,6 +374,7 @@ TEST(TurnCycle, StandOfTheLastUnitRunsThroughTheWholeTurn) {
   m.gs.unit(60001).X2 = 10;
   m.gs.unit(60001).Y2 = 10;
   engine::UnitAction(m.gs, 60001);
+  mission::advance(m.gs);  // the turn loop runs the turn's end
   EXPECT_EQ(m.gs.GVREME, 4);
   EXPECT_EQ(m.gs.unit(60001).ACTED, 0);
   EXPECT_EQ(m.gs.GMARKobj, 60001);
@@ -396,6 +394,7 @@ TEST(TurnCycle, APlaneStillWaitingForDeploymentDoesNotHoldThePhaseUp) {
   m.gs.unit(60001).X2 = 10;
   m.gs.unit(60001).Y2 = 10;
   engine::UnitAction(m.gs, 60001);
+  mission::advance(m.gs);  // the turn loop runs the turn's end
   EXPECT_EQ(m.gs.GVREME, 4) << "the turn ran on to the next one";
   EXPECT_EQ(m.gs.GMARKobj, 60001) << "the new turn starts with the ship, not the plane";
   EXPECT_EQ(plane.X, 0);
@@ -450,12 +449,14 @@ TEST(TurnCycle, RadarRangesAreClearedAtTheEndOfThePlayerPhase) {
   m.gs.unit(60001).X2 = 10;
   m.gs.unit(60001).Y2 = 10;
   engine::UnitAction(m.gs, 60001);
+  mission::advance(m.gs);  // the turn loop runs the turn's end
   EXPECT_EQ(radarCells(m.gs), 37);
   EXPECT_EQ(m.gs.GMARKobj, 60002);
   expectConsistent(m.gs);
   m.gs.unit(60002).X2 = 20;
   m.gs.unit(60002).Y2 = 20;
   engine::UnitAction(m.gs, 60002);
+  mission::advance(m.gs);  // the turn loop runs the turn's end
   EXPECT_TRUE(m.fe.saw("banner CLEARING RADAR RANGES navy aqua"));
   EXPECT_EQ(m.gs.GVREME, 4);
   EXPECT_EQ(radarCells(m.gs), 0);

@@ -13,7 +13,6 @@ namespace turn_test {
 class RecordingFrontend : public game::Frontend {
  public:
   std::vector<std::string> calls;
-  bool active = true;
 
   void showMessageBox(const std::string& t) override { calls.push_back("box " + t); }
   void drawUnitCell(int n) override { calls.push_back("drawUnit " + std::to_string(n)); }
@@ -45,7 +44,6 @@ class RecordingFrontend : public game::Frontend {
   void setTurnReportCaption(const std::string& c) override { calls.push_back("caption " + c); }
   void showTurnReport(int code) override { calls.push_back("report " + std::to_string(code)); }
   void showEndOfMissionScreen() override { calls.push_back("endScreen"); }
-  bool isGameWindowActive() override { return active; }
 
   // The message list as the player sees it, newest line on top.
   std::vector<std::string> messages;

@@ -40,14 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CentreCase{95, 96, 0, 0, 82, 82, true},   // near the bottom right: within the map
                       CentreCase{24, 15, 10, 10, 17, 8, true}));  // on the last visible column
 
-TEST(View, CentreWaitsForTheActiveWindowAndARunningMission) {
+TEST(View, CentreWaitsForARunningMission) {
   Mission m;
   m.gs.MapW = m.gs.MapH = 96;
   m.place(60001, 43, 50, 50);
-  m.fe.active = false;
-  engine::CentreViewOnUnit(m.gs, 60001);
-  EXPECT_EQ(m.gs.view.ViewOriginX, 0);
-  m.fe.active = true;
   m.gs.MissionOver = 1;
   engine::CentreViewOnUnit(m.gs, 60001);
   EXPECT_EQ(m.gs.view.ViewOriginX, 0);

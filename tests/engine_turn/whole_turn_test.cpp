@@ -3,6 +3,7 @@
 #include "engine/scripted_frontend.h"
 #include "engine/turn_cycle.h"
 #include "engine/unit_action.h"
+#include "mission/mission.h"
 #include "game/invariants.h"
 #include "turn_fixture.h"
 
@@ -26,6 +27,7 @@ TEST(WholeTurn, StandFireEndOfTurnAndSinkNextTurn) {
     m.gs.unit(60001).Y2 = 10;
     engine::UnitAction(m.gs, 60001);
     fe.answerFire();
+    mission::advance(m.gs);
     const auto problems = game::checkInvariants(m.gs);
     EXPECT_TRUE(problems.empty()) << problems.front();
   };

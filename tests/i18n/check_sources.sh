@@ -19,6 +19,13 @@ for ts in "$root"/translations/keelhaven_*.ts; do
     echo "$missing" | sed 's/^/  /'
     status=1
   fi
+  # Text::tr() and the catalogue give the only two contexts; another one means
+  # lupdate took a text for a class's own tr(), which the window never asks for.
+  others=$(sed -n 's|.*<name>\(.*\)</name>.*|\1|p' "$copy" | grep -v -x -e Text -e game || true)
+  if [ -n "$others" ]; then
+    echo "$(basename "$ts"): texts in contexts the window does not use: $others (use Text::tr)"
+    status=1
+  fi
   if ! cmp -s "$ts" "$copy"; then
     echo "$(basename "$ts") is not up to date with the sources; run scripts/update_translations.sh"
     diff "$ts" "$copy" | head -20

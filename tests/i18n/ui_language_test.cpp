@@ -132,6 +132,10 @@ Played twoTurnsIn(const QString& language) {
 TEST(Language, TheSavedGameAndTheReplayStayTheSameInEveryLanguage) {
   if (!std::filesystem::exists(std::filesystem::path(KEELHAVEN_DATA_DIR) / "BAZE" / "SCEN"))
     GTEST_SKIP() << "no built data folder";
+  // A folder of its own for the replays, which other tests write at the same time.
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", home.path().toUtf8());
   const Played en = twoTurnsIn("en");
   ASSERT_FALSE(en.saved.empty());
   ASSERT_FALSE(en.replay.empty());
@@ -149,6 +153,8 @@ TEST(Language, TheSavedGameAndTheReplayStayTheSameInEveryLanguage) {
     EXPECT_EQ(other.messages, expected);
     EXPECT_NE(other.messages, en.messages);
   }
+  if (oldHome.isEmpty()) qunsetenv("XDG_DATA_HOME");
+  else qputenv("XDG_DATA_HOME", oldHome);
 }
 
 struct RulesCase {

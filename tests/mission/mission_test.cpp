@@ -80,6 +80,28 @@ TEST(Mission, BeginOpensTheMissionWithItsFirstTurnAndEveryInvariantHolding) {
   }
 }
 
+// engine::apply stops where the rules hand the game back; the turn loop runs
+// the turn's end after the order that left no unit to act.
+TEST(Mission, TheTurnLoopRunsTheTurnsEndAfterTheLastOrder) {
+  auto gs = fresh();
+  ASSERT_TRUE(mission::newMission(*gs, {1, game::CAPTAIN, 5, 0}).ok);
+  mission::begin(*gs);
+  ASSERT_EQ(gs->GVREME, 1);
+  for (int guard = 0; guard < 200 && !gs->playerPhaseOver; ++guard) {
+    const int n = gs->GMARKobj;
+    ASSERT_TRUE(engine::apply(*gs, {.kind = game::OrderKind::Stand, .unit = n})) << "unit " << n;
+    while (engine::awaitingFire(*gs)) engine::apply(*gs, {.kind = game::OrderKind::HoldFire});
+  }
+  ASSERT_TRUE(gs->playerPhaseOver);
+  EXPECT_EQ(gs->GVREME, 1) << "the rules stop before the turn's end";
+  EXPECT_EQ(gs->G_MOD_IGRE, game::MovementOrders);
+  mission::advance(*gs);
+  EXPECT_FALSE(gs->playerPhaseOver);
+  EXPECT_EQ(gs->GVREME, 2) << "the enemy played and the next turn began";
+  mission::advance(*gs);
+  EXPECT_EQ(gs->GVREME, 2) << "nothing more to run";
+}
+
 // The place an autosave hooks into: every player turn's start, the first included.
 TEST(Mission, ThePlayerTurnHookHearsEveryTurnStart) {
   auto gs = fresh();
@@ -90,9 +112,9 @@ TEST(Mission, ThePlayerTurnHookHearsEveryTurnStart) {
   for (int guard = 0; guard < 2000 && gs->GVREME < 3 && !gs->MissionOver; ++guard) {
     const int n = gs->GMARKobj;
     if (!game::GameState::isUnitNumber(n) || gs->unit(n).ACTED || !gs->unit(n).ALIVE)
-      engine::apply(*gs, {.kind = game::OrderKind::NextUnit});
+      mission::give(*gs, {.kind = game::OrderKind::NextUnit});
     else
-      engine::apply(*gs, {.kind = game::OrderKind::Stand, .unit = n});
+      mission::give(*gs, {.kind = game::OrderKind::Stand, .unit = n});
   }
   EXPECT_EQ(turns, (std::vector<int>{1, 2, 3}));
 }
@@ -102,9 +124,9 @@ void standUntil(game::GameState& gs, int turn) {
   for (int guard = 0; guard < 4000 && gs.GVREME < turn && !gs.MissionOver; ++guard) {
     const int n = gs.GMARKobj;
     if (!game::GameState::isUnitNumber(n) || gs.unit(n).ACTED || !gs.unit(n).ALIVE)
-      engine::apply(gs, {.kind = game::OrderKind::NextUnit});
+      mission::give(gs, {.kind = game::OrderKind::NextUnit});
     else
-      engine::apply(gs, {.kind = game::OrderKind::Stand, .unit = n});
+      mission::give(gs, {.kind = game::OrderKind::Stand, .unit = n});
   }
 }
 

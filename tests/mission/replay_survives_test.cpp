@@ -38,11 +38,11 @@ void standUntil(game::GameState& gs, int turn) {
   for (int guard = 0; guard < 5000 && gs.GVREME < turn && !gs.MissionOver; ++guard) {
     const int n = gs.GMARKobj;
     if (!game::GameState::isUnitNumber(n) || gs.unit(n).ACTED || !gs.unit(n).ALIVE)
-      engine::apply(gs, {.kind = game::OrderKind::NextUnit});
+      mission::give(gs, {.kind = game::OrderKind::NextUnit});
     else
-      engine::apply(gs, {.kind = game::OrderKind::Stand, .unit = n});
+      mission::give(gs, {.kind = game::OrderKind::Stand, .unit = n});
     // No shots: a unit that finds contacts holds its fire.
-    if (engine::awaitingFire(gs)) engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+    if (engine::awaitingFire(gs)) mission::give(gs, {.kind = game::OrderKind::HoldFire});
   }
 }
 
@@ -111,7 +111,7 @@ TEST(ReplaySurvives, EveryWayOutOfAMissionLeavesAReplayThatPlaysToThatPoint) {
       // END MISSION / EXIT TO MENU in the headquarters: the order ends it, then the end-of-mission screen is left.
       {"end mission",
        [](Live& l) {
-         ASSERT_TRUE(engine::apply(*l.gs, {.kind = game::OrderKind::EndMission}));
+         ASSERT_TRUE(mission::give(*l.gs, {.kind = game::OrderKind::EndMission}));
          mission::end(*l.gs);
          l.recorder->finish(*l.gs);
        },

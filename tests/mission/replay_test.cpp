@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "game/game_state.h"
+#include "mission/mission.h"
 #include "mission_world.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
@@ -133,7 +134,7 @@ TEST(Replay, AVersionOneFileStillPlays) {
   for (int guard = 0; guard < 4000 && gs->GVREME < 12 && !gs->MissionOver && held < 3; ++guard) {
     const int n = gs->GMARKobj;
     if (!game::GameState::isUnitNumber(n) || gs->unit(n).ACTED || !gs->unit(n).ALIVE) {
-      engine::apply(*gs, {.kind = game::OrderKind::NextUnit});
+      mission::give(*gs, {.kind = game::OrderKind::NextUnit});
       continue;
     }
     // Towards the nearest computer unit, as far as the shading reaches.
@@ -148,10 +149,10 @@ TEST(Replay, AVersionOneFileStillPlays) {
           if (d < best && engine::isMoveTarget(*gs, x, y) && (x != u.X || y != u.Y)) best = d, tx = x, ty = y;
         }
     }
-    if (tx == 0 || !engine::apply(*gs, {.kind = game::OrderKind::Move, .unit = n, .x = tx, .y = ty}))
-      engine::apply(*gs, {.kind = game::OrderKind::Stand, .unit = n});
+    if (tx == 0 || !mission::give(*gs, {.kind = game::OrderKind::Move, .unit = n, .x = tx, .y = ty}))
+      mission::give(*gs, {.kind = game::OrderKind::Stand, .unit = n});
     if (engine::awaitingFire(*gs)) {
-      engine::apply(*gs, {.kind = game::OrderKind::HoldFire});
+      mission::give(*gs, {.kind = game::OrderKind::HoldFire});
       ++held;
     }
   }
@@ -320,11 +321,11 @@ TEST(Replay, ALoadedGameReplaysFromItsSavedGame) {
   for (int guard = 0; guard < 2000 && gs->GVREME < 5 && !gs->MissionOver; ++guard) {
     const int n = gs->GMARKobj;
     if (!game::GameState::isUnitNumber(n) || gs->unit(n).ACTED || !gs->unit(n).ALIVE)
-      engine::apply(*gs, {.kind = game::OrderKind::NextUnit});
+      mission::give(*gs, {.kind = game::OrderKind::NextUnit});
     else
-      engine::apply(*gs, {.kind = game::OrderKind::Stand, .unit = n});
+      mission::give(*gs, {.kind = game::OrderKind::Stand, .unit = n});
     // No shots: a unit that finds contacts holds its fire.
-    if (engine::awaitingFire(*gs)) engine::apply(*gs, {.kind = game::OrderKind::HoldFire});
+    if (engine::awaitingFire(*gs)) mission::give(*gs, {.kind = game::OrderKind::HoldFire});
   }
   recorder.finish(*gs);
   gs->orderSink = nullptr;

@@ -263,4 +263,33 @@ TEST_F(NetGame, AHostThatVanishesEndsTheJoiningGame) {
   EXPECT_EQ(host.exitCode(), 0);
 }
 
+// A host whose order the rules refuse (a move with nothing selected) is
+// dropped: the joining game exits 4 and says goodbye for a bad message.
+TEST_F(NetGame, AHostOrderTheRulesRefuseDropsTheHost) {
+  HostProcess host = fork([](const std::function<void(int)>& told) {
+    try {
+      auto gs = openGame();
+      auto peer = net::Peer::accept(true, 0, 20000, told);
+      peer->send(net::helloMessage({KEELHAVEN_VERSION, net::dataDigest(gs->paths.root())}));
+      peer->receive(20000);
+      peer->send(net::startMessage({1, 2, 7}));
+      mission::ReplayEntry e;
+      e.order = {.kind = game::OrderKind::Move, .unit = 60001, .x = 1, .y = 1};
+      peer->send(net::entryMessage(e, net::monotonicMicros()));
+      const net::Message bye = peer->receive(20000);
+      return bye.type == net::Message::Type::Bye && bye.bye == net::Bye::BadMessage ? 0 : 7;
+    } catch (const net::NetError&) {
+      return 8;
+    }
+  });
+  auto gs = openGame();
+  net::NetOptions o = options();
+  o.port = host.port;
+  const net::NetResult r = net::joinGame(*gs, o);
+  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_NE(r.problem.find("dropped the peer 127.0.0.1"), std::string::npos) << r.problem;
+  EXPECT_NE(r.problem.find("the rules refuse the order move unit 60001"), std::string::npos) << r.problem;
+  EXPECT_EQ(host.exitCode(), 0);
+}
+
 }  // namespace

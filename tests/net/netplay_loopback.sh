@@ -40,7 +40,7 @@ start_host() {
 # Waits up to $2 seconds for pid $1; sets code to its exit code, or "running".
 wait_for() {
   local pid="$1" most="$2" start=$SECONDS
-  while kill -0 "$pid" 2>/dev/null && [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != Z ]; do
+  while kill -0 "$pid" 2>/dev/null && [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" != Z ]; do
     if [ $((SECONDS - start)) -ge "$most" ]; then
       code=running
       return
@@ -58,8 +58,9 @@ for game in "1 2 7" "30 1 11" "60 3 5"; do
   read -r record difficulty seed <<<"$game"
   want=$("$tool" autoplay --data "$data" --record "$record" --difficulty "$difficulty" --seed "$seed" --quiet | tail -1 |
     grep -o '"digest":"[0-9a-f]*"' | cut -d'"' -f4)
-  start_host "host$record" --record "$record" --difficulty "$difficulty" --seed "$seed" || continue
-  "$tool" netplay join --data "$data" --host 127.0.0.1 --port "$port" --quiet >"$work/join$record.out" 2>"$work/join$record.err"
+  start_host "host$record" --record "$record" --difficulty "$difficulty" --seed "$seed" --replay-out "$work/host$record.replay" || continue
+  "$tool" netplay join --data "$data" --host 127.0.0.1 --port "$port" --quiet --replay-out "$work/join$record.replay" \
+    >"$work/join$record.out" 2>"$work/join$record.err"
   join_code=$?
   wait_for "$host_pid" 30
   host_code=$code
@@ -68,7 +69,44 @@ for game in "1 2 7" "30 1 11" "60 3 5"; do
   if [ "$join_code" != 0 ] || [ "$host_code" != 0 ] || [ -z "$want" ] || [ "$got_host" != "$want" ] || [ "$got_join" != "$want" ]; then
     fail "record $record: join $join_code, host $host_code, digests host $got_host join $got_join autoplay $want: $(cat "$work/host$record.err" "$work/join$record.err")"
   fi
+  # Each side's replay plays back to the same game.
+  for side in host join; do
+    replayed=$("$tool" replay "$work/$side$record.replay" --data "$data" --quiet | tail -1 | grep -o '"digest":"[0-9a-f]*"' | cut -d'"' -f4)
+    [ "$replayed" = "$want" ] || fail "record $record: the $side's replay ends with $replayed, autoplay with $want"
+  done
 done
+
+# 2. Both games save at the end of turn 5, the same bytes; the saved game
+#    resumes with both, each loading its own copy, and another game is refused.
+start_host saving --record 60 --seed 7 --save-at 5 --save-to "$work/host.sav" && {
+  "$tool" netplay join --data "$data" --host 127.0.0.1 --port "$port" --quiet --save-at 5 --save-to "$work/join.sav" >/dev/null 2>&1
+  wait_for "$host_pid" 30
+  cmp -s "$work/host.sav" "$work/join.sav" || fail "the two games saved at turn 5 differ"
+}
+start_host resumed --load "$work/host.sav" --seed 9 && {
+  "$tool" netplay join --data "$data" --host 127.0.0.1 --port "$port" --quiet --load "$work/join.sav" >"$work/resumed-join.out" 2>&1
+  join_code=$?
+  wait_for "$host_pid" 30
+  if [ "$join_code" != 0 ] || [ "$code" != 0 ] || [ "$(digest_of "$work/resumed.out")" != "$(digest_of "$work/resumed-join.out")" ]; then
+    fail "the resumed game: join $join_code, host $code: $(cat "$work/resumed.err" "$work/resumed-join.out")"
+  fi
+}
+"$tool" autoplay --data "$data" --record 60 --seed 7 --save-at 3 --save-name other >/dev/null 2>&1
+other=$(ls "$data"/SAVE/*other* "${XDG_DATA_HOME:-$HOME/.local/share}"/keelhaven/*/*other* 2>/dev/null | head -1)
+if [ -n "$other" ]; then
+  cp "$other" "$work/other.sav"
+  rm -f "$other"
+  start_host othersave --load "$work/host.sav" --seed 9 && {
+    "$tool" netplay join --data "$data" --host 127.0.0.1 --port "$port" --quiet --load "$work/other.sav" >"$work/othersave-join.out" 2>"$work/othersave-join.err"
+    join_code=$?
+    wait_for "$host_pid" 15
+    if [ "$join_code" != 4 ] || [ "$code" != 4 ] || ! grep -q "the saved games differ" "$work/othersave-join.err"; then
+      fail "another saved game: join $join_code, host $code: $(cat "$work/othersave-join.err")"
+    fi
+  }
+else
+  fail "autoplay wrote no saved game named other"
+fi
 
 # A fake peer: says the host's own hello back, reads the start, then runs $1.
 fake_peer() {
@@ -81,7 +119,7 @@ fake_peer() {
   eval "$then"
 }
 
-# 2. A peer killed in the middle of the game: the host names it and exits 4 at once.
+# 3. A peer killed in the middle of the game: the host names it and exits 4 at once.
 start_host killed --record 1 --seed 3 && {
   (fake_peer 'exec sleep 60') &
   peer=$!
@@ -94,7 +132,7 @@ start_host killed --record 1 --seed 3 && {
   fi
 }
 
-# 3. A peer that stops answering: gone within 15 s.
+# 4. A peer that stops answering: gone within 15 s.
 start_host silent --record 1 --seed 3 && {
   (fake_peer 'exec sleep 40') &
   pids+=("$!")
@@ -104,7 +142,7 @@ start_host silent --record 1 --seed 3 && {
   fi
 }
 
-# 4. Other data: both refuse before the game starts.
+# 5. Other data: both refuse before the game starts.
 mkdir -p "$work/other"
 cp -r "$data/BAZE" "$work/other/"
 [ -d "$data/packs" ] && cp -r "$data/packs" "$work/other/"
@@ -120,7 +158,7 @@ start_host mismatch --record 1 --seed 3 && {
   fi
 }
 
-# 5. Forged messages: the peer is dropped, the host exits 4 and never crashes.
+# 6. Forged messages: the peer is dropped, the host exits 4 and never crashes.
 forged=(
   '{"type":"order","kind":4,"unit":60001,"x":5,"y":5}'
   '{"type":"order","kind":14,"unit":60001,"x":5,"y":5}'

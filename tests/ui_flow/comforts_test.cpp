@@ -23,11 +23,16 @@
 #include <chrono>
 
 #include "engine/orders.h"
+#include "game/autosave.h"
+#include "mission/mission.h"
 #include "game/saved_game.h"
+#include "game/unit_class.h"
 #include "game/state_digest.h"
+#include "mission/replay.h"
 #include "setup/scenario_selection.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/options.h"
+#include "ui/app/recording.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
@@ -84,6 +89,14 @@ TEST(Settings, RoundTripThroughTheFile) {
   // Values out of range in the file give the built-in ones.
   QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("sound/volume", 180);
   EXPECT_EQ(ui::loadSettings().volume, 100);
+  // A pause speed outside the options screen's 1 to 4 is ignored (and logged):
+  // near 0 every pause would last hours.
+  for (const char* speed : {"0.0001", "0.5", "4.5", "1000", "fast"}) {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", speed);
+    EXPECT_DOUBLE_EQ(ui::loadSettings().speed, 1.0) << speed;
+  }
+  QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", "4");
+  EXPECT_DOUBLE_EQ(ui::loadSettings().speed, 4.0);
 }
 
 TEST(Settings, OnlyWhatThePlayerChangedIsStored) {
@@ -350,6 +363,29 @@ int toAct(const game::GameState& gs) {
   return n;
 }
 
+// ENHANCED: G picks every ship still to act in the view as one group; CLASSIC has no such key.
+TEST(Keyboard, GPicksTheShipsStillToActInTheViewWhenEnhanced) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  intoMission(w);
+  ui::GameWindow& g = *w.game;
+  QTest::keyClick(&g, Qt::Key_G);
+  EXPECT_TRUE(w.gs->GroupList.empty()) << "CLASSIC";
+  ui::ScopedLook look(true);
+  QTest::keyClick(&g, Qt::Key_G);
+  const game::ViewState& v = w.gs->view;
+  int inView = 0;
+  for (int u = 60001; u <= 60000 + w.gs->BrBROD; ++u) {
+    const game::UnitRecord& r = w.gs->unit(u);
+    if (r.ALIVE && !r.ACTED && r.X > v.ViewOriginX && r.X <= v.ViewOriginX + v.ViewCells && r.Y > v.ViewOriginY &&
+        r.Y <= v.ViewOriginY + v.ViewCells && !game::isPlane(r.TIP))
+      ++inView;
+  }
+  ASSERT_GT(inView, 0);
+  EXPECT_EQ(static_cast<int>(w.gs->GroupList.size()), std::min(inView, 50));
+  EXPECT_EQ(w.gs->G_MOD_GRUPNI, game::GroupPicked);
+}
+
 TEST(Keyboard, GameWindowKeys) {
   FlowWorld w;
   ASSERT_TRUE(w.start());
@@ -440,7 +476,7 @@ TEST(Keyboard, GameWindowKeys) {
 
 // Answers a fire phase the same way in both games: no shot.
 void passFirePhase(game::GameState& gs) {
-  while (engine::awaitingFire(gs)) engine::apply(gs, {.kind = game::OrderKind::HoldFire});
+  while (engine::awaitingFire(gs)) mission::give(gs, {.kind = game::OrderKind::HoldFire});
 }
 
 std::size_t count(const std::vector<game::Order>& orders, game::OrderKind kind) {
@@ -546,8 +582,9 @@ TEST(SaveList, NewestFirstWithTheirDetailsAndDelete) {
   ui::SaveListDialog d(*w.gs);
   EXPECT_EQ(d.windowTitle(), "Keelhaven  load game");
   EXPECT_EQ(d.list()->topLevelItemCount(), 4);
-  EXPECT_EQ(d.list()->topLevelItem(0)->text(0), "FIXTURE STRAIT");
-  EXPECT_EQ(d.list()->topLevelItem(0)->text(1), "10");
+  EXPECT_EQ(d.list()->topLevelItem(0)->text(0), "newest") << "the name the player typed";
+  EXPECT_EQ(d.list()->topLevelItem(0)->text(1), "FIXTURE STRAIT") << "and the mission";
+  EXPECT_EQ(d.list()->topLevelItem(0)->text(2), "10");
   d.setCurrentRow(1);
   w.answer = false;
   d.DELETEClick();
@@ -654,9 +691,109 @@ TEST(Autosave, EachTurnKeepsThePreviousAndAKilledGameIsResumed) {
     w.screens->menu->SBtRESUMEClick();
     EXPECT_TRUE(w.on("menu"));
     ASSERT_EQ(w.messages.size(), 1);  // refused with its reason, like any saved game
-    ASSERT_TRUE(resume(w));           // then the one before
-    EXPECT_EQ(w.gs->GVREME, 2);       // autosave-1 of this folder was written at turn 2
+    // Then the one before: autosave-1 of this folder is still turn 1's (the
+    // resume before wrote none), saved before that turn began.
+    w.screens->menu->SBtRESUMEClick();
+    ASSERT_TRUE(w.on("briefing"));
+    EXPECT_EQ(w.gs->GVREME, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An autosave that cannot be written is told the player once in the message
+// list (the log has each failure), so RESUME LAST GAME is not counted on.
+// Running as root, the SAVE folders are made files: nothing can go there.
+TEST(Autosave, OneThatCannotBeWrittenIsToldOnceInTheWindow) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  for (const auto& folder : {w.root / "SAVE", w.root / "user" / "SAVE"}) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder.parent_path());
+    game::writeFileAtomic(folder, std::string("no folder"));
+  }
+  intoMission(w);
+  w.answer = true;
+  for (int turn = 1; turn < 3 && !w.gs->MissionOver; ++turn) {
+    w.game->endTurnForAll();
+    passFirePhase(*w.gs);
+  }
+  ASSERT_GE(w.gs->GVREME, 3);
+  const QStringList told = w.game->messages().filter("autosave is not possible: ");
+  EXPECT_EQ(told.size(), 1) << w.game->messages().join("\n").toStdString();
+}
+
+// The same for the replay the game records: a replays folder that cannot be
+// written (a file stands in its place) is told once at the next turn.
+TEST(Replays, OneThatCannotBeWrittenIsToldOnceInTheWindow) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  // A user folder of the test's own, whose replays folder is a file.
+  QTemporaryDir user;
+  const QByteArray before = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", user.path().toUtf8());
+  const std::filesystem::path folder = mission::replayFolder();
+  std::filesystem::create_directories(folder.parent_path());
+  game::writeFileAtomic(folder, std::string("no folder"));
+  intoMission(w);
+  ui::startRecording(*w.gs, 5);
+  w.answer = true;
+  for (int turn = 1; turn < 3 && !w.gs->MissionOver; ++turn) {
+    w.game->endTurnForAll();
+    passFirePhase(*w.gs);
+  }
+  const QStringList told = w.game->messages().filter("replay is not possible: ");
+  EXPECT_EQ(told.size(), 1) << w.game->messages().join("\n").toStdString();
+  ui::stopRecording(*w.gs);
+  if (before.isNull()) qunsetenv("XDG_DATA_HOME");
+  else qputenv("XDG_DATA_HOME", before);
+}
+
+// Five turns of autosaves are kept, each named by its turn in the save list,
+// and resuming one writes none: the files stay as the killed game left them.
+TEST(Autosave, FiveTurnsAreKeptEachLabelledAndAResumeWritesNone) {
+  QTemporaryDir killed;
+  {
+    FlowWorld w;
+    ASSERT_TRUE(w.start());
+    intoMission(w);
+    w.answer = true;
+    for (int turn = 1; turn < 7 && !w.gs->MissionOver; ++turn) {
+      w.game->endTurnForAll();
+      passFirePhase(*w.gs);
+    }
+    ASSERT_EQ(w.gs->GVREME, 7);
+    const auto folder = w.root / "SAVE";
+    for (int age = 0; age < game::kAutosavesKept; ++age)
+      EXPECT_EQ(storedTurn(folder / game::autosaveName(age)), 6 - age) << age;
+    EXPECT_FALSE(std::filesystem::exists(folder / "autosave-5.sav"));
+    QStringList names;
+    for (const ui::SaveListEntry& e : ui::listSavedGames(*w.gs))
+      if (e.autosave) names << e.name;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"AUTOSAVE TURN 3", "AUTOSAVE TURN 4", "AUTOSAVE TURN 5", "AUTOSAVE TURN 6",
+                                  "AUTOSAVE TURN 7"}));
+    keep(w, killed);
+  }
+  const auto folder = std::filesystem::path(killed.path().toStdString()) / "SAVE";
+  std::vector<std::string> before;
+  for (int age = 0; age < game::kAutosavesKept; ++age)
+    before.push_back(game::readWholeFile(folder / game::autosaveName(age)).value_or(""));
+  FlowWorld w(std::filesystem::path(killed.path().toStdString()));
+  ASSERT_TRUE(w.start());
+  ASSERT_TRUE(resume(w));
+  EXPECT_EQ(w.gs->GVREME, 7);
+  for (int age = 0; age < game::kAutosavesKept; ++age)
+    EXPECT_EQ(game::readWholeFile(w.root / "SAVE" / game::autosaveName(age)).value_or(""), before[age]) << age;
+  // The next turn writes again, each file one place down.
+  w.answer = true;
+  w.game->endTurnForAll();
+  passFirePhase(*w.gs);
+  ASSERT_EQ(w.gs->GVREME, 8);
+  EXPECT_EQ(storedTurn(w.root / "SAVE" / game::autosaveName(0)), 7);
+  EXPECT_EQ(game::readWholeFile(w.root / "SAVE" / game::autosaveName(1)).value_or(""), before[0]);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/scenario.h"
 #include "game/score_table.h"
 #include "game/terrain.h"
+#include "ui/app/settings.h"
+#include "ui/game/explain.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -169,6 +171,12 @@ TEST(Briefing, TwoObjectivesTurnAndJapaneseThresholds) {
   EXPECT_FALSE(t.objective2.empty());
   EXPECT_EQ(t.turn, "7. TURN");
   EXPECT_EQ(t.thresholdColour, game::Colour::Yellow);
+  // Right after a load the game stores the turn before the one it goes on at:
+  // CLASSIC shows the stored turn, ENHANCED the turn the game resumes at.
+  EXPECT_EQ(ui::briefingTexts(gs, true).turn, "7. TURN");
+  ui::ScopedLook look(true);
+  EXPECT_EQ(ui::briefingTexts(gs, true).turn, "8. TURN");
+  EXPECT_EQ(ui::briefingTexts(gs, false).turn, "7. TURN");
 }
 
 TEST(Briefing, FreeHuntReplacesAnyRestriction) {
@@ -290,6 +298,41 @@ TEST(ScreenParts, HaloOfTheOppositeBrightness) {
     EXPECT_EQ(h.lightness() < 128, c.darkHalo) << c.text.name().toStdString();
     EXPECT_GT(h.alpha(), 128);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ENHANCED: every victory level of the objective in the scenario list, and an
+// objective without levels says so in the briefing; CLASSIC keeps the rules' texts.
+TEST(VictoryLevels, TheListGivesEveryLevelAndTheBriefingNamesAMissionWithoutLevels) {
+  struct Case {
+    int type;
+    const char* line;
+  };
+  const Case cases[] = {{game::ObjectiveConquerPorts, "10 / 15 / 20 TURNS"},
+                        {game::ObjectiveSinkClass, "10 / 15 / 20 TURNS"},
+                        {game::ObjectiveDestroyAll, "10 / 15 / 20 TURNS"},
+                        {game::ObjectiveDefendPorts, "10 / 15 / 20 PORTS, 22 TURNS"},
+                        {game::ObjectiveEscort, "10 / 15 / 20 SHIPS, 22 TURNS"},
+                        {game::ObjectiveTransports, "22 TURNS, NO LEVELS"}};
+  for (const Case& c : cases) {
+    game::Objective o;
+    o.Type = static_cast<std::uint8_t>(c.type);
+    o.Major = 10, o.Victory = 15, o.Minor = 20, o.Turns = 22;
+    EXPECT_EQ(ui::victoryLevelsLine(o), c.line) << c.type;
+  }
+  game::GameState& gs = briefingState();
+  gs.scenario.Objective1.Type = game::ObjectiveTransports;
+  gs.scenario.Objective1.Turns = 22;
+  const auto classic = ui::briefingTexts(gs).thresholds;
+  ui::ScopedLook look(true);
+  const auto enhanced = ui::briefingTexts(gs).thresholds;
+  EXPECT_NE(enhanced, classic);
+  EXPECT_EQ(enhanced[1], "22 TURNS");
+  gs.scenario.Objective1.Type = game::ObjectiveConquerPorts;
+  EXPECT_EQ(ui::briefingTexts(gs).thresholds[0], "10 TURNS") << "levels as the rules give them";
 }
 
 }  // namespace

@@ -297,7 +297,7 @@ TEST(AwaitingAnswer, ThePortTakenInTheEnemyPhaseReportClosesByAClick) {
   poll.start();
   // A unit that finds contacts on its STAND holds its fire.
   for (int step = 0; step < 400 && m.gs->GVREME <= 12 && portReports == 0 && !m.gs->MissionOver; ++step) {
-    if (engine::awaitingFire(*m.gs)) engine::apply(*m.gs, {.kind = engine::OrderKind::HoldFire});
+    if (engine::awaitingFire(*m.gs)) mission::give(*m.gs, {.kind = engine::OrderKind::HoldFire});
     else m.window->endTurnForAll();
   }
   poll.stop();

@@ -10,6 +10,8 @@
 #include "fixture.h"
 #include "ui/app/fonts.h"
 #include "ui/app/settings.h"
+#include "engine/movement.h"
+#include "ui/game/explain.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_actions.h"
@@ -109,6 +111,22 @@ TEST_F(Screen, AMoveOrderOutOfReachIsMarkedOnTheCell) {
   const QImage shown = window->view().grab().toImage();
   EXPECT_EQ(shown.pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "a red frame on the refused cell";
   EXPECT_NE(window->view().image().pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "drawn over the view, not into it";
+}
+
+// ENHANCED: a ship of a group move that stopped short of its place says
+// where, and why when the map shows it.
+TEST_F(Screen, AShipOfAGroupThatStopsShortSaysWhere) {
+  game::UnitRecord& u = unit(60002);  // at 5-8
+  const std::string line = engine::unitLine(*w.gs, 60002);
+  u.X2 = 5, u.Y2 = 8;
+  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002), "") << "it got there";
+  u.X2 = 6, u.Y2 = 9;  // where 60003 lies
+  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002), line + " stopped at 5-8 short of 6-9: its place is taken");
+  u.X2 = 8, u.Y2 = 8;
+  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002), line + " stopped at 5-8 short of 8-8");
+  u.ALIVE = 0;
+  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002), "") << "gone down";
+  u.ALIVE = 1;
 }
 
 // The rules show the pointer's column and row as two bare numbers; ENHANCED labels them.

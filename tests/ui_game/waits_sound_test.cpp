@@ -18,6 +18,7 @@
 #include "ui/app/scaling.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
+#include "ui/app/settings.h"
 #include "ui/app/waits.h"
 
 namespace {
@@ -72,6 +73,47 @@ TEST(Waits, InputDuringAPauseIsDiscardedNotReplayed) {
   QCoreApplication::processEvents();
   EXPECT_EQ(w.presses, 1);
   EXPECT_EQ(w.keys, 1);
+}
+
+// Space during the computer's phase: ENHANCED finishes the phase's pauses at
+// once until the phase ends; CLASSIC swallows it like any key.
+TEST(Waits, SpaceFinishesTheComputersPhaseOnlyInEnhanced) {
+  struct Case {
+    bool enhanced;
+    bool finishes;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.enhanced ? "ENHANCED" : "CLASSIC");
+    ui::ScopedLook look(c.enhanced);
+    Counter w;
+    w.show();
+    ui::setComputerPhase(true);
+    QTimer::singleShot(20, &w, [&] {
+      QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+    });
+    QElapsedTimer t;
+    t.start();
+    ui::blockingWait(600);
+    const qint64 first = t.elapsed();
+    t.restart();
+    ui::blockingWait(300);
+    const qint64 second = t.elapsed();
+    EXPECT_EQ(ui::hurrying(), c.finishes);
+    if (c.finishes) {
+      EXPECT_LT(first, 400) << "the running pause ends at the key";
+      EXPECT_LT(second, 50) << "and the pauses after it";
+    } else {
+      EXPECT_GE(first, 550);
+      EXPECT_GE(second, 250);
+    }
+    ui::setComputerPhase(false);
+    EXPECT_FALSE(ui::hurrying());
+    t.restart();
+    ui::blockingWait(120);
+    EXPECT_GE(t.elapsed(), 95) << "the next phase pauses again";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.keys, 0) << "the key reaches nothing else";
+  }
 }
 
 TEST(Waits, InputQueuedWhileBusyIsThrownAwayWhenTheBusySpellEnds) {
@@ -234,9 +276,14 @@ TEST(Options, CommandLine) {
   EXPECT_EQ(o.record.value_or(0), 7);
   EXPECT_EQ(o.difficulty.value_or(0), 3);
   for (auto bad : std::vector<std::vector<std::string>>{
-           {"--seed"}, {"--seed", "x"}, {"--speed", "0"}, {"--speed", "-1"}, {"--difficulty", "4"}, {"--frob"},
+           {"--seed"}, {"--seed", "x"}, {"--speed", "0"}, {"--speed", "-1"}, {"--speed", "0.0001"}, {"--speed", "0.99"}, {"--speed", "4.01"},
+           {"--speed", "1000"}, {"--difficulty", "4"}, {"--frob"},
            {"--record", "0"}})
     EXPECT_FALSE(ui::parseOptions(bad).error.empty()) << bad.front();
+  // The range the options screen offers, both ends included.
+  EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "1"}).speed.value_or(0), 1.0);
+  EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "4"}).speed.value_or(0), 4.0);
+  EXPECT_EQ(ui::parseOptions({"--speed", "5"}).error, "--speed takes 1 to 4, the speeds of the options screen");
   EXPECT_TRUE(ui::parseOptions({"--help"}).help);
   EXPECT_TRUE(ui::parseOptions({"--version"}).version);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common.h"
+#include "game/data_paths.h"
 #include "keelhaven_version.h"
 #include "net/netplay.h"
 #include "net/protocol.h"
@@ -21,8 +22,8 @@ namespace {
 using nlohmann::json;
 
 int usage() {
-  std::cerr << "keelhaven-tool netplay: host --record N [--difficulty 1|2|3] [--seed S] [--port P] [--host-local], "
-               "or join --host ADDRESS [--port P]\n";
+  std::cerr << "keelhaven-tool netplay: host --record N (or --load FILE) [--difficulty 1|2|3] [--seed S] [--port P] "
+               "[--host-local], or join --host ADDRESS [--port P] [--load FILE]; --save-at TURN goes with --save-to FILE\n";
   return tool::kExitUsage;
 }
 
@@ -40,7 +41,9 @@ int runNetplay(const tool::Args& args) {
   o.waitMs = static_cast<int>(wait * 1000);
   if (mode == "host") {
     auto record = args.number("--record");
-    if (!record || *record < 1 || *record > 255) return usage();
+    const bool load = args.value("--load").has_value();
+    if (load == record.has_value() || (record && (*record < 1 || *record > 255))) return usage();
+    if (!record) record = 0;
     o.record = static_cast<int>(*record);
     o.difficulty = static_cast<int>(difficulty);
     o.seed = static_cast<std::uint64_t>(args.number("--seed", 1));
@@ -50,6 +53,19 @@ int runNetplay(const tool::Args& args) {
     auto host = args.value("--host");
     if (!host || host->empty() || host->size() > 255) return usage();
     o.host = *host;
+  }
+  o.replayOut = args.value("--replay-out").value_or("");
+  o.saveAtTurn = static_cast<int>(args.number("--save-at", 0));
+  o.saveFile = args.value("--save-to").value_or("");
+  if (o.saveAtTurn < 0 || o.saveAtTurn > 65535 || (o.saveAtTurn > 0) != !o.saveFile.empty()) return usage();
+  if (auto file = args.value("--load")) {
+    std::string why;
+    auto bytes = game::readWholeFile(*file, game::kMaxSavedGameBytes, &why);
+    if (!bytes) {
+      std::cerr << "keelhaven-tool netplay: the saved game " << *file << " cannot be read: " << why << "\n";
+      return 3;
+    }
+    o.savedGame = *bytes;
   }
   auto state = tool::openState(args);
   const bool quiet = args.flag("--quiet");
@@ -77,6 +93,8 @@ int runNetplay(const tool::Args& args) {
     }
     tool::printJson(final);
   }
+  if (!r.saveProblem.empty()) std::cerr << "keelhaven-tool netplay " << mode << ": not saved: " << r.saveProblem << "\n";
+  if (!r.game.replayProblem.empty()) std::cerr << "keelhaven-tool netplay " << mode << ": the replay: " << r.game.replayProblem << "\n";
   if (r.exitCode != 0) std::cerr << "keelhaven-tool netplay " << mode << ": " << r.problem << "\n";
   return r.exitCode;
 }
@@ -84,7 +102,7 @@ int runNetplay(const tool::Args& args) {
 tool::Registrar netplayCommand{
     {"netplay",
      "netplay host|join --data DIR [--record N] [--difficulty 1|2|3] [--seed S] [--host ADDRESS] [--port P] "
-     "[--host-local] [--wait-seconds S] [--quiet]",
+     "[--host-local] [--wait-seconds S] [--replay-out FILE] [--load FILE] [--save-at TURN --save-to FILE] [--quiet]",
      runNetplay, "--host-local --quiet"}};
 
 }  // namespace

@@ -46,11 +46,11 @@ int runSave(const tool::Args& args) {
     screen.clear();
     const int n = gs->GMARKobj;
     if (!game::GameState::isUnitNumber(n) || !gs->unit(n).ALIVE || gs->unit(n).ACTED) {
-      engine::apply(*gs, {.kind = engine::OrderKind::NextUnit});
+      mission::give(*gs, {.kind = engine::OrderKind::NextUnit});
       continue;
     }
     // A plane waiting to be deployed has no cell to stand on: STAND lets it pass.
-    engine::apply(*gs, {.kind = engine::OrderKind::Stand, .unit = n});
+    mission::give(*gs, {.kind = engine::OrderKind::Stand, .unit = n});
   }
   gs->frontend = &tool::toolFrontend();
   if (gs->MissionOver) {

@@ -1,5 +1,5 @@
 // keelhaven-tool save-info: what a saved game holds, loaded as LOAD GAME
-// loads it. A damaged file is refused on stderr with exit code 2.
+// loads it. A damaged file is refused on stderr with exit status 5.
 #include <filesystem>
 #include <iostream>
 

@@ -103,12 +103,12 @@ int runTurn(const tool::Args& args) {
     if (static_cast<long>(run.turns.size()) >= turns) break;
     const int n = gs.GMARKobj;
     if (!game::GameState::isUnitNumber(n) || !gs.unit(n).ALIVE || gs.unit(n).ACTED) {
-      engine::apply(gs, {.kind = engine::OrderKind::NextUnit});
+      mission::give(gs, {.kind = engine::OrderKind::NextUnit});
       if (gs.GMARKobj == n) break;  // nobody left and no phase ran: stuck
       continue;
     }
     // An air unit never deployed has no cell to stand on: STAND lets it pass.
-    engine::apply(gs, {.kind = engine::OrderKind::Stand, .unit = n});
+    mission::give(gs, {.kind = engine::OrderKind::Stand, .unit = n});
     run.check("player unit " + std::to_string(n) + " in turn " + std::to_string(gs.GVREME));
     fe.clear();
   }

@@ -7,7 +7,6 @@ can edit the maps by hand afterwards.  Usage:
     tools/mapgen/mapgen.py [--out data/BAZE/ZEM] [MAPNUMBER ...]
 """
 import argparse
-import json
 import math
 import os
 import random
@@ -368,196 +367,31 @@ def place_entries(m):
 
 # ------------------------------------------------------------------- zones
 
-def sea_share(m, x0, y0, s):
-    n = 0
-    for y in range(y0, y0 + s):
-        for x in range(x0, x0 + s):
-            if (x, y) in m.main_sea:
-                n += 1
-    return n / (s * s)
-
-
-def centre_ok(m, x0, y0, s):
-    cx, cy = x0 + s // 2, y0 + s // 2
-    n = 0
-    for dy in range(-3, 4):
-        for dx in range(-3, 4):
-            if (cx + dx, cy + dy) in m.main_sea:
-                n += 1
-    return n >= 20
-
-
-def build_zones(m):
-    chart = m.chart
-    s = chart.get("zone_size") or (24 if min(m.W, m.H) >= 72 else 21 if min(m.W, m.H) >= 60 else
-                                  16 if min(m.W, m.H) >= 40 else 12 if min(m.W, m.H) >= 24 else 9)
-    nx = max(1, math.ceil(m.W / s))
-    ny = max(1, math.ceil(m.H / s))
-    grid = {}
-    for j in range(ny):
-        for i in range(nx):
-            bx = 1 + (round(i * (m.W - s) / (nx - 1)) if nx > 1 else 0)
-            by = 1 + (round(j * (m.H - s) / (ny - 1)) if ny > 1 else 0)
-            best = None
-            for oy in range(-(s // 4), s // 4 + 1):
-                for ox in range(-(s // 4), s // 4 + 1):
-                    x0, y0 = bx + ox, by + oy
-                    if x0 < 1 or y0 < 1 or x0 + s - 1 > m.W or y0 + s - 1 > m.H:
-                        continue
-                    if not centre_ok(m, x0, y0, s):
-                        continue
-                    sh = sea_share(m, x0, y0, s) - 0.01 * (abs(ox) + abs(oy))
-                    if best is None or sh > best[0]:
-                        best = (sh, x0, y0)
-            if best and best[0] >= 0.2:
-                grid[(i, j)] = (best[1], best[2], bx, by)
-    number = 5
-    zone_of = {}
-    for key in sorted(grid, key=lambda k: (k[1], k[0])):
-        x0, y0, bx, by = grid[key]
-        z = {"number": number, "size": s, "x0": x0, "y0": y0, "links": [], "key": 0, "port": 0, "cell": key,
-             "base": (bx, by)}
-        m.zones.append(z)
-        zone_of[key] = z
-        number += 1
-    for z in m.zones:
-        i, j = z["cell"]
-        for di, dj in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            n = zone_of.get((i + di, j + dj))
-            if n:
-                z["links"].append(n["number"])
-        if len(z["links"]) < 2:
-            for di, dj in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
-                n = zone_of.get((i + di, j + dj))
-                if n and len(z["links"]) < 3:
-                    z["links"].append(n["number"])
-
-    def containing(x, y):
-        best = None
-        for z in m.zones:
-            if z["size"] == 6:
-                continue
-            cx, cy = z["x0"] + z["size"] / 2, z["y0"] + z["size"] / 2
-            d = (cx - x) ** 2 + (cy - y) ** 2
-            if best is None or d < best[0]:
-                best = (d, z)
-        return best[1]
-
-    # port zones: major ports first, then the others in file order, while zones last
-    order = sorted(range(len(m.ports)), key=lambda i: (0 if m.ports[i]["code"] in (1, 2) else 1, i))
-    for idx in order:
-        if number > 26:
-            break
-        p = m.ports[idx]
-        best = None
-        for y0 in range(p["y"] - 5, p["y"] + 1):
-            for x0 in range(p["x"] - 5, p["x"] + 1):
-                if x0 < 1 or y0 < 1 or x0 + 5 > m.W or y0 + 5 > m.H:
-                    continue
-                rows_ok = all(any((x, y0 + r) in m.main_sea for x in range(x0 + 1, x0 + 6)) for r in (1, 4))
-                if not rows_ok:
-                    continue
-                sh = sea_share(m, x0, y0, 6)
-                if best is None or sh > best[0]:
-                    best = (sh, x0, y0)
-        if not best:
-            continue
-        home = containing(p["x"], p["y"])
-        candidates = [home] + [z for z in m.zones if z["number"] in home["links"]]
-        linked = None
-        for c in candidates:
-            if len(c["links"]) < 5:
-                linked = c
-                break
-        if not linked:
-            continue
-        z = {"number": number, "size": 6, "x0": best[1], "y0": best[2], "links": [linked["number"]], "key": 0,
-             "port": idx + 1}
-        linked["links"].append(number)
-        m.zones.append(z)
-        number += 1
-
-    entry_zones = []
-    for nation in (1, 2, 3, 4):
-        x0, y0, d = m.entries[nation]
-        cx = x0 + 5 if d == 0 else x0
-        home = containing(cx, y0 + 3)
-        links = [home["number"]] + [l for l in home["links"] if l != home["number"]
-                                    and next(z for z in m.zones if z["number"] == l)["size"] != 6][:2]
-        entry_zones.append({"number": nation, "size": d, "x0": x0, "y0": y0, "links": links, "key": nation, "port": 0})
-    m.zones = entry_zones + m.zones
-
-
-# --------------------------------------------------------- zone reachability
-
-def zone_reach_failures(m, tool):
-    """The (from, to) zone pairs whose centre the computer's ships do not reach,
-    as keelhaven-tool judges it with the game's own steering."""
+def auto_zones(m, tool):
+    """Zones, sectors and lanes for the computer opponent, placed and repaired
+    by keelhaven-tool's AUTO ZONES (the map editor runs the same code): a grid
+    of zones over the open sea, a port zone before each port, the entry zones
+    linked to the zone around them, then the zones whose centres the game's
+    own steering fails to reach moved or unlinked."""
+    m.zones = [{"number": n, "size": m.entries[n][2], "x0": m.entries[n][0], "y0": m.entries[n][1], "links": [],
+                "key": n, "port": 0} for n in (1, 2, 3, 4)]
+    s = m.chart.get("zone_size") or 0
     with tempfile.TemporaryDirectory() as d:
         folder = os.path.join(d, "BAZE", "ZEM")
         os.makedirs(folder)
         write(m, folder)
-        out = subprocess.run([tool, "map", "--data", d, "--map", str(m.chart["number"]), "--zone-reach"],
-                             check=True, capture_output=True, text=True).stdout
-    return sorted({(p["from"], p["zone"]) for p in json.loads(out)["zoneReach"]})
-
-
-def repair_zones(m, tool):
-    """Greedy steering gets stuck behind islands: move each zone that takes part
-    in a failure within its placement window to where fewest fail, then drop the
-    links that still fail (a group simply never takes them)."""
-    fails = zone_reach_failures(m, tool)
-    if not fails:
-        return
-    s = next(z["size"] for z in m.zones if z["size"] != 6 and z["number"] >= 5)
-    byz = {z["number"]: z for z in m.zones}
-    involved = {}
-    for a, b in fails:
-        for n in (a, b):
-            if n >= 5 and byz[n]["size"] != 6:
-                involved[n] = involved.get(n, 0) + 1
-    for n in sorted(involved, key=lambda k: (-involved[k], k)):
-        z = byz[n]
-        bx, by = z["base"]
-        best = (len(fails), 0, z["x0"], z["y0"])
-        here = (z["x0"], z["y0"])
-        step = max(1, s // 8)
-        for oy in range(-(s // 4), s // 4 + 1, step):
-            for ox in range(-(s // 4), s // 4 + 1, step):
-                x0, y0 = bx + ox, by + oy
-                if (x0, y0) == here or x0 < 1 or y0 < 1 or x0 + s - 1 > m.W or y0 + s - 1 > m.H:
-                    continue
-                if not centre_ok(m, x0, y0, s) or sea_share(m, x0, y0, s) < 0.2:
-                    continue
-                z["x0"], z["y0"] = x0, y0
-                f = zone_reach_failures(m, tool)
-                key = (len(f), abs(x0 - here[0]) + abs(y0 - here[1]), x0, y0)
-                if key < best:
-                    best = key
-                z["x0"], z["y0"] = here
-        z["x0"], z["y0"] = best[2], best[3]
-        fails = zone_reach_failures(m, tool)
-        if not fails:
-            return
-    for a, b in fails:
-        byz[a]["links"] = [l for l in byz[a]["links"] if l != b]
-    # A zone left with fewer than two ways out is linked to the nearest zones
-    # its ships do reach, so no group is shut in (an entry zone least of all).
-    open_zones = [z for z in m.zones if z["number"] >= 5 and z["size"] != 6]
-    for z in m.zones:
-        if z["port"] != 0 or (z["number"] >= 5 and z["size"] == 6) or len(z["links"]) >= 2:
-            continue
-        cx, cy = (z["x0"] + 2, z["y0"] + 2) if z["number"] <= 4 else (z["x0"] + z["size"] // 2, z["y0"] + z["size"] // 2)
-        near = sorted((o for o in open_zones if o is not z and o["number"] not in z["links"]),
-                      key=lambda o: ((o["x0"] + o["size"] // 2 - cx) ** 2 + (o["y0"] + o["size"] // 2 - cy) ** 2,
-                                     o["number"]))
-        while len(z["links"]) < 2 and near:
-            tried = near[:5 - len(z["links"])]
-            near = near[len(tried):]
-            z["links"] += [o["number"] for o in tried]
-            for a, b in zone_reach_failures(m, tool):
-                if a == z["number"]:
-                    z["links"] = [l for l in z["links"] if l != b]
+        args = [tool, "zones", "--data", d, "--map", str(m.chart["number"])]
+        if s:
+            args += ["--zone-size", str(s)]
+        out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
+    zones = []
+    for line in out.splitlines()[3:]:
+        v = [int(t) for t in line.split()]
+        if v == [0]:
+            break
+        zones.append({"number": v[0], "size": v[1], "x0": v[2], "y0": v[3], "links": [l for l in v[4:9] if l],
+                      "key": v[9], "port": v[10]})
+    m.zones = zones
 
 
 def find_berths(m, port_index, count):
@@ -596,8 +430,7 @@ def build(number, tool):
             raise SystemExit(f"map {chart['number']}: port at {p['x']},{p['y']} is cut off from the sea")
     place_entries(m)
     place_markers(m)
-    build_zones(m)
-    repair_zones(m, tool)
+    auto_zones(m, tool)
     return m
 
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "game/data_paths.h"
+#include "game/exit_status.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
@@ -23,6 +24,7 @@
 #include "ui/app/language.h"
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
+#include "ui/editor/editor_flow.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
   ui::Options opt = ui::parseOptions(args);
   if (!opt.error.empty()) {
     std::cerr << "keelhaven: " << opt.error << "\n" << ui::helpText();
-    return 2;
+    return game::kExitUsage;
   }
   if (opt.help) {
     std::cout << ui::helpText();
@@ -78,6 +80,12 @@ int main(int argc, char** argv) {
   ui::AppSettings settings = ui::storedSettings();
   if (opt.fullscreen) settings.fullscreen = *opt.fullscreen;
   if (opt.speed) settings.speed = *opt.speed;
+  // Automated runs (the tests' window replays) may skip the pauses almost
+  // entirely; the player's own settings stay within the options screen's range.
+  if (const char* fast = std::getenv("KEELHAVEN_PAUSE_SPEED")) {
+    const double f = std::atof(fast);
+    if (f >= 1.0 && f <= 1000.0) settings.speed = f;
+  }
   if (opt.noSound) settings.sound = false;
   // A mission started or replayed from the command line shows the rules' screens (CLASSIC).
   const bool scripted = opt.record || opt.replay;
@@ -102,7 +110,7 @@ int main(int argc, char** argv) {
   ui::languageHook() = [root = gs->paths.root()](const QString& code) { ui::setLanguage(code, root); };
   if (!std::filesystem::is_directory(gs->paths.root())) {
     ui::reportStartupError(QString("The data folder %1 is missing.").arg(QString::fromStdString(gs->paths.root().string())));
-    return 1;
+    return game::kExitDataFile;
   }
 
   // The window and the splash's picture come first; the rest loads behind them.
@@ -136,7 +144,7 @@ int main(int argc, char** argv) {
   } catch (const ui::PictureError& e) {
     qCCritical(ui::lcData).noquote() << e.what();
     ui::reportStartupError(QString("Cannot load the picture file\n%1").arg(QString::fromStdString(e.path())));
-    return 1;
+    return game::kExitDataFile;
   }
 
   ui::GameActions actions = ui::engineActions();
@@ -186,9 +194,9 @@ int main(int argc, char** argv) {
     if (started.ok) ui::startRecording(*gs, started.seed);
     if (!started.ok) {
       qCCritical(ui::lcData).noquote() << QString("cannot start scenario %1: %2").arg(record).arg(QString::fromStdString(started.problem));
-      QMessageBox::critical(&host, "Keelhaven",
-                            QString("Cannot start scenario %1:\n%2").arg(record).arg(QString::fromStdString(started.problem)));
-      QApplication::exit(1);
+      // Shown when there is a screen to show it on; the log has it in any case.
+      ui::reportStartupError(QString("Cannot start scenario %1:\n%2").arg(record).arg(QString::fromStdString(started.problem)));
+      QApplication::exit(game::kExitDataFile);
       return;
     }
     ui::screenFlow().enterGame(*gs);
@@ -209,6 +217,8 @@ int main(int argc, char** argv) {
   ui::screenFlow().leaveReplay = leaveReplay;
   auto startReplay = [&](const std::string& file) {
     std::string problem;
+    // A refused replay file exits as a refused saved game does.
+    int status = game::kExitRefused;
     auto r = mission::readReplay(file, &problem);
     QString why = QString::fromStdString(problem);
     if (r) {
@@ -217,15 +227,18 @@ int main(int argc, char** argv) {
       replay = std::make_unique<ui::WindowReplay>(*gs, *gameWindow, *r);
       replay->onStopped = [&, file, early](const QString& reason) {
         qCInfo(ui::lcStartup).noquote() << "replay ended:" << (reason.isEmpty() ? QString("played") : reason);
+        // The window was closed: the program ends, no box.
+        if (ui::quitting()) return;
         if (!reason.isEmpty()) {
           // Refused or parted from the recording: said, and the playback ends
           // (no live game is left at that point); the command line's run fails.
           std::cerr << "keelhaven: the replay " << file << " stops: " << reason.toStdString() << "\n";
-          QMessageBox::warning(&host, "Keelhaven", QString("The replay stops.\n%1").arg(reason));
           if (opt.replay) {
-            QApplication::exit(1);
+            ui::reportStartupError(QString("The replay stops.\n%1").arg(reason));
+            QApplication::exit(game::kExitFailure);
             return;
           }
+          QMessageBox::warning(&host, "Keelhaven", QString("The replay stops.\n%1").arg(reason));
           leaveReplay();
         } else if (!replay->reachedMissionEnd()) {
           QMessageBox::information(&host, "Keelhaven",
@@ -236,12 +249,16 @@ int main(int argc, char** argv) {
         // At the mission's end the end-of-mission screen is shown; leaving it leaves the replay.
       };
       ui::screenFlow().show("game");
-      if (replay->start(&why)) return;
+      if (replay->start(&why)) {
+        qCInfo(ui::lcStartup).noquote() << "replay started:" << QString::fromStdString(mission::excerpt(file, 200));
+        return;
+      }
+      if (!replay->refusedFile()) status = game::kExitDataFile;
       replay.reset();
     }
     std::cerr << "keelhaven: cannot play the replay " << file << ": " << why.toStdString() << "\n";
-    QMessageBox::critical(&host, "Keelhaven", QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
-    QApplication::exit(1);
+    ui::reportStartupError(QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
+    QApplication::exit(status);
   };
 
   // Watch mode: the mission (a campaign to its end) is played through the
@@ -265,6 +282,8 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [&] {
     if (opt.watch) {
       startWatch(*opt.record, opt.difficulty.value_or(game::CAPTAIN));
+    } else if (opt.editor) {
+      ui::editor::openEditor(*gs, opt.editorPack ? std::filesystem::path(*opt.editorPack) : ui::editor::defaultPackDir(*gs));
     } else if (opt.replay) {
       startReplay(*opt.replay);
     } else if (opt.record) {

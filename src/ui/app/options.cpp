@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <charconv>
 
+#include "ui/app/settings.h"
+
 namespace ui {
 namespace {
 
@@ -60,13 +62,17 @@ Options parseOptions(const std::vector<std::string>& args) {
   const QCommandLineOption help(QStringList{"h", "help"}), version(QStringList{"v", "version"}), data("data", "", "DIR"),
       seed("seed", "", "N"), speed("speed", "", "N"), windowed("windowed"), fullscreen("fullscreen"),
       noSound("no-sound"), verbose("verbose"), record("record", "", "N"), difficulty("difficulty", "", "D"),
-      replay("replay", "", "FILE"), watch("watch");
-  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty, replay, watch});
+      replay("replay", "", "FILE"), editor("editor"), watch("watch");
+  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty, replay, editor,
+                watch});
   if (!p.parse(QStringList{"keelhaven"} + withoutQtOptions(args))) {
     o.error = p.errorText().toStdString();
     return o;
   }
-  if (!p.positionalArguments().isEmpty()) {
+  o.editor = p.isSet(editor);
+  // The editor alone takes an argument: the pack folder to edit.
+  if (o.editor && p.positionalArguments().size() == 1) o.editorPack = p.positionalArguments().first().toStdString();
+  else if (!p.positionalArguments().isEmpty()) {
     o.error = "unexpected argument " + p.positionalArguments().first().toStdString();
     return o;
   }
@@ -81,8 +87,12 @@ Options parseOptions(const std::vector<std::string>& args) {
   if (p.isSet(speed)) {
     bool ok = false;
     const double d = p.value(speed).toDouble(&ok);
-    if (ok && d > 0.0 && d <= 1000.0) o.speed = d;
-    else o.error = "--speed needs a positive number";
+    // A watched game may go past the options screen's fastest: CI watches every record.
+    if (ok && (speedInRange(d) || (p.isSet(watch) && d >= kSlowestSpeed))) o.speed = d;
+    else
+      o.error = "--speed takes " + QString::number(kSlowestSpeed).toStdString() + " to " +
+                QString::number(kFastestSpeed).toStdString() + ", the speeds of the options screen" +
+                " (with --watch: 1 or more)";
   }
   // The later of the two wins, as when they were read one by one.
   if (p.isSet(windowed) || p.isSet(fullscreen)) {
@@ -110,10 +120,11 @@ Options parseOptions(const std::vector<std::string>& args) {
 std::string helpText() {
   return "Usage: keelhaven [options]\n"
          "  --data DIR        the data folder (default: KEELHAVEN_DATA, the current folder, or the installed one)\n"
+         "  --editor [PACKDIR] the map and mission editor, on that scenario pack folder\n"
          "  --seed N          seed the random generator (repeatable games)\n"
          "  --windowed        play in a window, this time only\n"
          "  --fullscreen      play full screen, this time only\n"
-         "  --speed N         speed factor for pauses this time (2 = pauses half as long)\n"
+         "  --speed N         speed factor for pauses this time, 1 to 4 (2 = pauses half as long; more with --watch)\n"
          "  --no-sound        play no sounds this time\n"
          "  --verbose         copy the log to stderr\n"
          "  --record N        start scenario record N at once\n"

@@ -22,6 +22,9 @@ struct Options {
   std::optional<std::string> replay;
   // With record: the scripted player plays the mission in the window.
   bool watch = false;
+  // Opens the map and mission editor, on this pack folder when one is named.
+  bool editor = false;
+  std::optional<std::string> editorPack;
   std::string error;              // non-empty: the line is bad
 };
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "game/game_state.h"
 #include "game/text_encoding.h"
@@ -15,6 +16,7 @@ namespace {
 struct Recording {
   std::unique_ptr<mission::Recorder> recorder;
   std::filesystem::path file;
+  std::string problem;  // not yet told the player
 };
 
 Recording& recording() {
@@ -43,7 +45,10 @@ void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& 
   r.file = mission::replayFolder() / mission::replayFileName(title, when);
   std::string problem;
   if (r.recorder->journal(r.file, &problem)) mission::pruneReplays(r.file.parent_path());
-  else std::cerr << "keelhaven: the replay " << r.file.string() << " is kept in memory only: " << problem << "\n";
+  else {
+    std::cerr << "keelhaven: the replay " << r.file.string() << " is kept in memory only: " << problem << "\n";
+    r.problem = problem;
+  }
   gs.orderSink = r.recorder.get();
 }
 
@@ -74,5 +79,7 @@ std::optional<std::filesystem::path> saveRecording(game::GameState& gs, bool lef
 }
 
 std::filesystem::path recordingFile() { return recording().file; }
+
+std::string takeRecordingProblem() { return std::exchange(recording().problem, std::string()); }
 
 }  // namespace ui

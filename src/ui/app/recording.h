@@ -28,5 +28,8 @@ void stopRecording(game::GameState& gs);
 std::optional<std::filesystem::path> saveRecording(game::GameState& gs, bool left = false);
 // The file being recorded, or empty.
 std::filesystem::path recordingFile();
+// Why the replay being recorded cannot be written to its file, once: empty
+// when it can, or when this was asked already.
+std::string takeRecordingProblem();
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "ui/app/language.h"
+#include "ui/app/logging.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 
@@ -13,8 +14,17 @@ AppSettings loadSettings() {
   AppSettings a;
   a.pixelExact = s.value("display/pixelExact", a.pixelExact).toBool();
   a.fullscreen = s.value("display/fullscreen", a.fullscreen).toBool();
-  double sp = s.value("game/speed", a.speed).toDouble();
-  if (sp > 0.0 && sp <= 1000.0) a.speed = sp;
+  if (s.contains("game/speed")) {
+    bool number = false;
+    const double sp = s.value("game/speed").toDouble(&number);
+    if (number && speedInRange(sp)) a.speed = sp;
+    else
+      qCWarning(lcStartup).noquote() << QString("the settings file's pause speed %1 is none of %2 to %3; %4 is used")
+                                            .arg(s.value("game/speed").toString())
+                                            .arg(kSlowestSpeed)
+                                            .arg(kFastestSpeed)
+                                            .arg(a.speed);
+  }
   a.sound = s.value("sound/enabled", a.sound).toBool();
   bool ok = false;
   const int v = s.value("sound/volume", a.volume).toInt(&ok);
@@ -22,6 +32,7 @@ AppSettings loadSettings() {
   a.enhanced = s.value("game/look").toString() == "enhanced";
   a.autosave = s.value("game/autosave", a.autosave).toBool();
   a.language = s.value("game/language", a.language).toString();
+  a.colourSafe = s.value("display/colourSafe", a.colourSafe).toBool();
   return a;
 }
 
@@ -36,6 +47,7 @@ void saveSettings(const AppSettings& a) {
   s.setValue("game/autosave", a.autosave);
   if (a.language.isEmpty()) s.remove("game/language");
   else s.setValue("game/language", a.language);
+  s.setValue("display/colourSafe", a.colourSafe);
 }
 
 namespace {
@@ -77,6 +89,7 @@ AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before
   take(out.enhanced, before.enhanced, after.enhanced);
   take(out.autosave, before.autosave, after.autosave);
   take(out.language, before.language, after.language);
+  take(out.colourSafe, before.colourSafe, after.colourSafe);
   return out;
 }
 

@@ -21,11 +21,19 @@ struct AppSettings {
   bool autosave = true;
   // "en", "de" or "fr"; empty follows the desktop's language.
   QString language;
+  // A shape per side on the units' labels and a palette that colour-blind
+  // players tell apart (see colours.h).
+  bool colourSafe = false;
   bool operator==(const AppSettings&) const = default;
 };
 
 // The pause speeds the options screen offers.
 inline constexpr double kSpeedChoices[] = {1.0, 1.5, 2.0, 3.0, 4.0};
+// A speed the player may set (settings file, --speed): within the choices'
+// range. Near 0 every pause would last hours.
+inline constexpr double kSlowestSpeed = kSpeedChoices[0];
+inline constexpr double kFastestSpeed = kSpeedChoices[sizeof kSpeedChoices / sizeof kSpeedChoices[0] - 1];
+inline bool speedInRange(double s) { return s >= kSlowestSpeed && s <= kFastestSpeed; }
 
 // True while ENHANCED is in force: every visible addition asks this before
 // it draws or writes anything (set from the settings in force).

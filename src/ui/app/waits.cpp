@@ -1,11 +1,14 @@
 #include "ui/app/waits.h"
 
+#include "ui/app/settings.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QWidget>
 #include <QWindow>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <cmath>
@@ -15,6 +18,8 @@ namespace ui {
 namespace {
 double gSpeed = 1.0;
 bool gQuitting = false;
+bool gComputerPhase = false;
+bool gHurry = false;
 std::vector<QEventLoop*> gLoops;
 }  // namespace
 
@@ -43,6 +48,14 @@ bool InputSwallower::aimedAtAwaited(QObject* watched) const {
 }
 
 bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
+  // ENHANCED: Space during the computer's phase finishes it at once.
+  if (gComputerPhase && !gHurry && event->type() == QEvent::KeyPress && enhanced() &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    gHurry = true;
+    for (QEventLoop* loop : gLoops) loop->exit(0);
+    ++swallowed_;
+    return true;
+  }
   if (depth_ > 0) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
@@ -76,6 +89,12 @@ int execAwaitingAnswer(QDialog& dialog) {
 void setWaitSpeed(double speed) { gSpeed = speed > 0.0 ? speed : 1.0; }
 double waitSpeed() { return gSpeed; }
 void setQuitting(bool on) { gQuitting = on; }
+
+void setComputerPhase(bool running) {
+  gComputerPhase = running;
+  gHurry = false;
+}
+bool hurrying() { return gHurry; }
 bool quitting() { return gQuitting; }
 
 int pauseLength(int milliseconds) {
@@ -84,7 +103,7 @@ int pauseLength(int milliseconds) {
 }
 
 void blockingWait(int milliseconds) {
-  if (gQuitting || QCoreApplication::instance() == nullptr) return;
+  if (gQuitting || gHurry || QCoreApplication::instance() == nullptr) return;
   const int remaining = pauseLength(milliseconds);
   if (remaining <= 0) return;
   InputSwallower& sw = InputSwallower::instance();

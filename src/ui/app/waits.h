@@ -63,6 +63,12 @@ double waitSpeed();
 void setQuitting(bool on);
 bool quitting();
 
+// While the computer's phase runs (the game window says when), ENHANCED takes
+// Space as "finish it": the running pause and every pause after it return at
+// once until the phase ends. CLASSIC swallows Space like any other key.
+void setComputerPhase(bool running);
+bool hurrying();
+
 // The game's pause: returns once the elapsed time plus 15 ms reaches the
 // request, so requests of 15 ms or less return at once. Input queued by the
 // window system while it ran is thrown away before it returns.

@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/app/language.h"
 #include "ui/auxiliary/end_of_mission.h"
 
@@ -61,9 +62,9 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   named(addLabel(this, "", 440, 100, lines, kYellow, 355, 24), "LBcamSCORE");
 
   const QFont bf = gameFont("Arial", 14, true);
-  SBtOK_ = addButton(this, "OK", 690, 200, 100, 33, bf);
+  SBtOK_ = addButton(this, Text::tr("OK"), 690, 200, 100, 33, bf);
   connect(SBtOK_, &QPushButton::clicked, this, [this] { SBtOKClick(); });
-  SBttOK2_ = addButton(this, "OK", 690, 200, 100, 33, bf);
+  SBttOK2_ = addButton(this, Text::tr("OK"), 690, 200, 100, 33, bf);
   setEscapeButton(this, SBtOK_);
   setEscapeButton(this, SBttOK2_);
   connect(SBttOK2_, &QPushButton::clicked, this, [this] { SBttOK2Click(); });
@@ -75,7 +76,7 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   QPalette sp = SHenter_->palette();
   sp.setColor(QPalette::Window, kNavy);
   SHenter_->setPalette(sp);
-  auto* enter = named(addLabel(SHenter_, "Enter your name:", 20, 14, gameFont("Arial", 12, true), kYellow), "LBenter");
+  auto* enter = named(addLabel(SHenter_, Text::tr("Enter your name:"), 20, 14, gameFont("Arial", 12, true), kYellow), "LBenter");
   (void)enter;
   edIME_ = new QLineEdit(SHenter_);
   edIME_->setGeometry(20, 44, 290, 30);
@@ -120,7 +121,7 @@ void EndOfMissionScreen::open() {
   QString result = rulesText(contents_.resultText);
   // ENHANCED says when: "MINOR VICTORY IN TURN 18".
   if (enhanced() && contents_.showResult && !result.isEmpty() && gs_.GVREME > 0)
-    result = tr("%1 IN TURN %2").arg(result).arg(gs_.GVREME);
+    result = Text::tr("%1 IN TURN %2").arg(result).arg(gs_.GVREME);
   text->setText(result);
   text->setVisible(true);
   const QColor c = toQColor(contents_.scoreColour);
@@ -176,7 +177,7 @@ void EndOfMissionScreen::edIMEEnter(const QString& name) {
   std::string error;
   if (game::EnterScore(gs_, table, typed, rank, &error) < 0) {
     qCWarning(lcSave).noquote() << "score table" << table << "not written:" << QString::fromStdString(error);
-    flowMessage(this, QString("The score table could not be written:\n%1").arg(QString::fromStdString(error)));
+    flowMessage(this, QString(Text::tr("The score table could not be written:\n%1")).arg(QString::fromStdString(error)));
   }
   // Back from the hall of fame the rules leave the screen blank under its
   // second OK; ENHANCED shows the result again.
@@ -259,8 +260,8 @@ void EndOfMissionScreen::paintEvent(QPaintEvent*) {
     p.drawLine(2, 573, 797, 573);
     p.setPen(kYellow);
     p.setFont(gameFont("Arial", static_cast<int>(std::lround(9 * fontScale())), true));
-    p.drawText(101, 575 + p.fontMetrics().ascent(), "LOST UNITS");
-    p.drawText(500, 575 + p.fontMetrics().ascent(), "DESTROYED ENEMY UNITS");
+    p.drawText(101, 575 + p.fontMetrics().ascent(), Text::tr("LOST UNITS"));
+    p.drawText(500, 575 + p.fontMetrics().ascent(), Text::tr("DESTROYED ENEMY UNITS"));
   }
   if (contents_.medal >= 0 && contents_.medal < static_cast<int>(medals_.size()))
     p.drawImage(362, 190, medals_[static_cast<std::size_t>(contents_.medal)]);

@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/auxiliary/help_window.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ HelpWindow::HelpWindow(QWidget* stage) : QWidget(stage) {
   const QSize size = stage != nullptr ? stage->size() : QSize(800, 600);
   setGeometry(0, 0, size.width(), size.height());
   const QFont tf = heightFont("Courier New", 24, true);
-  addLabel(this, "HELP", kMargin, 12, tf, kRed, 200, 30);
+  addLabel(this, Text::tr("HELP"), kMargin, 12, tf, kRed, 200, 30);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("helpBrowser");
   browser_->setOpenLinks(true);
@@ -43,10 +44,10 @@ HelpWindow::HelpWindow(QWidget* stage) : QWidget(stage) {
   bf.setPixelSize(14);
   browser_->document()->setDefaultFont(bf);
   const QFont lf = heightFont("Arial", 15, true);
-  QPushButton* open = addFlatButton(this, "OPEN IN BROWSER", kMargin, height() - 44, 220, 33, lf, kYellow);
+  QPushButton* open = addFlatButton(this, Text::tr("OPEN IN BROWSER"), kMargin, height() - 44, 220, 33, lf, kYellow);
   open->setObjectName("btBROWSER");
   connect(open, &QPushButton::clicked, this, &HelpWindow::OPENClick);
-  QPushButton* close = addFlatButton(this, "CLOSE", width() - kMargin - 150, height() - 44, 150, 33, lf, kYellow);
+  QPushButton* close = addFlatButton(this, Text::tr("CLOSE"), width() - kMargin - 150, height() - 44, 150, 33, lf, kYellow);
   close->setObjectName("btCLOSE");
   connect(close, &QPushButton::clicked, this, &HelpWindow::CLOSEClick);
 }
@@ -68,10 +69,10 @@ HelpWindow* HelpWindow::open(QWidget* parent, const QString& path) {
   auto* w = new HelpWindow(stage);
   if (!w->load(path)) {
     delete w;
-    flowMessage(parent, QString("The help page could not be read:\n%1").arg(QDir::toNativeSeparators(path)));
+    flowMessage(parent, QString(Text::tr("The help page could not be read:\n%1")).arg(QDir::toNativeSeparators(path)));
     return nullptr;
   }
-  if (stage == nullptr) w->setWindowTitle("Keelhaven  help");
+  if (stage == nullptr) w->setWindowTitle(Text::tr("Keelhaven  help"));
   shown() = w;
   w->show();
   w->raise();
@@ -84,8 +85,8 @@ HelpWindow* HelpWindow::current() { return shown() && shown()->isVisible() ? sho
 void HelpWindow::OPENClick() {
   clickSound();
   if (desktopOpener()(path_)) return;
-  flowMessage(this, QString("The help page could not be opened: no program to show it was found.\n\n"
-                            "Open this file in a web browser:\n%1")
+  flowMessage(this, Text::tr("The help page could not be opened: no program to show it was found.\n\n"
+                                     "Open this file in a web browser:\n%1")
                         .arg(QDir::toNativeSeparators(path_)));
 }
 

@@ -1,3 +1,5 @@
+#include "ui/app/language.h"
+#include "ui/app/tr.h"
 #include "ui/auxiliary/picture_window.h"
 
 #include <QKeyEvent>
@@ -53,7 +55,7 @@ F_JPG::F_JPG(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
   pal.setColor(QPalette::Window, kBlack);
   setPalette(pal);
   Label1_ = addLabel(this, "", 121, 2, heightFont("Arial", 16, true), kYellow, 544, 22, Qt::AlignHCenter | Qt::AlignTop);
-  addLabel(this, "CLICK TO CONTINUE", 353, 585, heightFont("Arial", 11, true), kRed, -1, -1, Qt::AlignHCenter | Qt::AlignTop)
+  addLabel(this, Text::tr("CLICK TO CONTINUE"), 353, 585, heightFont("Arial", 11, true), kRed, -1, -1, Qt::AlignHCenter | Qt::AlignTop)
       ->setObjectName("Label2");
   // No button here: the keys that press one continue as a click does.
   setScreenKeys(this, [this](QKeyEvent* e) {
@@ -68,7 +70,7 @@ F_JPG::F_JPG(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
 QString F_JPG::title() const { return Label1_->text(); }
 
 void F_JPG::open() {
-  Label1_->setText(QString::fromStdString(missionPictureTitle(gs_.TIP_IGRE, gs_.scenario.Title.str())));
+  Label1_->setText(rulesText(missionPictureTitle(gs_.TIP_IGRE, gs_.scenario.Title.str())));
   picture_ = tryPicture(gs_.paths, missionPicturePath(gs_.IDX_SCEN));
   Label1_->raise();
   update();

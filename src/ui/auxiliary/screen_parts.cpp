@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
 
 #include <QDesktopServices>
@@ -199,7 +200,7 @@ std::function<bool(const QString&)>& questionHook() {
 
 bool flowQuestion(QWidget* parent, const QString& text) {
   if (questionHook()) return questionHook()(text);
-  return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(parent, Text::tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace ui

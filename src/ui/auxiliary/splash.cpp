@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/auxiliary/splash.h"
 
 #include <QApplication>
@@ -52,9 +53,9 @@ void F0_KARA::addText() {
   // the baseline of the large one above it.
   addLabel(this, "E  D  I  T  I  O  N", 596, kEditionTop, heightFont("Courier New", 11, true), kRed)
       ->setObjectName("Edition");
-  lBLOAD_ = addLabel(this, "LOADING...", 358, 514, heightFont("Courier New", 13, true), kYellow);
+  lBLOAD_ = addLabel(this, Text::tr("LOADING..."), 358, 514, heightFont("Courier New", 13, true), kYellow);
   lBLOAD_->hide();
-  addLabel(this, "BEST PERFORMANCE WITH RESOLUTION 800x600  ", 263, 552, heightFont("Arial", 11), kYellow);
+  addLabel(this, Text::tr("BEST PERFORMANCE WITH RESOLUTION 800x600  "), 263, 552, heightFont("Arial", 11), kYellow);
 }
 
 int F0_KARA::progress() const { return ProgressBar1_->value(); }
@@ -95,7 +96,7 @@ void F0_KARA::Timer1Timer() {
     try {
       pictureStrips().LoadStrips(gs_.paths, step);
     } catch (const PictureError& e) {
-      flowMessage(this, QString("Cannot load the picture file\n%1").arg(QString::fromStdString(e.path())));
+      flowMessage(this, QString(Text::tr("Cannot load the picture file\n%1")).arg(QString::fromStdString(e.path())));
     }
   } else {
     // Loaded before the window opened: the bar still shows the sheets go by.

@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/auxiliary/text_window.h"
 
 #include <QLabel>
@@ -69,14 +70,14 @@ F130_TEKST::F130_TEKST(game::GameState& gs, QWidget* parent) : QWidget(parent), 
   setPalette(pal);
   setFont(heightFont("Arial", 16, true));
   const QFont small = heightFont("Arial", 13, true);
-  SBtCAD_ = addFlatButton(this, "CADET", 37, 311, 217, 33, small, kRed);
-  SBtCAP_ = addFlatButton(this, "CAPTAIN", 291, 311, 217, 33, small, kRed);
-  SBtADM_ = addFlatButton(this, "ADMIRAL", 545, 311, 217, 33, small, kRed);
+  SBtCAD_ = addFlatButton(this, Text::tr("CADET"), 37, 311, 217, 33, small, kRed);
+  SBtCAP_ = addFlatButton(this, Text::tr("CAPTAIN"), 291, 311, 217, 33, small, kRed);
+  SBtADM_ = addFlatButton(this, Text::tr("ADMIRAL"), 545, 311, 217, 33, small, kRed);
   connect(SBtCAD_, &QPushButton::clicked, this, [this] { SBtCADClick(); });
   connect(SBtCAP_, &QPushButton::clicked, this, [this] { SBtCAPClick(); });
   connect(SBtADM_, &QPushButton::clicked, this, [this] { SBtADMClick(); });
-  LbTEZINA_ = addLabel(this, "SELECT DIFFICULTY LEVEL", 286, 450, heightFont("Arial", 16, true), kYellow);
-  Button1_ = addButton(this, "OK", 328, 546, 145, 31, heightFont("Arial", 19, true));
+  LbTEZINA_ = addLabel(this, Text::tr("SELECT DIFFICULTY LEVEL"), 286, 450, heightFont("Arial", 16, true), kYellow);
+  Button1_ = addButton(this, Text::tr("OK"), 328, 546, 145, 31, heightFont("Arial", 19, true));
   connect(Button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
   setEscapeButton(this, Button1_);
   Memo_ = new QTextEdit(this);
@@ -136,7 +137,7 @@ void F130_TEKST::open(int mode) {
       bf.setAlignment(Qt::AlignHCenter);
       c.mergeBlockFormat(bf);
     } else {
-      flowMessage(this, QString("Cannot read the file %1").arg(QString::fromStdString(rel)));
+      flowMessage(this, QString(Text::tr("Cannot read the file %1")).arg(QString::fromStdString(rel)));
     }
   }
   if (mode_ == 0) insignia_.clear();

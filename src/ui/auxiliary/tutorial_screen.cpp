@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/auxiliary/tutorial_screen.h"
 
 #include <QLabel>
@@ -43,7 +44,7 @@ QFont arialPx(int px) {
 
 QFont tutorialTextFont(const TutorialText& t, int pageWidth) {
   QFont f = arialPx(t.px);
-  const QString s = QString::fromStdString(t.text);
+  const QString s = Text::tr(t.text.c_str());
   const int room = t.width > 0 ? std::min(t.width, pageWidth - t.x) : pageWidth - t.x;
   const int needed = QFontMetrics(f).horizontalAdvance(s);
   if (room <= 0 || needed <= room) return f;
@@ -94,7 +95,7 @@ class TutorialPageView : public QWidget {
       const QFont f = tutorialTextFont(t, width());
       p.setFont(f);
       const QFontMetrics fm(f);
-      const QString s = QString::fromStdString(t.text);
+      const QString s = Text::tr(t.text.c_str());
       const int w = t.width > 0 ? t.width : fm.horizontalAdvance(s);
       const int h = t.boxHeight > 0 ? t.boxHeight : fm.height();
       const QRect box(t.x, t.y, w, h);
@@ -119,14 +120,14 @@ class TutorialPageView : public QWidget {
 
 FTUTOR::FTUTOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
   setObjectName("FTUTOR");
-  setWindowTitle("Keelhaven TUTORIAL");
+  setWindowTitle(Text::tr("Keelhaven TUTORIAL"));
   setFixedSize(765, 489);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kGrey);
   setPalette(pal);
   setAutoFillBackground(true);
 
-  auto* title = new QLabel("Keelhaven - Stormwake   TUTORIAL", this);
+  auto* title = new QLabel(Text::tr("Keelhaven - Stormwake   TUTORIAL"), this);
   title->setFont(arialPx(24));
   QPalette tp = title->palette();
   tp.setColor(QPalette::WindowText, kAqua);
@@ -134,7 +135,7 @@ FTUTOR::FTUTOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) 
   title->move(6, 5);
   title->adjustSize();
 
-  auto button = [this](const char* name, const char* text, QRect r) {
+  auto button = [this](const char* name, const QString& text, QRect r) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(name);
     b->setGeometry(r);
@@ -142,9 +143,9 @@ FTUTOR::FTUTOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) 
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
-  btBACK_ = button("btBACK", "BACK", QRect(429, 6, 108, 27));
-  btNEXT_ = button("btNEXT", "NEXT", QRect(539, 6, 102, 27));
-  btCLOSE_ = button("btCLOSE", "CLOSE", QRect(700, 4, 61, 27));
+  btBACK_ = button("btBACK", Text::tr("BACK"), QRect(429, 6, 108, 27));
+  btNEXT_ = button("btNEXT", Text::tr("NEXT"), QRect(539, 6, 102, 27));
+  btCLOSE_ = button("btCLOSE", Text::tr("CLOSE"), QRect(700, 4, 61, 27));
   setEscapeButton(this, btCLOSE_);
   connect(btBACK_, &QPushButton::clicked, this, &FTUTOR::btBACKClick);
   connect(btNEXT_, &QPushButton::clicked, this, &FTUTOR::btNEXTClick);
@@ -159,7 +160,7 @@ FTUTOR::FTUTOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) 
   for (int i = 0; i < kTutorialPages; ++i) {
     auto* page = new TutorialPageView(pages[static_cast<std::size_t>(i)], images_[static_cast<std::size_t>(i)], PC_);
     page->setObjectName(QString("papir%1").arg(i));
-    PC_->addTab(page, QString::fromStdString(pages[static_cast<std::size_t>(i)].caption));
+    PC_->addTab(page, Text::tr(pages[static_cast<std::size_t>(i)].caption.c_str()));
   }
   // Pages change only through NEXT and BACK.
   PC_->setEnabled(false);

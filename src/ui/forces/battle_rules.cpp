@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/forces/battle_rules.h"
 
 #include "game/unit_class.h"
@@ -9,14 +10,14 @@ namespace ui {
 const std::array<BattleBox, 9>& battleBoxes() {
   static const std::array<BattleBox, 9> boxes = {{
       {"", 0, 0, 0, 0, 0, 0, 0, 0},
-      {"CARRIERS", 119, 40, 41, 70, 5, 15, 15, 2},
-      {"BATTLESHIPS", 358, 40, 294, 70, 5, 15, 15, 2},
-      {"CRUISERS", 627, 40, 547, 70, 5, 15, 15, 2},
-      {"DESTROYERS", 109, 346, 41, 376, 5, 15, 15, 1},
-      {"FREGATES/CORVETES/BOATS", 308, 346, 294, 376, 5, 15, 15, 1},
-      {"SUBMARINES", 614, 346, 547, 376, 5, 15, 15, 1},
-      {"AIR FORCE", 174, 517, 41, 547, 8, 8, 8, 1},
-      {"TRANSPORTERS", 532, 517, 420, 547, 8, 0, 8, 1},
+      {QT_TRANSLATE_NOOP("Text", "CARRIERS"), 119, 40, 41, 70, 5, 15, 15, 2},
+      {QT_TRANSLATE_NOOP("Text", "BATTLESHIPS"), 358, 40, 294, 70, 5, 15, 15, 2},
+      {QT_TRANSLATE_NOOP("Text", "CRUISERS"), 627, 40, 547, 70, 5, 15, 15, 2},
+      {QT_TRANSLATE_NOOP("Text", "DESTROYERS"), 109, 346, 41, 376, 5, 15, 15, 1},
+      {QT_TRANSLATE_NOOP("Text", "FREGATES/CORVETES/BOATS"), 308, 346, 294, 376, 5, 15, 15, 1},
+      {QT_TRANSLATE_NOOP("Text", "SUBMARINES"), 614, 346, 547, 376, 5, 15, 15, 1},
+      {QT_TRANSLATE_NOOP("Text", "AIR FORCE"), 174, 517, 41, 547, 8, 8, 8, 1},
+      {QT_TRANSLATE_NOOP("Text", "TRANSPORTERS"), 532, 517, 420, 547, 8, 0, 8, 1},
   }};
   return boxes;
 }

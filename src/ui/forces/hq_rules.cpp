@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/forces/hq_rules.h"
 
 #include "game/game_state.h"

@@ -1,3 +1,5 @@
+#include "ui/app/language.h"
+#include "ui/app/tr.h"
 #include "ui/forces/hq_screen.h"
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QUrl>
 
 #include "engine/orders.h"
+#include "mission/mission.h"
 #include "engine/victory.h"
 #include "game/autosave.h"
 #include "game/game_state.h"
@@ -38,16 +41,16 @@ struct ButtonSpec {
 
 const std::array<ButtonSpec, 9>& buttonSpecs() {
   static const std::array<ButtonSpec, 9> specs = {{
-      {"btBUY", "PURCHASE NEW UNITS", "Purchase new units", 573, 22, kBlack, &F95_HQ::btBUYClick},
-      {"BTobj", "OBJECTIVE", "Mission objective, victory conditions, quick help", 573, 65, kBlack, &F95_HQ::BTobjClick},
-      {"btORDER", "ORDER OF BATTLE", "", 574, 109, kBlack, &F95_HQ::btORDERClick},
-      {"btLOSSES", "DESTROYED UNITS", "List of friendly/enemy destroyed units", 574, 156, kBlack,
+      {"btBUY", QT_TRANSLATE_NOOP("Text", "PURCHASE NEW UNITS"), QT_TRANSLATE_NOOP("Text", "Purchase new units"), 573, 22, kBlack, &F95_HQ::btBUYClick},
+      {"BTobj", QT_TRANSLATE_NOOP("Text", "OBJECTIVE"), QT_TRANSLATE_NOOP("Text", "Mission objective, victory conditions, quick help"), 573, 65, kBlack, &F95_HQ::BTobjClick},
+      {"btORDER", QT_TRANSLATE_NOOP("Text", "ORDER OF BATTLE"), "", 574, 109, kBlack, &F95_HQ::btORDERClick},
+      {"btLOSSES", QT_TRANSLATE_NOOP("Text", "DESTROYED UNITS"), QT_TRANSLATE_NOOP("Text", "List of friendly/enemy destroyed units"), 574, 156, kBlack,
        &F95_HQ::btLOSSESClick},
-      {"sbtTUTOR", "TUTORIAL", "", 575, 208, kBlack, &F95_HQ::sbtTUTORClick},
-      {"btHELP", "HELP", "", 575, 254, kBlack, &F95_HQ::btHELPClick},
-      {"btEND", "EXIT TO MENU", "QUIT THE GAME AND BACK TO MENU", 573, 341, kBlack, &F95_HQ::btENDClick},
-      {"btWIN", "EXIT TO DESKTOP", "", 573, 388, kRed, &F95_HQ::btWINClick},
-      {"btRETURN", "RETURN TO GAME", "", 573, 436, kNavy, &F95_HQ::btRETURNClick},
+      {"sbtTUTOR", QT_TRANSLATE_NOOP("Text", "TUTORIAL"), "", 575, 208, kBlack, &F95_HQ::sbtTUTORClick},
+      {"btHELP", QT_TRANSLATE_NOOP("Text", "HELP"), "", 575, 254, kBlack, &F95_HQ::btHELPClick},
+      {"btEND", QT_TRANSLATE_NOOP("Text", "EXIT TO MENU"), QT_TRANSLATE_NOOP("Text", "QUIT THE GAME AND BACK TO MENU"), 573, 341, kBlack, &F95_HQ::btENDClick},
+      {"btWIN", QT_TRANSLATE_NOOP("Text", "EXIT TO DESKTOP"), "", 573, 388, kRed, &F95_HQ::btWINClick},
+      {"btRETURN", QT_TRANSLATE_NOOP("Text", "RETURN TO GAME"), "", 573, 436, kNavy, &F95_HQ::btRETURNClick},
   }};
   return specs;
 }
@@ -64,14 +67,14 @@ F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent
   for (const ButtonSpec& s : buttonSpecs()) {
     auto* b = new QToolButton(this);
     b->setObjectName(s.name);
-    b->setText(s.caption);
-    b->setToolTip(s.hint);
+    b->setText(Text::tr(s.caption));
+    if (*s.hint) b->setToolTip(Text::tr(s.hint));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(s.x, s.y, 187, 33);
     // The caption stays inside its frame whatever monospaced face stands in.
     QFont f = pixelFont("Courier New", 16);
-    while (f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(s.caption) > 187 - 8) f.setPixelSize(f.pixelSize() - 1);
+    while (f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(b->text()) > 187 - 8) f.setPixelSize(f.pixelSize() - 1);
     b->setFont(f);
     // Flat buttons paint no face: the second column's headings and squares
     // reach under them and stay visible.
@@ -86,7 +89,7 @@ F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent
   // OPTIONS sits in the gap between HELP and EXIT TO MENU, in the column's style.
   auto* options = new QToolButton(this);
   options->setObjectName("btOPTIONS");
-  options->setText("OPTIONS");
+  options->setText(Text::tr("OPTIONS"));
   options->setAutoRaise(true);
   options->setFocusPolicy(Qt::TabFocus);
   options->setGeometry(575, 297, 187, 33);
@@ -94,7 +97,7 @@ F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent
   options->setStyleSheet(button("btHELP")->styleSheet());
   connect(options, &QToolButton::clicked, this, &F95_HQ::btOPTIONSClick);
   confirm = [this](const QString& q) {
-    return QMessageBox::question(this, "Confirm", q, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(this, Text::tr("Confirm"), q, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
 }
 
@@ -147,16 +150,16 @@ void F95_HQ::sbtTUTORClick() {
 void F95_HQ::btHELPClick() {
   soundPlayer().play(253);
   auto file = gs_.paths.resolve("\\help\\help.htm");
-  const QString path = QString::fromStdString(file ? file->string() : (gs_.paths.root() / "help" / "help.htm").string());
+  const QString path = QString::fromStdString(localizedFile(file ? *file : gs_.paths.root() / "help" / "help.htm").string());
   if (openHelp) openHelp(path);
   else openHelpPage(this, path);
 }
 
 void F95_HQ::btENDClick() {
   soundPlayer().play(253);
-  if (!confirm || !confirm("Are you sure you want to quit the mission?")) return;
+  if (!confirm || !confirm(Text::tr("Are you sure you want to quit the mission?"))) return;
   if (!endMission) {
-    engine::apply(gs_, {.kind = engine::OrderKind::EndMission});
+    mission::give(gs_, {.kind = engine::OrderKind::EndMission});
     return;
   }
   gs_.MissionOver = 1;
@@ -166,7 +169,7 @@ void F95_HQ::btENDClick() {
 
 void F95_HQ::btWINClick() {
   soundPlayer().play(253);
-  if (!confirm || !confirm("Are you sure you want to quit the game?")) return;
+  if (!confirm || !confirm(Text::tr("Are you sure you want to quit the game?"))) return;
   gs_.MissionOver = 1;
   // Left on purpose: the next start offers no resume.
   game::clearResumeMark(gs_.paths);
@@ -195,9 +198,9 @@ void F95_HQ::paintEvent(QPaintEvent*) {
 
   p.setFont(pixelFont("Courier New", 40));
   p.setPen(kYellow);
-  drawTextAt(p, 75, 8, "HQ");
+  drawTextAt(p, 75, 8, Text::tr("HQ"));
   p.setPen(kBlack);
-  drawTextAt(p, 72, 6, "HQ");
+  drawTextAt(p, 72, 6, Text::tr("HQ"));
   p.drawLine(1, 49, 1 + 568, 49);
   p.drawLine(13, 50, 13 + 553, 50);
 
@@ -206,9 +209,9 @@ void F95_HQ::paintEvent(QPaintEvent*) {
     const bool escort = gs_.scenario.Objective1.Type == game::ObjectiveEscort;
     p.setFont(escort ? gameFont("Arial", scaledSize(10)) : gameFont("Arial", scaledSize(11), true));
     p.setPen(kBlack);
-    drawTextAt(p, 179, 25, QString::fromStdString(line));
+    drawTextAt(p, 179, 25, rulesText(line));
     p.setPen(kYellow);
-    drawTextAt(p, 180, 26, QString::fromStdString(line));
+    drawTextAt(p, 180, 26, rulesText(line));
   }
 
   const QFont f9 = gameFont("Arial", scaledSize(9), true);
@@ -217,11 +220,11 @@ void F95_HQ::paintEvent(QPaintEvent*) {
   for (int half = 0; half < (two ? 2 : 1); ++half) {
     const int dx = 300 * half;
     p.setPen(kRed);
-    drawTextAt(p, kHqValueColumn[0] + dx, 56, "Fire");
+    drawTextAt(p, kHqValueColumn[0] + dx, 56, Text::tr("Fire"));
     p.setPen(kBlack);
-    drawTextAt(p, kHqValueColumn[1] + dx, 56, "Armor");
+    drawTextAt(p, kHqValueColumn[1] + dx, 56, Text::tr("Armor"));
     p.setPen(kNavy);
-    drawTextAt(p, kHqValueColumn[2] + dx, 56, "Speed");
+    drawTextAt(p, kHqValueColumn[2] + dx, 56, Text::tr("Speed"));
   }
   if (two) {
     p.setPen(kBlack);

@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/forces/order_of_battle.h"
 
 #include <QPainter>
@@ -46,7 +47,7 @@ OrderOfBattleScreen::OrderOfBattleScreen(game::GameState& gs, const PictureStrip
   setAutoFillBackground(true);
   btOK_ = new QToolButton(this);
   setEscapeButton(this, btOK_);
-  btOK_->setText("OK");
+  btOK_->setText(Text::tr("OK"));
   btOK_->setAutoRaise(true);
   btOK_->setGeometry(618, 3, 175, 33);
   btOK_->setFont(pixelFont("Courier New", 21));
@@ -100,7 +101,7 @@ void OrderOfBattleScreen::paintOrder(QPainter& p) {
   p.setFont(gameFont("Arial", scaledSize(9), true));
   for (int b = 1; b <= 8; ++b) {
     const BattleBox& box = boxes[static_cast<std::size_t>(b)];
-    titleText(p, box.titleX, box.titleY, box.title);
+    titleText(p, box.titleX, box.titleY, Text::tr(box.title));
   }
   for (int b = 1; b <= 8; ++b) {
     const BattleBox& box = boxes[static_cast<std::size_t>(b)];
@@ -128,8 +129,8 @@ void OrderOfBattleScreen::paintLosses(QPainter& p) {
     s.drawImage(500, 260, strips_.Strip(StripId::Flags, flagIndex(gs_.EnemyNation)));
     s.setFont(gameFont("ARIAL", scaledSize(9), true));
     s.setPen(kYellow);
-    drawTextAt(s, 102, 575, "LOST UNITS");
-    drawTextAt(s, 500, 575, "DESTROYED ENEMY UNITS");
+    drawTextAt(s, 102, 575, Text::tr("LOST UNITS"));
+    drawTextAt(s, 500, 575, Text::tr("DESTROYED ENEMY UNITS"));
     const QFont tallyFont = gameFont("ARIAL", scaledSize(7), true);
     for (int side = 1; side <= 2; ++side) {
       const int base = side == 1 ? 2 : 400;

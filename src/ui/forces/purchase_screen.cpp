@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/app/language.h"
 #include "ui/forces/purchase_screen.h"
 
@@ -13,6 +14,7 @@
 #include <QTableWidget>
 
 #include "engine/orders.h"
+#include "mission/mission.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
@@ -29,7 +31,7 @@ namespace {
 
 constexpr int kRowHeight = 42;
 constexpr std::array<int, 8> kColumnWidths = {120, 120, 35, 40, 40, 40, 40, 40};
-const char* const kHeadings[8] = {"", "Type", "Fire", "Armor", "Speed", "Range", "Sonar", "Price"};
+const char* const kHeadings[8] = {"", QT_TRANSLATE_NOOP("Text", "Type"), QT_TRANSLATE_NOOP("Text", "Fire"), QT_TRANSLATE_NOOP("Text", "Armor"), QT_TRANSLATE_NOOP("Text", "Speed"), QT_TRANSLATE_NOOP("Text", "Range"), QT_TRANSLATE_NOOP("Text", "Sonar"), QT_TRANSLATE_NOOP("Text", "Price")};
 
 class PurchaseDelegate : public QStyledItemDelegate {
  public:
@@ -89,7 +91,7 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
 
   DG1_ = new QTableWidget(engine::kPurchaseRows, 28, this);
   DG1_->setGeometry(4, 42, 794, 335);
-  DG1_->setToolTip("CLICK ANY ROW TO SELECT UNIT FOR PURCHASING");
+  DG1_->setToolTip(Text::tr("CLICK ANY ROW TO SELECT UNIT FOR PURCHASING"));
   DG1_->setSelectionBehavior(QAbstractItemView::SelectRows);
   DG1_->setSelectionMode(QAbstractItemView::SingleSelection);
   DG1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -102,7 +104,7 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   DG1_->setShowGrid(true);
   DG1_->setFocusPolicy(Qt::NoFocus);
   QStringList heads;
-  for (int c = 0; c < 28; ++c) heads << (c < 8 ? kHeadings[c] : "");
+  for (int c = 0; c < 28; ++c) heads << (c < 8 ? Text::tr(kHeadings[c]) : QString());
   DG1_->setHorizontalHeaderLabels(heads);
   for (int c = 0; c < 28; ++c) DG1_->setColumnWidth(c, c < 8 ? kColumnWidths[static_cast<std::size_t>(c)] : 42);
   DG1_->setStyleSheet(
@@ -114,8 +116,8 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
     if (r >= 0) selectRow(r + 1);
   });
 
-  const QString ppHint = "CURRENT AMOUNT OF PRODUCTION POINTS";
-  label(this, "PRODUCTION POINTS:", 9, 387, 15, kBlack, ppHint)->setObjectName("lbPP");
+  const QString ppHint = Text::tr("CURRENT AMOUNT OF PRODUCTION POINTS");
+  label(this, Text::tr("PRODUCTION POINTS:"), 9, 387, 15, kBlack, ppHint)->setObjectName("lbPP");
   LbLOVA_ = label(this, "0", 176, 386, 16, kRed, ppHint);
   LbLOVA_->setObjectName("LbLOVA");
 
@@ -125,20 +127,20 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   info_ = QImage(205, 145, QImage::Format_RGB32);
   info_.fill(kGrey);
 
-  btKUPI_ = button(this, "PURCHASE", QRect(260, 407, 81, 33), pixelFont("Courier New", 13), "PURCHASE SELECTED UNIT");
-  btVRATI_ = button(this, "REMOVE", QRect(357, 407, 81, 33), pixelFont("Courier New", 13),
-                    "REMOVE SELECTED UNIT FROM THE LIST");
+  btKUPI_ = button(this, Text::tr("PURCHASE"), QRect(260, 407, 81, 33), pixelFont("Courier New", 13), Text::tr("PURCHASE SELECTED UNIT"));
+  btVRATI_ = button(this, Text::tr("REMOVE"), QRect(357, 407, 81, 33), pixelFont("Courier New", 13),
+                    Text::tr("REMOVE SELECTED UNIT FROM THE LIST"));
   connect(btKUPI_, &QPushButton::clicked, this, &PurchaseScreen::btKUPIClick);
   connect(btVRATI_, &QPushButton::clicked, this, &PurchaseScreen::btVRATIClick);
 
-  const QString restHint = "Types of purchase restrictions in current mission";
-  auto* tx = label(this, "RESTRICTION:", 518, 388, 13, kBlack, restHint);
+  const QString restHint = Text::tr("Types of purchase restrictions in current mission");
+  auto* tx = label(this, Text::tr("RESTRICTION:"), 518, 388, 13, kBlack, restHint);
   tx->setObjectName("lbTXrest");
   lbREST1_ = label(this, "", 518, 407, 13, kRed, restHint);
   lbREST2_ = label(this, "", 518, 428, 13, kRed, restHint);
 
-  BTfinish_ = button(this, "FINISH", QRect(632, 563, 164, 25), pixelFont("Arial", 12),
-                     "FINISH PURCHASING AND BACK TO BATTLE");
+  BTfinish_ = button(this, Text::tr("FINISH"), QRect(632, 563, 164, 25), pixelFont("Arial", 12),
+                     Text::tr("FINISH PURCHASING AND BACK TO BATTLE"));
   connect(BTfinish_, &QPushButton::clicked, this, &PurchaseScreen::BTfinishClick);
   setEscapeButton(this, BTfinish_);
 
@@ -164,7 +166,7 @@ void PurchaseScreen::open(bool fromBriefing) {
   lbREST2_->setText(rulesText(lines.consequence));
   lbREST1_->adjustSize();
   lbREST2_->adjustSize();
-  BTfinish_->setText("FINISH");
+  BTfinish_->setText(Text::tr("FINISH"));
   DG1_->selectRow(row_ - 1);
   drawInfo(engine::RowClass(row_));
   refresh();
@@ -194,7 +196,7 @@ void PurchaseScreen::purchase(bool buy) {
   soundPlayer().play(254);
   // PURCHASE and REMOVE are orders; a refused one tells the player why.
   const int cls = engine::RowClass(row_);
-  if (!engine::apply(gs_, {.kind = engine::OrderKind::Purchase, .unit = cls, .x = buy ? 1 : 0}))
+  if (!mission::give(gs_, {.kind = engine::OrderKind::Purchase, .unit = cls, .x = buy ? 1 : 0}))
     engine::TellPurchaseRefusal(engine::PurchaseCheck(gs_, gs_.purchase, cls, buy), gs_, notices(), cls);
   refresh();
 }
@@ -204,16 +206,16 @@ void PurchaseScreen::btVRATIClick() { purchase(false); }
 
 void PurchaseScreen::BTfinishClick() {
   soundPlayer().play(253);
-  BTfinish_->setText("GENERATING NAMES...");
+  BTfinish_->setText(Text::tr("GENERATING NAMES..."));
   BTfinish_->repaint();
   int planeRows = 0;
   for (int row = 1; row <= engine::kPurchaseRows; ++row)
     if (gs_.purchase.count[static_cast<std::size_t>(row)] > 0 && game::isPlane(engine::RowClass(row))) ++planeRows;
-  engine::apply(gs_, {.kind = engine::OrderKind::FinishPurchase});
+  mission::give(gs_, {.kind = engine::OrderKind::FinishPurchase});
   for (int k = 0; k < planeRows; ++k)
     if (startAirDeployment) startAirDeployment();
   const bool anyUnit = engine::AnyUnitToPlay(gs_);
-  BTfinish_->setText("FINISH");
+  BTfinish_->setText(Text::tr("FINISH"));
   refresh();
   if (!anyUnit) {
     if (showMessage) showMessage(engine::kMustBuyMessage);
@@ -264,7 +266,7 @@ void PurchaseScreen::paintCell(QPainter& p, const QRect& r, int row, int col) co
       return;
     }
     case 6:
-      if (game::HasSonar(cls)) p.drawText(r, Qt::AlignCenter, "YES");
+      if (game::HasSonar(cls)) p.drawText(r, Qt::AlignCenter, Text::tr("YES"));
       return;
     case 7:
       p.drawText(r, Qt::AlignCenter, QString::number(c.Price));
@@ -307,8 +309,8 @@ void PurchaseScreen::drawInfo(int cls) {
   p.drawImage(148, 34, strips_.Strip(StripId::Flags, nation - 1));
 
   p.setFont(plain);
-  const char* captions[4] = {"FIRE", "ARMOR", "SPEED", "SONAR"};
-  for (int i = 0; i < 4; ++i) drawShadowed(p, 3, 71 + 15 * i, captions[i], kNavy, kYellow);
+  const char* captions[4] = {QT_TRANSLATE_NOOP("Text", "FIRE"), QT_TRANSLATE_NOOP("Text", "ARMOR"), QT_TRANSLATE_NOOP("Text", "SPEED"), QT_TRANSLATE_NOOP("Text", "SONAR")};
+  for (int i = 0; i < 4; ++i) drawShadowed(p, 3, 71 + 15 * i, Text::tr(captions[i]), kNavy, kYellow);
   const QColor filled[3] = {kRed, kBlack, kBlue};
   const int values[3] = {c.Fire, c.Armor, c.Speed};
   p.setFont(bold);
@@ -318,7 +320,7 @@ void PurchaseScreen::drawInfo(int cls) {
     drawShadowed(p, 59, y - 5, QString::number(values[i]), kBlack, kYellow);
     for (int b = 1; b <= 10; ++b) p.fillRect(68 + 7 * b, y, 5, 6, b <= values[i] ? filled[i] : kSilver);
   }
-  drawShadowed(p, 57, 114, game::HasSonar(cls) ? "YES" : "NO  ", kBlack, kYellow);
+  drawShadowed(p, 57, 114, game::HasSonar(cls) ? Text::tr("YES") : Text::tr("NO  "), kBlack, kYellow);
 
   if (!game::isTransporter(cls) && !game::isAuxiliary(cls)) {
     const bool sonar = game::HasSonar(cls);

@@ -1,9 +1,11 @@
+#include "ui/app/tr.h"
 #include "ui/game/explain.h"
 
 #include "engine/combat.h"
 #include "engine/movement.h"
 #include "engine/radar.h"
 #include "game/game_state.h"
+#include "game/scenario_record.h"
 #include "game/terrain.h"
 #include "game/unit_class.h"
 
@@ -40,6 +42,41 @@ std::string fireRefusalReason(const game::GameState& gs, int shooter, int x, int
       return engine::unitLine(gs, t) + ": only its half at " + at(o.X, o.Y) + " is in reach";
   }
   return engine::unitLine(gs, t) + " at " + at(x, y) + " is out of reach of " + who;
+}
+
+std::string groupStopReason(const game::GameState& gs, int unit) {
+  if (!game::GameState::isUnitNumber(unit)) return {};
+  const game::UnitRecord& u = gs.unit(unit);
+  if (!u.ALIVE || u.X == 0 || (u.X == u.X2 && u.Y == u.Y2)) return {};
+  // Only what the map shows is named; a stop for another reason (a new
+  // contact, a hull in the way) gets the bare line.
+  std::string why;
+  if (!gs.onMap(u.X2, u.Y2)) {
+    why = ": its place is off the map";
+  } else {
+    const int v = gs.cell(u.X2, u.Y2);
+    if (game::GameState::isUnitNumber(v) && engine::shipOf(v) != unit && gs.unit(v).VID == 1) why = ": its place is taken";
+    else if (!game::isPlane(u.TIP) && game::DecodeCell(gs, u.X2, u.Y2).land) why = ": its place is land";
+  }
+  return engine::unitLine(gs, unit) + " stopped at " + at(u.X, u.Y) + " short of " + at(u.X2, u.Y2) + why;
+}
+
+bool objectiveHasLevels(const game::Objective& o) {
+  return o.Type >= game::ObjectiveConquerPorts && o.Type <= game::ObjectiveDestroyAll;
+}
+
+std::string victoryLevelsLine(const game::Objective& o) {
+  const std::string levels =
+      std::to_string(o.Major) + " / " + std::to_string(o.Victory) + " / " + std::to_string(o.Minor);
+  const std::string turns = std::to_string(o.Turns) + " TURNS";
+  switch (o.Type) {
+    case game::ObjectiveConquerPorts:
+    case game::ObjectiveSinkClass:
+    case game::ObjectiveDestroyAll: return levels + " TURNS";
+    case game::ObjectiveDefendPorts: return levels + " PORTS, " + turns;
+    case game::ObjectiveEscort: return levels + " SHIPS, " + turns;
+    default: return turns + ", NO LEVELS";
+  }
 }
 
 std::string cellLabel(int x, int y) { return "CELL " + at(x, y); }

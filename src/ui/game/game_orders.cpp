@@ -10,14 +10,17 @@
 
 #include "engine/orders.h"
 #include "engine/purchase.h"
+#include "mission/mission.h"
 #include "engine/view.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
+#include "ui/app/tr.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_window.h"
+#include "ui/app/settings.h"
 #include "ui/game/explain.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
@@ -39,7 +42,7 @@ bool showsUnit(const game::GameState& gs, int x, int y) {
 void GameWindow::placePlane(int col, int row) {
   const int plane = pickedPlane_;
   // A refused base shows its message; the plane stays picked.
-  if (!engine::apply(gs_, {.kind = OrderKind::PlacePlane, .unit = plane, .x = col, .y = row})) return;
+  if (!mission::give(gs_, {.kind = OrderKind::PlacePlane, .unit = plane, .x = col, .y = row})) return;
   pickedPlane_ = 0;
   PBAVION_->markPlaced(plane);
   // Once no free land is left near an own port the planes still in the panel
@@ -63,10 +66,10 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
       return;
     }
     if (const int u = engine::playerUnitAt(gs_, col, row)) {
-      engine::apply(gs_, {.kind = OrderKind::Select, .unit = u});
+      mission::give(gs_, {.kind = OrderKind::Select, .unit = u});
       return;
     }
-    engine::apply(gs_, {.kind = OrderKind::Deselect});
+    mission::give(gs_, {.kind = OrderKind::Deselect});
     dragActive_ = true;
     dragStart_ = dragEnd_ = QPoint(std::max(1, pos.x()), std::max(1, pos.y()));
     return;
@@ -74,15 +77,19 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   if (button != Qt::RightButton || airDeployMode_) return;
   if (!gs_.onMap(col, row)) return;
   if (gs_.G_MOD_GRUPNI == game::GroupPicked) {
-    engine::apply(gs_, {.kind = OrderKind::GroupMove, .x = col, .y = row});
+    const std::vector<std::uint16_t> group = gs_.GroupList;
+    mission::give(gs_, {.kind = OrderKind::GroupMove, .x = col, .y = row});
     discardQueuedInput();
+    // ENHANCED: a ship of the group that stopped short says where and why.
+    if (enhanced())
+      for (int n : group) explain(groupStopReason(gs_, n));
     return;
   }
   // A right click is a move order in the movement mode and a fire order while
   // a unit waits for its target; the rules refuse the one that does not fit.
   // A move whose unit finds contacts returns waiting for its target: this
   // click was the move's, the next right click is the first shot.
-  const engine::OrderResult move = engine::apply(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
+  const engine::OrderResult move = mission::give(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
   if (move) {
     discardQueuedInput();
     return;
@@ -96,7 +103,7 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   }
   if (quitting()) return;
   const bool waiting = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
-  if (engine::apply(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
+  if (mission::give(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
     discardQueuedInput();
   } else if (waiting && showsUnit(gs_, col, row) && gs_.cell(col, row) > game::kComputerBase) {
     // A visible enemy the unit cannot hit from here (for a two-cell ship this
@@ -150,7 +157,7 @@ void GameWindow::endDrag(QPoint pos) {
   const int r1 = pointerCell(dragStart_.y(), 42) + gs_.view.ViewOriginY;
   const int c2 = pointerCell(end.x(), 42) + gs_.view.ViewOriginX;
   const int r2 = pointerCell(end.y(), 42) + gs_.view.ViewOriginY;
-  engine::apply(gs_, {.kind = OrderKind::SelectArea, .x = c1, .y = r1, .x2 = c2, .y2 = r2});
+  mission::give(gs_, {.kind = OrderKind::SelectArea, .x = c1, .y = r1, .x2 = c2, .y2 = r2});
 }
 
 void GameWindow::showGroupOrder(int dx0, int dy0) {
@@ -238,7 +245,7 @@ void GameWindow::sbtSTRClick() {
   SMPBox_->viewFrame();
   if (tactical(gs_)) {
     switchToStrategic(gs_.view, gs_.MapW, gs_.MapH);
-    sbtSTR_->setText("TAC");
+    sbtSTR_->setText(Text::tr("TAC"));
     setStandEnabled(false);
   } else {
     switchToTactical(gs_.view, gs_.MapW, gs_.MapH);
@@ -256,12 +263,12 @@ void GameWindow::btSTANDClick() {
 
 void GameWindow::standSelected() {
   if (airDeployMode_) return;
-  if (engine::apply(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj})) discardQueuedInput();
+  if (mission::give(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
 
 void GameWindow::BtREPAIRClick() {
   soundPlayer().play(253);
-  if (engine::apply(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj})) discardQueuedInput();
+  if (mission::give(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
 
 // --- End of turn and the keys.
@@ -280,14 +287,14 @@ void GameWindow::btENDTURNClick() {
   if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || gs_.G_MOD_GRUPNI != 0 ||
       gs_.MissionOver || firstToAct() == 0)
     return;
-  if (!flowQuestion(this, "END THE TURN FOR ALL UNITS STILL TO ACT?")) return;
+  if (!flowQuestion(this, Text::tr("END THE TURN FOR ALL UNITS STILL TO ACT?"))) return;
   endTurnForAll();
 }
 
 void GameWindow::endTurnForAll() {
   // The rules give each unit still to act its STAND; a unit that finds
   // contacts stops the rest until its last shot.
-  if (engine::apply(gs_, {.kind = OrderKind::EndTurn})) discardQueuedInput();
+  if (mission::give(gs_, {.kind = OrderKind::EndTurn})) discardQueuedInput();
 }
 
 void GameWindow::selectNextToAct() {
@@ -302,7 +309,7 @@ void GameWindow::selectNextToAct() {
     const game::UnitRecord& u = gs_.unit(n);
     if (u.ALIVE && !u.ACTED && u.X != 0) chosen = n;
   }
-  if (chosen == 0 || !engine::apply(gs_, {.kind = OrderKind::Select, .unit = chosen})) return;
+  if (chosen == 0 || !mission::give(gs_, {.kind = OrderKind::Select, .unit = chosen})) return;
   // Only the view moves: no order in that.
   engine::CentreViewOnUnit(gs_, chosen);
 }
@@ -320,6 +327,17 @@ bool GameWindow::commandKey(QKeyEvent* e) {
     case Qt::Key_T: return press(sbtSTR_);
     case Qt::Key_H: return press(btHQ_);
     case Qt::Key_E: return press(btENDTURN_);
+    case Qt::Key_G:
+      // ENHANCED: every ship still to act in the view becomes one group, as a
+      // drag over the whole view picks it.
+      if (!enhanced()) return false;
+      if (tactical(gs_) && !dragActive_)
+        mission::give(gs_, {.kind = OrderKind::SelectArea,
+                            .x = gs_.view.ViewOriginX + 1,
+                            .y = gs_.view.ViewOriginY + 1,
+                            .x2 = gs_.view.ViewOriginX + gs_.view.ViewCells,
+                            .y2 = gs_.view.ViewOriginY + gs_.view.ViewCells});
+      return true;
     case Qt::Key_F1:
       if (openHelp) openHelp();
       return true;

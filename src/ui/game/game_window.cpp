@@ -1,3 +1,5 @@
+#include "ui/app/language.h"
+#include "ui/app/tr.h"
 #include "ui/game/game_window.h"
 
 #include <QApplication>
@@ -95,9 +97,9 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   Panel1_->setFont(gameFont("Arial", 12, true));
   IMAGEpaneL_ = new QLabel(Panel1_);
   IMAGEpaneL_->setGeometry(0, 131 - 39, 200, 39);
-  btHQ_ = new QPushButton("HQ", Panel1_);
+  btHQ_ = new QPushButton(Text::tr("HQ"), Panel1_);
   btHQ_->setGeometry(158, 4, 44, 17);
-  btHQ_->setToolTip("HQ Window");
+  btHQ_->setToolTip(Text::tr("HQ Window"));
   btHQ_->setFont(gameFont("Arial", 8, true));
   connect(btHQ_, &QPushButton::clicked, this, &GameWindow::btHQClick);
   sbtSTR_ = new QToolButton(Panel1_);
@@ -105,7 +107,7 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   sbtSTR_->setGeometry(116, 4, 39, 17);
   sbtSTR_->setFont(gameFont("Courier New", 12, true));
   sbtSTR_->setStyleSheet("QToolButton { padding: 0px; }");
-  sbtSTR_->setToolTip("Switch to Strategic/Tactical view");
+  sbtSTR_->setToolTip(Text::tr("Switch to Strategic/Tactical view"));
   connect(sbtSTR_, &QToolButton::clicked, this, &GameWindow::sbtSTRClick);
   LBinfo_ = new QListWidget(Panel1_);
   LBinfo_->setGeometry(1, 23, 200, 74);
@@ -117,11 +119,11 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   LBinfo_->setUniformItemSizes(true);
   LBinfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   LBinfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  LBpare_ = new QLabel("PP: 0", Panel1_);
+  LBpare_ = new QLabel(Text::tr("PP: 0"), Panel1_);
   LBpare_->setGeometry(51, 96, 95, 20);
   LBpare_->setFont(gameFont("Arial", 13, true));
   LBpare_->setStyleSheet("color: rgb(255,0,0);");
-  LBpare_->setToolTip("Production Points");
+  LBpare_->setToolTip(Text::tr("Production Points"));
   lbT_ = new QLabel("1.turn", Panel1_);
   lbT_->setGeometry(2, 96, 48, 20);
   lbT_->setFont(gameFont("Arial", 8, true));
@@ -129,12 +131,12 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   lbX_->setGeometry(149 - 24, 96, 24, 20);
   lbX_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lbX_->setFont(gameFont("Arial", 8, true));
-  lbX_->setToolTip("Current cursor X coordinate");
+  lbX_->setToolTip(Text::tr("Current cursor X coordinate"));
   lbY_ = new QLabel("", Panel1_);
   lbY_->setGeometry(178 - 24 + 4, 96, 24, 20);
   lbY_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lbY_->setFont(gameFont("Arial", 8, true));
-  lbY_->setToolTip("Current cursor Y coordinate");
+  lbY_->setToolTip(Text::tr("Current cursor Y coordinate"));
   lbENDTURNPORUKA_ = new QLabel(Panel1_);
   lbENDTURNPORUKA_->setGeometry(1, 40, 200, 22);
   lbENDTURNPORUKA_->setAlignment(Qt::AlignCenter);
@@ -142,22 +144,22 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   lbENDTURNPORUKA_->setAutoFillBackground(true);
   lbENDTURNPORUKA_->hide();
 
-  btSTAND_ = new QPushButton("STAND", this);
+  btSTAND_ = new QPushButton(Text::tr("STAND"), this);
   btSTAND_->setGeometry(592, 470, 44, 17);
-  btSTAND_->setToolTip("Unit stands and turns on radar");
+  btSTAND_->setToolTip(Text::tr("Unit stands and turns on radar"));
   btSTAND_->setFont(gameFont("Arial", 7, true));
   connect(btSTAND_, &QPushButton::clicked, this, &GameWindow::btSTANDClick);
-  BtREPAIR_ = new QPushButton("REPAIR", this);
+  BtREPAIR_ = new QPushButton(Text::tr("REPAIR"), this);
   BtREPAIR_->setGeometry(639, 470, 50, 17);
-  BtREPAIR_->setToolTip("Repair unit");
+  BtREPAIR_->setToolTip(Text::tr("Repair unit"));
   BtREPAIR_->setFont(gameFont("Arial", 7, true));
   BtREPAIR_->setEnabled(false);
   connect(BtREPAIR_, &QPushButton::clicked, this, &GameWindow::BtREPAIRClick);
   // In the corner of the panel's picture, clear of the labels above it.
-  btENDTURN_ = new QPushButton("END TURN", Panel1_);
+  btENDTURN_ = new QPushButton(Text::tr("END TURN"), Panel1_);
   btENDTURN_->setObjectName("btENDTURN");
   btENDTURN_->setGeometry(146, 116, 58, 14);
-  btENDTURN_->setToolTip("STAND for every unit still to act");
+  btENDTURN_->setToolTip(Text::tr("STAND for every unit still to act"));
   btENDTURN_->setFont(gameFont("Arial", 7, true));
   connect(btENDTURN_, &QPushButton::clicked, this, &GameWindow::btENDTURNClick);
   setScreenKeys(this, [this](QKeyEvent* e) { return commandKey(e); });
@@ -229,6 +231,9 @@ void GameWindow::activateForMission() {
     QMessageBox::warning(this, "Keelhaven", QString::fromStdString(e.what()));
   }
   SMPBox_->sizeForMap();
+  // Emptied before the first turn starts, which may already tell the player
+  // something (an autosave that cannot be written).
+  clearMessages();
   // The picture is drawn before the first turn's report comes up.
   mission::begin(
       gs_,
@@ -240,7 +245,6 @@ void GameWindow::activateForMission() {
   sbtSTR_->setText("STR");
   sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
   setStandEnabled(true);
-  clearMessages();
   repaintAll();
 }
 
@@ -268,7 +272,7 @@ void GameWindow::repaintAll() {
     dragActive_ = false;
   }
   EKR_->paintView();
-  setProductionPointsText("PP: " + QString::number(gs_.PARE_JA));
+  setProductionPointsText(Text::tr("PP: ") + QString::number(gs_.PARE_JA));
   updateTurnLabel();
 }
 
@@ -305,13 +309,13 @@ void GameWindow::repaintUnitsStrip() { update(QRect(0, 590, 600, 10)); }
 void GameWindow::insertMessage(const QString& line) { LBinfo_->insertItem(0, line); }
 
 void GameWindow::explain(const std::string& why) {
-  if (enhanced() && !why.empty()) insertMessage(QString::fromStdString(why));
+  if (enhanced() && !why.empty()) insertMessage(rulesText(why));
 }
 
 void GameWindow::showPointerCell(int col, int row) {
   if (enhanced()) {
     lbX_->setGeometry(100, 96, 82, 20);
-    lbX_->setText(QString::fromStdString(cellLabel(col, row)));
+    lbX_->setText(rulesText(cellLabel(col, row)));
     lbY_->hide();
     return;
   }
@@ -341,6 +345,7 @@ void GameWindow::hideBanner() {
 
 void GameWindow::setEnemyPhaseRunning(bool on) {
   enemyPhaseRunning_ = on;
+  setComputerPhase(on);
   updateBusy();
 }
 
@@ -468,7 +473,7 @@ void GameWindow::endAirDeployment() {
   PBAVION_->hide();
   ISPIS_->show();
   frontend_->showTurnReport(51);
-  engine::apply(gs_, {.kind = engine::OrderKind::EndAirDeployment});
+  mission::give(gs_, {.kind = engine::OrderKind::EndAirDeployment});
 }
 
 }  // namespace ui

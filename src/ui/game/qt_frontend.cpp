@@ -131,7 +131,6 @@ void QtFrontend::showTurnReport(int code) {
 }
 
 void QtFrontend::showEndOfMissionScreen() { screenFlow().missionOver(gs_); }
-bool QtFrontend::isGameWindowActive() { return w_.isGameWindowActive(); }
 bool QtFrontend::quitRequested() { return quitting(); }
 
 }  // namespace ui

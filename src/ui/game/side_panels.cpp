@@ -1,9 +1,11 @@
+#include "ui/app/tr.h"
 #include "ui/game/side_panels.h"
 
 #include <QPainter>
 #include <QWheelEvent>
 
 #include "engine/orders.h"
+#include "mission/mission.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
@@ -79,8 +81,8 @@ void UnitPanel::composeUnit(int n) {
   shadowed(2, 1, QString::fromStdString(c.ClassCode.str()), f9);
   shadowed(30, 1, QString::fromStdString(c.Name.str()), f9);
   shadowed(2, 17, QString::fromStdString(u.IME.str()), gameFont("ARIAL", scaledSize(10), true));
-  const char* captions[4] = {"FIRE", "Armor", "SPEED", "SONAR"};
-  for (int i = 0; i < 4; ++i) shadowed(2, 70 + 15 * i, captions[i], f9);
+  const char* captions[4] = {QT_TRANSLATE_NOOP("Text", "FIRE"), QT_TRANSLATE_NOOP("Text", "Armor"), QT_TRANSLATE_NOOP("Text", "SPEED"), QT_TRANSLATE_NOOP("Text", "SONAR")};
+  for (int i = 0; i < 4; ++i) shadowed(2, 70 + 15 * i, Text::tr(captions[i]), f9);
   const QFont num = gameFont("CURIER NEW", scaledSize(9), true);
   for (int r = 1; r <= 3; ++r) {
     const int y = 60 + 15 * r;
@@ -98,7 +100,7 @@ void UnitPanel::composeUnit(int n) {
   }
   {
     const int y = 120;
-    const QString s = game::HasSonar(u.TIP) ? " Yes" : " No ";
+    const QString s = game::HasSonar(u.TIP) ? Text::tr(" Yes") : Text::tr(" No ");
     const QFont f8 = gameFont("ARIAL", scaledSize(8), true);
     p.setFont(f8);
     QFontMetrics fm(f8);
@@ -226,7 +228,7 @@ int AirPanel::open() {
     const game::UnitRecord& u = gs_.unit(n);
     if (game::isPlane(u.TIP) && u.ALIVE && u.X == 0) ++waiting;
   }
-  engine::apply(gs_, {.kind = engine::OrderKind::BeginAirDeployment});
+  mission::give(gs_, {.kind = engine::OrderKind::BeginAirDeployment});
   firstRow_ = 0;
   picked_ = 0;
   followUnplaced();
@@ -304,7 +306,7 @@ void AirPanel::showPicked(int plane) {
   p.setFont(gameFont("CURIER NEW", scaledSize(8), false));
   p.setPen(kYellow);
   text(p, 2, 230,
-       "SELECTED: " + QString::fromStdString(game::ClassOf(u.TIP).ClassCode.str()) + "    " + trimmed(u.IME.str()));
+       Text::tr("SELECTED: ") + QString::fromStdString(game::ClassOf(u.TIP).ClassCode.str()) + "    " + trimmed(u.IME.str()));
   update();
 }
 

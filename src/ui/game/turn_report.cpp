@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/app/language.h"
 #include "ui/game/turn_report.h"
 
@@ -34,9 +35,9 @@ TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gs_(gs), strips_(strips) {
   setFixedSize(346, 240);
   setModal(true);
-  setToolTip("CLICK TO CONTINUE");
-  save_ = new QPushButton("SAVE GAME", this);
-  save_->setToolTip("SAVE THE CURRENT GAME");
+  setToolTip(Text::tr("CLICK TO CONTINUE"));
+  save_ = new QPushButton(Text::tr("SAVE GAME"), this);
+  save_->setToolTip(Text::tr("SAVE THE CURRENT GAME"));
   save_->setGeometry(123, 208, 100, 24);
   save_->setFont(gameFont("Arial", 8, true));
   // Keys close the window; only a click saves.
@@ -78,18 +79,22 @@ void TurnReport::showReport(int code) {
 }
 
 void TurnReport::save() {
-  auto ask = [this](const std::string& proposed) -> std::optional<std::string> {
+  QString typed;
+  auto ask = [this, &typed](const std::string& proposed) -> std::optional<std::string> {
     QInputDialog dialog(this);
-    dialog.setWindowTitle("SAVE GAME");
-    dialog.setLabelText("Save the game as:");
+    dialog.setWindowTitle(Text::tr("SAVE GAME"));
+    dialog.setLabelText(Text::tr("Save the game as:"));
     dialog.setTextValue(QString::fromStdString(proposed));
     if (execAwaitingAnswer(dialog) != QDialog::Accepted) return std::nullopt;
-    return dialog.textValue().toStdString();
+    typed = dialog.textValue();
+    return typed.toStdString();
   };
   game::SaveLoadResult r = game::SaveGameFromTurnReport(gs_, ask);
+  // ENHANCED says the game was written.
+  if (r.ok && enhanced()) gs_.fe().insertMessage(QString("SAVED: %1").arg(typed.toLower()).toStdString());
   if (!r.ok && !r.message.empty()) {
     qCWarning(lcSave).noquote() << "the game was not saved:" << QString::fromStdString(r.message);
-    QMessageBox box(QMessageBox::Warning, "SAVE GAME", QString::fromStdString(r.message), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, Text::tr("SAVE GAME"), QString::fromStdString(r.message), QMessageBox::Ok, this);
     execAwaitingAnswer(box);
   }
   save_->hide();

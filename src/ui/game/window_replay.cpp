@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/game/window_replay.h"
 
 #include <QCursor>
@@ -20,7 +21,7 @@ namespace {
 constexpr int kOrderPause = 350;
 
 QString refusal(const game::GameState& gs, const mission::ReplayEntry& e, const engine::OrderResult& res) {
-  return QString("Turn %1, line %2: the rules refuse the order %3 (%4).")
+  return QString(Text::tr("Turn %1, line %2: the rules refuse the order %3 (%4)."))
       .arg(gs.GVREME)
       .arg(e.line)
       .arg(QString::fromStdString(mission::describe(e.order)), QString::fromUtf8(engine::refusalText(res.refusal).data(),
@@ -40,26 +41,28 @@ WindowReplay::~WindowReplay() {
 }
 
 bool WindowReplay::start(QString* problem) {
-  if (const std::string missing = mission::usePackOfReplay(gs_, replay_); !missing.empty()) {
-    if (problem) *problem = QString::fromStdString(missing);
-    return false;
-  }
   playback_.emplace();
+  auto catalogueTitle = [this] {
+    try {
+      return game::latin1ToUtf8(game::ScenarioTitle(gs_, replay_.start.record));
+    } catch (const game::DataFileError&) {
+      return std::string();
+    }
+  };
   const mission::Outcome started = mission::startReplayed(gs_, replay_.start);
   if (!replay_.start.savedGame.empty()) window_.setFirstRepaint(true);
   if (!started.ok) {
     if (problem) *problem = QString::fromStdString(started.problem);
+    // Its saved game refused, or a scenario this catalogue lacks: the file is
+    // refused; otherwise the data folder's files could not be read.
+    refusedFile_ = !replay_.start.savedGame.empty() || catalogueTitle() != replay_.start.title;
     return false;
   }
-  std::string title;
-  try {
-    title = game::latin1ToUtf8(game::ScenarioTitle(gs_, replay_.start.record));
-  } catch (const game::DataFileError&) {
-  }
-  if (title != replay_.start.title) {
+  if (catalogueTitle() != replay_.start.title) {
     if (problem)
       *problem = QString("This replay is of %1, which this catalogue does not hold.")
                      .arg(QString::fromStdString(mission::excerpt(replay_.start.title)));
+    refusedFile_ = true;
     return false;
   }
   // The player watches: clicks and keys go nowhere, reports close themselves.
@@ -102,7 +105,7 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
         gs_.view.ViewOriginY = e.viewY;
       }
       point(e.order.x, e.order.y);
-      if (const engine::OrderResult res = engine::apply(gs_, e.order); !res) {
+      if (const engine::OrderResult res = mission::give(gs_, e.order); !res) {
         stop(refusal(gs_, e, res));
         return false;
       }
@@ -113,14 +116,14 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
     }
     case K::Purchase:
       if (const int cls = mission::replayPurchase(gs_, e.purchase)) {
-        stop(QString("Turn %1: the rules refuse to buy a unit of class %2.").arg(gs_.GVREME).arg(cls));
+        stop(QString(Text::tr("Turn %1: the rules refuse to buy a unit of class %2.")).arg(gs_.GVREME).arg(cls));
         return false;
       }
       window_.repaintAll();
       return true;
     case K::Turn:
       if (gs_.GVREME != e.turn || game::StateDigest(gs_) != e.digest) {
-        stop(QString("Turn %1: the game parts from the recorded one (digest %2, recorded %3).")
+        stop(QString(Text::tr("Turn %1: the game parts from the recorded one (digest %2, recorded %3)."))
                  .arg(e.turn)
                  .arg(QString::fromStdString(game::StateDigestText(gs_)), QString::fromStdString(game::digestText(e.digest))));
         return false;
@@ -128,7 +131,7 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
       return true;
     case K::MissionEnd:
       if (!gs_.MissionOver || game::StateDigest(gs_) != e.digest) {
-        stop(QString("Turn %1: the mission ends otherwise than recorded.").arg(e.turn));
+        stop(QString(Text::tr("Turn %1: the mission ends otherwise than recorded.")).arg(e.turn));
         return false;
       }
       missionEnd_ = true;

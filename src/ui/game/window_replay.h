@@ -29,6 +29,9 @@ class WindowReplay : public QObject {
   // Starts the mission the replay starts from and plays it; false and why
   // when it cannot start.
   bool start(QString* problem);
+  // After a failed start: the file itself was refused (its saved game, or a
+  // scenario this catalogue lacks), not the data folder's files.
+  bool refusedFile() const { return refusedFile_; }
   bool finished() const { return finished_; }
   const QString& stopReason() const { return stopReason_; }
   std::function<void(const QString&)> onStopped;  // empty reason: played to its end
@@ -47,6 +50,7 @@ class WindowReplay : public QObject {
   std::size_t next_ = 0;
   QTimer timer_;
   bool finished_ = false;
+  bool refusedFile_ = false;
   bool busy_ = false;
   QString stopReason_;
   bool missionEnd_ = false;

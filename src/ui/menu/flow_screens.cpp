@@ -58,6 +58,7 @@ bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
   }
   startRecording(gs, r.seed, game::readWholeFile(file, game::kMaxSavedGameBytes).value_or(std::string()));
   if (f.game) f.game->setFirstRepaint(true);
+  f.loadedTurnPending = true;
   f.briefing->setLoadedGame(true);
   screenFlow().show("briefing");
   return true;
@@ -160,6 +161,7 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     FlowScreens& f = flow();
     f.selection->prepareForMode(mode);
     g->MissionOver = 0;
+    f.loadedTurnPending = false;
     stopRecording(*g);
     g->TIP_IGRE = static_cast<std::uint8_t>(mode);
     if (mode != game::Campaign) g->BR_SCEN = 1;
@@ -171,9 +173,24 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.menu->resumeAvailable = [g] { return !resumeOffer(*g).empty(); };
   if (f.game)
     f.game->playerTurnHook = [](const game::GameState& gs) {
+      // A replay writes nothing; the turn a loaded or resumed game starts with
+      // is the file it came from, so the autosaves stay as they were.
+      if (mission::playingBack()) return;
+      if (flow().loadedTurnPending) {
+        flow().loadedTurnPending = false;
+        return;
+      }
+      // A replay or an autosave that cannot be written is told once in the
+      // message list, so the player does not count on them.
+      auto tell = [](const std::string& text) { flow().game->insertMessage(QString::fromStdString(text)); };
+      if (const std::string why = takeRecordingProblem(); !why.empty()) tell("replay is not possible: " + why);
       if (!currentSettings().autosave) return;
       const game::SaveLoadResult r = game::writeAutosave(gs);
-      if (!r.ok) qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
+      if (!r.ok) {
+        qCWarning(lcSave).noquote() << "autosave:" << QString::fromStdString(r.message);
+        if (!flow().autosaveProblemTold) tell("autosave is not possible: " + r.message);
+        flow().autosaveProblemTold = true;
+      }
     };
   if (f.game) f.game->openHelp = [] { flow().menu->SBtHELPClick(); };
   f.menu->hallOfFame = [] {

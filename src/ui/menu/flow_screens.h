@@ -40,6 +40,10 @@ struct FlowScreens {
   // The first start asks CLASSIC or ENHANCED after the splash (the program
   // sets this when no choice is stored; tests and recorded runs never ask).
   bool askLook = false;
+  // A saved game was loaded: its first turn start writes no autosave.
+  bool loadedTurnPending = false;
+  // The player was told that the autosave cannot be written (once a run).
+  bool autosaveProblemTold = false;
   // Autosaves refused this run: RESUME LAST GAME offers the one before.
   std::vector<std::filesystem::path> refusedAutosaves;
 };

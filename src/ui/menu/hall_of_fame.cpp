@@ -1,3 +1,5 @@
+#include "ui/app/language.h"
+#include "ui/app/tr.h"
 #include "ui/menu/hall_of_fame.h"
 
 #include <QLabel>
@@ -66,20 +68,20 @@ F88_SKOR::F88_SKOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kBlack);
   setPalette(pal);
-  setHalo(addLabel(this, "HALL OF FAME", 90, 4, gameFont("Arial", 18, true), kYellow), kYellow);
+  setHalo(addLabel(this, Text::tr("HALL OF FAME"), 90, 4, gameFont("Arial", 18, true), kYellow), kYellow);
   lbIME_ = addLabel(this, "", 90, 34, gameFont("Arial", 14, true), kYellow);
   setHalo(lbIME_, kYellow);
   lbIME_->setObjectName("lbIME");
   const QFont bf = gameFont("Arial", 9, true);
-  auto* dm = addFlatButton(this, "DEATH MATCH", 330, 4, 110, 26, bf, kYellow);
-  dm->setToolTip("DEATH-MATCH SCORE TABLE");
-  auto* mis = addFlatButton(this, "MISSION", 444, 4, 110, 26, bf, kYellow);
-  mis->setToolTip("MISSION SCORE TABLE");
-  auto* cam = addFlatButton(this, "CAMPAIGN", 558, 4, 110, 26, bf, kYellow);
-  cam->setToolTip("CAMPAIGN SCORE TABLE");
-  btCLEAN_ = addFlatButton(this, "CLEAR TABLE", 330, 34, 110, 26, bf, kRed);
-  btSUBMIT_ = addFlatButton(this, "SUBMIT YOUR SCORE TO THE WEB", 444, 34, 224, 26, bf, kYellow);
-  auto* ok = addButton(this, "OK", 690, 4, 100, 56, gameFont("Arial", 16, true));
+  auto* dm = addFlatButton(this, Text::tr("DEATH MATCH"), 330, 4, 110, 26, bf, kYellow);
+  dm->setToolTip(Text::tr("DEATH-MATCH SCORE TABLE"));
+  auto* mis = addFlatButton(this, Text::tr("MISSION"), 444, 4, 110, 26, bf, kYellow);
+  mis->setToolTip(Text::tr("MISSION SCORE TABLE"));
+  auto* cam = addFlatButton(this, Text::tr("CAMPAIGN"), 558, 4, 110, 26, bf, kYellow);
+  cam->setToolTip(Text::tr("CAMPAIGN SCORE TABLE"));
+  btCLEAN_ = addFlatButton(this, Text::tr("CLEAR TABLE"), 330, 34, 110, 26, bf, kRed);
+  btSUBMIT_ = addFlatButton(this, Text::tr("SUBMIT YOUR SCORE TO THE WEB"), 444, 34, 224, 26, bf, kYellow);
+  auto* ok = addButton(this, Text::tr("OK"), 690, 4, 100, 56, gameFont("Arial", 16, true));
   setEscapeButton(this, ok);
   lbDAMAGED_ = addLabel(this, "", 150, 102, gameFont("Arial", 11, true), kRed, 640, 46, Qt::AlignLeft | Qt::AlignVCenter);
   lbDAMAGED_->setObjectName("lbDAMAGED");
@@ -113,11 +115,11 @@ void F88_SKOR::open(int table, std::function<void()> onClose) {
 }
 
 void F88_SKOR::reload() {
-  setLabelText(lbIME_, QString::fromStdString(scoreTableName(table_)));
+  setLabelText(lbIME_, rulesText(scoreTableName(table_)));
   std::string problem;
   const game::ScoreTable t = game::LoadScoreTable(gs_.paths, table_, &problem);
   if (!problem.empty()) qCWarning(lcData).noquote() << "score table" << table_ << "damaged:" << QString::fromStdString(problem);
-  lbDAMAGED_->setText(QString::fromStdString(problem.empty() ? std::string() : damagedTableText(table_, problem)));
+  lbDAMAGED_->setText(problem.empty() ? QString() : rulesText(damagedTableText(table_, problem)));
   lbDAMAGED_->setVisible(!problem.empty());
   lines_ = hallOfFameLines(t, [this](int nation, int rank) { return engine::RankTitle(gs_, nation, rank); });
   update();
@@ -130,11 +132,11 @@ void F88_SKOR::choose(int table) {
 }
 
 void F88_SKOR::btCLEANClick() {
-  if (!flowQuestion(this, QString::fromStdString(clearTableQuestion(table_)))) return;
+  if (!flowQuestion(this, rulesText(clearTableQuestion(table_)))) return;
   std::string error;
   if (!game::ClearScoreTable(gs_.paths, table_, &error)) {
     qCWarning(lcSave).noquote() << "score table" << table_ << "not cleared:" << QString::fromStdString(error);
-    flowMessage(this, QString("The score table could not be written:\n%1").arg(QString::fromStdString(error)));
+    flowMessage(this, QString(Text::tr("The score table could not be written:\n%1")).arg(QString::fromStdString(error)));
   }
   reload();
 }
@@ -161,11 +163,11 @@ void F88_SKOR::paintEvent(QPaintEvent*) {
   auto text = [&](int x, int y, const QString& s) { p.drawText(x, y + p.fontMetrics().ascent(), s); };
   p.setFont(gameFont("Arial", s9, true));
   p.setPen(kRed);
-  text(22, 66, "NAME");
-  text(150, 66, "MISSION");
-  text(283, 66, "MEDAILS");
-  text(625, 66, "SCORE");
-  text(683, 66, "RANK");
+  text(22, 66, Text::tr("NAME"));
+  text(150, 66, Text::tr("MISSION"));
+  text(283, 66, Text::tr("MEDAILS"));
+  text(625, 66, Text::tr("SCORE"));
+  text(683, 66, Text::tr("RANK"));
   p.setFont(gameFont("Times New Roman", s10));
   for (int k = 1; k <= 15; ++k) text(3, 68 + 34 * k, QString::number(k));
 

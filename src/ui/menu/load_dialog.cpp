@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/menu/load_dialog.h"
 
 #include <sys/stat.h>
@@ -5,6 +6,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -14,7 +16,9 @@
 #include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
+#include "ui/app/screen_flow.h"
 #include "ui/auxiliary/screen_parts.h"
+#include "ui/game/colours.h"
 
 namespace ui {
 namespace {
@@ -28,6 +32,7 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
   SaveListEntry e;
   e.file = file;
   e.title = QString::fromStdString(file.stem().string());
+  e.name = e.title;
   // The date from the file's own name bytes: a name that is not UTF-8 would
   // not survive the trip through a QString.
   struct stat st {};
@@ -41,7 +46,7 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
     bytes.clear();
   }
   const std::string name = file.filename().string();
-  const bool autosave = name == game::kAutosaveName || name == game::kAutosavePreviousName;
+  const bool autosave = game::isAutosaveName(name);
   if (auto h = game::readSavedGameHeader(bytes)) {
     e.turn = h->turn + 1;
     e.nation = nationCode(h->playerNation);
@@ -53,7 +58,8 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
       // A record the catalogue does not hold: the file's name stands for it.
     }
   }
-  if (autosave) e.title += " (AUTOSAVE)";
+  if (autosave) e.name = e.turn > 0 ? Text::tr("AUTOSAVE TURN %1").arg(e.turn) : Text::tr("AUTOSAVE");
+  e.autosave = autosave;
   return e;
 }
 
@@ -84,20 +90,44 @@ std::vector<SaveListEntry> listSavedGames(const game::GameState& gs) {
 
 SaveListDialog::SaveListDialog(const game::GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs) {
   setWindowTitle(kLoadDialogTitle);
-  resize(640, 400);
+  // On the stage it is a panel of the screens, in their look and scaled with them.
+  const bool onStage = screenFlow().host() != nullptr && parent == screenFlow().host()->stage();
+  if (onStage) {
+    setWindowFlags(Qt::Widget);
+    setProperty("keelhavenOverlay", true);
+    setGeometry(0, 0, 800, 600);
+  } else {
+    resize(640, 400);
+  }
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0, 0, 40));
+  setPalette(pal);
   auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(20, 14, 20, 14);
+  auto* caption = new QLabel(Text::tr("LOAD GAME"), this);
+  caption->setFont(heightFont("Courier New", 24, true));
+  caption->setStyleSheet(QString("color: %1;").arg(kRed.name()));
+  lay->addWidget(caption);
   list_ = new QTreeWidget(this);
-  list_->setHeaderLabels({"TITLE", "TURN", "NATION", "DIFFICULTY", "DATE"});
+  list_->setHeaderLabels({Text::tr("NAME"), Text::tr("MISSION"), Text::tr("TURN"), Text::tr("NATION"), Text::tr("DIFFICULTY"), Text::tr("DATE")});
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
-  list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  list_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
   list_->header()->setStretchLastSection(false);
+  list_->setFont(heightFont("Arial", 13, true));
+  list_->setStyleSheet(
+      "QTreeWidget { background: rgb(192,192,192); color: rgb(0,0,128); border: 1px solid rgb(0,0,128); }"
+      "QTreeWidget::item:selected { background: rgb(0,0,128); color: rgb(255,255,0); }"
+      "QHeaderView::section { background: rgb(0,0,128); color: rgb(255,255,0); border: 0; padding: 3px; }");
   lay->addWidget(list_);
   auto* row = new QHBoxLayout;
-  load_ = new QPushButton("LOAD", this);
-  delete_ = new QPushButton("DELETE", this);
-  auto* back = new QPushButton("BACK", this);
+  const QFont bf = heightFont("Arial", 15, true);
+  load_ = addFlatButton(this, Text::tr("LOAD"), 0, 0, 150, 33, bf, kYellow);
+  delete_ = addFlatButton(this, Text::tr("DELETE"), 0, 0, 150, 33, bf, kYellow);
+  auto* back = addFlatButton(this, Text::tr("BACK"), 0, 0, 150, 33, bf, kRed);
+  for (QPushButton* b : {load_, delete_, back}) b->setFixedSize(150, 33);
   load_->setDefault(true);
   row->addWidget(load_);
   row->addWidget(delete_);
@@ -116,14 +146,15 @@ void SaveListDialog::fill() {
   list_->clear();
   for (const SaveListEntry& e : entries_) {
     auto* item = new QTreeWidgetItem(list_);
-    item->setText(0, e.title);
-    item->setText(1, e.turn > 0 ? QString::number(e.turn) : QString());
-    item->setText(2, e.nation);
-    item->setText(3, e.difficulty);
-    item->setText(4, e.date.toString("yyyy-MM-dd hh:mm"));
+    item->setText(0, e.name);
+    item->setText(1, e.title);
+    item->setText(2, e.turn > 0 ? QString::number(e.turn) : QString());
+    item->setText(3, e.nation);
+    item->setText(4, e.difficulty);
+    item->setText(5, e.date.toString(Text::tr("yyyy-MM-dd hh:mm")));
     item->setToolTip(0, QString::fromStdString(e.file.filename().string()));
   }
-  for (int c = 1; c < 5; ++c) list_->resizeColumnToContents(c);
+  for (int c : {0, 2, 3, 4, 5}) list_->resizeColumnToContents(c);
   if (!entries_.empty()) setCurrentRow(0);
   load_->setEnabled(!entries_.empty());
   delete_->setEnabled(!entries_.empty());
@@ -152,10 +183,10 @@ void SaveListDialog::DELETEClick() {
   const int row = currentRow();
   if (row < 0) return;
   const SaveListEntry& e = entries_[static_cast<std::size_t>(row)];
-  if (!flowQuestion(this, QString("DELETE THE SAVED GAME %1, TURN %2?").arg(e.title).arg(e.turn))) return;
+  if (!flowQuestion(this, Text::tr("DELETE THE SAVED GAME %1, TURN %2? (%3)").arg(e.title).arg(e.turn).arg(e.name))) return;
   std::error_code ec;
   if (!std::filesystem::remove(e.file, ec) || ec) {
-    flowMessage(this, QString("Cannot delete %1\n%2")
+    flowMessage(this, QString(Text::tr("Cannot delete %1\n%2"))
                           .arg(QString::fromStdString(e.file.string()), QString::fromStdString(ec.message())));
     return;
   }
@@ -175,6 +206,8 @@ std::function<std::optional<std::filesystem::path>()>& loadChooserHook() {
 
 std::optional<std::filesystem::path> chooseSavedGame(QWidget* parent, const game::GameState& gs) {
   if (loadChooserHook()) return loadChooserHook()();
+  // Over the stage when there is one: in the screens' look, scaled with them.
+  if (ScreenHost* host = screenFlow().host()) parent = host->stage();
   SaveListDialog dlg(gs, parent);
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
   return dlg.chosen();

@@ -1,3 +1,5 @@
+#include "ui/app/language.h"
+#include "ui/app/tr.h"
 #include "ui/menu/main_menu.h"
 
 #include <QDesktopServices>
@@ -12,6 +14,8 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
+#include "ui/editor/editor_flow.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
@@ -40,27 +44,30 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
     void (F2_MENI::*click)();
   };
   static const Def defs[] = {
-      {"BTsSCEN", 2, 49, "NEW MISSION", true, &F2_MENI::BTsSCENClick},
-      {"SBtCAMP", 2, 106, "NEW CAMPAIGN", false, &F2_MENI::SBtCAMPClick},
-      {"SBtDEATH", 1, 164, "DEATH MATCH", false, &F2_MENI::SBtDEATHClick},
-      {"SBtLOAD", 2, 216, "LOAD GAME", false, &F2_MENI::SBtLOADClick},
-      {"SBtOPTIONS", 2, 271, "OPTIONS", false, &F2_MENI::SBtOPTIONSClick},
-      {"sbtTUTOR", 2, 327, "TUTORIAL", false, &F2_MENI::sbtTUTORClick},
-      {"SBtHELP", 2, 381, "HELP", false, &F2_MENI::SBtHELPClick},
-      {"sbSKOR", 2, 434, "HALL OF FAME", false, &F2_MENI::sbSKORClick},
-      {"SBtABOUT", 3, 486, "ABOUT", false, &F2_MENI::SBtABOUTClick},
-      {"SBtEXIT", 4, 541, "EXIT GAME", true, &F2_MENI::SBtEXITClick},
+      {"BTsSCEN", 2, 49, QT_TRANSLATE_NOOP("Text", "NEW MISSION"), true, &F2_MENI::BTsSCENClick},
+      {"SBtCAMP", 2, 106, QT_TRANSLATE_NOOP("Text", "NEW CAMPAIGN"), false, &F2_MENI::SBtCAMPClick},
+      {"SBtDEATH", 1, 164, QT_TRANSLATE_NOOP("Text", "DEATH MATCH"), false, &F2_MENI::SBtDEATHClick},
+      {"SBtLOAD", 2, 216, QT_TRANSLATE_NOOP("Text", "LOAD GAME"), false, &F2_MENI::SBtLOADClick},
+      {"SBtOPTIONS", 2, 271, QT_TRANSLATE_NOOP("Text", "OPTIONS"), false, &F2_MENI::SBtOPTIONSClick},
+      {"sbtTUTOR", 2, 327, QT_TRANSLATE_NOOP("Text", "TUTORIAL"), false, &F2_MENI::sbtTUTORClick},
+      {"SBtHELP", 2, 381, QT_TRANSLATE_NOOP("Text", "HELP"), false, &F2_MENI::SBtHELPClick},
+      {"sbSKOR", 2, 434, QT_TRANSLATE_NOOP("Text", "HALL OF FAME"), false, &F2_MENI::sbSKORClick},
+      {"SBtABOUT", 3, 486, QT_TRANSLATE_NOOP("Text", "ABOUT"), false, &F2_MENI::SBtABOUTClick},
+      {"SBtEXIT", 4, 541, QT_TRANSLATE_NOOP("Text", "EXIT GAME"), true, &F2_MENI::SBtEXITClick},
       // Only after a game was left without EXIT GAME (see setResumeOffered).
-      {"SBtRESUME", 600, 541, "RESUME LAST GAME", true, &F2_MENI::SBtRESUMEClick},
+      {"SBtRESUME", 600, 541, QT_TRANSLATE_NOOP("Text", "RESUME LAST GAME"), true, &F2_MENI::SBtRESUMEClick},
+      // ENHANCED: the map and mission editor.
+      {"SBtEDITOR", 600, 486, QT_TRANSLATE_NOOP("Text", "EDITOR"), false, &F2_MENI::SBtEDITORClick},
   };
   const QFont bf = heightFont("Arial", 15, true);
   for (const Def& d : defs) {
-    QPushButton* b = addFlatButton(this, d.caption, d.x, d.y, 170, 33, bf, d.red ? kRed : kYellow);
+    QPushButton* b = addFlatButton(this, Text::tr(d.caption), d.x, d.y, 170, 33, bf, d.red ? kRed : kYellow);
     b->setObjectName(d.name);
     auto click = d.click;
     connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
   }
   button("SBtRESUME")->hide();
+  button("SBtEDITOR")->hide();
   setEscapeButton(this, button("SBtEXIT"));
   QLabel* v = addLabel(this, kVersionText, 34, 7, heightFont("Arial", 15, true), kRed);
   v->setObjectName("lbVERZIJA");
@@ -84,6 +91,12 @@ void F2_MENI::activate() {
   button("sbtTUTOR")->setEnabled(screenFlow().screen("tutorial") != nullptr);
   button("SBtOPTIONS")->setEnabled(static_cast<bool>(screenFlow().openOptions));
   setResumeOffered(resumeAvailable && resumeAvailable());
+  button("SBtEDITOR")->setVisible(enhanced());
+}
+
+void F2_MENI::SBtEDITORClick() {
+  clickSound();
+  editor::openEditor(gs_, editor::defaultPackDir(gs_));
 }
 
 void F2_MENI::mode(int gameMode) {
@@ -122,6 +135,7 @@ void F2_MENI::SBtHELPClick() {
   // The page is opened by the desktop's handler for its type.
   std::filesystem::path file = gs_.paths.root() / "help" / "help.htm";
   if (auto found = gs_.paths.resolve(kHelpPage)) file = *found;
+  file = localizedFile(file);
   const QString path = QString::fromStdString(file.string());
   if (helpOpener()) {
     helpOpener()(path);

@@ -44,6 +44,7 @@ class F2_MENI : public QWidget {
   void SBtLOADClick();
   void SBtOPTIONSClick();
   void SBtRESUMEClick();
+  void SBtEDITORClick();
   void setResumeOffered(bool on);
   void sbtTUTORClick();
   void SBtHELPClick();

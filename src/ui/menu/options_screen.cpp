@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/menu/options_screen.h"
 
 #include <QButtonGroup>
@@ -11,6 +12,7 @@
 
 #include "game/game_state.h"
 #include "ui/app/keyboard.h"
+#include "ui/app/language.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
@@ -20,6 +22,8 @@ namespace {
 constexpr int kLabelX = 150;
 constexpr int kControlX = 370;
 constexpr int kPanelRight = 670;
+// The rows shown besides the usual ones (see showExtraRows).
+constexpr int kExtraY = 452;
 
 QString speedCaption(double s) { return QString::number(s) + "x"; }
 
@@ -37,7 +41,7 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kSilver);
   setPalette(pal);
-  addLabel(this, "OPTIONS", 0, 40, heightFont("Courier New", 40, true), kRed, 800, 48, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, Text::tr("OPTIONS"), 0, 40, heightFont("Courier New", 40, true), kRed, 800, 48, Qt::AlignHCenter | Qt::AlignTop);
 
   const QFont lf = heightFont("Arial", 15, true);
   const QFont cf = heightFont("Arial", 13, true);
@@ -62,12 +66,12 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
     }
   };
 
-  int at = row("SOUND");
-  sound_ = new QCheckBox("ON", this);
+  int at = row(Text::tr("SOUND"));
+  sound_ = new QCheckBox(Text::tr("ON"), this);
   styleChoice(sound_, cf);
   sound_->setGeometry(kControlX, at, 120, 24);
 
-  at = row("VOLUME");
+  at = row(Text::tr("VOLUME"));
   volume_ = new QSlider(Qt::Horizontal, this);
   volume_->setRange(0, 100);
   volume_->setSingleStep(5);
@@ -78,37 +82,73 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   connect(volume_, &QSlider::valueChanged, this, [this](int v) { volumeText_->setText(QString::number(v) + " %"); });
   connect(sound_, &QCheckBox::toggled, volume_, &QWidget::setEnabled);
 
-  at = row("PAUSE SPEED");
+  at = row(Text::tr("PAUSE SPEED"));
   QStringList speeds;
   for (double s : kSpeedChoices) speeds << speedCaption(s);
   group(speed_, speeds, at, 56);
 
-  at = row("DISPLAY");
-  group(display_, {"FULL SCREEN", "WINDOW"}, at, 130);
+  at = row(Text::tr("DISPLAY"));
+  group(display_, {Text::tr("FULL SCREEN"), Text::tr("WINDOW")}, at, 130);
 
-  at = row("SCALING");
-  group(scaling_, {"FIT", "WHOLE MULTIPLES"}, at, 130);
+  at = row(Text::tr("SCALING"));
+  group(scaling_, {Text::tr("FIT"), Text::tr("WHOLE MULTIPLES")}, at, 130);
 
-  at = row("GAME");
-  group(look_, {"CLASSIC", "ENHANCED"}, at, 130);
+  at = row(Text::tr("GAME"));
+  group(look_, {Text::tr("CLASSIC"), Text::tr("ENHANCED")}, at, 130);
   lookText_ = addLabel(this, lookLine(false), kLabelX, 424, heightFont("Arial", 12, true), kSilver,
                        kPanelRight - 8 - kLabelX, 20);
   connect(look_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on) lookText_->setText(lookLine(id == 1));
   });
 
-  at = row("AUTOSAVE");
-  autosave_ = new QCheckBox("ON", this);
+  at = row(Text::tr("AUTOSAVE"));
+  autosave_ = new QCheckBox(Text::tr("ON"), this);
   styleChoice(autosave_, cf);
   autosave_->setGeometry(kControlX, at, 120, 24);
 
-  QPushButton* ok = addFlatButton(this, "OK", 230, 470, 150, 33, lf, kYellow);
+  // The language and the colour-safe markings: shown with ENHANCED, or in
+  // another language than English, so that CLASSIC in English keeps its rows.
+  languageRow_ = addLabel(this, Text::tr("LANGUAGE"), kLabelX, kExtraY + 2, lf, kYellow);
+  language_ = new QButtonGroup(this);
+  {
+    const QFont sf = heightFont("Arial", 11, true);
+    // The names stand in their own language, whatever the one in force.
+    const QStringList names = {Text::tr("AUTO"), "ENGLISH", "DEUTSCH", QString::fromUtf8("FRANÇAIS")};
+    const int xs[] = {270, 350, 450, 550, kPanelRight - 8};
+    for (int i = 0; i < names.size(); ++i) {
+      auto* r = new QRadioButton(names[i], this);
+      styleChoice(r, sf);
+      r->setGeometry(xs[i], kExtraY, xs[i + 1] - xs[i] - 4, 24);
+      language_->addButton(r, i);
+    }
+  }
+  markingsRow_ = addLabel(this, Text::tr("MARKINGS"), kLabelX, kExtraY + 46, lf, kYellow);
+  colourSafe_ = new QCheckBox(Text::tr("COLOUR-SAFE"), this);
+  styleChoice(colourSafe_, cf);
+  colourSafe_->setGeometry(kControlX, kExtraY + 44, kPanelRight - 8 - kControlX, 24);
+
+  QPushButton* ok = addFlatButton(this, Text::tr("OK"), 230, 470, 150, 33, lf, kYellow);
   ok->setObjectName("btOK");
   connect(ok, &QPushButton::clicked, this, &OptionsScreen::OKClick);
-  QPushButton* cancel = addFlatButton(this, "CANCEL", 420, 470, 150, 33, lf, kRed);
+  QPushButton* cancel = addFlatButton(this, Text::tr("CANCEL"), 420, 470, 150, 33, lf, kRed);
   cancel->setObjectName("btCANCEL");
   connect(cancel, &QPushButton::clicked, this, &OptionsScreen::CANCELClick);
   setEscapeButton(this, cancel);
+  connect(look_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) showExtraRows(look_->checkedId() == 1 || currentLanguage() != "en");
+  });
+  showExtraRows(false);
+}
+
+void OptionsScreen::showExtraRows(bool on) {
+  extraRows_ = on;
+  for (QWidget* w : std::initializer_list<QWidget*>{languageRow_, markingsRow_, colourSafe_}) w->setVisible(on);
+  for (QAbstractButton* b : language_->buttons()) b->setVisible(on);
+  // The buttons make room for the two rows below the panel's usual end.
+  const int buttonsY = on ? kExtraY + 92 : 470;
+  for (const char* name : {"btOK", "btCANCEL"})
+    if (QPushButton* b = button(name)) b->move(b->x(), buttonsY);
+  update();
 }
 
 QPushButton* OptionsScreen::button(const char* name) const { return findChild<QPushButton*>(name); }
@@ -126,6 +166,9 @@ void OptionsScreen::setChosen(const AppSettings& s) {
   display_->button(s.fullscreen ? 0 : 1)->setChecked(true);
   scaling_->button(s.pixelExact ? 1 : 0)->setChecked(true);
   look_->button(s.enhanced ? 1 : 0)->setChecked(true);
+  const int lang = static_cast<int>(languageCodes().indexOf(s.language));
+  language_->button(lang < 0 ? 0 : lang + 1)->setChecked(true);
+  colourSafe_->setChecked(s.colourSafe);
   lookText_->setText(lookLine(s.enhanced));
   autosave_->setChecked(s.autosave);
 }
@@ -139,6 +182,11 @@ AppSettings OptionsScreen::chosen() const {
   s.pixelExact = scaling_->checkedId() == 1;
   s.enhanced = look_->checkedId() == 1;
   s.autosave = autosave_->isChecked();
+  if (extraRows_) {
+    const int lang = language_->checkedId();
+    s.language = lang <= 0 ? QString() : languageCodes().at(lang - 1);
+    s.colourSafe = colourSafe_->isChecked();
+  }
   return s;
 }
 
@@ -146,6 +194,7 @@ void OptionsScreen::open(std::function<void()> back) {
   back_ = std::move(back);
   before_ = currentSettings();
   setChosen(before_);
+  showExtraRows(before_.enhanced || currentLanguage() != "en");
 }
 
 void OptionsScreen::OKClick() {
@@ -171,15 +220,15 @@ void OptionsScreen::paintEvent(QPaintEvent*) {
   QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\uvod.bmp");
   if (!back.isNull()) p.drawImage(0, 0, back);
   // A dark panel keeps the yellow captions readable over the sea.
-  const QRect panel(130, 110, kPanelRight - 130, 344);
+  const QRect panel(130, 110, kPanelRight - 130, extraRows_ ? kExtraY + 84 - 110 : 344);
   p.fillRect(panel, QColor(0, 0, 40, 215));
   p.setPen(QColor(255, 255, 255, 90));
   p.drawRect(panel);
 }
 
 QString lookLine(bool enhanced) {
-  return enhanced ? "ENHANCED: progress lines, your own hits, the shooter shown, reasons and more help"
-                  : "CLASSIC: every screen exactly as the game's rules draw it";
+  return enhanced ? Text::tr("ENHANCED: progress lines, your own hits, the shooter shown, reasons and more help")
+                  : Text::tr("CLASSIC: every screen exactly as the game's rules draw it");
 }
 
 LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
@@ -188,7 +237,7 @@ LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidg
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kSilver);
   setPalette(pal);
-  addLabel(this, "CLASSIC OR ENHANCED?", 0, 60, heightFont("Courier New", 36, true), kRed, 800, 44,
+  addLabel(this, Text::tr("CLASSIC OR ENHANCED?"), 0, 60, heightFont("Courier New", 36, true), kRed, 800, 44,
            Qt::AlignHCenter | Qt::AlignTop);
   const QFont bf = heightFont("Arial", 22, true);
   const QFont lf = heightFont("Arial", 14, true);
@@ -198,8 +247,8 @@ LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidg
     bool enhanced;
     int y;
   };
-  for (const Choice& c : {Choice{"btCLASSIC", "CLASSIC", false, 180}, Choice{"btENHANCED", "ENHANCED", true, 300}}) {
-    QPushButton* b = addFlatButton(this, c.caption, 250, c.y, 300, 40, bf, kYellow);
+  for (const Choice& c : {Choice{"btCLASSIC", QT_TRANSLATE_NOOP("Text", "CLASSIC"), false, 180}, Choice{"btENHANCED", QT_TRANSLATE_NOOP("Text", "ENHANCED"), true, 300}}) {
+    QPushButton* b = addFlatButton(this, Text::tr(c.caption), 250, c.y, 300, 40, bf, kYellow);
     b->setObjectName(c.name);
     const bool e = c.enhanced;
     connect(b, &QPushButton::clicked, this, [this, e] {
@@ -209,7 +258,7 @@ LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidg
     addLabel(this, lookLine(c.enhanced), 130, c.y + 48, lf, kYellow, 540, 40, Qt::AlignHCenter | Qt::AlignTop)
         ->setWordWrap(true);
   }
-  addLabel(this, "OPTIONS changes this at any time.", 0, 420, lf, kSilver, 800, 22, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, Text::tr("OPTIONS changes this at any time."), 0, 420, lf, kSilver, 800, 22, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 QPushButton* LookChoiceScreen::button(const char* name) const { return findChild<QPushButton*>(name); }

@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/menu/submit_screen.h"
 
 #include <QCheckBox>
@@ -40,16 +41,16 @@ struct Caption {
   int px;
 };
 const Caption kCaptions[] = {
-    {8, 20, "Enter your nick-name", 13},
-    {240, 44, "This name will appear on Stormwake web score page", 11},
-    {8, 77, "Enter your contact e-mail (optional)", 13},
-    {240, 101, "If you want to contact with other players", 11},
-    {8, 124, "Submit:", 13},
-    {240, 190, "Choose the score table you want to send", 11},
-    {8, 264, "Add comment:", 13},
-    {240, 312, "Comment regarding the score or the game", 11},
-    {240, 404, "Keelhaven team will check your score and", 11},
-    {240, 420, "publish your results within 1-3 days", 11},
+    {8, 20, QT_TRANSLATE_NOOP("Text", "Enter your nick-name"), 13},
+    {240, 44, QT_TRANSLATE_NOOP("Text", "This name will appear on Stormwake web score page"), 11},
+    {8, 77, QT_TRANSLATE_NOOP("Text", "Enter your contact e-mail (optional)"), 13},
+    {240, 101, QT_TRANSLATE_NOOP("Text", "If you want to contact with other players"), 11},
+    {8, 124, QT_TRANSLATE_NOOP("Text", "Submit:"), 13},
+    {240, 190, QT_TRANSLATE_NOOP("Text", "Choose the score table you want to send"), 11},
+    {8, 264, QT_TRANSLATE_NOOP("Text", "Add comment:"), 13},
+    {240, 312, QT_TRANSLATE_NOOP("Text", "Comment regarding the score or the game"), 11},
+    {240, 404, QT_TRANSLATE_NOOP("Text", "Keelhaven team will check your score and"), 11},
+    {240, 420, QT_TRANSLATE_NOOP("Text", "publish your results within 1-3 days"), 11},
 };
 
 }  // namespace
@@ -57,11 +58,11 @@ const Caption kCaptions[] = {
 std::vector<SubmitCaption> submitCaptions(const QString& site) {
   // The top-right block stands clear of the longest left caption's line.
   std::vector<SubmitCaption> out = {
-      {560, 12, "SCORE SUBMISSION", 19, kRed, false},
-      {560, 40, "to the", 13, kRed, false},
+      {560, 12, Text::tr("SCORE SUBMISSION"), 19, kRed, false},
+      {560, 40, Text::tr("to the"), 13, kRed, false},
       {560, 58, site, 19, kNavy, false},
   };
-  for (const Caption& c : kCaptions) out.push_back({c.x, c.y, c.text, c.px, kBlue, true});
+  for (const Caption& c : kCaptions) out.push_back({c.x, c.y, Text::tr(c.text), c.px, kBlue, true});
   return out;
 }
 
@@ -81,7 +82,7 @@ FSUBMIT::FSUBMIT(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
   };
   QLineEdit* name = line("edNAME", QRect(8, 40, 225, 24));
   line("edMAIL", QRect(8, 97, 225, 24));
-  auto check = [this](const char* objectName, const char* text, QRect r) {
+  auto check = [this](const char* objectName, const QString& text, QRect r) {
     auto* c = new QCheckBox(text, this);
     c->setObjectName(objectName);
     c->setGeometry(r);
@@ -89,24 +90,24 @@ FSUBMIT::FSUBMIT(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
     c->setStyleSheet("QCheckBox { color: navy; }");
     return c;
   };
-  check("CB1", "MISSION SCORE TABLE", QRect(8, 144, 225, 33));
-  check("CB2", "DEATH-MATCH SCORE TABLE", QRect(8, 177, 225, 41));
-  check("CB3", "CAMPAIGN SCORE TABLE", QRect(8, 218, 225, 33));
+  check("CB1", Text::tr("MISSION SCORE TABLE"), QRect(8, 144, 225, 33));
+  check("CB2", Text::tr("DEATH-MATCH SCORE TABLE"), QRect(8, 177, 225, 41));
+  check("CB3", Text::tr("CAMPAIGN SCORE TABLE"), QRect(8, 218, 225, 33));
   line("ED1", QRect(8, 284, 227, 24));
   line("ED2", QRect(8, 309, 227, 24));
   line("ED3", QRect(8, 333, 227, 24));
 
-  auto button = [this](const char* objectName, const char* text, QRect r) {
+  auto button = [this](const char* objectName, const QString& text, QRect r) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(objectName);
     b->setGeometry(r);
     return b;
   };
-  connect(button("btSEND", "SEND (VIA E-MAIL)", QRect(8, 400, 225, 41)), &QPushButton::clicked, this,
+  connect(button("btSEND", Text::tr("SEND (VIA E-MAIL)"), QRect(8, 400, 225, 41)), &QPushButton::clicked, this,
           &FSUBMIT::btSENDClick);
-  connect(button("btCANCEL", "CLEAR", QRect(608, 515, 73, 41)), &QPushButton::clicked, this,
+  connect(button("btCANCEL", Text::tr("CLEAR"), QRect(608, 515, 73, 41)), &QPushButton::clicked, this,
           &FSUBMIT::btCANCELClick);
-  QPushButton* back = button("btBACK", "BACK", QRect(696, 515, 73, 41));
+  QPushButton* back = button("btBACK", Text::tr("BACK"), QRect(696, 515, 73, 41));
   connect(back, &QPushButton::clicked, this, &FSUBMIT::btBACKClick);
   setEscapeButton(this, back);
   setFocusProxy(name);
@@ -155,7 +156,7 @@ void FSUBMIT::btSENDClick() {
   if (!startProcess) return;
   QPointer<FSUBMIT> self(this);
   startProcess(QString::fromStdString(cmd.program), args, [self] {
-    if (self && self->showError) self->showError(kSendMailError, "Error");
+    if (self && self->showError) self->showError(kSendMailError, Text::tr("Error"));
   });
 }
 
@@ -179,8 +180,8 @@ void FSUBMIT::btBACKClick() {
 QString submitMailHint() {
   // The mail goes through the desktop's composer (xdg-email), not a mail
   // program's Windows option.
-  return " Problems with sending mail? The mail opens in your desktop's e-mail program (xdg-email): set one as your "
-         "default mail client ";
+  return Text::tr(" Problems with sending mail? The mail opens in your desktop's e-mail program (xdg-email): set one as your "
+                  "default mail client ");
 }
 
 void FSUBMIT::paintEvent(QPaintEvent*) {

@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/setup/briefing.h"
 
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include "game/scenario.h"
 #include "mission/mission.h"
 #include "setup/mission_setup.h"
+#include "ui/app/settings.h"
+#include "ui/game/explain.h"
 #include "ui/app/fonts.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/logging.h"
@@ -25,7 +28,7 @@
 
 namespace ui {
 
-BriefingTexts briefingTexts(const game::GameState& gs) {
+BriefingTexts briefingTexts(const game::GameState& gs, bool loaded) {
   const game::ScenarioRecord& s = gs.scenario;
   BriefingTexts t;
   t.title = s.Title.str();
@@ -40,8 +43,12 @@ BriefingTexts briefingTexts(const game::GameState& gs) {
   const std::string unit = game::objectiveUnitWord(s.Objective1.Type);
   t.thresholds = {std::to_string(s.Objective1.Major) + unit, std::to_string(s.Objective1.Victory) + unit,
                   std::to_string(s.Objective1.Minor) + unit};
+  // ENHANCED: an objective without levels says what counts instead of bare numbers.
+  if (enhanced() && !objectiveHasLevels(s.Objective1))
+    t.thresholds = {"NO LEVEL", std::to_string(s.Objective1.Turns) + " TURNS", "ENDS FROM THE HQ"};
   t.thresholdColour = gs.PlayerNation == 4 ? game::Colour::Yellow : game::Colour::Red;
   t.turn = (gs.GVREME == 0 ? std::string("1") : std::to_string(gs.GVREME)) + ". TURN";
+  if (loaded && gs.GVREME > 0 && enhanced()) t.turn = std::to_string(gs.GVREME + 1) + ". TURN";
   const game::RestrictionLines r = game::briefingRestriction(s.Restriction, t.title);
   t.restriction1 = r.heading;
   t.restriction2 = r.consequence;
@@ -78,7 +85,7 @@ namespace {
 
 QLabel* named(QLabel* l, const char* name, const char* hint = nullptr) {
   l->setObjectName(name);
-  if (hint) l->setToolTip(hint);
+  if (hint) l->setToolTip(Text::tr(hint));
   return l;
 }
 
@@ -119,40 +126,40 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   QFont under = val;
   under.setUnderline(true);
 
-  named(addLabel(this, "MISSION:", 276, 14, cap, kBlack), "LBtxSCEN", "NAME OF THE CURRENT MISSION");
-  named(addLabel(this, "", 275, 28, heightFont("Arial", 16, true), kRed), "LbIMEsc", "NAME OF THE CURRENT MISSION");
-  named(addLabel(this, "", 21, 13, heightFont("Arial", 19, true), kRed), "LbIMEkamp", "NAME OF THE CURRENT CAMPAIGN");
-  auto* flag = named(addLabel(this, "", 21, 40, cap, kBlack, 52, 33), "IMzastava", "PLAYER SIDE");
+  named(addLabel(this, Text::tr("MISSION:"), 276, 14, cap, kBlack), "LBtxSCEN", QT_TRANSLATE_NOOP("Text", "NAME OF THE CURRENT MISSION"));
+  named(addLabel(this, "", 275, 28, heightFont("Arial", 16, true), kRed), "LbIMEsc", QT_TRANSLATE_NOOP("Text", "NAME OF THE CURRENT MISSION"));
+  named(addLabel(this, "", 21, 13, heightFont("Arial", 19, true), kRed), "LbIMEkamp", QT_TRANSLATE_NOOP("Text", "NAME OF THE CURRENT CAMPAIGN"));
+  auto* flag = named(addLabel(this, "", 21, 40, cap, kBlack, 52, 33), "IMzastava", QT_TRANSLATE_NOOP("Text", "PLAYER SIDE"));
   flag->setScaledContents(true);
-  named(addLabel(this, "", 276, 65, cap, kBlack), "LBtextOBJ1", "MISSION GOAL ");
-  named(addLabel(this, "", 275, 81, goal, kRed), "lbCILJ1", "MISSION GOAL ");
+  named(addLabel(this, "", 276, 65, cap, kBlack), "LBtextOBJ1", QT_TRANSLATE_NOOP("Text", "MISSION GOAL "));
+  named(addLabel(this, "", 275, 81, goal, kRed), "lbCILJ1", QT_TRANSLATE_NOOP("Text", "MISSION GOAL "));
   named(addLabel(this, "", 317, 91, cap, kBlack), "LBtextOBJ2");
   named(addLabel(this, "", 316, 107, under, kRed), "lbCILJ2");
-  const char* vc = "VICTORY CONDITIONS FOR CURRENT MISSION";
-  named(addLabel(this, "MAJOR VICTORY", 525, 16, cap, kBlack), "Label1", vc);
+  const char* vc = QT_TRANSLATE_NOOP("Text", "VICTORY CONDITIONS FOR CURRENT MISSION");
+  named(addLabel(this, Text::tr("MAJOR VICTORY"), 525, 16, cap, kBlack), "Label1", vc);
   named(addLabel(this, "", 644, 16, val, kRed), "lbT1", vc);
-  named(addLabel(this, "VICTORY", 526, 39, cap, kBlack), "Label2", vc);
+  named(addLabel(this, Text::tr("VICTORY"), 526, 39, cap, kBlack), "Label2", vc);
   named(addLabel(this, "", 645, 39, val, kRed), "lbT2", vc);
-  named(addLabel(this, "MINOR VICTORY", 526, 61, cap, kBlack), "Label3", vc);
+  named(addLabel(this, Text::tr("MINOR VICTORY"), 526, 61, cap, kBlack), "Label3", vc);
   named(addLabel(this, "", 645, 61, val, kRed), "lbT3", vc);
-  const char* rh = "RESTRICTION FOR PURCHASING NEW UNITS";
-  named(addLabel(this, "RESTRICTION:", 276, 123, cap, kBlack), "lbTXrest", rh);
+  const char* rh = QT_TRANSLATE_NOOP("Text", "RESTRICTION FOR PURCHASING NEW UNITS");
+  named(addLabel(this, Text::tr("RESTRICTION:"), 276, 123, cap, kBlack), "lbTXrest", rh);
   named(addLabel(this, "", 277, 138, under, kRed), "lbREST1", rh);
   named(addLabel(this, "", 277, 151, under, kRed), "lbREST2", rh);
-  named(addLabel(this, "PRODUCTION POINTS:", 276, 176, cap, kBlack), "Label20", "NUMBER OF PRODUCTION POINTS");
-  named(addLabel(this, "", 424, 176, val, kRed), "lbPP", "NUMBER OF PRODUCTION POINTS");
-  named(addLabel(this, "LEVEL:", 276, 235, cap, kBlack), "LBLEVtext", "Level");
-  named(addLabel(this, "", 331, 235, val, kRed), "lbLEV", "Level");
-  named(addLabel(this, "", 21, 124, cap, kBlack), "lbKSC", "SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN");
+  named(addLabel(this, Text::tr("PRODUCTION POINTS:"), 276, 176, cap, kBlack), "Label20", QT_TRANSLATE_NOOP("Text", "NUMBER OF PRODUCTION POINTS"));
+  named(addLabel(this, "", 424, 176, val, kRed), "lbPP", QT_TRANSLATE_NOOP("Text", "NUMBER OF PRODUCTION POINTS"));
+  named(addLabel(this, Text::tr("LEVEL:"), 276, 235, cap, kBlack), "LBLEVtext", QT_TRANSLATE_NOOP("Text", "Level"));
+  named(addLabel(this, "", 331, 235, val, kRed), "lbLEV", QT_TRANSLATE_NOOP("Text", "Level"));
+  named(addLabel(this, "", 21, 124, cap, kBlack), "lbKSC", QT_TRANSLATE_NOOP("Text", "SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN"));
   named(addLabel(this, "", 21, 141, val, kRed), "LBvreme");
 
   const QFont bf = heightFont("Arial", 16, true);
-  SBTproduct_ = addFlatButton(this, "PURCHASE", 680, 436, 105, 39, bf, kRed);
-  SBTproduct_->setToolTip("PURCHASE NEW UNITS");
-  sbtTUTOR_ = addFlatButton(this, "TUTORIAL", 680, 492, 105, 38, bf, kRed);
-  SBTok_ = addButton(this, "OK", 680, 546, 105, 33, bf, kRed);
+  SBTproduct_ = addFlatButton(this, Text::tr("PURCHASE"), 680, 436, 105, 39, bf, kRed);
+  SBTproduct_->setToolTip(Text::tr("PURCHASE NEW UNITS"));
+  sbtTUTOR_ = addFlatButton(this, Text::tr("TUTORIAL"), 680, 492, 105, 38, bf, kRed);
+  SBTok_ = addButton(this, Text::tr("OK"), 680, 546, 105, 33, bf, kRed);
   setEscapeButton(this, SBTok_);
-  SBTok_->setToolTip("TO THE GAME WINDOW");
+  SBTok_->setToolTip(Text::tr("TO THE GAME WINDOW"));
   connect(SBTproduct_, &QPushButton::clicked, this, [this] { SBTproductClick(); });
   connect(sbtTUTOR_, &QPushButton::clicked, this, [this] { sbtTUTORClick(); });
   connect(SBTok_, &QPushButton::clicked, this, [this] { SBTokClick(); });
@@ -178,18 +185,18 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
     if (action) x = std::max(x, action->x() + action->width() + 4);
     return addLabel(pnHELP_, text, x, y, hf, kYellow);
   };
-  QLabel* qh = onColour(" QUICK HELP ", 0, 2, kGreen);
+  QLabel* qh = onColour(Text::tr(" QUICK HELP "), 0, 2, kGreen);
   qh->move(255 - qh->width() - 2, 2);
-  onColour(" MOVE UNIT ", 4, 16, kRed);
-  plain("to select unit", 90, 32, onColour(" LEFTCLICK ", 8, 32, kBlue));
-  plain("to select destination", 90, 47, onColour(" RIGHTCLICK ", 8, 47, kBlue));
-  onColour(" FIRE ", 4, 66, kRed);
-  plain("to select target and fire", 90, 82, onColour(" RIGHTCLICK ", 8, 82, kBlue));
-  onColour(" GROUP MOVE ", 4, 101, kRed);
-  plain("to select area (rectangle)", 90, 117, onColour(" DRAG (LEFTCLICK)", 8, 117, kBlue));
-  plain("( All units in area are ready for move )", 8, 133);
-  plain("to select destination", 90, 149, onColour(" RIGHTCLICK ", 8, 149, kBlue));
-  auto* close = new ClickLabel(" close help ", pnHELP_, [this] { closeHelpClick(); });
+  onColour(Text::tr(" MOVE UNIT "), 4, 16, kRed);
+  plain(Text::tr("to select unit"), 90, 32, onColour(Text::tr(" LEFTCLICK "), 8, 32, kBlue));
+  plain(Text::tr("to select destination"), 90, 47, onColour(Text::tr(" RIGHTCLICK "), 8, 47, kBlue));
+  onColour(Text::tr(" FIRE "), 4, 66, kRed);
+  plain(Text::tr("to select target and fire"), 90, 82, onColour(Text::tr(" RIGHTCLICK "), 8, 82, kBlue));
+  onColour(Text::tr(" GROUP MOVE "), 4, 101, kRed);
+  plain(Text::tr("to select area (rectangle)"), 90, 117, onColour(Text::tr(" DRAG (LEFTCLICK)"), 8, 117, kBlue));
+  plain(Text::tr("( All units in area are ready for move )"), 8, 133);
+  plain(Text::tr("to select destination"), 90, 149, onColour(Text::tr(" RIGHTCLICK "), 8, 149, kBlue));
+  auto* close = new ClickLabel(Text::tr(" close help "), pnHELP_, [this] { closeHelpClick(); });
   close->setObjectName("closeHelp");
   close->setFont(hf);
   close->setStyleSheet("QLabel { background: navy; color: yellow; }");
@@ -254,7 +261,7 @@ void F08_UVOD::activate() {
       if (!started.ok) {
         qCWarning(lcData).noquote() << "cannot set up the mission:" << QString::fromStdString(started.problem);
         loading_ = false;
-        flowMessage(this, QString("Cannot set up the mission:\n%1").arg(QString::fromStdString(started.problem)));
+        flowMessage(this, QString(Text::tr("Cannot set up the mission:\n%1")).arg(QString::fromStdString(started.problem)));
         // Leave once this screen has finished opening.
         QTimer::singleShot(0, this, [this] {
           if (onSetupFailed) onSetupFailed();
@@ -280,7 +287,7 @@ void F08_UVOD::activate() {
 }
 
 void F08_UVOD::fillTexts() {
-  const BriefingTexts t = briefingTexts(gs_);
+  const BriefingTexts t = briefingTexts(gs_, loadedGame_);
   auto set = [this](const char* name, const std::string& s) { setLabelText(label(name), rulesText(s)); };
   set("LbIMEsc", t.title);
   set("LBtextOBJ1", t.objective1Caption);

@@ -35,7 +35,9 @@ struct BriefingTexts {
   bool showCampaignScore = false;     // lbKSC
   std::string campaignScore;
 };
-BriefingTexts briefingTexts(const game::GameState& gs);
+// `loaded`: the briefing right after a load, whose game stores the turn
+// before the one it goes on at; ENHANCED shows the turn it goes on at.
+BriefingTexts briefingTexts(const game::GameState& gs, bool loaded = false);
 
 // LbIMEkamp: hidden (empty) in a single mission, "DEATH MATCH", or the campaign's name.
 std::string campaignNameLine(const game::GameState& gs);

@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/setup/scenario_selection_screen.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QTableWidget>
 
 #include "game/game_state.h"
+#include "game/pack_zip.h"
 #include "game/terrain.h"
 #include "keelhaven_version.h"
 #include "setup/scenario_selection.h"
@@ -17,6 +19,7 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/auxiliary/screen_parts.h"
+#include "ui/game/explain.h"
 #include "ui/game/colours.h"
 
 namespace ui {
@@ -89,7 +92,7 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   LBtipIGRE_->setAlignment(Qt::AlignCenter);
   LBtipIGRE_->setGeometry(180, 9, 150, 24);
   LBtipIGRE_->setStyleSheet("QLabel { background: silver; color: black; }");
-  namedLabel(addLabel(this, "SELECT GAME:", 31, 12, info, kYellow), "Label2")->setToolTip("GAME OBJECTIVE FOR SELECTED MISSION");
+  namedLabel(addLabel(this, Text::tr("SELECT GAME:"), 31, 12, info, kYellow), "Label2")->setToolTip(Text::tr("GAME OBJECTIVE FOR SELECTED MISSION"));
 
   dg1_ = new QTableWidget(this);
   dg1_->setGeometry(27, 46, 278, 153);
@@ -106,7 +109,7 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   // Row numbers 10 and up fill the 25-pixel column: shown whole, never cut to "...".
   dg1_->setTextElideMode(Qt::ElideNone);
   dg1_->setWordWrap(false);
-  dg1_->setToolTip("SELECT GAME");
+  dg1_->setToolTip(Text::tr("SELECT GAME"));
   dg1_->setStyleSheet(
       "QTableWidget { background: black; color: yellow; border: 1px solid gray; outline: 0; }"
       "QTableWidget::item { padding-left: 2px; padding-top: 2px; border: 0px; }"
@@ -133,27 +136,27 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
     details_.push_back(l);
     return l;
   };
-  detail("lbOBJ1", "OBJECTIVE:", 25, 285);
+  detail("lbOBJ1", Text::tr("OBJECTIVE:"), 25, 285);
   detail("lbCILJ1", "", 25, 303);
-  detail("lbOBJ2", "OBJECTIVE 2:", 24, 320);
+  detail("lbOBJ2", Text::tr("OBJECTIVE 2:"), 24, 320);
   detail("lbCILJ2", "", 24, 336);
-  detail("lbTIME", "TIME:", 23, 352);
-  detail("lbVREME", "", 117, 352)->setToolTip("NUMBER OF GAME TURNS FOR SELECTED MISSION");
-  detail("Label1", "RESOURCE:", 25, 378);
-  detail("lbPARE", "", 117, 377)->setToolTip("AMOUNT OF PRODUCTION POINTS FOR SELECTED MISSION");
+  detail("lbTIME", Text::tr("TIME:"), 23, 352);
+  detail("lbVREME", "", 117, 352)->setToolTip(Text::tr("NUMBER OF GAME TURNS FOR SELECTED MISSION"));
+  detail("Label1", Text::tr("RESOURCE:"), 25, 378);
+  detail("lbPARE", "", 117, 377)->setToolTip(Text::tr("AMOUNT OF PRODUCTION POINTS FOR SELECTED MISSION"));
   const QFont vs = heightFont("Arial", 19, true);
   detail("LbVS", "VS", 142, 218, &vs);
-  detail("lbPC", "PC", 221, 253)->setToolTip("ENEMY SIDE");
-  detail("lbHUMAN", "HUMAN", 56, 254)->setToolTip("PLAYER SIDE");
+  detail("lbPC", Text::tr("PC"), 221, 253)->setToolTip(Text::tr("ENEMY SIDE"));
+  detail("lbHUMAN", Text::tr("HUMAN"), 56, 254)->setToolTip(Text::tr("PLAYER SIDE"));
   IM1zastava_ = new QLabel(this);
   IM1zastava_->setGeometry(58, 216, 52, 33);
   IM2zastava_ = new QLabel(this);
   IM2zastava_->setGeometry(205, 216, 52, 33);
 
   const QFont buttons = heightFont("Arial", 13, true);
-  SBtBACK_ = addFlatButton(this, "BACK TO MENU", 330, 560, 217, 33, buttons, kYellow);
+  SBtBACK_ = addFlatButton(this, Text::tr("BACK TO MENU"), 330, 560, 217, 33, buttons, kYellow);
   setEscapeButton(this, SBtBACK_);
-  SBtNEXT_ = addFlatButton(this, "START GAME", 572, 560, 217, 33, buttons, kYellow);
+  SBtNEXT_ = addFlatButton(this, Text::tr("START GAME"), 572, 560, 217, 33, buttons, kYellow);
   connect(SBtBACK_, &QPushButton::clicked, this, [this] { SBtBACKClick(); });
   connect(SBtNEXT_, &QPushButton::clicked, this, [this] { SBtNEXTClick(); });
 }
@@ -200,7 +203,7 @@ void F04_SIDE::buildList() {
   for (int c = 0; c < 5; ++c) dg1_->setColumnWidth(c, widths[c]);
   dg1_->setRowHeight(0, 1);
   // The header row is one pixel high: its captions are kept but not drawn.
-  for (auto [column, caption] : {std::pair{3, "Name"}, std::pair{4, "Res."}}) {
+  for (auto [column, caption] : {std::pair{3, Text::tr("Name")}, std::pair{4, Text::tr("Res.")}}) {
     auto* head = new QTableWidgetItem(caption);
     head->setForeground(Qt::transparent);
     head->setFlags(Qt::NoItemFlags);
@@ -236,7 +239,7 @@ void F04_SIDE::open() {
   SBtNEXT_->setEnabled(false);
   gs_.PlayerNation = 1;
   gs_.EnemyNation = 2;
-  LBtipIGRE_->setText(gs_.TIP_IGRE == game::DeathMatch ? "DEATH MATCH:" : gs_.TIP_IGRE == game::SingleMission ? "MISSION:" : "CAMPAIGN:");
+  LBtipIGRE_->setText(gs_.TIP_IGRE == game::DeathMatch ? Text::tr("DEATH MATCH:") : gs_.TIP_IGRE == game::SingleMission ? Text::tr("MISSION:") : Text::tr("CAMPAIGN:"));
   if (gs_.TIP_IGRE == game::Campaign) IM1zastava_->clear();
   preview_ = QImage();
   // Activation: the first row becomes current, which selects it when another was.
@@ -290,7 +293,14 @@ void F04_SIDE::selectRow(int row) {
 }
 
 void F04_SIDE::addPackRows() {
-  packs_ = game::readInstalledPacks(gs_.paths, KEELHAVEN_VERSION);
+  // Zips dropped into the packs folder are checked and unpacked first; a refused one is a broken row.
+  for (const auto& [zipName, why] : game::installDroppedZips(gs_.paths, KEELHAVEN_VERSION)) {
+    game::Pack refused;
+    refused.info.title = "REFUSED PACK";
+    refused.problems.push_back({"", 0, "", 0, why});
+    packs_.push_back(refused);
+  }
+  for (game::Pack& p : game::readInstalledPacks(gs_.paths, KEELHAVEN_VERSION)) packs_.push_back(std::move(p));
   for (std::size_t i = 0; i < packs_.size(); ++i) {
     const game::Pack& pack = packs_[i];
     if (!pack.usable) {
@@ -320,7 +330,9 @@ void F04_SIDE::fillInformation() {
   label("lbTIME")->show();
   setLabelText(label("lbCILJ1"), QString::fromStdString(game::objectiveText(s.Objective1, s.Region)));
   setLabelText(label("lbCILJ2"), QString::fromStdString(game::objectiveText(s.Objective2, s.Region)));
-  setLabelText(label("lbVREME"), QString::fromStdString(game::objectiveTimeText(s.Objective1)));
+  // ENHANCED gives every victory level, not the victory level's turn alone.
+  setLabelText(label("lbVREME"), QString::fromStdString(enhanced() ? victoryLevelsLine(s.Objective1)
+                                                                   : game::objectiveTimeText(s.Objective1)));
 }
 
 void F04_SIDE::SBtNEXTClick() {

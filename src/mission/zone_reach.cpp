@@ -1,4 +1,4 @@
-#include "zone_reach.h"
+#include "mission/zone_reach.h"
 
 #include <cstdlib>
 #include <set>
@@ -11,7 +11,7 @@
 #include "game/unit_class.h"
 #include "setup/unit_creation.h"
 
-namespace tool {
+namespace mission {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::vector<ZoneReachProblem> unreachableZoneCentres(GameState& gs) {
   return problems;
 }
 
-}  // namespace tool
+}  // namespace mission

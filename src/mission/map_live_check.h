@@ -1,0 +1,22 @@
+// The map editor's checks as the author works: the map rules of the data
+// checker that need no mission (ports on the coast, entry zones on open sea,
+// zones inside the map with links to map zones, port zones naming a port),
+// each fault with the cell it is about; and, slower, the zone reach.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace mission {
+
+struct MapFault {
+  std::string text;
+  int x = 0, y = 0;  // the place to show; 0 when none
+};
+
+// The map file's text as it would load. Fast enough to run after every edit.
+std::vector<MapFault> liveMapCheck(const std::string& mapText);
+
+// Every zone centre the computer's ships do not reach (seconds on a large map).
+std::vector<MapFault> zoneReachFaults(const std::string& mapText);
+
+}  // namespace mission

@@ -1,0 +1,377 @@
+#include "ui/editor/editor_document.h"
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/data_paths.h"
+#include "game/game_state.h"
+#include "game/map_file.h"
+#include "game/scenario_source.h"
+#include "game/unit_class.h"
+#include "keelhaven_version.h"
+
+namespace ui::editor {
+
+namespace {
+
+constexpr char kSeparator = '\x1e';
+
+const char* nationWord(int n) {
+  static const char* const kNames[] = {"none", "USA", "GERMANY", "BRITAIN", "JAPAN"};
+  return n >= 0 && n <= 4 ? kNames[n] : "none";
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string objectiveLine(const game::Objective& o) {
+  std::ostringstream out;
+  out << "Type " << int(o.Type) << " Major " << int(o.Major) << " Victory " << int(o.Victory) << " Minor " << int(o.Minor)
+      << " Class " << int(o.Class) << " Count " << int(o.Count) << " Port " << int(o.Port) << " Turns " << int(o.Turns);
+  return out.str();
+}
+
+std::pair<std::string, std::string> splitItems(const std::string& text) {
+  std::istringstream in(text);
+  std::string line, items, rest;
+  bool first = true, done = false;
+  while (std::getline(in, line)) {
+    if (done) {
+      rest += line + "\n";
+      continue;
+    }
+    items += line + "\n";
+    if (first) {
+      first = false;
+      continue;
+    }
+    std::istringstream ls(line);
+    long flag = -1;
+    if (ls >> flag && flag == 0) done = true;
+  }
+  return {items, rest};
+}
+
+std::string groupsLine(const std::array<game::ForceGroup, game::kForceGroups>& groups) {
+  std::string s = "0";
+  for (const auto& g : groups)
+    s += "   " + std::to_string(g.class1) + " " + std::to_string(g.count1) + " " + std::to_string(g.class2) + " " +
+         std::to_string(g.count2);
+  return s + "\n";
+}
+
+}  // namespace
+
+std::vector<int> mapSizes() {
+  std::vector<int> out;
+  for (int s = 18; s <= 96; s += 6) out.push_back(s);
+  return out;
+}
+
+EditorDocument::EditorDocument() {
+  info.name = "mypack";
+  info.title = "MY MISSIONS";
+  info.author = "";
+  info.version = "1.0";
+  info.licence = "";
+  info.game = KEELHAVEN_VERSION_SHORT;
+  record.Number = 1;
+  record.Key = 10;
+  record.GameType = game::SingleMission;
+  record.Title.set("NEW MISSION");
+  record.PlayerNation = 1;
+  record.EnemyNation = 4;
+  record.MapNumber = 901;
+  record.Region = 1;
+  record.PlayerPP = 100;
+  record.Objective1.Type = game::ObjectiveDestroyAll;
+  record.Objective1.Major = 8;
+  record.Objective1.Victory = 12;
+  record.Objective1.Minor = 16;
+  player[0] = {56, 1, 0, 0};
+  player[1] = {43, 2, 0, 0};
+  computer[0] = {43, 1, 40, 1};
+  newMap(36, 36);
+}
+
+void EditorDocument::newMap(int w, int h) {
+  W_ = std::clamp(w, 18, 96);
+  H_ = std::clamp(h, 18, 96);
+  land_.assign(static_cast<std::size_t>(W_ * H_), 0);
+  ports_.clear();
+  zones_.clear();
+}
+
+bool EditorDocument::land(int x, int y) const {
+  return x >= 1 && y >= 1 && x <= W_ && y <= H_ && land_[idx(x, y)];
+}
+
+bool EditorDocument::paint(int x, int y, int size, bool toLand) {
+  bool changed = false;
+  const int r = std::max(0, size / 2);
+  for (int cy = y - r; cy <= y + r; ++cy)
+    for (int cx = x - r; cx <= x + r; ++cx) {
+      if (cx < 1 || cy < 1 || cx > W_ || cy > H_) continue;
+      // A port's cell stays sea.
+      const bool port = std::any_of(ports_.begin(), ports_.end(), [&](const EditorPort& p) { return p.x == cx && p.y == cy; });
+      if (toLand && port) continue;
+      char& c = land_[idx(cx, cy)];
+      if (c != (toLand ? 1 : 0)) {
+        c = toLand ? 1 : 0;
+        changed = true;
+      }
+    }
+  return changed;
+}
+
+bool EditorDocument::setPort(int x, int y, int code) {
+  if (x < 1 || y < 1 || x > W_ || y > H_) return false;
+  auto it = std::find_if(ports_.begin(), ports_.end(), [&](const EditorPort& p) { return p.x == x && p.y == y; });
+  if (code == 0) {
+    if (it == ports_.end()) return false;
+    ports_.erase(it);
+    return true;
+  }
+  if (code < 1 || code > 4 || land_[idx(x, y)]) return false;
+  if (it != ports_.end()) {
+    if (it->code == code) return false;
+    it->code = code;
+    return true;
+  }
+  if (ports_.size() >= 26) return false;
+  ports_.push_back({x, y, code});
+  return true;
+}
+
+std::string EditorDocument::autoZones() {
+  std::string problem;
+  const std::string text = mapText();
+  const mission::ZoneMap m = mission::readZoneMap(splitItems(text).first, &problem);
+  if (!problem.empty()) return problem;
+  // The player's nations enter in the north-west, the computer's in the south-east.
+  const std::array<mission::EntryTarget, 4> targets{mission::EntryTarget{0.05, 0.05, 0}, {0.9, 0.8, 4}, {0.05, 0.05, 0},
+                                                    {0.9, 0.8, 4}};
+  const auto entries = mission::placeEntries(m, targets, true, &problem);
+  if (!problem.empty()) return problem;
+  const mission::ZonePlacement placed = mission::autoZones(m, entries);
+  if (!placed.problem.empty()) return placed.problem;
+  zones_ = placed.zones;
+  return {};
+}
+
+std::string EditorDocument::mapText() const {
+  std::string s = std::to_string(W_) + " " + std::to_string(H_) + "   map " + std::to_string(mapNumber) + ": made in the editor\n";
+  for (std::size_t i = 0; i < ports_.size(); ++i)
+    s += "1 " + std::to_string(ports_[i].code) + " " + std::to_string(ports_[i].x) + " " + std::to_string(ports_[i].y) +
+         " port" + std::to_string(i + 1) + "\n";
+  // Land as runs along each row: two code-60 end points, or one cell alone.
+  for (int y = 1; y <= H_; ++y)
+    for (int x = 1; x <= W_;) {
+      if (!land_[idx(x, y)]) {
+        ++x;
+        continue;
+      }
+      int e = x;
+      while (e + 1 <= W_ && land_[idx(e + 1, y)]) ++e;
+      if (e == x) s += "1 8 " + std::to_string(x) + " " + std::to_string(y) + " land\n";
+      else
+        s += "1 60 " + std::to_string(x) + " " + std::to_string(y) + " land\n1 60 " + std::to_string(e) + " " +
+             std::to_string(y) + " land\n";
+      x = e + 1;
+    }
+  s += "0 0 0 0 end of items\n";
+  if (zones_.size() >= 4) return s + mission::zoneSection(zones_, static_cast<int>(ports_.size()));
+  return s + "4 entry zones\n0 map zones\n" + std::to_string(ports_.size()) + " ports\n0\n";
+}
+
+std::string EditorDocument::scenariosText() const {
+  const game::ScenarioRecord& r = record;
+  std::ostringstream o;
+  o << "# Made in the Keelhaven map and mission editor.\n\nrecord 1\n";
+  o << "  Key              " << int(r.Key) << "\n";
+  o << "  GameType         mission\n";
+  o << "  Title            " << quoted(r.Title.str()) << "\n";
+  o << "  PlayerNation     " << nationWord(r.PlayerNation) << "\n";
+  o << "  EnemyNation      " << nationWord(r.EnemyNation) << "\n";
+  o << "  CampaignKeys     none\n";
+  o << "  MapNumber        " << mapNumber << "\n";
+  o << "  Region           " << int(r.Region) << "\n";
+  o << "  PlayerPP         " << r.PlayerPP << "\n";
+  o << "  GarrisonStrength " << r.GarrisonStrength << "\n";
+  o << "  GarrisonKinds    " << int(r.GarrisonKinds) << "\n";
+  o << "  AttackPeriod     " << int(r.AttackPeriod) << "\n";
+  o << "  Restriction      " << int(r.Restriction) << "\n";
+  o << "  DefendPorts      " << int(r.DefendPorts) << "\n";
+  o << "  Objective1       " << objectiveLine(r.Objective1) << "\n";
+  o << "  Objective2       " << objectiveLine(r.Objective2) << "\n";
+  o << "  ShipName1        " << quoted(r.ShipName1.str()) << "\n";
+  o << "  ShipClass1       " << int(r.ShipClass1) << "\n";
+  o << "  ShipName2        " << quoted(r.ShipName2.str()) << "\n";
+  o << "  ShipClass2       " << int(r.ShipClass2) << "\n";
+  o << "  ScatterFamily1   " << int(r.ScatterFamily1) << "\n";
+  o << "  ScatterFamily2   " << int(r.ScatterFamily2) << "\n";
+  std::string fixed;
+  if (r.FixedPositions[0].Column != 0)
+    for (const auto& f : r.FixedPositions)
+      if (f.Column != 0)
+        fixed += (fixed.empty() ? "" : ", ") + std::to_string(f.Class) + " " + std::to_string(f.Column) + " " +
+                 std::to_string(f.Row);
+  o << "  FixedPositions   " << (fixed.empty() ? "none" : fixed) << "\n";
+  o << "  FixedHeading     " << int(r.FixedHeading) << "\nend\n";
+  return o.str();
+}
+
+std::string EditorDocument::forcesText() const {
+  const std::string title = record.Title.str();
+  return "0 Forces: block K for the player, K+1 for the computer.\n" + std::to_string(record.Key) + " " + title +
+         ": player\n" + groupsLine(player) + std::to_string(record.Key + 1) + " " + title + ": computer\n" +
+         groupsLine(computer);
+}
+
+std::string EditorDocument::infoText() const {
+  nlohmann::ordered_json j{{"name", info.name},       {"title", info.title},     {"author", info.author},
+                           {"version", info.version}, {"licence", info.licence}, {"game", info.game}};
+  return j.dump(2) + "\n";
+}
+
+std::string EditorDocument::snapshot() const {
+  return infoText() + kSeparator + scenariosText() + kSeparator + forcesText() + kSeparator + mapText();
+}
+
+bool EditorDocument::restore(const std::string& snap, std::string* problem) {
+  std::vector<std::string> parts;
+  std::size_t at = 0;
+  for (std::size_t next; (next = snap.find(kSeparator, at)) != std::string::npos; at = next + 1)
+    parts.push_back(snap.substr(at, next - at));
+  parts.push_back(snap.substr(at));
+  if (parts.size() != 4) {
+    if (problem) *problem = "not an editor snapshot";
+    return false;
+  }
+  return loadTexts(parts[3], parts[1], parts[2], parts[0], problem);
+}
+
+bool EditorDocument::loadTexts(const std::string& map, const std::string& scenarios, const std::string& forces,
+                               const std::string& infoJson, std::string* problem) {
+  const game::Pack pack = game::readPackFiles(
+      {{"pack.json", infoJson}, {"scenarios.txt", scenarios}, {"TAKT.TXT", forces}}, KEELHAVEN_VERSION);
+  if (pack.records.empty()) {
+    if (problem) *problem = pack.problems.empty() ? "the pack holds no mission" : game::describe(pack.problems.front());
+    return false;
+  }
+  std::string why;
+  const mission::ZoneMap m = mission::readZoneMap(splitItems(map).first, &why);
+  if (!why.empty()) {
+    if (problem) *problem = why;
+    return false;
+  }
+  info = pack.info;
+  record = pack.records.front();
+  mapNumber = record.MapNumber;
+  try {
+    const auto p = game::parseForces(forces, record.Key);
+    const auto c = game::parseForces(forces, record.Key + 1);
+    player = p.groups;
+    computer = c.groups;
+  } catch (const std::exception&) {
+    player = {};
+    computer = {};
+  }
+  W_ = m.W;
+  H_ = m.H;
+  land_ = m.land;
+  ports_.clear();
+  for (const auto& p : m.ports) ports_.push_back({p[0], p[1], p[2]});
+  zones_.clear();
+  auto gs = std::make_unique<game::GameState>();
+  game::ResetMission(*gs);
+  gs->scenario.Objective1.Type = game::ObjectiveConquerPorts;
+  game::PrepareMapLayers(*gs);
+  if (game::LoadMapText(*gs, map).ok && gs->NO_ZONA > 0) {
+    for (int n = 1; n <= 4 + gs->NO_ZONA && n <= game::kZoneCount; ++n) {
+      const game::Zone& z = gs->zones[static_cast<std::size_t>(n)];
+      mission::ZoneLine l;
+      l.number = n;
+      l.size = z.Size;
+      l.x0 = z.X0;
+      l.y0 = z.Y0;
+      for (auto k : z.Links)
+        if (k) l.links.push_back(k);
+      l.key = n <= 4 ? z.EntryKey : 0;
+      l.port = n >= 5 && z.Size == 6 ? z.LUKA_ZONE : 0;
+      zones_.push_back(l);
+    }
+  }
+  return true;
+}
+
+bool EditorDocument::load(const std::filesystem::path& dir, std::string* problem) {
+  auto read = [&](const std::string& name) { return game::readWholeFile(dir / name).value_or(""); };
+  const std::string scenarios = read("scenarios.txt");
+  std::vector<scenc::SourceProblem> ps;
+  const auto records = scenc::parseScenarioSource(scenarios, ps);
+  const int map = records.empty() ? 0 : records.front().MapNumber;
+  auto mapText = game::readWholeFile(dir / ("F" + std::to_string(map) + "_OST.TXT"));
+  if (!mapText) {
+    if (problem) *problem = "the pack has no map F" + std::to_string(map) + "_OST.TXT of its own";
+    return false;
+  }
+  return loadTexts(*mapText, scenarios, read("TAKT.TXT"), read("pack.json"), problem);
+}
+
+bool EditorDocument::save(const std::filesystem::path& dir, std::string* problem) const {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const std::pair<std::string, std::string> files[] = {{"pack.json", infoText()},
+                                                       {"scenarios.txt", scenariosText()},
+                                                       {"TAKT.TXT", forcesText()},
+                                                       {"F" + std::to_string(mapNumber) + "_OST.TXT", mapText()}};
+  for (const auto& [name, text] : files)
+    if (!game::writeFileAtomic(dir / name, text, problem)) return false;
+  return true;
+}
+
+std::vector<mission::MapFault> EditorDocument::liveChecks() const {
+  std::vector<mission::MapFault> out = mission::liveMapCheck(mapText());
+  const game::ScenarioRecord& r = record;
+  if (r.Title.str().empty()) out.push_back({"the mission has no title", 0, 0});
+  if (r.PlayerNation == r.EnemyNation) out.push_back({"the player and the computer are the same nation", 0, 0});
+  int playerUnits = 0;
+  for (const auto& g : player)
+    if (!g.empty()) playerUnits += g.count1 + (g.class2 ? g.count2 : 0);
+  if (playerUnits == 0) out.push_back({"the player has no forces", 0, 0});
+  for (std::size_t i = 0; i < computer.size(); ++i) {
+    const auto& g = computer[i];
+    if (!g.empty() && g.count1 + (g.class2 ? g.count2 : 0) > 4)
+      out.push_back({"computer group " + std::to_string(i + 1) + " holds more than 4 units", 0, 0});
+  }
+  int playerMajors = 0, computerMajors = 0;
+  for (const auto& p : ports_) {
+    if (p.code == 1) ++playerMajors;
+    if (p.code == 2) ++computerMajors;
+  }
+  const auto& o = r.Objective1;
+  if (o.Type == game::ObjectiveConquerPorts && computerMajors == 0)
+    out.push_back({"the objective is to conquer major ports, but the computer has none", 0, 0});
+  if (o.Type == game::ObjectiveDefendPorts && playerMajors < o.Minor)
+    out.push_back({"the objective is to defend " + std::to_string(o.Minor) + " major ports, but the player has " +
+                       std::to_string(playerMajors),
+                   0, 0});
+  if ((o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll) &&
+      !(o.Major <= o.Victory && o.Victory <= o.Minor))
+    out.push_back({"turn thresholds must satisfy Major <= Victory <= Minor", 0, 0});
+  if (o.Type == game::ObjectiveSinkClass) {
+    int n = 0;
+    for (const auto& g : computer)
+      if (!g.empty()) n += (g.class1 == o.Class ? g.count1 : 0) + (g.class2 == o.Class ? g.count2 : 0);
+    if (n < o.Count || o.Count == 0)
+      out.push_back({"the computer has " + std::to_string(n) + " of class " + std::to_string(o.Class) + ", the objective asks " +
+                         std::to_string(o.Count),
+                     0, 0});
+  }
+  return out;
+}
+
+}  // namespace ui::editor

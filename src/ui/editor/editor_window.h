@@ -1,0 +1,101 @@
+// The map and mission editor: a pack's map painted cell by cell, its ports,
+// AUTO ZONES, its mission's fields with their meanings and its forces from
+// the class catalogue; the live checks after every change; undo and redo;
+// SAVE into the pack folder, an autosave there every minute and on close;
+// PLAY THIS and BALANCE. Nothing is written outside the pack folder.
+#pragma once
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/editor/editor_document.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace game {
+struct GameState;
+}
+
+namespace ui::editor {
+
+enum class Tool { Sea, Land, Port, NoPort };
+
+class EditorWindow : public QWidget {
+  Q_OBJECT
+ public:
+  EditorWindow(game::GameState& gs, std::filesystem::path packDir, QWidget* parent = nullptr);
+  ~EditorWindow() override;
+
+  EditorDocument& document() { return doc_; }
+  const std::filesystem::path& packDir() const { return dir_; }
+
+  // What the buttons and the mouse do, callable by tests.
+  void setTool(Tool t) { tool_ = t; }
+  void setBrush(int size) { brush_ = size; }
+  void setPortCode(int code) { portCode_ = code; }
+  void newMap(int w, int h);
+  void applyAt(int x, int y);  // one brush stroke or one port at a cell
+  bool autoZonesClicked();
+  void undo();
+  void redo();
+  bool canUndo() const { return !undo_.empty(); }
+  bool saveClicked();
+  void autosave();
+  // BALANCE: 20 seeds at each difficulty, headless with the scripted player.
+  QString balance();
+  // The checks panel's lines.
+  QStringList checks() const;
+  // The mission form after a change of the document (undo, load).
+  void showMission();
+
+  std::function<void()> onClose;
+  // PLAY THIS: the saved pack and the record to start.
+  std::function<void(const std::filesystem::path& pack)> onPlay;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void closeEvent(QCloseEvent*) override;
+
+ private:
+  void edited();  // after every change: the checks again, the picture again
+  void beginEdit();
+  void takeMission();  // the form's fields into the document
+  void refreshForces();
+  int cellSize() const;
+  bool cellAt(QPoint p, int& x, int& y) const;
+  void addGroup(bool computer);
+
+  game::GameState& gs_;
+  std::filesystem::path dir_;
+  EditorDocument doc_;
+  Tool tool_ = Tool::Land;
+  int brush_ = 1;
+  int portCode_ = 3;
+  std::vector<std::string> undo_, redo_;
+  bool stroking_ = false;
+  bool filling_ = false;  // the form is being filled from the document
+  QTimer autosaveTimer_;
+  QListWidget* checks_ = nullptr;
+  QLabel* status_ = nullptr;
+  QLabel* meaning_ = nullptr;
+  QLineEdit* title_ = nullptr;
+  QComboBox *playerNation_ = nullptr, *enemyNation_ = nullptr, *objective_ = nullptr, *restriction_ = nullptr,
+            *groupClass_ = nullptr, *mapSize_ = nullptr;
+  QSpinBox *pp_ = nullptr, *major_ = nullptr, *victory_ = nullptr, *minor_ = nullptr, *objClass_ = nullptr, *count_ = nullptr,
+           *turns_ = nullptr, *groupCount_ = nullptr;
+  QListWidget *playerForces_ = nullptr, *computerForces_ = nullptr;
+  int markX_ = 0, markY_ = 0;  // the place of the fault clicked last
+};
+
+}  // namespace ui::editor

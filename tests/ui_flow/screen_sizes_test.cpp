@@ -1,0 +1,183 @@
+// Every screen at the window sizes players use: drawn (not one flat colour)
+// on the scaled stage, and no caption wider or taller than its frame or
+// outside the 800 x 600 stage.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+#include "game/game_state.h"
+#include "setup/scenario_selection.h"
+#include "ui/app/screen_flow.h"
+#include "ui/auxiliary/end_of_mission.h"
+#include "ui/auxiliary/help_window.h"
+#include "ui/forces/forces_screens.h"
+#include "ui/game/game_window.h"
+#include "ui/menu/flow_screens.h"
+#include "ui/menu/hall_of_fame.h"
+#include "ui/menu/options_screen.h"
+#include "ui/menu/load_dialog.h"
+#include "ui/menu/main_menu.h"
+#include "flow_world.h"
+
+namespace {
+
+using flowtest::FlowWorld;
+
+struct Size {
+  int w, h;
+};
+constexpr Size kSizes[] = {{640, 480}, {800, 600}, {1280, 1024}, {1920, 1080}};
+
+// The captions of a screen that do not fit their frame, or leave the stage.
+QStringList textOutsideItsFrame(QWidget* screen) {
+  QStringList out;
+  const QRect stage(0, 0, 800, 600);
+  auto check = [&](QWidget* w, const QString& text) {
+    if (text.isEmpty() || !w->isVisibleTo(screen)) return;
+    const QRect at(w->mapTo(screen, QPoint(0, 0)), w->size());
+    const QString name = (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName()) +
+                         " \"" + text.left(40) + "\"";
+    if (!stage.contains(at)) out << name + " leaves the stage";
+    const QFontMetrics fm(w->font());
+    const QStringList lines = text.split('\n');
+    int widest = 0;
+    for (const QString& l : lines) widest = std::max(widest, fm.horizontalAdvance(l));
+    auto* label = qobject_cast<QLabel*>(w);
+    const bool wraps = label != nullptr && label->wordWrap();
+    const int room = w->contentsRect().width() + 2;
+    if (!wraps && widest > room) out << name + QString(" is %1 px wide in %2").arg(widest).arg(room);
+    const int tall = wraps ? fm.boundingRect(w->contentsRect(), Qt::TextWordWrap, text).height()
+                           : fm.height() * static_cast<int>(lines.size());
+    if (tall > w->contentsRect().height() + fm.height() / 2 + 2)
+      out << name + QString(" is %1 px tall in %2").arg(tall).arg(w->contentsRect().height());
+  };
+  for (QLabel* l : screen->findChildren<QLabel*>())
+    if (l->pixmap().isNull() && l->textFormat() != Qt::RichText) check(l, l->text());
+  for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) check(b, b->text());
+  return out;
+}
+
+// The stage's part of the window, as the player sees it.
+QImage shown(FlowWorld& w) {
+  QApplication::processEvents();
+  const QImage whole = w.host->grab().toImage();
+  const QPoint o = w.host->stageOrigin();
+  const double s = w.host->stageScale();
+  return whole.copy(QRect(o, QSize(static_cast<int>(800 * s), static_cast<int>(600 * s))));
+}
+
+int colours(const QImage& img) {
+  QSet<QRgb> seen;
+  for (int y = 0; y < img.height(); y += 7)
+    for (int x = 0; x < img.width(); x += 7) {
+      seen.insert(img.pixel(x, y));
+      if (seen.size() > 8) return static_cast<int>(seen.size());
+    }
+  return static_cast<int>(seen.size());
+}
+
+void expectDrawnAtEverySize(FlowWorld& w, const char* screenName) {
+  QWidget* screen = w.named(screenName);
+  ASSERT_NE(screen, nullptr) << screenName;
+  for (const Size& s : kSizes) {
+    w.host->resize(s.w, s.h);
+    QApplication::processEvents();
+    const QImage img = shown(w);
+    EXPECT_GE(img.width(), std::min(s.w, s.h * 4 / 3) - 2) << screenName << " at " << s.w << "x" << s.h;
+    EXPECT_GT(colours(img), 3) << screenName << " is empty at " << s.w << "x" << s.h;
+  }
+  const QStringList bad = textOutsideItsFrame(screen);
+  EXPECT_TRUE(bad.isEmpty()) << screenName << ": " << bad.join("; ").toStdString();
+}
+
+TEST(ScreenSizes, EveryScreenIsDrawnWithItsTextInsideItsFrame) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  expectDrawnAtEverySize(w, "menu");
+  w.screens->menu->SBtOPTIONSClick();
+  expectDrawnAtEverySize(w, "options");
+  w.screens->options->CANCELClick();
+  w.screens->lookChoice->open({});
+  ui::screenFlow().show("look");
+  expectDrawnAtEverySize(w, "look");
+  w.screens->hallOfFame->open(1, [] {});
+  ui::screenFlow().show("halloffame");
+  expectDrawnAtEverySize(w, "halloffame");
+
+  // A mission: the briefing, the game, the HQ and the end of the mission.
+  setup::startMission(*w.gs, 1, 1);
+  ui::installForcesScreens(*w.gs, *w.game);
+  ui::screenFlow().show("briefing");
+  expectDrawnAtEverySize(w, "briefing");
+  ui::enterGame(*w.gs);
+  ASSERT_TRUE(w.on("game"));
+  expectDrawnAtEverySize(w, "game");
+  ui::screenFlow().show("hq");
+  expectDrawnAtEverySize(w, "hq");
+  for (int result : {int(game::Aborted), int(game::Victory)}) {
+    w.endMission(result);
+    ASSERT_TRUE(w.on("endmission"));
+    expectDrawnAtEverySize(w, "endmission");
+  }
+}
+
+// The check itself: a caption cut by its frame, one off the stage, and an
+// empty stage are caught.
+TEST(ScreenSizes, TheCheckFindsCutCaptionsAndAnEmptyScreen) {
+  QWidget screen;
+  screen.resize(800, 600);
+  auto* cut = new QLabel("A CAPTION FAR TOO LONG FOR ITS FRAME", &screen);
+  cut->setGeometry(10, 10, 40, 20);
+  auto* off = new QLabel("OFF", &screen);
+  off->setGeometry(780, 590, 60, 20);
+  auto* fine = new QLabel("FITS", &screen);
+  fine->adjustSize();
+  const QStringList bad = textOutsideItsFrame(&screen);
+  ASSERT_EQ(bad.size(), 2) << bad.join("; ").toStdString();
+  EXPECT_TRUE(bad[0].contains("TOO LONG") && bad[0].contains("wide"));
+  EXPECT_TRUE(bad[1].contains("leaves the stage"));
+  QImage flat(80, 60, QImage::Format_RGB32);
+  flat.fill(Qt::black);
+  EXPECT_LE(colours(flat), 3);
+}
+
+TEST(ScreenSizes, TheSaveListIsAPanelOfTheStageAtEverySize) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ui::SaveListDialog d(*w.gs, w.host->stage());
+  EXPECT_FALSE(d.isWindow()) << "not a desktop window of its own";
+  EXPECT_EQ(d.geometry(), QRect(0, 0, 800, 600));
+  d.show();
+  for (const Size& s : kSizes) {
+    w.host->resize(s.w, s.h);
+    EXPECT_GT(colours(shown(w)), 3) << s.w << "x" << s.h;
+  }
+  const QStringList bad = textOutsideItsFrame(&d);
+  EXPECT_TRUE(bad.isEmpty()) << bad.join("; ").toStdString();
+  QTest::keyClick(d.list(), Qt::Key_Escape);
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  EXPECT_TRUE(w.on("menu"));
+}
+
+TEST(ScreenSizes, TheHelpWindowIsDrawnOnTheStageAtEverySize) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ui::F2_MENI::helpOpener() = nullptr;
+  w.screens->menu->SBtHELPClick();
+  ui::HelpWindow* help = ui::HelpWindow::current();
+  ASSERT_NE(help, nullptr);
+  for (const Size& s : kSizes) {
+    w.host->resize(s.w, s.h);
+    const QImage img = shown(w);
+    EXPECT_GT(colours(img), 3) << s.w << "x" << s.h;
+  }
+  const QStringList bad = textOutsideItsFrame(help);
+  EXPECT_TRUE(bad.isEmpty()) << bad.join("; ").toStdString();
+  help->close();
+}
+
+}  // namespace
