@@ -92,7 +92,7 @@ Options parseOptions(const std::vector<std::string>& args) {
     else
       o.error = "--speed takes " + QString::number(kSlowestSpeed).toStdString() + " to " +
                 QString::number(kFastestSpeed).toStdString() + ", the speeds of the options screen" +
-                " (with --watch: 1 or more)";
+                (p.isSet(watch) ? " (with --watch: 1 or more)" : "");
   }
   // The later of the two wins, as when they were read one by one.
   if (p.isSet(windowed) || p.isSet(fullscreen)) {

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -103,17 +102,7 @@ void WatchDriver::pause() {
   blockingWait(kClickPause);
 }
 
-bool WatchDriver::waitFor(const std::function<bool()>& ready, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!ready()) {
-    if (t.elapsed() > ms || quitting()) return false;
-    QEventLoop loop;
-    QTimer::singleShot(5, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return true;
-}
+bool WatchDriver::waitFor(const std::function<bool()>& ready, int ms) { return pumpUntil(ready, ms); }
 
 void WatchDriver::click(QWidget* w, QPoint at, Qt::MouseButton button) {
   sinceInput_.restart();
