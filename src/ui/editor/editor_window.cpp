@@ -274,6 +274,11 @@ void EditorWindow::checkReach(bool wait) {
     return;
   }
   const std::string text = doc_.mapText();
+  if (wait) {
+    unreachable_ = mission::unreachableLinks(text);
+    update();
+    return;
+  }
   QPointer<EditorWindow> self(this);
   reachThread_ = std::thread([self, text, generation] {
     auto links = mission::unreachableLinks(text);
@@ -283,10 +288,6 @@ void EditorWindow::checkReach(bool wait) {
       self->update();
     }, Qt::QueuedConnection);
   });
-  if (wait) {
-    reachThread_.join();
-    QCoreApplication::processEvents();
-  }
 }
 
 void EditorWindow::beginEdit() {
