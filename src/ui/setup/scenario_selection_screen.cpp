@@ -19,6 +19,7 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/auxiliary/screen_parts.h"
+#include "ui/game/explain.h"
 #include "ui/game/colours.h"
 
 namespace ui {
@@ -329,7 +330,9 @@ void F04_SIDE::fillInformation() {
   label("lbTIME")->show();
   setLabelText(label("lbCILJ1"), QString::fromStdString(game::objectiveText(s.Objective1, s.Region)));
   setLabelText(label("lbCILJ2"), QString::fromStdString(game::objectiveText(s.Objective2, s.Region)));
-  setLabelText(label("lbVREME"), QString::fromStdString(game::objectiveTimeText(s.Objective1)));
+  // ENHANCED gives every victory level, not the victory level's turn alone.
+  setLabelText(label("lbVREME"), QString::fromStdString(enhanced() ? victoryLevelsLine(s.Objective1)
+                                                                   : game::objectiveTimeText(s.Objective1)));
 }
 
 void F04_SIDE::SBtNEXTClick() {
