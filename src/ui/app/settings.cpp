@@ -91,6 +91,16 @@ bool& enhancedFlag() {
 }  // namespace
 
 bool enhanced() { return enhancedFlag(); }
+
+namespace {
+bool& colourSafeFlag() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+bool colourSafe() { return colourSafeFlag() && (enhanced() || currentLanguage() != "en"); }
+void setColourSafe(bool on) { colourSafeFlag() = on; }
 void setEnhanced(bool on) { enhancedFlag() = on; }
 
 bool lookChosen() {
@@ -151,6 +161,7 @@ void applySettings(const AppSettings& s) {
   soundPlayer().setVolume(s.volume);
   setWaitSpeed(s.speed);
   setEnhanced(s.enhanced);
+  setColourSafe(s.colourSafe);
   if (languageChanged && languageHook()) languageHook()(resolvedLanguage(s.language));
   if (modeChanged && fullScreenHook()) fullScreenHook()(s.fullscreen);
   if (scalingChanged && scalingHook()) scalingHook()(s.pixelExact);
