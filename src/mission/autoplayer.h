@@ -16,9 +16,18 @@ struct GameState;
 struct Order;
 }
 
+namespace engine {
+struct OrderResult;
+}
+
 namespace mission {
 
 struct Replay;
+
+// Where the scripted player's orders go: the rules (engine::apply) for a
+// headless game, or a game window's input for a watched one.
+using OrderRoute = std::function<engine::OrderResult(game::GameState&, const game::Order&)>;
+const OrderRoute& rulesRoute();
 
 struct AutoplayOptions {
   int record = 0;
@@ -62,6 +71,18 @@ struct AutoplayOptions {
   std::function<void()> enemyPhaseStarts;
   std::function<void()> enemyPhaseEnds;
   std::function<void(game::GameState&, const game::Order&)> enemyOrder;
+
+  // A game played in a window (watch mode): the player's orders go through
+  // `submit` instead of the rules, the state's own frontend stays, the
+  // mission opens through `beginMission` (which calls `shown` once the sea is
+  // set up and the first turn began), the mission is over once
+  // `endScreenShown` says so, and a campaign's next mission is reached by
+  // `nextMission` (false: the campaign is over).
+  OrderRoute submit;
+  bool keepFrontend = false;
+  std::function<void(game::GameState&, const std::function<void()>& shown)> beginMission;
+  std::function<bool()> endScreenShown;
+  std::function<bool(game::GameState&)> nextMission;
 };
 
 
@@ -74,5 +95,6 @@ AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
 // Fire order per shot on the contact most worth it, HoldFire when none can be
 // given. Nothing happens when no unit waits.
 void answerFirePhase(game::GameState& gs);
+void answerFirePhase(game::GameState& gs, const OrderRoute& submit);
 
 }  // namespace mission
