@@ -1191,6 +1191,14 @@ Open this file in a web browser:
         <source>EDITOR</source>
         <translation>EDITOR</translation>
     </message>
+    <message>
+        <source>MISSION CHART</source>
+        <translation>EINSATZDIAGRAMM</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

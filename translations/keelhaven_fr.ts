@@ -1191,6 +1191,14 @@ Ouvrez ce fichier dans un navigateur web :
         <source>EDITOR</source>
         <translation>ÉDITEUR</translation>
     </message>
+    <message>
+        <source>MISSION CHART</source>
+        <translation>GRAPHIQUE DE MISSION</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
