@@ -227,7 +227,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>REPAIR</source>
-        <translation>REPARIEREN</translation>
+        <translation>REPAR.</translation>
     </message>
     <message>
         <source>Repair unit</source>
@@ -291,11 +291,11 @@ Open this file in a web browser:
     </message>
     <message>
         <source>DEATH MATCH</source>
-        <translation>KAMPF BIS ZUM ENDE</translation>
+        <translation>ENDKAMPF</translation>
     </message>
     <message>
         <source>DEATH-MATCH SCORE TABLE</source>
-        <translation>PUNKTE: KAMPF BIS ZUM ENDE</translation>
+        <translation>PUNKTE: ENDKAMPF</translation>
     </message>
     <message>
         <source>MISSION</source>
@@ -497,7 +497,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>TUTORIAL</source>
-        <translation>EINFÜHRUNG</translation>
+        <translation>TUTORIAL</translation>
     </message>
     <message>
         <source>TO THE GAME WINDOW</source>
@@ -611,7 +611,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>DEATH MATCH:</source>
-        <translation>KAMPF BIS ZUM ENDE:</translation>
+        <translation>ENDKAMPF:</translation>
     </message>
     <message>
         <source>CAMPAIGN:</source>
@@ -1123,7 +1123,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>to select area (rectangle)</source>
-        <translation>Bereich wählen (Rechteck)</translation>
+        <translation>Bereich wählen</translation>
     </message>
     <message>
         <source>find enemy</source>
@@ -1151,7 +1151,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source> close help </source>
-        <translation> Hilfe schließen </translation>
+        <translation> Hilfe zu </translation>
     </message>
     <message>
         <source> to select target and fire </source>
@@ -1186,6 +1186,22 @@ Open this file in a web browser:
     <message>
         <source>DELETE THE SAVED GAME %1, TURN %2? (%3)</source>
         <translation>DAS GESPEICHERTE SPIEL %1, ZUG %2, LÖSCHEN? (%3)</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>MARKINGS</source>
+        <translation>MARKIERUNG</translation>
+    </message>
+    <message>
+        <source>COLOUR-SAFE</source>
+        <translation>FARBSICHER</translation>
     </message>
     <message>
         <source>EDITOR</source>
@@ -1632,7 +1648,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>DEATH MATCH</source>
-        <translation>KAMPF BIS ZUM ENDE</translation>
+        <translation>ENDKAMPF</translation>
     </message>
     <message>
         <source>GAME OVER. NEXT TIME USE EXIT BUTTON</source>
@@ -1680,7 +1696,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>DEATH-MATCH: %1</source>
-        <translation>KAMPF BIS ZUM ENDE: %1</translation>
+        <translation>ENDKAMPF: %1</translation>
     </message>
     <message>
         <source>MISSION: %1</source>
@@ -1692,7 +1708,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>Are you sure you want to delete Death Match Score Table?</source>
-        <translation>Die Punktetabelle Kampf bis zum Ende wirklich löschen?</translation>
+        <translation>Die Punktetabelle Endkampf wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Mission Score Table?</source>

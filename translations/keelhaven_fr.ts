@@ -219,7 +219,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>STAND</source>
-        <translation>ATTENDRE</translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>Unit stands and turns on radar</source>
@@ -235,11 +235,11 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>END TURN</source>
-        <translation>FIN DU TOUR</translation>
+        <translation>FIN TOUR</translation>
     </message>
     <message>
         <source>STAND for every unit still to act</source>
-        <translation>ATTENDRE pour toutes les unités restantes</translation>
+        <translation>STOP pour toutes les unités restantes</translation>
     </message>
     <message>
         <source>PP: </source>
@@ -315,7 +315,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>CLEAR TABLE</source>
-        <translation>VIDER LE TABLEAU</translation>
+        <translation>TOUT EFFACER</translation>
     </message>
     <message>
         <source>SUBMIT YOUR SCORE TO THE WEB</source>
@@ -667,7 +667,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source> KEYS:  N NEXT UNIT   S STAND   R REPAIR   T STR/TAC   H HQ   E END OF TURN </source>
-        <translation> TOUCHES :  N SUIVANTE   S ATTENDRE   R RÉPARER   T STR/TAC   H QG   E FIN </translation>
+        <translation> TOUCHES :  N SUIVANTE   S STOP   R RÉPARER   T STR/TAC   H QG   E FIN </translation>
     </message>
     <message>
         <source> ARROWS SCROLL THE MAP   F1 HELP   TAB, ENTER, SPACE: BUTTONS   ESC: BACK </source>
@@ -1011,7 +1011,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>NEW CAMPAIGN</source>
-        <translation>NOUVELLE CAMPAGNE</translation>
+        <translation>NOUV. CAMPAGNE</translation>
     </message>
     <message>
         <source>LOAD GAME</source>
@@ -1123,7 +1123,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>to select area (rectangle)</source>
-        <translation>choisir une zone (rectangle)</translation>
+        <translation>choisir une zone</translation>
     </message>
     <message>
         <source>find enemy</source>
@@ -1151,7 +1151,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source> close help </source>
-        <translation> fermer l&apos;aide </translation>
+        <translation> fermer </translation>
     </message>
     <message>
         <source> to select target and fire </source>
@@ -1186,6 +1186,22 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>DELETE THE SAVED GAME %1, TURN %2? (%3)</source>
         <translation>SUPPRIMER LA PARTIE %1, TOUR %2 ? (%3)</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LANGUE</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>MARKINGS</source>
+        <translation>MARQUAGE</translation>
+    </message>
+    <message>
+        <source>COLOUR-SAFE</source>
+        <translation>COULEURS SÛRES</translation>
     </message>
     <message>
         <source>EDITOR</source>

@@ -33,27 +33,34 @@ void ContactFilter(GameState& gs, int v, ContactSide side, int scanner) {
 
 namespace {
 
-// The radar digit o of a cell after a scan of class cls over it.
-int raisedDigit(int o, int cls, bool land) {
-  const bool sonar = game::HasSonar(cls);
+// What a scanner's class brings to the radar digits of the cells it scans.
+struct Scanner {
+  bool sonar = false;
+  bool airSearch = false;
+  explicit Scanner(int cls) : sonar(game::HasSonar(cls)), airSearch(game::IsAirSearch(cls)) {}
+};
+
+// The radar digit o of a cell after such a scan over it.
+int raisedDigit(int o, Scanner s, bool land) {
   int d = o;
   switch (o) {
     case 0:
-    case 1: d = sonar ? 2 : 1; break;
+    case 1: d = s.sonar ? 2 : 1; break;
     case 2: d = 2; break;
-    case 3: d = sonar ? 4 : 3; break;
+    case 3: d = s.sonar ? 4 : 3; break;
     default: d = 4; break;
   }
-  if (land && game::IsAirSearch(cls)) d = (o == 2 || o == 4) ? 4 : 3;
+  if (land && s.airSearch) d = (o == 2 || o == 4) ? 4 : 3;
   return d;
 }
 
 // Side 2's scan in its own view: the same digits over the pattern, and the
 // side-1 units it found in sight (both cells of a ship).
-void side2Sees(GameState& gs, int scanner, int x, int y) {
-  const game::CellCode c = game::DecodeCell(gs, x, y);
+void side2Sees(GameState& gs, Scanner s, int x, int y) {
+  // Only air search reads the land under the cell.
+  const bool land = s.airSearch && game::DecodeCell(gs, x, y).land;
   std::uint8_t& d = gs.side2View.radar[GameState::cellIndex(x, y)];
-  d = static_cast<std::uint8_t>(raisedDigit(d, gs.unit(scanner).TIP, c.land));
+  d = static_cast<std::uint8_t>(raisedDigit(d, s, land));
 }
 
 void side2Reveals(GameState& gs) {
@@ -70,7 +77,7 @@ void side2Reveals(GameState& gs) {
 void raiseRadarDigit(GameState& gs, int x, int y, int scanner) {
   std::uint16_t& code = terrainSlot(gs, x, y);
   const game::CellCode c = game::decodeValue(code);
-  const int d = raisedDigit(c.T % 5, gs.unit(scanner).TIP, c.land);
+  const int d = raisedDigit(c.T % 5, Scanner(gs.unit(scanner).TIP), c.land);
   code = static_cast<std::uint16_t>(c.K * 100 + d * 10 + c.U);
   redrawCell(gs, x, y);
 }
@@ -90,6 +97,7 @@ void Scan(GameState& gs, int n, int radar) {
   const bool enemy = isEnemySide(n);
   int cx = u.X, cy = u.Y;
   if (enemy && game::isPlane(u.TIP)) cx = u.X3, cy = u.Y3;
+  const Scanner scanner(u.TIP);
   for (int dy = -3; dy <= 3; ++dy)
     for (int dx = -3; dx <= 3; ++dx) {
       const int x = cx + dx, y = cy + dy;
@@ -97,7 +105,7 @@ void Scan(GameState& gs, int n, int radar) {
       const int v = gs.cell(x, y);
       if (enemy) {
         if (v > game::kPlayerBase && v < game::kComputerBase) ContactFilter(gs, v, ContactSide::Player, n);
-        if (radar == 1) side2Sees(gs, n, x, y);
+        if (radar == 1) side2Sees(gs, scanner, x, y);
       } else if (radar == 1) {
         if (game::isComputerSide(v) || game::isReservedSlot(v)) ContactFilter(gs, v, ContactSide::Enemy, n);
         raiseRadarDigit(gs, x, y, n);

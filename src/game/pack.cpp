@@ -139,7 +139,7 @@ void readScenarios(Pack& pack, const std::string& text) {
 std::string describe(const PackProblem& p) {
   std::string s = p.file;
   if (p.line > 0) s += ":" + std::to_string(p.line);
-  s += ": ";
+  if (!s.empty()) s += ": ";
   if (p.record > 0) s += "record " + std::to_string(p.record) + ": ";
   if (!p.field.empty()) s += p.field + ": ";
   return s + p.text;

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <random>
 #include <set>
@@ -263,6 +265,29 @@ PackInstall installPackZip(const fs::path& zip, const fs::path& packsDir, const 
   result.ok = true;
   result.dir = target;
   return result;
+}
+
+std::vector<std::pair<std::string, std::string>> installDroppedZips(const DataPaths& paths, const std::string& gameVersion) {
+  std::vector<std::pair<std::string, std::string>> refused;
+  if (paths.userRoot().empty()) return refused;
+  const fs::path folder = paths.userRoot() / "packs";
+  std::error_code ec;
+  std::vector<fs::path> zips;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string ext = it->path().extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".zip" && fs::is_regular_file(it->symlink_status(ec))) zips.push_back(it->path());
+  }
+  std::sort(zips.begin(), zips.end());
+  for (const fs::path& zip : zips) {
+    const PackInstall r = installPackZip(zip, folder, gameVersion);
+    if (!r.ok) {
+      refused.push_back({zip.filename().string(), r.error});
+      continue;
+    }
+    fs::rename(zip, fs::path(zip.string() + ".installed"), ec);
+  }
+  return refused;
 }
 
 }  // namespace game

@@ -31,4 +31,9 @@ struct PackInstall {
 PackInstall installPackZip(const std::filesystem::path& zip, const std::filesystem::path& packsDir,
                            const std::string& gameVersion);
 
+// Every zip dropped into the user's packs folder is checked and unpacked
+// there; an unpacked zip is renamed "<file>.installed" so it is not unpacked
+// again. Returns, for each refused zip, its name and why.
+std::vector<std::pair<std::string, std::string>> installDroppedZips(const DataPaths& paths, const std::string& gameVersion);
+
 }  // namespace game

@@ -17,8 +17,10 @@ std::string readCatalogueBytes(const DataPaths& paths) {
     if (auto bytes = paths.read(kScenarioCataloguePath)) return *bytes;
   auto path = paths.resolve(kScenarioCataloguePath);
   if (!path) throw DataFileError(std::string("cannot find the scenario catalogue ") + kScenarioCataloguePath);
-  auto bytes = readWholeFile(*path);
-  if (!bytes) throw DataFileError("cannot read the scenario catalogue " + path->string());
+  // Record numbers are one byte: at most 255 records.
+  std::string why;
+  auto bytes = readWholeFile(*path, 255 * kScenarioRecordSize, &why);
+  if (!bytes) throw DataFileError("cannot read the scenario catalogue " + path->string() + ": " + why);
   return *bytes;
 }
 

@@ -188,6 +188,21 @@ INSTANTIATE_TEST_SUITE_P(
                     BadZip{"twofolders", {{"other/help.htm", "x"}}, "more than one folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PackFolder, ZipsDroppedIntoThePacksFolderAreUnpackedOnce) {
+  const fs::path packs = dir_ / "user" / "packs";
+  fs::create_directories(packs);
+  ASSERT_TRUE(game::writePackZip(game::readPack(pack_, KEELHAVEN_VERSION), packs / "example.zip"));
+  writeText(packs / "junk.zip", "PK not a zip");
+  game::DataPaths paths(KEELHAVEN_DATA_DIR);
+  paths.setUserRoot(dir_ / "user");
+  const auto refused = game::installDroppedZips(paths, KEELHAVEN_VERSION);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].first, "junk.zip");
+  EXPECT_TRUE(game::readPack(packs / "example", KEELHAVEN_VERSION).usable);
+  EXPECT_TRUE(fs::exists(packs / "example.zip.installed"));
+  EXPECT_TRUE(fs::exists(packs / "junk.zip")) << "a refused zip is left for the player to see";
+}
+
 TEST(PackZip, GarbageIsAProblemNotACrash) {
   std::vector<game::PackProblem> problems;
   EXPECT_TRUE(game::readPackZip("PK\x03\x04 not a zip at all", problems).empty());

@@ -198,6 +198,21 @@ TEST(Strips, AnOversizedPictureIsReportedAsABrokenFile) {
   }
 }
 
+// A picture that is a link to /dev/zero is refused at once, not read for ever.
+TEST(Strips, APictureLinkedToADeviceIsABrokenFile) {
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  fs::create_directories(root / "BMP" / "MENI");
+  fs::create_symlink("/dev/zero", root / "BMP" / "MENI" / "sareni.JPG");
+  game::DataPaths paths(root);
+  try {
+    ui::loadPicture(paths, "\\BMP\\MENI\\sareni.JPG");
+    FAIL() << "loaded";
+  } catch (const ui::PictureError& e) {
+    EXPECT_EQ(e.path(), (root / "BMP" / "MENI" / "sareni.JPG").string());
+  }
+}
+
 TEST(KeptPicture, DecodedOnceAndKeptWhenTheFileGoesAway) {
   QTemporaryDir dir;
   const fs::path root = dir.path().toStdString();

@@ -7,6 +7,7 @@
 #include "game/score_table.h"
 #include "game/terrain.h"
 #include "ui/app/settings.h"
+#include "ui/game/explain.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -297,6 +298,41 @@ TEST(ScreenParts, HaloOfTheOppositeBrightness) {
     EXPECT_EQ(h.lightness() < 128, c.darkHalo) << c.text.name().toStdString();
     EXPECT_GT(h.alpha(), 128);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ENHANCED: every victory level of the objective in the scenario list, and an
+// objective without levels says so in the briefing; CLASSIC keeps the rules' texts.
+TEST(VictoryLevels, TheListGivesEveryLevelAndTheBriefingNamesAMissionWithoutLevels) {
+  struct Case {
+    int type;
+    const char* line;
+  };
+  const Case cases[] = {{game::ObjectiveConquerPorts, "10 / 15 / 20 TURNS"},
+                        {game::ObjectiveSinkClass, "10 / 15 / 20 TURNS"},
+                        {game::ObjectiveDestroyAll, "10 / 15 / 20 TURNS"},
+                        {game::ObjectiveDefendPorts, "10 / 15 / 20 PORTS, 22 TURNS"},
+                        {game::ObjectiveEscort, "10 / 15 / 20 SHIPS, 22 TURNS"},
+                        {game::ObjectiveTransports, "22 TURNS, NO LEVELS"}};
+  for (const Case& c : cases) {
+    game::Objective o;
+    o.Type = static_cast<std::uint8_t>(c.type);
+    o.Major = 10, o.Victory = 15, o.Minor = 20, o.Turns = 22;
+    EXPECT_EQ(ui::victoryLevelsLine(o), c.line) << c.type;
+  }
+  game::GameState& gs = briefingState();
+  gs.scenario.Objective1.Type = game::ObjectiveTransports;
+  gs.scenario.Objective1.Turns = 22;
+  const auto classic = ui::briefingTexts(gs).thresholds;
+  ui::ScopedLook look(true);
+  const auto enhanced = ui::briefingTexts(gs).thresholds;
+  EXPECT_NE(enhanced, classic);
+  EXPECT_EQ(enhanced[1], "22 TURNS");
+  gs.scenario.Objective1.Type = game::ObjectiveConquerPorts;
+  EXPECT_EQ(ui::briefingTexts(gs).thresholds[0], "10 TURNS") << "levels as the rules give them";
 }
 
 }  // namespace

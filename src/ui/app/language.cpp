@@ -60,14 +60,21 @@ std::vector<std::function<void()>>& listeners() {
 
 QString again(const QString& shown) {
   auto it = translator()->origin().constFind(shown);
-  if (it == translator()->origin().constEnd()) return shown;
+  // A text set before any translation was installed is its own source.
+  if (it == translator()->origin().constEnd()) return QCoreApplication::translate("Text", shown.toUtf8().constData());
   return QCoreApplication::translate(it->first.constData(), it->second.constData());
 }
 
 void retranslateWidgets() {
   for (QWidget* w : QApplication::allWidgets()) {
-    if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) l->setText(again(l->text()));
-    else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) b->setText(again(b->text()));
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+      // A label sized to its text is sized again to the new one.
+      const bool fitted = l->property("autoSized").toBool() || l->size() == l->sizeHint();
+      l->setText(again(l->text()));
+      if (fitted) l->adjustSize();
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+      b->setText(again(b->text()));
+    }
     if (!w->toolTip().isEmpty()) w->setToolTip(again(w->toolTip()));
     if (w->isWindow() && !w->windowTitle().isEmpty()) w->setWindowTitle(again(w->windowTitle()));
     w->update();

@@ -191,11 +191,11 @@ QImage loadPicture(const game::DataPaths& paths, std::string_view relative) {
   std::string shown = (paths.root() / rel).string();
   auto path = paths.resolve(relative);
   if (!path) throw PictureError(shown);
-  QFile f(QString::fromStdString(path->string()));
-  if (!f.open(QIODevice::ReadOnly)) throw PictureError(path->string());
-  // Even the largest picture allowed is far smaller than this as a file.
-  if (f.size() > kMaxPictureFileBytes) throw PictureError(path->string());
-  QImage img = decodePicture(f.readAll());
+  // Even the largest picture allowed is far smaller than this as a file; a
+  // link to a device is no picture file either.
+  const auto bytes = game::readWholeFile(*path, kMaxPictureFileBytes);
+  if (!bytes) throw PictureError(path->string());
+  QImage img = decodePicture(QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size())));
   if (img.isNull()) throw PictureError(path->string());
   return img;
 }

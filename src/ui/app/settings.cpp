@@ -32,6 +32,7 @@ AppSettings loadSettings() {
   a.enhanced = s.value("game/look").toString() == "enhanced";
   a.autosave = s.value("game/autosave", a.autosave).toBool();
   a.language = s.value("game/language", a.language).toString();
+  a.colourSafe = s.value("display/colourSafe", a.colourSafe).toBool();
   return a;
 }
 
@@ -46,6 +47,7 @@ void saveSettings(const AppSettings& a) {
   s.setValue("game/autosave", a.autosave);
   if (a.language.isEmpty()) s.remove("game/language");
   else s.setValue("game/language", a.language);
+  s.setValue("display/colourSafe", a.colourSafe);
 }
 
 namespace {
@@ -87,6 +89,7 @@ AppSettings settingsToStore(const AppSettings& stored, const AppSettings& before
   take(out.enhanced, before.enhanced, after.enhanced);
   take(out.autosave, before.autosave, after.autosave);
   take(out.language, before.language, after.language);
+  take(out.colourSafe, before.colourSafe, after.colourSafe);
   return out;
 }
 

@@ -21,6 +21,9 @@ struct AppSettings {
   bool autosave = true;
   // "en", "de" or "fr"; empty follows the desktop's language.
   QString language;
+  // A shape per side on the units' labels and a palette that colour-blind
+  // players tell apart (see colours.h).
+  bool colourSafe = false;
   bool operator==(const AppSettings&) const = default;
 };
 

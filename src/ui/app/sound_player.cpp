@@ -164,7 +164,7 @@ const std::vector<unsigned char>* SoundPlayer::loadConverted(const std::string& 
   std::string why;
   std::optional<std::vector<unsigned char>> data;
   try {
-    auto bytes = game::readWholeFile(*path);
+    auto bytes = game::readWholeFile(*path, kMaxSoundFileBytes);
     if (!bytes) return skip("cannot be read");
     data = decodeWav(bytes->data(), bytes->size(), AudioFormat{freq_, format_, channels_}, &why);
   } catch (const std::bad_alloc&) {

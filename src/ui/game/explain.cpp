@@ -5,6 +5,7 @@
 #include "engine/movement.h"
 #include "engine/radar.h"
 #include "game/game_state.h"
+#include "game/scenario_record.h"
 #include "game/terrain.h"
 #include "game/unit_class.h"
 
@@ -58,6 +59,24 @@ std::string groupStopReason(const game::GameState& gs, int unit) {
     else if (!game::isPlane(u.TIP) && game::DecodeCell(gs, u.X2, u.Y2).land) why = ": its place is land";
   }
   return engine::unitLine(gs, unit) + " stopped at " + at(u.X, u.Y) + " short of " + at(u.X2, u.Y2) + why;
+}
+
+bool objectiveHasLevels(const game::Objective& o) {
+  return o.Type >= game::ObjectiveConquerPorts && o.Type <= game::ObjectiveDestroyAll;
+}
+
+std::string victoryLevelsLine(const game::Objective& o) {
+  const std::string levels =
+      std::to_string(o.Major) + " / " + std::to_string(o.Victory) + " / " + std::to_string(o.Minor);
+  const std::string turns = std::to_string(o.Turns) + " TURNS";
+  switch (o.Type) {
+    case game::ObjectiveConquerPorts:
+    case game::ObjectiveSinkClass:
+    case game::ObjectiveDestroyAll: return levels + " TURNS";
+    case game::ObjectiveDefendPorts: return levels + " PORTS, " + turns;
+    case game::ObjectiveEscort: return levels + " SHIPS, " + turns;
+    default: return turns + ", NO LEVELS";
+  }
 }
 
 std::string cellLabel(int x, int y) { return "CELL " + at(x, y); }

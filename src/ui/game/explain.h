@@ -5,6 +5,7 @@
 
 namespace game {
 struct GameState;
+struct Objective;
 }
 
 namespace ui {
@@ -19,6 +20,13 @@ std::string fireRefusalReason(const game::GameState& gs, int shooter, int x, int
 // A ship of a group move that did not reach its place in the formation:
 // where it stopped and why ("" when it got there or went down).
 std::string groupStopReason(const game::GameState& gs, int unit);
+// Every victory level of an objective in one short line for the scenario
+// list: "10 / 15 / 20 TURNS" (major, victory, minor), "5 / 4 / 3 PORTS, 22
+// TURNS", "5 / 4 / 3 SHIPS, 22 TURNS", "22 TURNS, NO LEVELS".
+std::string victoryLevelsLine(const game::Objective& o);
+// The briefing's three level lines of an objective that has no levels
+// (transports, none): what the player is to do instead of empty lines.
+bool objectiveHasLevels(const game::Objective& o);
 // The pointer's cell under the side panel: "CELL 74-25".
 std::string cellLabel(int x, int y);
 

@@ -12,6 +12,7 @@
 
 #include "game/game_state.h"
 #include "ui/app/keyboard.h"
+#include "ui/app/language.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int kLabelX = 150;
 constexpr int kControlX = 370;
 constexpr int kPanelRight = 670;
+// The rows shown besides the usual ones (see showExtraRows).
+constexpr int kExtraY = 452;
 
 QString speedCaption(double s) { return QString::number(s) + "x"; }
 
@@ -103,6 +106,27 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   styleChoice(autosave_, cf);
   autosave_->setGeometry(kControlX, at, 120, 24);
 
+  // The language and the colour-safe markings: shown with ENHANCED, or in
+  // another language than English, so that CLASSIC in English keeps its rows.
+  languageRow_ = addLabel(this, Text::tr("LANGUAGE"), kLabelX, kExtraY + 2, lf, kYellow);
+  language_ = new QButtonGroup(this);
+  {
+    const QFont sf = heightFont("Arial", 11, true);
+    // The names stand in their own language, whatever the one in force.
+    const QStringList names = {Text::tr("AUTO"), "ENGLISH", "DEUTSCH", QString::fromUtf8("FRANÇAIS")};
+    const int xs[] = {270, 350, 450, 550, kPanelRight - 8};
+    for (int i = 0; i < names.size(); ++i) {
+      auto* r = new QRadioButton(names[i], this);
+      styleChoice(r, sf);
+      r->setGeometry(xs[i], kExtraY, xs[i + 1] - xs[i] - 4, 24);
+      language_->addButton(r, i);
+    }
+  }
+  markingsRow_ = addLabel(this, Text::tr("MARKINGS"), kLabelX, kExtraY + 46, lf, kYellow);
+  colourSafe_ = new QCheckBox(Text::tr("COLOUR-SAFE"), this);
+  styleChoice(colourSafe_, cf);
+  colourSafe_->setGeometry(kControlX, kExtraY + 44, kPanelRight - 8 - kControlX, 24);
+
   QPushButton* ok = addFlatButton(this, Text::tr("OK"), 230, 470, 150, 33, lf, kYellow);
   ok->setObjectName("btOK");
   connect(ok, &QPushButton::clicked, this, &OptionsScreen::OKClick);
@@ -110,6 +134,21 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   cancel->setObjectName("btCANCEL");
   connect(cancel, &QPushButton::clicked, this, &OptionsScreen::CANCELClick);
   setEscapeButton(this, cancel);
+  connect(look_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) showExtraRows(look_->checkedId() == 1 || currentLanguage() != "en");
+  });
+  showExtraRows(false);
+}
+
+void OptionsScreen::showExtraRows(bool on) {
+  extraRows_ = on;
+  for (QWidget* w : std::initializer_list<QWidget*>{languageRow_, markingsRow_, colourSafe_}) w->setVisible(on);
+  for (QAbstractButton* b : language_->buttons()) b->setVisible(on);
+  // The buttons make room for the two rows below the panel's usual end.
+  const int buttonsY = on ? kExtraY + 92 : 470;
+  for (const char* name : {"btOK", "btCANCEL"})
+    if (QPushButton* b = button(name)) b->move(b->x(), buttonsY);
+  update();
 }
 
 QPushButton* OptionsScreen::button(const char* name) const { return findChild<QPushButton*>(name); }
@@ -127,6 +166,9 @@ void OptionsScreen::setChosen(const AppSettings& s) {
   display_->button(s.fullscreen ? 0 : 1)->setChecked(true);
   scaling_->button(s.pixelExact ? 1 : 0)->setChecked(true);
   look_->button(s.enhanced ? 1 : 0)->setChecked(true);
+  const int lang = static_cast<int>(languageCodes().indexOf(s.language));
+  language_->button(lang < 0 ? 0 : lang + 1)->setChecked(true);
+  colourSafe_->setChecked(s.colourSafe);
   lookText_->setText(lookLine(s.enhanced));
   autosave_->setChecked(s.autosave);
 }
@@ -140,6 +182,11 @@ AppSettings OptionsScreen::chosen() const {
   s.pixelExact = scaling_->checkedId() == 1;
   s.enhanced = look_->checkedId() == 1;
   s.autosave = autosave_->isChecked();
+  if (extraRows_) {
+    const int lang = language_->checkedId();
+    s.language = lang <= 0 ? QString() : languageCodes().at(lang - 1);
+    s.colourSafe = colourSafe_->isChecked();
+  }
   return s;
 }
 
@@ -147,6 +194,7 @@ void OptionsScreen::open(std::function<void()> back) {
   back_ = std::move(back);
   before_ = currentSettings();
   setChosen(before_);
+  showExtraRows(before_.enhanced || currentLanguage() != "en");
 }
 
 void OptionsScreen::OKClick() {
@@ -172,7 +220,7 @@ void OptionsScreen::paintEvent(QPaintEvent*) {
   QImage back = tryPicture(gs_.paths, "\\BMP\\MENI\\uvod.bmp");
   if (!back.isNull()) p.drawImage(0, 0, back);
   // A dark panel keeps the yellow captions readable over the sea.
-  const QRect panel(130, 110, kPanelRight - 130, 344);
+  const QRect panel(130, 110, kPanelRight - 130, extraRows_ ? kExtraY + 84 - 110 : 344);
   p.fillRect(panel, QColor(0, 0, 40, 215));
   p.setPen(QColor(255, 255, 255, 90));
   p.drawRect(panel);

@@ -52,6 +52,12 @@ class OptionsScreen : public QWidget {
   QButtonGroup* look_ = nullptr;
   QLabel* lookText_ = nullptr;
   QCheckBox* autosave_ = nullptr;
+  void showExtraRows(bool on);
+  bool extraRows_ = false;
+  QLabel* languageRow_ = nullptr;
+  QButtonGroup* language_ = nullptr;
+  QLabel* markingsRow_ = nullptr;
+  QCheckBox* colourSafe_ = nullptr;
 };
 
 // What CLASSIC and ENHANCED mean, in one line each.

@@ -14,6 +14,7 @@
 #include "mission/mission.h"
 #include "setup/mission_setup.h"
 #include "ui/app/settings.h"
+#include "ui/game/explain.h"
 #include "ui/app/fonts.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/logging.h"
@@ -42,6 +43,9 @@ BriefingTexts briefingTexts(const game::GameState& gs, bool loaded) {
   const std::string unit = game::objectiveUnitWord(s.Objective1.Type);
   t.thresholds = {std::to_string(s.Objective1.Major) + unit, std::to_string(s.Objective1.Victory) + unit,
                   std::to_string(s.Objective1.Minor) + unit};
+  // ENHANCED: an objective without levels says what counts instead of bare numbers.
+  if (enhanced() && !objectiveHasLevels(s.Objective1))
+    t.thresholds = {"NO LEVEL", std::to_string(s.Objective1.Turns) + " TURNS", "ENDS FROM THE HQ"};
   t.thresholdColour = gs.PlayerNation == 4 ? game::Colour::Yellow : game::Colour::Red;
   t.turn = (gs.GVREME == 0 ? std::string("1") : std::to_string(gs.GVREME)) + ". TURN";
   if (loaded && gs.GVREME > 0 && enhanced()) t.turn = std::to_string(gs.GVREME + 1) + ". TURN";

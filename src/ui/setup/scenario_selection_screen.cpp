@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "game/game_state.h"
+#include "game/pack_zip.h"
 #include "game/terrain.h"
 #include "keelhaven_version.h"
 #include "setup/scenario_selection.h"
@@ -18,6 +19,7 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/auxiliary/screen_parts.h"
+#include "ui/game/explain.h"
 #include "ui/game/colours.h"
 
 namespace ui {
@@ -291,7 +293,14 @@ void F04_SIDE::selectRow(int row) {
 }
 
 void F04_SIDE::addPackRows() {
-  packs_ = game::readInstalledPacks(gs_.paths, KEELHAVEN_VERSION);
+  // Zips dropped into the packs folder are checked and unpacked first; a refused one is a broken row.
+  for (const auto& [zipName, why] : game::installDroppedZips(gs_.paths, KEELHAVEN_VERSION)) {
+    game::Pack refused;
+    refused.info.title = "REFUSED PACK";
+    refused.problems.push_back({"", 0, "", 0, why});
+    packs_.push_back(refused);
+  }
+  for (game::Pack& p : game::readInstalledPacks(gs_.paths, KEELHAVEN_VERSION)) packs_.push_back(std::move(p));
   for (std::size_t i = 0; i < packs_.size(); ++i) {
     const game::Pack& pack = packs_[i];
     if (!pack.usable) {
@@ -321,7 +330,9 @@ void F04_SIDE::fillInformation() {
   label("lbTIME")->show();
   setLabelText(label("lbCILJ1"), QString::fromStdString(game::objectiveText(s.Objective1, s.Region)));
   setLabelText(label("lbCILJ2"), QString::fromStdString(game::objectiveText(s.Objective2, s.Region)));
-  setLabelText(label("lbVREME"), QString::fromStdString(game::objectiveTimeText(s.Objective1)));
+  // ENHANCED gives every victory level, not the victory level's turn alone.
+  setLabelText(label("lbVREME"), QString::fromStdString(enhanced() ? victoryLevelsLine(s.Objective1)
+                                                                   : game::objectiveTimeText(s.Objective1)));
 }
 
 void F04_SIDE::SBtNEXTClick() {
