@@ -96,9 +96,11 @@ void ChartWindow::setChart(mission::MissionChart c) {
 }
 
 void showChart(QWidget* parent, mission::MissionChart c) {
-  ChartWindow w(parent);
-  w.setChart(std::move(c));
-  w.exec();
+  // Modal over its screen without a loop of its own: the rules never run inside it.
+  auto* w = new ChartWindow(parent);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setChart(std::move(c));
+  w->open();
 }
 
 }  // namespace ui

@@ -57,7 +57,7 @@ class ChartWindow : public QDialog {
   QListWidget* events_;
 };
 
-// Opens the chart over parent, modally.
+// Opens the chart over parent, window-modal; it deletes itself when closed.
 void showChart(QWidget* parent, mission::MissionChart c);
 
 }  // namespace ui
