@@ -9,7 +9,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 #include <memory>
 
 #include "game/game_state.h"
@@ -90,7 +94,7 @@ void TacticalView(benchmark::State& state) {
     benchmark::DoNotOptimize(w.view->image().constBits());
   }
 }
-BENCHMARK(TacticalView)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(TacticalView)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 void StrategicView(benchmark::State& state) {
   World& w = world();
@@ -102,7 +106,7 @@ void StrategicView(benchmark::State& state) {
   }
   w.gs->view.kind = game::ViewKind::Tactical;
 }
-BENCHMARK(StrategicView)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(StrategicView)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 void ScrollStep(benchmark::State& state) {
   World& w = world();
@@ -117,7 +121,7 @@ void ScrollStep(benchmark::State& state) {
     benchmark::DoNotOptimize(w.view->image().constBits());
   }
 }
-BENCHMARK(ScrollStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ScrollStep)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 // One step of edge scrolling as the running game does it: the timer's tick on
 // the game window shown on the program's host, and the window's repaint and
@@ -147,7 +151,7 @@ void ScrollStepInTheWindow(benchmark::State& state) {
   }
   window.stopEdgeScroll();
 }
-BENCHMARK(ScrollStepInTheWindow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ScrollStepInTheWindow)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 // The whole minimap of a 96 x 96 map, done at every turn start.
 void MinimapRepaint(benchmark::State& state) {
@@ -159,7 +163,7 @@ void MinimapRepaint(benchmark::State& state) {
     benchmark::DoNotOptimize(mm.image().constBits());
   }
 }
-BENCHMARK(MinimapRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(MinimapRepaint)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 // Every picture strip cut from the data folder, as at program start, plus one
 // mission's region textures.
@@ -172,14 +176,23 @@ void LoadAllStrips(benchmark::State& state) {
     benchmark::DoNotOptimize(&strips);
   }
 }
-BENCHMARK(LoadAllStrips)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(LoadAllStrips)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  // Five repetitions unless --benchmark_repetitions says otherwise (a
+  // repetition count in the code would override the flag).
+  std::vector<char*> args(argv, argv + argc);
+  std::string five = "--benchmark_repetitions=5";
+  const bool given = std::any_of(args.begin(), args.end(), [](const char* a) {
+    return std::string_view(a).rfind("--benchmark_repetitions", 0) == 0;
+  });
+  if (!given) args.push_back(five.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

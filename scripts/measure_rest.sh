@@ -5,19 +5,31 @@
 #     empty Qt 6 window built here; first picture: until the screen is not black;
 #   - main menu: ms until the screen shows the settled main menu, without input
 #     and with a click every 100 ms (the splash may be skipped);
-#   - wake-ups per second from the context switches of all the process's
-#     threads (/proc/PID/task/*/status) at the main menu, in a mission at rest,
-#     and with the pointer on the map's right edge after the view stopped;
+#   - wake-ups per second from the context switches of the process's threads
+#     (/proc/PID/task/*/status; a thread counts only while it lives, so one that
+#     exits never makes a figure negative) at the main menu, in a mission at
+#     rest (its first turn report closed), and with the pointer on the map's
+#     right edge after the view stopped;
+#   - the game's and the X server's CPU per edge-scroll step, the pointer
+#     going back and forth between the map's left and right edge strips (one
+#     step every 30 ms while the view scrolls);
 #   - picture files opened (strace -e openat) while the pointer goes over the
 #     nine menu buttons, and opens of the splash picture in a whole start.
 # usage: scripts/measure_rest.sh [label=program ...]
 #   default: before=.before/bin/keelhaven after=build/keelhaven
-# env: RUNS (start-up runs per build, default 5), DATA (default build/data),
-#      DISPLAY (else an Xvfb of 1280 x 1024 is started on :99).
+# The figures of the running game are taken in ROUNDS rounds, the builds taking
+# turns within each round, and each is the median of its rounds.
+# env: RUNS (start-up runs per build, default 5), ROUNDS (default 3), DATA
+#      (default build/data), SCREEN (default 1280x1024), RECORD (the mission,
+#      default 2 on a 96 x 96 map), DISPLAY (else an Xvfb of SCREEN is started on :99).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 runs="${RUNS:-5}"
+rounds="${ROUNDS:-3}"
+screen="${SCREEN:-1280x1024}"
+record="${RECORD:-2}"
+sw_px=${screen%x*} sh_px=${screen#*x}
 data="${DATA:-$root/build/data}"
 [ $# -gt 0 ] || set -- "before=$root/.before/bin/keelhaven" "after=$root/build/keelhaven"
 for t in xdotool strace g++ pkg-config; do
@@ -32,7 +44,7 @@ cleanup() {
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :99 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb :99 -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   export DISPLAY=:99
   sleep 1
@@ -52,21 +64,38 @@ fresh() {
 }
 field() { awk -v k="$1" '$1 == k { print $2 }' "$2"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print v[int((NR + 1) / 2)] }'; }
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s + 0 }'; }
-# Wake-ups per second of process $1 over $2 seconds.
+# Context switches of each living thread of process $1: "tid count" lines.
+switches() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    awk -v t="${t##*/}" '/ctxt_switches/ { s += $2 } END { print t, s + 0 }' "$t/status" 2>/dev/null || true
+  done
+}
+# Wake-ups per second of process $1 over $2 seconds, over the threads that
+# lived through the whole time.
 wakeups() {
-  local a b
+  local a
   a=$(switches "$1")
   sleep "$2"
-  b=$(switches "$1")
-  awk -v a="$a" -v b="$b" -v t="$2" 'BEGIN { printf "%.1f", (b - a) / t }'
+  awk -v t="$2" 'NR == FNR { a[$1] = $2; next } ($1 in a) { s += $2 - a[$1] } END { printf "%.1f", s / t }' \
+    <(echo "$a") <(switches "$1")
 }
+# CPU time of process $1 in milliseconds.
+cpu_ms() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%d", ($14 + $15) * 1000 / hz }' /proc/"$1"/stat; }
 stop() {
   kill "$1" 2>/dev/null || true
   for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   kill -9 "$1" 2>/dev/null || true
 }
-centre() { xdotool mousemove 640 512; }
+centre() { xdotool mousemove $((sw_px / 2)) $((sh_px / 2)); }
+# A point of the 800 x 600 stage on the screen: the stage fills it with its aspect kept.
+stage_xy() {
+  awk -v w="$sw_px" -v h="$sh_px" -v x="$1" -v y="$2" 'BEGIN {
+    s = w / 800 < h / 600 ? w / 800 : h / 600
+    printf "%d %d\n", (w - 800 * s) / 2 + x * s, (h - 600 * s) / 2 + y * s }'
+}
+# The X server's CPU counts too: ours, or the Xvfb already on DISPLAY.
+xserver=${xvfb:-$(pgrep -f "Xvfb ${DISPLAY}( |\$)" | head -1 || true)}
 
 empty=()
 for _ in $(seq "$runs"); do
@@ -76,9 +105,6 @@ for _ in $(seq "$runs"); do
 done
 empty_ms=$(printf '%s\n' "${empty[@]}" | median)
 
-printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s | %6s %6s\n' build window xempty picture menu menu+ck \
-  "wake/s" "wake/s" "wake/s" opens opens
-printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s | %6s %6s\n' "" ms "" ms ms ms menu mission edge hover splash
 for build in "$@"; do
   label="${build%%=*}"
   prog="${build#*=}"
@@ -109,22 +135,6 @@ for build in "$@"; do
     stop "$(field pid "$work/o")"
   done
 
-  # A mission at rest: the first turn's report clicked away, nothing selected changes.
-  fresh
-  centre
-  "$sw" --until map -- "${game[@]}" --record 1 >"$work/o" 2>/dev/null || true
-  pid=$(field pid "$work/o")
-  sleep 5
-  xdotool mousemove 900 700 click 1
-  sleep 2
-  rest_wake=$(wakeups "$pid" 5)
-  # The pointer on the right edge strip: the view scrolls to the map's edge and stops there.
-  xdotool mousemove 1279 500
-  sleep 5
-  edge_wake=$(wakeups "$pid" 5)
-  centre
-  stop "$pid"
-
   # Files opened by repaints: the pointer over each menu button, and a whole start.
   fresh
   centre
@@ -134,7 +144,8 @@ for build in "$@"; do
   : >"$work/strace.mark"
   before_lines=$(wc -l <"$work/strace")
   for y in 49 106 164 216 327 381 434 486 541 49 106 164 216 327 381 434 486 541; do
-    xdotool mousemove 120 $((32 + (y + 16) * 16 / 10))
+    read -r hx hy < <(stage_xy 75 $((y + 16)))
+    xdotool mousemove "$hx" "$hy"
     sleep 0.1
   done
   sleep 0.5
@@ -147,8 +158,66 @@ for build in "$@"; do
 
   w=$(printf '%s\n' "${win[@]}" | median)
   ratio=$(awk -v a="$w" -v b="$empty_ms" 'BEGIN { if (b > 0 && a != "-") printf "%.1fx", a / b; else print "-" }')
-  printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s | %6s %6s\n' "$label" "$w" "$ratio" \
-    "$(printf '%s\n' "${pic[@]}" | median)" "$(printf '%s\n' "${menu[@]}" | median)" \
-    "$(printf '%s\n' "${click[@]}" | median)" "$menu_wake" "$rest_wake" "$edge_wake" "$hover_opens" "$splash_opens"
+  # Every field stays in its column, "-" where a run gave nothing.
+  fields=("$w" "$ratio" "$(printf '%s\n' "${pic[@]}" | median)" "$(printf '%s\n' "${menu[@]}" | median)"
+    "$(printf '%s\n' "${click[@]}" | median)" "$menu_wake" "$hover_opens" "$splash_opens")
+  line="$label"
+  for f in "${fields[@]}"; do line="$line ${f:--}"; done
+  echo "$line" >>"$work/startup"
 done
+
+# The running game, the builds taking turns in every round.
+for round in $(seq "$rounds"); do
+  for build in "$@"; do
+    label="${build%%=*}"
+    prog="${build#*=}"
+    [ -x "$prog" ] || continue
+    fresh
+    centre
+    "$sw" --until map -- "$prog" --data "$data" --record "$record" --seed 1 >"$work/o" 2>/dev/null || true
+    pid=$(field pid "$work/o")
+    sleep 5
+    report_wake=$(wakeups "$pid" 5)
+    # The first turn's report sits in the middle of the screen; a click there closes it.
+    centre
+    xdotool click 1
+    sleep 2
+    rest_wake=$(wakeups "$pid" 5)
+    # Edge scrolling back and forth: the view moves one cell every 30 ms.
+    read -r lx ly < <(stage_xy 2 300)
+    read -r rx ry < <(stage_xy 798 300)
+    # Each way by the map's middle: a strip starts the scroll when the pointer
+    # comes to it over the map, not when it jumps there from a closed window.
+    read -r mx my < <(stage_xy 300 300)
+    xdotool mousemove "$mx" "$my" mousemove "$rx" "$ry"
+    sleep 0.3
+    g0=$(cpu_ms "$pid"); x0=0; [ -n "$xserver" ] && x0=$(cpu_ms "$xserver")
+    for _ in 1 2 3 4 5; do
+      xdotool mousemove "$mx" "$my" mousemove "$lx" "$ly"; sleep 0.5
+      xdotool mousemove "$mx" "$my" mousemove "$rx" "$ry"; sleep 0.5
+    done
+    g1=$(cpu_ms "$pid"); x1=0; [ -n "$xserver" ] && x1=$(cpu_ms "$xserver")
+    steps=$(( 5000 / 30 ))
+    scroll=$(awk -v a="$g0" -v b="$g1" -v n="$steps" 'BEGIN { printf "%.2f", (b - a) / n }')
+    scroll_x=$(awk -v a="$x0" -v b="$x1" -v n="$steps" 'BEGIN { printf "%.2f", (b - a) / n }')
+    # The pointer stays on the right edge strip: the view goes to the map's edge and stops there.
+    sleep 4
+    edge_wake=$(wakeups "$pid" 5)
+    centre
+    stop "$pid"
+    echo "$label $report_wake $rest_wake $edge_wake $scroll $scroll_x" >>"$work/running"
+  done
+done
+
+printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s %8s | %7s %7s | %6s %6s\n' build window xempty picture menu menu+ck \
+  "wake/s" "wake/s" "wake/s" "wake/s" "ms/step" "ms/step" opens opens
+printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s %8s | %7s %7s | %6s %6s\n' "" ms "" ms ms ms menu report mission edge game X hover splash
+for build in "$@"; do
+  label="${build%%=*}"
+  read -r _ w ratio pic men click menu_wake hover splash < <(awk -v l="$label" '$1 == l' "$work/startup")
+  col() { awk -v l="$label" -v c="$1" '$1 == l { print $c }' "$work/running" | median; }
+  printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s %8s | %7s %7s | %6s %6s\n' "$label" "${w:--}" "${ratio:--}" "${pic:--}" \
+    "${men:--}" "${click:--}" "${menu_wake:--}" "$(col 2)" "$(col 3)" "$(col 4)" "$(col 5)" "$(col 6)" "${hover:--}" "${splash:--}"
+done
+echo "running-game figures: medians of $rounds rounds on a ${screen} screen, record $record"
 echo "empty Qt 6 window: first window after $empty_ms ms (median of $runs)"

@@ -1208,6 +1208,10 @@ Open this file in a web browser:
         <translation>EDITOR</translation>
     </message>
     <message>
+        <source>SHORE BATTERIES: %1</source>
+        <translation>KÜSTENBATTERIEN: %1</translation>
+    </message>
+    <message>
         <source>MISSION CHART</source>
         <translation>EINSATZDIAGRAMM</translation>
     </message>

@@ -1208,6 +1208,10 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>ÉDITEUR</translation>
     </message>
     <message>
+        <source>SHORE BATTERIES: %1</source>
+        <translation>BATTERIES CÔTIÈRES : %1</translation>
+    </message>
+    <message>
         <source>MISSION CHART</source>
         <translation>GRAPHIQUE DE MISSION</translation>
     </message>

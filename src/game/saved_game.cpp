@@ -393,18 +393,37 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
       }
     }
   }
-  auto portFits = [&](int index, int owner, int kind) -> std::string {
+  auto portFits = [&](int index, int owner, int kind, int firstOwner, int awarded) -> std::string {
     if (index > s.portCount()) return "it keeps a state for port " + num(index) + " but map " + num(s.BB_MAPE) + " has " + num(s.portCount()) + " ports";
     if (owner > ComputerSide) return "port " + num(index) + " has owner " + num(owner);
     if (kind < 1 || kind > 2) return "port " + num(index) + " has kind " + num(kind);
+    if (firstOwner < PlayerSide || firstOwner > ComputerSide) return "port " + num(index) + " has first owner " + num(firstOwner);
+    if (awarded > 1) return "port " + num(index) + " has its capture bonus marked " + num(awarded) + ", neither 0 nor 1";
     return {};
   };
   for (int i = 0; i < kPortRecords; ++i) {
     const std::uint8_t* p = rec(kFirstPortRecord + i);
     if (p[38] == 0) continue;
-    if (auto why = portFits(2 * i + 1, p[38], p[2]); !why.empty()) return refuse(why);
+    if (auto why = portFits(2 * i + 1, p[38], p[2], get16(p + 40) & 0xff, p[47]); !why.empty()) return refuse(why);
     if (get16(p + 42) != 0 && 2 * i + 2 <= kMaxPorts)
-      if (auto why = portFits(2 * i + 2, get16(p + 42), p[3]); !why.empty()) return refuse(why);
+      if (auto why = portFits(2 * i + 2, get16(p + 42), p[3], p[44], p[52]); !why.empty()) return refuse(why);
+  }
+  // The losses list, the campaign's results and its end mark keep the values
+  // the rules give them.
+  {
+    const int losses = rec(kFirstLossRecord)[kLossPositions[0]];
+    for (int e = 1; e <= losses; ++e) {
+      const int at = 2 * e - 1;  // byte of the class; the side follows
+      auto lossByte = [&](int b) { return rec(kFirstLossRecord + b / 12)[kLossPositions[static_cast<std::size_t>(b % 12)]]; };
+      const int cls = lossByte(at), side = lossByte(at + 1);
+      if (side != PlayerSide && side != ComputerSide)
+        return refuse("loss " + num(e) + " is of side " + num(side) + ", neither 1 nor 2");
+      if (cls > kMaxClass) return refuse("loss " + num(e) + " is of class " + num(cls) + ", beyond 150");
+    }
+    for (int e = 1; e <= 16; ++e)
+      if (const int result = rec(kFirstResultRecord + e - 1)[2]; result > MajorVictory)
+        return refuse("campaign mission " + num(e) + " has result " + num(result) + ", none of 0..3");
+    if (rec(kCampaignRecord)[47] > 1) return refuse("its campaign's end mark is " + num(rec(kCampaignRecord)[47]) + ", neither 0 nor 1");
   }
   for (int m = 0; m < kMarkerSlots; ++m) {
     const std::uint8_t* p = rec(kFirstMarkerRecord + m);

@@ -652,11 +652,11 @@ TEST(SavedGame, TerrainThatDisagreesWithTheMapFileIsRefused) {
   }
 }
 
-// Every unit field the rules keep within bounds is checked on load: a hull
+// Every field the rules keep within bounds is checked on load: a hull
 // row of 160 (one flipped byte of a sound file) would overflow the two-digit
 // hull-half entries once the ship turns diagonally. Record 83 holds the
 // destroyer 60003 (class 43), record 82 the plane 60002.
-TEST(SavedGame, UnitFieldsBeyondTheRulesBoundsAreRefused) {
+TEST(SavedGame, FieldsBeyondTheRulesBoundsAreRefused) {
   World w;
   const std::string good = encodeSavedGame(*w.midMission());
   const int armour = ClassOf(43).Armor, fire = ClassOf(43).Fire;
@@ -686,9 +686,29 @@ TEST(SavedGame, UnitFieldsBeyondTheRulesBoundsAreRefused) {
     EXPECT_FALSE(r.ok) << c.violation;
     EXPECT_EQ(r.message, "This saved game is damaged and cannot be loaded: " + c.violation + ".");
   }
+  // The fixed records' fields the rules bound: record 3 holds the losses'
+  // count and the first loss (class at 3, side at 23), record 21 the first
+  // campaign result, record 20 the campaign's end mark at 47, record 37 ports
+  // 1 and 2 (first owner of port 1 at 40, its capture mark at 47).
+  const std::vector<Case> fixed = {
+      {3, 23, 3, "loss 1 is of side 3, neither 1 nor 2"},
+      {3, 3, 151, "loss 1 is of class 151, beyond 150"},
+      {21, 2, 4, "campaign mission 1 has result 4, none of 0..3"},
+      {20, 47, 2, "its campaign's end mark is 2, neither 0 nor 1"},
+      {37, 40, 3, "port 1 has first owner 3"},
+      {37, 47, 2, "port 1 has its capture bonus marked 2, neither 0 nor 1"},
+  };
+  for (const Case& c : fixed) {
+    std::string bad = good;
+    at(bad, c.record, c.pos) = static_cast<char>(c.value);
+    auto gs = w.fresh();
+    const SaveLoadResult r = decodeSavedGame(*gs, bad, w.hooks);
+    EXPECT_FALSE(r.ok) << c.violation;
+    EXPECT_EQ(r.message, "This saved game is damaged and cannot be loaded: " + c.violation + ".");
+  }
   // The bounds themselves load.
   for (const Case& c : {Case{83, 5, 3, ""}, Case{82, 5, 1, ""}, Case{83, 36, armour, ""}, Case{83, 22, Hold, ""},
-                        Case{83, 30, 26, ""}}) {
+                        Case{83, 30, 26, ""}, Case{21, 2, MajorVictory, ""}, Case{20, 47, 1, ""}}) {
     std::string edge = good;
     at(edge, c.record, c.pos) = static_cast<char>(c.value);
     auto gs = w.fresh();

@@ -384,6 +384,33 @@ TEST_F(Screen, EdgeScrollingStopsAtTheMapsEdge) {
   EXPECT_FALSE(window->edgeScrolling());
 }
 
+// The blink wakes the game only while the selected unit can blink: out of
+// the view, in the strategic view or in the computer's phase it rests, and it
+// comes back with the unit, shown and not in its dark half.
+TEST_F(Screen, TheBlinkRunsOnlyWhileTheSelectedUnitBlinksInTheView) {
+  ASSERT_EQ(w.gs->GMARKobj, 60001);
+  ASSERT_TRUE(window->timerRunning("Tblink"));
+  const QImage shown = cellPixels(5, 5);
+  window->TblinkTimer();  // the dark half
+  w.gs->view.ViewOriginX = 20;
+  window->view().paintView();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window->timerRunning("Tblink")) << "the unit is out of the view";
+  w.gs->view.ViewOriginX = 0;
+  window->view().paintView();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->timerRunning("Tblink"));
+  EXPECT_EQ(cellPixels(5, 5), shown) << "the unit came back in its light half";
+  window->setEnemyPhaseRunning(true);
+  EXPECT_FALSE(window->timerRunning("Tblink"));
+  window->setEnemyPhaseRunning(false);
+  EXPECT_TRUE(window->timerRunning("Tblink"));
+  window->setReadyForOrders(false);
+  EXPECT_FALSE(window->timerRunning("Tblink"));
+  window->setReadyForOrders(true);
+  EXPECT_TRUE(window->timerRunning("Tblink"));
+}
+
 TEST_F(Screen, OnlyTimersWithWorkToDoRun) {
   EXPECT_FALSE(window->timerRunning("T2MOVE"));
   EXPECT_FALSE(window->timerRunning("TMavion"));

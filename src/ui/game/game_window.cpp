@@ -179,6 +179,11 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
     w->installEventFilter(this);
   }
 
+  // Whatever changes what blinks repaints the map, or moves the focus when a
+  // report or box closes: the blink timer is looked at then.
+  EKR_->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, [this] { updateBlink(); });
+
   report_ = new TurnReport(gs_, strips_, this);
   frontend_ = new QtFrontend(gs_, *this);
 
@@ -341,6 +346,7 @@ void GameWindow::setEnemyPhaseRunning(bool on) {
   enemyPhaseRunning_ = on;
   setComputerPhase(on);
   updateBusy();
+  updateBlink();
 }
 
 void GameWindow::updateBusy() {
@@ -380,13 +386,51 @@ void GameWindow::showGroupList() { ISPIS_->showGroupList(groupList()); }
 std::vector<int> GameWindow::groupList() const { return {gs_.GroupList.begin(), gs_.GroupList.end()}; }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == EKR_) {
+    if (event->type() == QEvent::Paint) updateBlink();
+    return QWidget::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::MouseMove && watched != Pdesni_) T1SKROL_.stop();
   return QWidget::eventFilter(watched, event);
 }
 
 void GameWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  Tblink_.start();
+  updateBlink();
+}
+
+void GameWindow::setReadyForOrders(bool on) {
+  readyForOrders_ = on;
+  updateBlink();
+}
+
+bool GameWindow::shouldBlink() const {
+  if (!readyForOrders_ || enemyPhaseRunning_ || gs_.G_MOD_GRUPNI != game::NoGroupPicked) return false;
+  const int n = gs_.GMARKobj;
+  if (!game::IsPlayerUnit(n) || !gs_.unit(n).ALIVE) return false;
+  if (!isGameWindowActive() || gs_.view.kind != game::ViewKind::Tactical) return false;
+  const game::UnitRecord& u = gs_.unit(n);
+  const game::ViewState& v = gs_.view;
+  return u.X > v.ViewOriginX && u.X <= v.ViewOriginX + v.ViewCells && u.Y > v.ViewOriginY &&
+         u.Y <= v.ViewOriginY + v.ViewCells;
+}
+
+void GameWindow::updateBlink() {
+  if (shouldBlink()) {
+    if (!Tblink_.isActive()) Tblink_.start();
+    return;
+  }
+  if (!Tblink_.isActive()) return;
+  Tblink_.stop();
+  // Stopped in its dark half: the unit is shown again.
+  if (blinkOff_) {
+    blinkOff_ = false;
+    const int n = gs_.GMARKobj;
+    if (game::IsPlayerUnit(n) && gs_.unit(n).ALIVE && gs_.unit(n).X != 0) {
+      EKR_->painter().drawUnitCell(n, true);
+      EKR_->putCell(gs_.unit(n).X, gs_.unit(n).Y);
+    }
+  }
 }
 
 void GameWindow::hideEvent(QHideEvent* e) {
@@ -424,10 +468,11 @@ bool GameWindow::timerRunning(const char* name) const {
 void GameWindow::TblinkTimer() {
   // The game's pauses let no timer act, as the original's blocking waits did.
   if (InputSwallower::instance().active()) return;
-  if (!readyForOrders_ || enemyPhaseRunning_ || gs_.G_MOD_GRUPNI != game::NoGroupPicked) return;
+  if (!shouldBlink()) {
+    updateBlink();
+    return;
+  }
   const int n = gs_.GMARKobj;
-  if (!game::IsPlayerUnit(n) || !gs_.unit(n).ALIVE) return;
-  if (!isGameWindowActive() || gs_.view.kind != game::ViewKind::Tactical) return;
   const game::UnitRecord& u = gs_.unit(n);
   blinkOff_ = !blinkOff_;
   EKR_->painter().drawUnitCell(n, !blinkOff_);

@@ -76,7 +76,7 @@ class GameWindow : public QWidget {
   // The turn label follows every turn change, load and mission start.
   void updateTurnLabel();
   void repaintUnitsStrip();
-  void setReadyForOrders(bool on) { readyForOrders_ = on; }
+  void setReadyForOrders(bool on);
   bool readyForOrders() const { return readyForOrders_; }
   void setEnemyPhaseRunning(bool on);
   bool enemyPhaseRunning() const { return enemyPhaseRunning_; }
@@ -146,6 +146,10 @@ class GameWindow : public QWidget {
   bool eventFilter(QObject* watched, class QEvent* event) override;
 
  private:
+  // The blink timer runs only while the selected unit can blink: the window at
+  // rest with nothing to blink wakes for nothing.
+  bool shouldBlink() const;
+  void updateBlink();
   void endDrag(QPoint pos);
   void endAirDeployment();
   void placePlane(int col, int row);
