@@ -1207,6 +1207,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>EDITOR</source>
         <translation>ÉDITEUR</translation>
     </message>
+    <message>
+        <source>SHORE BATTERIES: %1</source>
+        <translation>BATTERIES CÔTIÈRES : %1</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

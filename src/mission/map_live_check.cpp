@@ -1,5 +1,6 @@
 #include "mission/map_live_check.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/game_state.h"
@@ -74,6 +75,16 @@ std::vector<MapFault> liveMapCheck(const std::string& mapText) {
       faults.push_back({"zone " + std::to_string(n) + " reaches beyond the map", z.X0, z.Y0});
   }
   return faults;
+}
+
+std::vector<std::pair<int, int>> unreachableLinks(const std::string& mapText) {
+  std::vector<MapFault> faults;
+  auto gs = loaded(mapText, faults);
+  std::vector<std::pair<int, int>> out;
+  if (!faults.empty()) return out;
+  for (const ZoneReachProblem& p : unreachableZoneCentres(*gs))
+    if (std::find(out.begin(), out.end(), std::pair{p.fromZone, p.zone}) == out.end()) out.push_back({p.fromZone, p.zone});
+  return out;
 }
 
 std::vector<MapFault> zoneReachFaults(const std::string& mapText) {

@@ -16,6 +16,9 @@ struct MapFault {
 // The map file's text as it would load. Fast enough to run after every edit.
 std::vector<MapFault> liveMapCheck(const std::string& mapText);
 
+// The links (from zone, to zone) whose centre the computer's ships do not reach.
+std::vector<std::pair<int, int>> unreachableLinks(const std::string& mapText);
+
 // Every zone centre the computer's ships do not reach (seconds on a large map).
 std::vector<MapFault> zoneReachFaults(const std::string& mapText);
 

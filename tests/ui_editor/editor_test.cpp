@@ -105,9 +105,7 @@ TEST_F(Editor, MadePackChecksCleanAndPlays) {
   auto* title = w_->findChild<QLineEdit*>();
   title->setText("HOLD THE ISLANDS");
   Q_EMIT title->editingFinished();
-  auto combos = w_->findChildren<QComboBox*>();
-  // map size, player, enemy, objective, restriction, class of a group
-  combos[3]->setCurrentIndex(1);  // the objective: 2 defend your major ports
+  w_->findChild<QComboBox*>("ed_objective")->setCurrentIndex(1);  // 2 defend your major ports
   auto spins = w_->findChildren<QSpinBox*>();
   // pp, major, victory, minor, class, count, turns, group count
   spins[1]->setValue(1);
@@ -116,7 +114,19 @@ TEST_F(Editor, MadePackChecksCleanAndPlays) {
   spins[6]->setValue(10);
   EXPECT_EQ(w_->document().record.Objective1.Type, 2);
   EXPECT_EQ(w_->document().record.Title.str(), "HOLD THE ISLANDS");
+  // A fixed start for the heavy cruiser, clicked on the map; the entry zones
+  // of the computer's side moved by a click too.
+  w_->setTool(ui::editor::Tool::Fixed);
+  auto* groupClass = w_->findChild<QComboBox*>("ed_class");
+  groupClass->setCurrentIndex(groupClass->findData(56));
+  w_->applyAt(4, 4);
+  EXPECT_EQ(w_->document().record.FixedPositions[0].Column, 4);
+  w_->setTool(ui::editor::Tool::ComputerEntry);
+  w_->applyAt(27, 26);
+  EXPECT_GE(w_->document().zones()[1].x0, 20) << "the computer's entry zone is in the south-east";
   EXPECT_EQ(w_->checks(), QStringList{"No faults: the mission can be played."});
+  w_->checkReach(true);
+  EXPECT_TRUE(w_->unreachable().empty()) << "AUTO ZONES leaves no link the ships fail";
   click("SAVE");
   ASSERT_TRUE(fs::exists(pack_ / "pack.json"));
   for (const auto& e : fs::recursive_directory_iterator(dir_))
@@ -128,6 +138,21 @@ TEST_F(Editor, MadePackChecksCleanAndPlays) {
   r = tool("autoplay " + data + " --record 1 --seed 5 --quiet");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("\"final\":true"), std::string::npos) << r.out;
+}
+
+TEST_F(Editor, OpensAShippedMapAsThePacksOwn) {
+  auto* maps = w_->findChild<QComboBox*>("ed_maps");
+  ASSERT_NE(maps, nullptr);
+  const int index = maps->findData(101);
+  ASSERT_GE(index, 0);
+  maps->setCurrentIndex(index);
+  Q_EMIT maps->activated(index);
+  EXPECT_EQ(w_->document().width(), 24);
+  EXPECT_EQ(w_->document().ports().size(), 4u);
+  EXPECT_EQ(w_->document().zones().size(), 12u);
+  EXPECT_EQ(w_->document().mapNumber, 901);
+  w_->undo();
+  EXPECT_EQ(w_->document().ports().size(), 0u);
 }
 
 TEST_F(Editor, UndoRestoresTheExactBytes) {

@@ -150,15 +150,38 @@ std::string EditorDocument::autoZones() {
   const std::string text = mapText();
   const mission::ZoneMap m = mission::readZoneMap(splitItems(text).first, &problem);
   if (!problem.empty()) return problem;
-  // The player's nations enter in the north-west, the computer's in the south-east.
-  const std::array<mission::EntryTarget, 4> targets{mission::EntryTarget{0.05, 0.05, 0}, {0.9, 0.8, 4}, {0.05, 0.05, 0},
-                                                    {0.9, 0.8, 4}};
-  const auto entries = mission::placeEntries(m, targets, true, &problem);
+  const auto entries = mission::placeEntries(m, targets_, true, &problem);
   if (!problem.empty()) return problem;
   const mission::ZonePlacement placed = mission::autoZones(m, entries);
   if (!placed.problem.empty()) return placed.problem;
   zones_ = placed.zones;
   return {};
+}
+
+void EditorDocument::setEntryTarget(int side, int x, int y) {
+  // The player's side enters heading east, the computer's heading west.
+  const mission::EntryTarget t{static_cast<double>(x - 1) / W_, static_cast<double>(y - 1) / H_, side == 0 ? 0 : 4};
+  targets_[side == 0 ? 0 : 1] = t;
+  targets_[side == 0 ? 2 : 3] = t;
+}
+
+bool EditorDocument::toggleFixedPosition(int cls, int x, int y) {
+  auto& f = record.FixedPositions;
+  for (auto& p : f)
+    if (p.Column == x && p.Row == y) {
+      p = {};
+      // The list ends at its first empty column: close the gap.
+      std::stable_partition(f.begin(), f.end(), [](const game::FixedPosition& q) { return q.Column != 0; });
+      return true;
+    }
+  for (auto& p : f)
+    if (p.Column == 0) {
+      p.Class = static_cast<std::uint8_t>(cls);
+      p.Column = static_cast<std::uint8_t>(x);
+      p.Row = static_cast<std::uint8_t>(y);
+      return true;
+    }
+  return false;
 }
 
 std::string EditorDocument::mapText() const {
@@ -307,6 +330,21 @@ bool EditorDocument::loadTexts(const std::string& map, const std::string& scenar
   return true;
 }
 
+bool EditorDocument::loadMap(const std::string& text, std::string* problem) {
+  const int number = mapNumber;
+  const game::ScenarioRecord keep = record;
+  const auto players = player, computers = computer;
+  const game::PackInfo keptInfo = info;
+  if (!loadTexts(text, scenariosText(), forcesText(), infoText(), problem)) return false;
+  record = keep;
+  player = players;
+  computer = computers;
+  info = keptInfo;
+  mapNumber = number;
+  record.MapNumber = static_cast<std::uint16_t>(number);
+  return true;
+}
+
 bool EditorDocument::load(const std::filesystem::path& dir, std::string* problem) {
   auto read = [&](const std::string& name) { return game::readWholeFile(dir / name).value_or(""); };
   const std::string scenarios = read("scenarios.txt");
@@ -347,6 +385,22 @@ std::vector<mission::MapFault> EditorDocument::liveChecks() const {
     if (!g.empty() && g.count1 + (g.class2 ? g.count2 : 0) > 4)
       out.push_back({"computer group " + std::to_string(i + 1) + " holds more than 4 units", 0, 0});
   }
+  if (r.FixedPositions[0].Column != 0)
+    for (const auto& f : r.FixedPositions) {
+      if (f.Column == 0) continue;
+      if (land(f.Column, f.Row) || f.Column > W_ || f.Row > H_ ||
+          (game::isTwoCell(f.Class) && (land(f.Column + 1, f.Row) || f.Column + 1 > W_)))
+        out.push_back({"fixed position " + std::to_string(f.Column) + "-" + std::to_string(f.Row) + " is not open sea",
+                       f.Column, f.Row});
+      int have = 0, need = 0;
+      for (const auto& g : player)
+        if (!g.empty()) have += (g.class1 == f.Class ? g.count1 : 0) + (g.class2 == f.Class ? g.count2 : 0);
+      for (const auto& q : r.FixedPositions)
+        if (q.Column != 0 && q.Class == f.Class) ++need;
+      if (have < need)
+        out.push_back({"the player has too few ships of class " + std::to_string(f.Class) + " for the fixed positions",
+                       f.Column, f.Row});
+    }
   int playerMajors = 0, computerMajors = 0;
   for (const auto& p : ports_) {
     if (p.code == 1) ++playerMajors;

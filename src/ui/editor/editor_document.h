@@ -38,15 +38,24 @@ class EditorDocument {
   bool setPort(int x, int y, int code);
   const std::vector<EditorPort>& ports() const { return ports_; }
   const std::vector<mission::ZoneLine>& zones() const { return zones_; }
-  // AUTO ZONES: the entry zones (the player's nations north-west, the
-  // computer's south-east) and the zones of the map generator. Empty or why not.
+  // AUTO ZONES: the entry zones near their targets (at first the player's
+  // nations north-west, the computer's south-east) and the zones of the map
+  // generator. Empty or why not.
   std::string autoZones();
+  // Where the entry zones of a side go at the next AUTO ZONES (side 0 the player's nations).
+  void setEntryTarget(int side, int x, int y);
+  // A fixed start of a player ship of class cls on (x, y); again on the same cell takes it away.
+  bool toggleFixedPosition(int cls, int x, int y);
 
   // The pack and its mission; the mission's record is record 1 of the pack.
   game::PackInfo info;
   game::ScenarioRecord record;
   std::array<game::ForceGroup, game::kForceGroups> player{}, computer{};
   int mapNumber = 901;
+
+  // Takes a map file's land, ports and zones (a shipped map, another pack's);
+  // it becomes this pack's map under its own number.
+  bool loadMap(const std::string& text, std::string* problem = nullptr);
 
   // The pack's files as text.
   std::string mapText() const;
@@ -73,6 +82,7 @@ class EditorDocument {
   std::vector<char> land_;
   std::vector<EditorPort> ports_;
   std::vector<mission::ZoneLine> zones_;
+  std::array<mission::EntryTarget, 4> targets_{mission::EntryTarget{0.05, 0.05, 0}, {0.9, 0.8, 4}, {0.05, 0.05, 0}, {0.9, 0.8, 4}};
 };
 
 }  // namespace ui::editor

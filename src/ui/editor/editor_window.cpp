@@ -1,6 +1,9 @@
 #include "ui/editor/editor_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <map>
 
 #include "game/data_paths.h"
+#include "game/map_file.h"
 #include "game/game_state.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
@@ -82,6 +86,9 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
       {"AUTO ZONES", rx, 74, 120, [this] { autoZonesClicked(); }},
       {"UNDO", rx + 122, 74, 72, [this] { undo(); }},
       {"REDO", rx + 196, 74, 72, [this] { redo(); }},
+      {"ENTRY HUMAN", rx, 98, 106, [this] { setTool(Tool::PlayerEntry); }},
+      {"ENTRY PC", rx + 108, 98, 80, [this] { setTool(Tool::ComputerEntry); }},
+      {"FIXED SHIP", rx + 190, 98, 96, [this] { setTool(Tool::Fixed); }},
       {"SAVE", rx, 568, 64, [this] { saveClicked(); }},
       {"PLAY THIS", rx + 66, 568, 84, [this] {
          if (saveClicked() && onPlay) onPlay(dir_);
@@ -102,6 +109,27 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   mapSize_->setGeometry(rx + 190, 26, 60, 20);
   mapSize_->setFont(small);
   for (int s : mapSizes()) mapSize_->addItem(QString::number(s), s);
+  // OPEN: a shipped map, or one of this pack, as the start of the pack's map.
+  auto* openMap = new QComboBox(this);
+  openMap->setObjectName("ed_maps");
+  openMap->setGeometry(rx + 234, 50, 62, 20);
+  openMap->setFont(small);
+  for (int n = 1; n <= 999; ++n)
+    if (gs_.paths.resolve(game::mapPath(n))) openMap->addItem(QString::number(n), n);
+  openMap->setToolTip("OPEN a map");
+  connect(openMap, &QComboBox::activated, this, [this, openMap](int index) {
+    const int n = openMap->itemData(index).toInt();
+    auto text = gs_.paths.read(game::mapPath(n));
+    std::string problem;
+    beginEdit();
+    if (!text || !doc_.loadMap(*text, &problem)) {
+      undo_.pop_back();
+      setLabelText(status_, QString::fromStdString("Map " + std::to_string(n) + " cannot be opened: " + problem));
+      return;
+    }
+    setLabelText(status_, QString("Map %1 opened as the pack's map %2").arg(n).arg(doc_.mapNumber));
+    edited();
+  });
   QPushButton* newMapButton = addFlatButton(this, "NEW", rx + 252, 26, 44, 22, buttons, kYellow);
   connect(newMapButton, &QPushButton::clicked, this, [this] {
     const int s = mapSize_->currentData().toInt();
@@ -109,7 +137,7 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   });
 
   // The mission: every field beside its meaning.
-  int y = 102;
+  int y = 126;
   addLabel(this, "MISSION:", rx, y, small, kYellow);
   title_ = new QLineEdit(this);
   title_->setGeometry(rx + 70, y, 226, 20);
@@ -133,6 +161,7 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   addLabel(this, "OBJECTIVE:", rx, y, small, kYellow);
   objective_ = new QComboBox(this);
   objective_->setGeometry(rx + 80, y, 216, 20);
+  objective_->setObjectName("ed_objective");
   for (const char* o : {"1 conquer the enemy major ports", "2 defend your major ports", "3 eliminate ships of a class",
                         "4 escort ships to a port", "5 destroy all enemy units", "6 destroy transporters"})
     objective_->addItem(o);
@@ -164,6 +193,7 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   addLabel(this, "FORCES:", rx, y, small, kYellow);
   groupClass_ = new QComboBox(this);
   groupClass_->setGeometry(rx + 56, y, 170, 20);
+  groupClass_->setObjectName("ed_class");
   for (int c : game::AllClasses())
     if (!game::isPortArtillery(c)) groupClass_->addItem(classCaption(c), c);
   groupCount_ = spin(this, rx + 230, y, 1, 4, small);
@@ -225,12 +255,40 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
     connect(s, &QSpinBox::valueChanged, this, changed);
 
   connect(&autosaveTimer_, &QTimer::timeout, this, [this] { autosave(); });
+  reachTimer_.setSingleShot(true);
+  connect(&reachTimer_, &QTimer::timeout, this, [this] { checkReach(); });
   autosaveTimer_.start(60 * 1000);
   showMission();
   edited();
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+  if (reachThread_.joinable()) reachThread_.join();
+}
+
+void EditorWindow::checkReach(bool wait) {
+  if (reachThread_.joinable()) reachThread_.join();
+  const int generation = ++reachGeneration_;
+  if (doc_.zones().size() <= 4) {
+    unreachable_.clear();
+    return;
+  }
+  const std::string text = doc_.mapText();
+  if (wait) {
+    unreachable_ = mission::unreachableLinks(text);
+    update();
+    return;
+  }
+  QPointer<EditorWindow> self(this);
+  reachThread_ = std::thread([self, text, generation] {
+    auto links = mission::unreachableLinks(text);
+    QMetaObject::invokeMethod(qApp, [self, links = std::move(links), generation] {
+      if (!self || generation != self->reachGeneration_) return;
+      self->unreachable_ = links;
+      self->update();
+    }, Qt::QueuedConnection);
+  });
+}
 
 void EditorWindow::beginEdit() {
   undo_.push_back(doc_.snapshot());
@@ -242,6 +300,8 @@ void EditorWindow::edited() {
   checks_->clear();
   for (const auto& f : doc_.liveChecks()) checks_->addItem(QString::fromStdString(f.text));
   if (checks_->count() == 0) checks_->addItem("No faults: the mission can be played.");
+  // The reach takes longer: it runs once the author pauses.
+  reachTimer_.start(700);
   refreshForces();
   if (meaning_) {
     const auto& o = doc_.record.Objective1;
@@ -328,6 +388,14 @@ void EditorWindow::applyAt(int x, int y) {
     case Tool::NoPort:
       changed = doc_.setPort(x, y, 0);
       break;
+    case Tool::PlayerEntry:
+    case Tool::ComputerEntry:
+      doc_.setEntryTarget(tool_ == Tool::PlayerEntry ? 0 : 1, x, y);
+      changed = autoZonesAfterEntry();
+      break;
+    case Tool::Fixed:
+      changed = doc_.toggleFixedPosition(groupClass_->currentData().toInt(), x, y);
+      break;
   }
   if (!changed) return;
   // One undo step per stroke, not per cell the mouse crosses.
@@ -336,6 +404,18 @@ void EditorWindow::applyAt(int x, int y) {
     redo_.clear();
   }
   edited();
+}
+
+bool EditorWindow::autoZonesAfterEntry() {
+  // The entry zones follow the click at once when the map has its zones already.
+  if (doc_.zones().empty()) {
+    setLabelText(status_, "The entry zones go there at the next AUTO ZONES.");
+    return false;
+  }
+  const std::string problem = doc_.autoZones();
+  setLabelText(status_, problem.empty() ? QString("Entry zones moved; AUTO ZONES placed %1 zones").arg(doc_.zones().size())
+                                        : QString::fromStdString("AUTO ZONES: " + problem));
+  return problem.empty();
 }
 
 bool EditorWindow::autoZonesClicked() {
@@ -481,10 +561,14 @@ void EditorWindow::paintEvent(QPaintEvent*) {
   };
   std::map<int, const mission::ZoneLine*> byNumber;
   for (const auto& z : doc_.zones()) byNumber[z.number] = &z;
-  p.setPen(QPen(QColor(255, 255, 255, 90), 1));
   for (const auto& z : doc_.zones())
     for (int l : z.links)
-      if (byNumber.count(l)) p.drawLine(centre(z), centre(*byNumber[l]));
+      if (byNumber.count(l)) {
+        // Red: the ships that leave z do not reach l's centre.
+        const bool fails = std::find(unreachable_.begin(), unreachable_.end(), std::pair{z.number, l}) != unreachable_.end();
+        p.setPen(QPen(fails ? kRed : QColor(255, 255, 255, 90), fails ? 2 : 1));
+        p.drawLine(centre(z), centre(*byNumber[l]));
+      }
   for (const auto& z : doc_.zones()) {
     const int size = z.number <= 4 ? 6 : z.size;
     p.setPen(QPen(z.number <= 4 ? Qt::white : z.size == 6 ? kYellow : kSilver, 1, z.number <= 4 ? Qt::SolidLine : Qt::DashLine));
@@ -492,6 +576,14 @@ void EditorWindow::paintEvent(QPaintEvent*) {
     p.drawRect(8 + (z.x0 - 1) * s, 8 + (z.y0 - 1) * s, size * s - 1, size * s - 1);
     p.drawText(8 + (z.x0 - 1) * s + 2, 8 + (z.y0 - 1) * s + 11, QString::number(z.number));
   }
+  // Fixed starts of the player's ships: small yellow crosses.
+  p.setPen(QPen(kYellow, 2));
+  for (const auto& f : doc_.record.FixedPositions)
+    if (f.Column != 0) {
+      const QPoint c(8 + (f.Column - 1) * s + s / 2, 8 + (f.Row - 1) * s + s / 2);
+      p.drawLine(c - QPoint(s / 2, s / 2), c + QPoint(s / 2, s / 2));
+      p.drawLine(c - QPoint(s / 2, -s / 2), c + QPoint(s / 2, -s / 2));
+    }
   if (markX_ > 0) {
     p.setPen(QPen(kRed, 2));
     p.drawEllipse(QPoint(8 + (markX_ - 1) * s + s / 2, 8 + (markY_ - 1) * s + s / 2), 3 * s, 3 * s);

@@ -6,6 +6,8 @@
 #pragma once
 #include <QTimer>
 #include <QWidget>
+#include <thread>
+#include <utility>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,7 +28,7 @@ struct GameState;
 
 namespace ui::editor {
 
-enum class Tool { Sea, Land, Port, NoPort };
+enum class Tool { Sea, Land, Port, NoPort, PlayerEntry, ComputerEntry, Fixed };
 
 class EditorWindow : public QWidget {
   Q_OBJECT
@@ -44,6 +46,7 @@ class EditorWindow : public QWidget {
   void newMap(int w, int h);
   void applyAt(int x, int y);  // one brush stroke or one port at a cell
   bool autoZonesClicked();
+  bool autoZonesAfterEntry();
   void undo();
   void redo();
   bool canUndo() const { return !undo_.empty(); }
@@ -53,6 +56,10 @@ class EditorWindow : public QWidget {
   QString balance();
   // The checks panel's lines.
   QStringList checks() const;
+  // The zone reach of the map as it stands: the links drawn red. Runs on a
+  // thread of its own after a pause in the editing; wait() for tests.
+  void checkReach(bool wait = false);
+  const std::vector<std::pair<int, int>>& unreachable() const { return unreachable_; }
   // The mission form after a change of the document (undo, load).
   void showMission();
 
@@ -96,6 +103,10 @@ class EditorWindow : public QWidget {
            *turns_ = nullptr, *groupCount_ = nullptr;
   QListWidget *playerForces_ = nullptr, *computerForces_ = nullptr;
   int markX_ = 0, markY_ = 0;  // the place of the fault clicked last
+  QTimer reachTimer_;
+  std::thread reachThread_;
+  int reachGeneration_ = 0;
+  std::vector<std::pair<int, int>> unreachable_;
 };
 
 }  // namespace ui::editor
