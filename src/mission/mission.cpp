@@ -118,6 +118,9 @@ Outcome setUpMission(GameState& gs, std::optional<std::uint64_t> seed) {
 }  // namespace
 
 Outcome setUp(GameState& gs, std::optional<std::uint64_t> seed) {
+  // A campaign's next mission is not over because the last one was: its
+  // first turn must start (the briefing clears the flag as it opens).
+  gs.MissionOver = 0;
   Outcome out = setUpMission(gs, seed);
   if (Recorder* r = recorderOf(gs); r && out.ok) r->setUp(out.seed);
   return out;
