@@ -1211,6 +1211,14 @@ Open this file in a web browser:
         <source>SHORE BATTERIES: %1</source>
         <translation>KÜSTENBATTERIEN: %1</translation>
     </message>
+    <message>
+        <source>MISSION CHART</source>
+        <translation>EINSATZDIAGRAMM</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
