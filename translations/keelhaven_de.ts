@@ -1207,6 +1207,18 @@ Open this file in a web browser:
         <source>EDITOR</source>
         <translation>EDITOR</translation>
     </message>
+    <message>
+        <source>SHORE BATTERIES: %1</source>
+        <translation>KÜSTENBATTERIEN: %1</translation>
+    </message>
+    <message>
+        <source>MISSION CHART</source>
+        <translation>EINSATZDIAGRAMM</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -1207,6 +1207,18 @@ Ouvrez ce fichier dans un navigateur web :
         <source>EDITOR</source>
         <translation>ÉDITEUR</translation>
     </message>
+    <message>
+        <source>SHORE BATTERIES: %1</source>
+        <translation>BATTERIES CÔTIÈRES : %1</translation>
+    </message>
+    <message>
+        <source>MISSION CHART</source>
+        <translation>GRAPHIQUE DE MISSION</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

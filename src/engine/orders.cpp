@@ -60,6 +60,8 @@ int firstToAct(const GameState& gs) {
 Refusal checkAct(const GameState& gs, const Order& o) {
   if (o.side != game::kSide2) return Refusal::WrongSide;
   if (game::IsPlayerUnit(o.unit)) return Refusal::WrongSide;
+  // A person's side 2 acts in its own phase only.
+  if (gs.side2 == GameState::Controller::Person && !gs.side2Waiting) return Refusal::WrongMode;
   if (o.unit <= game::kComputerBase || o.unit > game::kComputerBase + game::kMaxComputerUnits) return Refusal::NoUnit;
   const UnitRecord& u = gs.unit(o.unit);
   if (!u.ALIVE || u.ACTED) return Refusal::NoUnit;
@@ -81,8 +83,13 @@ void act(GameState& gs, const Order& o) {
 
 Refusal check(GameState& gs, const Order& o) {
   if (o.kind == OrderKind::Act) return checkAct(gs, o);
+  // A person's side 2 ends its phase with END TURN.
+  if (o.kind == OrderKind::EndTurn && o.side == game::kSide2)
+    return gs.side2 == GameState::Controller::Person && gs.side2Waiting ? Refusal::None : Refusal::WrongMode;
   // Every click order is side 1's: the rules give side 2 no selection of its own.
   if (o.side != game::kSide1) return Refusal::WrongSide;
+  // Side 2's phase: side 1 waits.
+  if (gs.side2Waiting) return Refusal::WrongMode;
   switch (o.kind) {
     case OrderKind::Select:
       if (!movementOrders(gs)) return Refusal::WrongMode;
@@ -335,6 +342,19 @@ void endTurnGoesOn(GameState& gs, int turn) {
   }
 }
 
+// Side 2's END TURN: its units that have not acted stay where they are and
+// scan, in unit order, and its phase is over.
+void side2EndsPhase(GameState& gs) {
+  const int last = game::kComputerBase + std::min<int>(gs.Br_PC_BROD, game::kMaxComputerUnits);
+  for (int n = game::kComputerBase + 1; n <= last && !gs.MissionOver; ++n) {
+    const UnitRecord& u = gs.unit(n);
+    if (!u.ALIVE || u.ACTED || u.X == 0) continue;
+    act(gs, {.kind = OrderKind::Act, .unit = n, .x = u.X, .y = u.Y, .side = game::kSide2});
+  }
+  gs.side2Waiting = false;
+  gs.side2PhaseOver = true;
+}
+
 // The planes off the map go into the deployment panel (HULL 1), numbered in
 // unit order the first time.
 void beginAirDeployment(GameState& gs) {
@@ -408,7 +428,10 @@ void carryOut(GameState& gs, const Order& o) {
       gs.fe().setHQEnabled(true);
       afterFirePhase(gs);
       break;
-    case OrderKind::EndTurn: endTurnGoesOn(gs, gs.GVREME); break;
+    case OrderKind::EndTurn:
+      if (o.side == game::kSide2) side2EndsPhase(gs);
+      else endTurnGoesOn(gs, gs.GVREME);
+      break;
     case OrderKind::Purchase: engine::Purchase(gs, gs.purchase, o.unit, o.x != 0, {}); break;
     case OrderKind::FinishPurchase:
       Finish(gs, gs.purchase, {});

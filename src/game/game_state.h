@@ -346,6 +346,14 @@ struct GameState {
   // turn loop (mission::advance) ends the player phase and runs the enemy's
   // after the order that set it (not saved: no order comes in between).
   bool playerPhaseOver = false;
+  // Who plays side 2: the computer opponent (every one-player game), or a
+  // person whose orders the turn loop waits for. While side2Waiting, side 2's
+  // phase runs on its orders (Act, then EndTurn of side 2); side2PhaseOver
+  // hands the turn back to the loop. Not saved with a one-player game.
+  enum class Controller : std::uint8_t { Computer, Person };
+  Controller side2 = Controller::Computer;
+  bool side2Waiting = false;
+  bool side2PhaseOver = false;
   // Told at the start of every player turn, after the first unit is selected
   // and before the turn's report: the mission's caller puts its autosave here
   // (mission::begin's parameter; not saved).

@@ -99,7 +99,7 @@ void AutoplayFrontend::showEndOfMissionScreen() {
 // One Fire order, as a player's click, on the contact most worth a shot: the
 // objective's class first, then whatever is nearest to sinking, then the
 // biggest. False when no shot is accepted.
-bool fireOnce(GameState& gs) {
+bool fireOnce(GameState& gs, const OrderRoute& submit) {
   const int s = gs.GMARKobj;
   if (!GameState::isUnitNumber(s)) return false;
   const game::Objective& o = gs.scenario.Objective1;
@@ -118,17 +118,24 @@ bool fireOnce(GameState& gs) {
   }
   if (best == 0) return false;
   const UnitRecord& t = gs.unit(best);
-  if (mission::give(gs, {.kind = OrderKind::Fire, .x = t.X, .y = t.Y})) return true;
+  if (submit(gs, {.kind = OrderKind::Fire, .x = t.X, .y = t.Y})) return true;
   if (!game::isTwoCell(t.TIP)) return false;
   const UnitRecord& stern = gs.unit(best + game::kSecondCellOffset);
-  return stern.X != 0 && mission::give(gs, {.kind = OrderKind::Fire, .x = stern.X, .y = stern.Y}).accepted();
+  return stern.X != 0 && submit(gs, {.kind = OrderKind::Fire, .x = stern.X, .y = stern.Y}).accepted();
 }
 
 }  // namespace
 
-void answerFirePhase(GameState& gs) {
+void answerFirePhase(GameState& gs) { answerFirePhase(gs, rulesRoute()); }
+
+void answerFirePhase(GameState& gs, const OrderRoute& submit) {
   while (engine::awaitingFire(gs))
-    if (!fireOnce(gs)) mission::give(gs, {.kind = OrderKind::HoldFire});
+    if (!fireOnce(gs, submit)) submit(gs, {.kind = OrderKind::HoldFire});
+}
+
+const OrderRoute& rulesRoute() {
+  static const OrderRoute route = [](GameState& gs, const game::Order& o) { return mission::give(gs, o); };
+  return route;
 }
 
 namespace {
@@ -138,7 +145,8 @@ namespace {
 // and the last-seen markers.
 class Player {
  public:
-  Player(GameState& gs, std::uint64_t seed) : gs_(gs), rng_(seed ^ 0x9e3779b97f4a7c15ULL) {}
+  Player(GameState& gs, std::uint64_t seed, OrderRoute submit)
+      : gs_(gs), submit_(std::move(submit)), rng_(seed ^ 0x9e3779b97f4a7c15ULL) {}
 
   void newMission();
   void newTurn();
@@ -167,6 +175,7 @@ class Player {
   void pickWaypoint(int i);
 
   GameState& gs_;
+  OrderRoute submit_;
   game::Random rng_;
   std::vector<std::uint8_t> land_;
   std::vector<std::uint8_t> swept_;  // cells our radars have covered this mission
@@ -282,10 +291,10 @@ bool Player::buyUnits() {
   for (int round = 0; round < 100; ++round) {
     bool bought = false;
     for (int cls : wanted)
-      if (mission::give(gs_, {.kind = OrderKind::Purchase, .unit = cls, .x = 1})) bought = any = true;
+      if (submit_(gs_, {.kind = OrderKind::Purchase, .unit = cls, .x = 1})) bought = any = true;
     if (!bought) break;
   }
-  if (any) mission::give(gs_, {.kind = OrderKind::FinishPurchase});
+  if (any) submit_(gs_, {.kind = OrderKind::FinishPurchase});
   return any;
 }
 
@@ -302,7 +311,7 @@ bool Player::deployPlanes() {
         for (int dy = -3; dy <= 3 && !done; ++dy) {
           const int x = p.X + dx, y = p.Y + dy;
           if (!gs_.onMap(x, y) || !engine::AirBaseTest(gs_, x, y, game::PlayerSide)) continue;
-          done = placed = mission::give(gs_, {.kind = OrderKind::PlacePlane, .unit = n, .x = x, .y = y}).accepted();
+          done = placed = submit_(gs_, {.kind = OrderKind::PlacePlane, .unit = n, .x = x, .y = y}).accepted();
         }
     }
   }
@@ -545,11 +554,11 @@ void Player::act(int n) {
   const UnitRecord& u = gs_.unit(n);
   // A plane that found no base stands nowhere: STAND lets its turn pass.
   if (u.X == 0) {
-    mission::give(gs_, {.kind = OrderKind::Stand, .unit = n});
+    submit_(gs_, {.kind = OrderKind::Stand, .unit = n});
     return;
   }
   if (wantsRepair(n)) {
-    mission::give(gs_, {.kind = OrderKind::Repair, .unit = n});
+    submit_(gs_, {.kind = OrderKind::Repair, .unit = n});
     return;
   }
   const Goal g = goalFor(n);
@@ -571,9 +580,9 @@ void Player::act(int n) {
     }
   }
   if (tx != u.X || ty != u.Y) {
-    if (mission::give(gs_, {.kind = OrderKind::Move, .unit = n, .x = tx, .y = ty})) return;
+    if (submit_(gs_, {.kind = OrderKind::Move, .unit = n, .x = tx, .y = ty})) return;
   }
-  mission::give(gs_, {.kind = OrderKind::Stand, .unit = n});
+  submit_(gs_, {.kind = OrderKind::Stand, .unit = n});
 }
 
 // The opponent plays for the time of one game.
@@ -586,7 +595,8 @@ struct Installed {
 
 class Game {
  public:
-  Game(GameState& gs, const AutoplayOptions& o, AutoplayResult& r) : gs_(gs), o_(o), r_(r), fe_(gs), player_(gs, o.seed) {
+  Game(GameState& gs, const AutoplayOptions& o, AutoplayResult& r)
+      : gs_(gs), o_(o), r_(r), fe_(gs), submit_(o.submit ? o.submit : rulesRoute()), player_(gs, o.seed, submit_) {
     fe_.onShownText = o.onShownText;
     opponent_.afterAction = [this](int n) {
       ++r_.actions;
@@ -620,6 +630,7 @@ class Game {
     }
   }
   void emitTurn();
+  bool endScreen() const { return o_.endScreenShown ? o_.endScreenShown() : fe_.endScreen; }
   void showReplay() {
     if (recorder_ && o_.onReplay) o_.onReplay(recorder_->replay());
   }
@@ -631,6 +642,7 @@ class Game {
   const AutoplayOptions& o_;
   AutoplayResult& r_;
   AutoplayFrontend fe_;
+  OrderRoute submit_;
   Player player_;
   WatchedOpponent opponent_;
   int mission_ = 1;
@@ -694,15 +706,17 @@ AutoplayMission Game::playMission(int mission) {
   const int softLimit = o_.maxTurns > 0 ? o_.maxTurns : hardLimit > 0 ? hardLimit : 40;
 
   // As the game window opens a mission; the state is checked where the window paints it.
-  mission::begin(gs_, [this] {
+  auto shown = [this] {
     check("the mission setup", true);
     player_.newMission();
     fe_.endScreen = false;
-  });
+  };
+  if (o_.beginMission) o_.beginMission(gs_, shown);
+  else mission::begin(gs_, shown);
   if (!r_.ok) return m;
   int turnSeen = -1;
   long phaseSteps = 0;
-  while (r_.ok && !fe_.endScreen) {
+  while (r_.ok && !endScreen()) {
     if (gs_.GVREME != turnSeen) {
       turnSeen = gs_.GVREME;
       phaseSteps = 0;
@@ -717,7 +731,7 @@ AutoplayMission Game::playMission(int mission) {
       if (!abort.empty()) {
         // END MISSION on the headquarters screen.
         m.note = abort;
-        mission::give(gs_, {.kind = OrderKind::EndMission});
+        submit_(gs_, {.kind = OrderKind::EndMission});
         break;
       }
       if (mission == 1 && o_.saveAtTurn == turnSeen) saveGame();
@@ -729,7 +743,7 @@ AutoplayMission Game::playMission(int mission) {
         // A placed plane that is the selected unit is clicked again to show its range.
         const int n = gs_.GMARKobj;
         if (GameState::isUnitNumber(n) && game::isPlane(gs_.unit(n).TIP) && !gs_.unit(n).ACTED)
-          mission::give(gs_, {.kind = OrderKind::Select, .unit = n});
+          submit_(gs_, {.kind = OrderKind::Select, .unit = n});
       }
     }
     if (++phaseSteps > 4L * (gs_.BrBROD + 2) + 20) {
@@ -739,8 +753,8 @@ AutoplayMission Game::playMission(int mission) {
     const int n = gs_.GMARKobj;
     if (!GameState::isUnitNumber(n) || !game::IsPlayerUnit(n) || n >= game::kPlayerBase + 90 || !gs_.unit(n).ALIVE ||
         gs_.unit(n).ACTED) {
-      mission::give(gs_, {.kind = OrderKind::NextUnit});
-      if (gs_.GMARKobj == n && gs_.GVREME == turnSeen && !fe_.endScreen) {
+      submit_(gs_, {.kind = OrderKind::NextUnit});
+      if (gs_.GMARKobj == n && gs_.GVREME == turnSeen && !endScreen()) {
         fail("the turn cycle chooses no unit in turn " + std::to_string(turnSeen));
         break;
       }
@@ -749,7 +763,7 @@ AutoplayMission Game::playMission(int mission) {
     if (o_.onProgress) o_.onProgress(record_, gs_.GVREME);
     showReplay();
     player_.act(n);
-    answerFirePhase(gs_);
+    answerFirePhase(gs_, submit_);
     ++r_.actions;
     check("player unit " + std::to_string(n));
   }
@@ -788,6 +802,10 @@ void Game::run() {
     if (!r_.campaign) return;
     r_.campaignScore = gs_.campaign.CampaignScore;
     if (gs_.campaign.CampaignOver) r_.campaignRank = engine::CampaignRankNumber(gs_);
+    if (o_.nextMission) {
+      if (mission >= 16 || !o_.nextMission(gs_)) return;
+      continue;
+    }
     if (end(gs_) != engine::NextScreen::Briefing || gs_.campaign.CampaignOver) return;
     if (mission >= 16) {
       fail("the campaign goes on after 16 missions");
@@ -846,7 +864,7 @@ AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
   game::Frontend* previous = gs.frontend;
   {
     Game game(gs, o, r);
-    gs.frontend = &game.frontend();
+    if (!o.keepFrontend) gs.frontend = &game.frontend();
     try {
       game.run();
     } catch (const game::DataFileError& e) {

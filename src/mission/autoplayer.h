@@ -14,9 +14,18 @@ struct GameState;
 struct Order;
 }
 
+namespace engine {
+struct OrderResult;
+}
+
 namespace mission {
 
 struct Replay;
+
+// Where the scripted player's orders go: the rules (engine::apply) for a
+// headless game, or a game window's input for a watched one.
+using OrderRoute = std::function<engine::OrderResult(game::GameState&, const game::Order&)>;
+const OrderRoute& rulesRoute();
 
 // The state at the end of one turn's enemy phase (or when the mission ended
 // inside a player phase).
@@ -92,6 +101,18 @@ struct AutoplayOptions {
   std::function<void()> enemyPhaseStarts;
   std::function<void()> enemyPhaseEnds;
   std::function<void(game::GameState&, const game::Order&)> enemyOrder;
+
+  // A game played in a window (watch mode): the player's orders go through
+  // `submit` instead of the rules, the state's own frontend stays, the
+  // mission opens through `beginMission` (which calls `shown` once the sea is
+  // set up and the first turn began), the mission is over once
+  // `endScreenShown` says so, and a campaign's next mission is reached by
+  // `nextMission` (false: the campaign is over).
+  OrderRoute submit;
+  bool keepFrontend = false;
+  std::function<void(game::GameState&, const std::function<void()>& shown)> beginMission;
+  std::function<bool()> endScreenShown;
+  std::function<bool(game::GameState&)> nextMission;
 };
 
 struct AutoplayResult {
@@ -123,6 +144,7 @@ AutoplayResult Autoplay(game::GameState& gs, const AutoplayOptions& o);
 // Fire order per shot on the contact most worth it, HoldFire when none can be
 // given. Nothing happens when no unit waits.
 void answerFirePhase(game::GameState& gs);
+void answerFirePhase(game::GameState& gs, const OrderRoute& submit);
 
 // The summary of the game at the end of a turn (or of the mission), and the
 // end of a mission, as autoplay and a replay print them.

@@ -7,6 +7,7 @@
 #include "ai/groups.h"
 #include "ai/opponent.h"
 #include "ai/zones.h"
+#include "engine/enemy_phase.h"
 #include "engine/movement.h"
 #include "engine/turn_cycle.h"
 #include "engine/victory.h"
@@ -117,6 +118,9 @@ Outcome setUpMission(GameState& gs, std::optional<std::uint64_t> seed) {
 }  // namespace
 
 Outcome setUp(GameState& gs, std::optional<std::uint64_t> seed) {
+  // A campaign's next mission is not over because the last one was: its
+  // first turn must start (the briefing clears the flag as it opens).
+  gs.MissionOver = 0;
   Outcome out = setUpMission(gs, seed);
   if (Recorder* r = recorderOf(gs); r && out.ok) r->setUp(out.seed);
   return out;
@@ -185,10 +189,25 @@ Outcome load(GameState& gs, const std::filesystem::path& file) {
 }
 
 void advance(GameState& gs) {
-  while (gs.playerPhaseOver && !gs.MissionOver) {
-    gs.playerPhaseOver = false;
-    engine::EndPlayerPhase(gs);
-    engine::EnemyPhase(gs);
+  for (;;) {
+    if (gs.side2PhaseOver) {
+      // A person's side 2 gave its END TURN: the phase's end, then the turn's.
+      gs.side2PhaseOver = false;
+      engine::reloadEnemyFire(gs);
+      engine::endEnemyPhase(gs);
+    } else if (gs.playerPhaseOver && !gs.MissionOver) {
+      gs.playerPhaseOver = false;
+      engine::EndPlayerPhase(gs);
+      if (gs.side2 == GameState::Controller::Person) {
+        // Side 2's phase runs on its person's orders: the loop waits for them.
+        engine::beginEnemyPhase(gs);
+        gs.side2Waiting = true;
+        return;
+      }
+      engine::EnemyPhase(gs);
+    } else {
+      break;
+    }
     engine::EndOfTurnCheck(gs);
     if (gs.MissionOver) {
       engine::EndOfMission(gs);
@@ -200,6 +219,7 @@ void advance(GameState& gs) {
 }
 
 engine::OrderResult give(GameState& gs, const game::Order& order) {
+  // Either side's: side 2's too when a person plays it.
   const engine::OrderResult r = engine::apply(gs, order);
   advance(gs);
   return r;

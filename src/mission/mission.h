@@ -98,7 +98,11 @@ engine::NextScreen end(game::GameState& gs);
 
 // Runs the turn's end when the last order left no unit to act; nothing otherwise.
 void advance(game::GameState& gs);
-// One order of side 1 through engine::apply, then the turn loop.
+// With a person on side 2 (gs.side2) the loop stops after side 1's phase
+// with gs.side2Waiting: side 2's Act orders and its EndTurn come through
+// `give` too, and its END TURN ends its phase and the turn.
+
+// One order (side 1's, or side 2's person's) through engine::apply, then the turn loop.
 engine::OrderResult give(game::GameState& gs, const game::Order& order);
 
 }  // namespace mission

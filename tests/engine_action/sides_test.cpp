@@ -51,6 +51,7 @@ TEST(Sides, OrdersForTheOtherSideAreRefusedAndChangeNothing) {
       {"side 2 picks the next unit", {.kind = OrderKind::NextUnit, .side = S2}, Refusal::WrongSide},
       {"a side of its own", {.kind = OrderKind::Act, .unit = E1, .x = 11, .y = 10, .side = 3}, Refusal::WrongSide},
       {"side 0", {.kind = OrderKind::Select, .unit = P1, .side = 0}, Refusal::WrongSide},
+      {"side 2's END TURN while the computer plays it", {.kind = OrderKind::EndTurn, .side = S2}, Refusal::WrongMode},
       {"side 1 stands a computer ship", {.kind = OrderKind::Stand, .unit = E1}, Refusal::NotSelected},
       {"side 1 selects a computer ship", {.kind = OrderKind::Select, .unit = E1}, Refusal::NoUnit},
       {"side 2 acts for no unit", {.kind = OrderKind::Act, .unit = 0, .side = S2}, Refusal::NoUnit},

@@ -129,6 +129,7 @@ TEST(ReplaySurvives, EveryWayOutOfAMissionLeavesAReplayThatPlaysToThatPoint) {
     SCOPED_TRACE(way.name);
     Live live(std::string("way_") + std::to_string(&way - ways));
     standUntil(*live.gs, 4);
+    ASSERT_EQ(live.gs->GVREME, 4);
     const std::uint64_t there = game::StateDigest(*live.gs);
     way.leave(live);
     mission::Replay read;

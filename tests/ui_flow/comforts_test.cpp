@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QSettings>
 #include <QSlider>
@@ -97,6 +98,33 @@ TEST(Settings, RoundTripThroughTheFile) {
   }
   QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", "4");
   EXPECT_DOUBLE_EQ(ui::loadSettings().speed, 4.0);
+}
+
+// Qt reads the settings file whole: one that is no regular file, or larger
+// than a settings file can be, is neither read nor written, and the built-in
+// values hold.
+TEST(Settings, AFileThatIsNoRegularFileOrTooLargeIsLeftAlone) {
+  for (const bool link : {true, false}) {
+    SettingsFolder folder;
+    QDir().mkpath(QFileInfo(folder.file()).path());
+    if (link) {
+      ASSERT_TRUE(QFile::link("/dev/zero", folder.file()));
+    } else {
+      {
+        QFile f(folder.file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[game]\nspeed=2\n");
+      }
+      std::filesystem::resize_file(folder.file().toStdString(), std::uintmax_t{1} << 30);  // sparse
+    }
+    EXPECT_EQ(ui::loadSettings(), ui::AppSettings{}) << link;
+    ui::AppSettings changed;
+    changed.volume = 30;
+    ui::saveSettings(changed);
+    EXPECT_EQ(std::filesystem::symlink_status(folder.file().toStdString()).type(),
+              link ? std::filesystem::file_type::symlink : std::filesystem::file_type::regular);
+    if (!link) EXPECT_EQ(std::filesystem::file_size(folder.file().toStdString()), std::uintmax_t{1} << 30);
+  }
 }
 
 TEST(Settings, OnlyWhatThePlayerChangedIsStored) {

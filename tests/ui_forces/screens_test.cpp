@@ -396,6 +396,28 @@ TEST(OrderOfBattleScreen, ManyLossesStayInTheirSlotAndHalf) {
   for (int x : {400, 505, 700}) EXPECT_NE(shot.pixelColor(2 + x, top + 10), QColor(0, 0, 255)) << x;
 }
 
+// ENHANCED: the losses view explains its codes and counts the shore
+// batteries each side lost; CLASSIC paints the rules' sheet alone.
+TEST(OrderOfBattleScreen, TheLossesViewHasALegendAndShoreBatteriesWhenEnhanced) {
+  Mission m;
+  game::UnitRecord& battery = m.gs->unit(game::kComputerBase + 5);
+  battery.TIP = 103;
+  battery.ALIVE = 0;
+  ui::PictureStrips strips;
+  ui::OrderOfBattleScreen screen(*m.gs, strips);
+  EXPECT_EQ(screen.shoreBatteriesLost(1), 0);
+  EXPECT_EQ(screen.shoreBatteriesLost(2), 1);
+  const QStringList legend = ui::OrderOfBattleScreen::legendLines();
+  EXPECT_TRUE(legend.contains("DE " + QString::fromStdString(game::ClassOf(43).Name.str()).trimmed()))
+      << legend.join(", ").toStdString();
+  screen.setViewMode(2);
+  const QImage classic = screen.render();
+  ui::ScopedLook look(true);
+  const QImage enhanced = screen.render();
+  EXPECT_NE(enhanced.copy(130, 126, 640, 120), classic.copy(130, 126, 640, 120)) << "the legend";
+  EXPECT_NE(enhanced.copy(660, 575, 130, 14), classic.copy(660, 575, 130, 14)) << "the enemy's shore batteries";
+}
+
 TEST(OrderOfBattleScreen, BothViewsPaintWithoutDataFiles) {
   Mission m;
   m.fill(1, 16, 43);

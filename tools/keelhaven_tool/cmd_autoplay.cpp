@@ -19,7 +19,7 @@
 
 #include "common.h"
 #include "game/game_state.h"
-#include "play_json.h"
+#include "mission/play_json.h"
 #include "game/state_digest.h"
 #include "mission/autoplayer.h"
 
@@ -79,10 +79,10 @@ int runAutoplay(const tool::Args& args) {
   };
   o.replayOut = args.value("--replay-out").value_or("");
   o.turnDigests = !quiet;
-  tool::ToZoneOverrun toZone;
+  mission::ToZoneOverrun toZone;
   o.onTurn = [&](const mission::AutoplayTurn& t) {
     toZone.turn(*state, t);
-    if (!quiet) tool::printJson(tool::turnJson(t));
+    if (!quiet) tool::printJson(mission::turnJson(t));
   };
 
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, onCrash);
@@ -121,7 +121,7 @@ int runAutoplay(const tool::Args& args) {
   wake.notify_one();
   watchdog.join();
 
-  json final = tool::finalJson(r, *state, o.record, seed, o.difficulty);
+  json final = mission::finalJson(r, *state, o.record, seed, o.difficulty);
   final["toZoneOverrun"] = toZone.count;
   tool::printJson(final);
   if (!r.ok) {

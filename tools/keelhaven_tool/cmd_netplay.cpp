@@ -15,7 +15,7 @@
 #include "keelhaven_version.h"
 #include "net/netplay.h"
 #include "net/protocol.h"
-#include "play_json.h"
+#include "mission/play_json.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ int runNetplay(const tool::Args& args) {
   auto state = tool::openState(args);
   const bool quiet = args.flag("--quiet");
   o.onTurn = [&](const mission::AutoplayTurn& t) {
-    if (!quiet) tool::printJson(tool::turnJson(t));
+    if (!quiet) tool::printJson(mission::turnJson(t));
   };
 
   int argc = 1;
@@ -81,7 +81,7 @@ int runNetplay(const tool::Args& args) {
 
   const net::NetResult r = mode == "host" ? net::hostGame(*state, o) : net::joinGame(*state, o);
   if (r.exitCode == 0 || r.exitCode == 2 || r.exitCode == 3) {
-    json final = tool::finalJson(r.game, *state, r.record, r.seed, r.difficulty);
+    json final = mission::finalJson(r.game, *state, r.record, r.seed, r.difficulty);
     final["net"] = {{"messagesSent", r.stats.sent},
                     {"messagesReceived", r.stats.received},
                     {"orders", r.stats.orders},

@@ -8,7 +8,7 @@
 
 #include "common.h"
 #include "mission/replay.h"
-#include "play_json.h"
+#include "mission/play_json.h"
 
 namespace {
 
@@ -29,13 +29,13 @@ int runReplay(const tool::Args& args) {
   // The digests prove the replay; the invariant checker is for the game that made it.
   o.checkInvariants = args.flag("--check");
   o.turnDigests = !quiet;
-  tool::ToZoneOverrun toZone;
+  mission::ToZoneOverrun toZone;
   o.onTurn = [&](const mission::AutoplayTurn& t) {
     toZone.turn(*state, t);
-    if (!quiet) tool::printJson(tool::turnJson(t));
+    if (!quiet) tool::printJson(mission::turnJson(t));
   };
   const mission::AutoplayResult r = mission::playReplay(*state, *replay, o);
-  nlohmann::json final = tool::finalJson(r, *state, replay->start.record, replay->start.seed, replay->start.difficulty);
+  nlohmann::json final = mission::finalJson(r, *state, replay->start.record, replay->start.seed, replay->start.difficulty);
   final["toZoneOverrun"] = toZone.count;
   // The game was killed or crashed: it played as far as the file goes.
   if (replay->endedEarly) final["endedEarly"] = true;

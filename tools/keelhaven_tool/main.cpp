@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "command.h"
+#include "mission/play_json.h"
 
 namespace tool {
 
@@ -46,7 +47,7 @@ const std::map<std::string, Command>& commands() { return registry(); }
 // A text that slipped through without tool::text is shown with U+FFFD
 // rather than ending the program.
 void printJson(const nlohmann::json& j) {
-  std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  std::cout << mission::jsonLine(j) << "\n";
 }
 
 }  // namespace tool

@@ -33,6 +33,7 @@
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
+#include "ui/app/watch_driver.h"
 #include "ui/auxiliary/splash.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
   // A mission started or replayed from the command line shows the rules' screens (CLASSIC).
   const bool scripted = opt.record || opt.replay;
   if (scripted) settings.enhanced = false;
+  // A watched game writes none of the player's autosaves.
+  if (opt.watch) settings.autosave = false;
   ui::currentSettings() = settings;
 
   QApplication app(argc, argv);
@@ -260,6 +263,24 @@ int main(int argc, char** argv) {
     QApplication::exit(status);
   };
 
+  // Watch mode: the mission (a campaign to its end) is played through the
+  // window's input; the final line goes to standard output.
+  std::unique_ptr<ui::WatchDriver> watcher;
+  auto startWatch = [&](int record, int difficulty) {
+    watcher = std::make_unique<ui::WatchDriver>(*gs, *gameWindow);
+    ui::WatchOptions w;
+    w.record = record;
+    w.difficulty = difficulty;
+    w.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
+    w.stallSeconds = ui::waitSpeed() >= 4.0 ? 60 : 0;
+    watcher->start(w, [](const ui::WatchOutcome& out) {
+      std::cout << out.finalLine << std::endl;
+      if (!out.problem.empty()) std::cerr << "keelhaven: watch: " << out.problem << "\n";
+      ui::setQuitting(true);
+      QApplication::exit(out.exitCode);
+    });
+  };
+
   QTimer::singleShot(0, [&] {
     if (opt.packZip) {
       // A shared pack: checked, then unpacked among the player's packs; the game goes on to the menu.
@@ -269,7 +290,9 @@ int main(int argc, char** argv) {
       else
         QMessageBox::warning(&host, "Keelhaven", QString("The scenario pack is refused:\n%1").arg(QString::fromStdString(r.error)));
     }
-    if (opt.editor) {
+    if (opt.watch) {
+      startWatch(*opt.record, opt.difficulty.value_or(game::CAPTAIN));
+    } else if (opt.editor) {
       ui::editor::openEditor(*gs, opt.editorPack ? std::filesystem::path(*opt.editorPack) : ui::editor::defaultPackDir(*gs));
     } else if (opt.replay) {
       startReplay(*opt.replay);

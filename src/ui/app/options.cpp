@@ -62,8 +62,9 @@ Options parseOptions(const std::vector<std::string>& args) {
   const QCommandLineOption help(QStringList{"h", "help"}), version(QStringList{"v", "version"}), data("data", "", "DIR"),
       seed("seed", "", "N"), speed("speed", "", "N"), windowed("windowed"), fullscreen("fullscreen"),
       noSound("no-sound"), verbose("verbose"), record("record", "", "N"), difficulty("difficulty", "", "D"),
-      replay("replay", "", "FILE"), editor("editor");
-  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty, replay, editor});
+      replay("replay", "", "FILE"), editor("editor"), watch("watch");
+  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty, replay, editor,
+                watch});
   if (!p.parse(QStringList{"keelhaven"} + withoutQtOptions(args))) {
     o.error = p.errorText().toStdString();
     return o;
@@ -89,10 +90,12 @@ Options parseOptions(const std::vector<std::string>& args) {
   if (p.isSet(speed)) {
     bool ok = false;
     const double d = p.value(speed).toDouble(&ok);
-    if (ok && speedInRange(d)) o.speed = d;
+    // A watched game may go past the options screen's fastest: CI watches every record.
+    if (ok && (speedInRange(d) || (p.isSet(watch) && d >= kSlowestSpeed))) o.speed = d;
     else
       o.error = "--speed takes " + QString::number(kSlowestSpeed).toStdString() + " to " +
-                QString::number(kFastestSpeed).toStdString() + ", the speeds of the options screen";
+                QString::number(kFastestSpeed).toStdString() + ", the speeds of the options screen" +
+                (p.isSet(watch) ? " (with --watch: 1 or more)" : "");
   }
   // The later of the two wins, as when they were read one by one.
   if (p.isSet(windowed) || p.isSet(fullscreen)) {
@@ -107,6 +110,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     else o.error = "--record needs a scenario record number 1..255";
   }
   if (p.isSet(replay)) o.replay = p.value(replay).toStdString();
+  o.watch = p.isSet(watch);
+  if (o.watch && !o.record && o.error.empty()) o.error = "--watch needs --record N";
   if (p.isSet(difficulty)) {
     int d = 0;
     if (parseNumber(p.value(difficulty).toStdString(), d) && d >= 1 && d <= 3) o.difficulty = d;
@@ -123,17 +128,20 @@ std::string helpText() {
          "  --seed N          seed the random generator (repeatable games)\n"
          "  --windowed        play in a window, this time only\n"
          "  --fullscreen      play full screen, this time only\n"
-         "  --speed N         speed factor for pauses this time, 1 to 4 (2 = pauses half as long)\n"
+         "  --speed N         speed factor for pauses this time, 1 to 4 (2 = pauses half as long; more with --watch)\n"
          "  --no-sound        play no sounds this time\n"
          "  --verbose         copy the log to stderr\n"
          "  --record N        start scenario record N at once\n"
          "  --difficulty D    with --record: 1 cadet, 2 captain, 3 admiral\n"
          "  --replay FILE     play a replay back in the window (closing the window quits)\n"
+         "  --watch           with --record: the scripted player plays it in the window, through its clicks;\n"
+         "                    prints the final line of keelhaven-tool autoplay\n"
          "  -v, --version     print the version\n"
          "  -h, --help        print this text\n"
          "Options take their value as --data DIR or --data=DIR. Qt's own options (-platform, -style ...) pass through.\n"
          "F11 switches between full screen and a window; OPTIONS on the main menu keeps the choices.\n"
-         "Exit status: 0 done, 1 the game could not start, 2 a bad command line.\n";
+         "Exit status: 0 done, 1 the game could not start (or a watched game failed), 2 a bad command line,\n"
+         "3 a watched game took no input for 60 s while a window waited (at --speed 4 or more).\n";
 }
 
 }  // namespace ui

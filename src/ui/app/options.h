@@ -20,6 +20,8 @@ struct Options {
   std::optional<int> difficulty;  // 1..3
   // Plays a replay file back in the game window.
   std::optional<std::string> replay;
+  // With record: the scripted player plays the mission in the window.
+  bool watch = false;
   // Opens the map and mission editor, on this pack folder when one is named.
   bool editor = false;
   std::optional<std::string> editorPack;

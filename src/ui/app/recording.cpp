@@ -43,6 +43,9 @@ void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& 
   const std::string when = QDateTime::currentDateTime().toString("yyyy-MM-dd HH-mm-ss").toStdString();
   r.recorder->notePack(gs);
   r.file = mission::replayFolder() / mission::replayFileName(title, when);
+  // Two games begun within one second keep a file each.
+  for (int n = 2; std::filesystem::exists(r.file) && n < 100; ++n)
+    r.file = mission::replayFolder() / mission::replayFileName(title, when + " " + std::to_string(n));
   std::string problem;
   if (r.recorder->journal(r.file, &problem)) mission::pruneReplays(r.file.parent_path());
   else {
@@ -79,6 +82,11 @@ std::optional<std::filesystem::path> saveRecording(game::GameState& gs, bool lef
 }
 
 std::filesystem::path recordingFile() { return recording().file; }
+
+const mission::Replay* recordingReplay() {
+  const Recording& r = recording();
+  return r.recorder ? &r.recorder->replay() : nullptr;
+}
 
 std::string takeRecordingProblem() { return std::exchange(recording().problem, std::string()); }
 

@@ -12,6 +12,9 @@
 namespace game {
 struct GameState;
 }
+namespace mission {
+struct Replay;
+}
 
 namespace ui {
 
@@ -28,6 +31,8 @@ void stopRecording(game::GameState& gs);
 std::optional<std::filesystem::path> saveRecording(game::GameState& gs, bool left = false);
 // The file being recorded, or empty.
 std::filesystem::path recordingFile();
+// What was recorded so far, or nullptr when nothing is.
+const mission::Replay* recordingReplay();
 // Why the replay being recorded cannot be written to its file, once: empty
 // when it can, or when this was asked already.
 std::string takeRecordingProblem();

@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QPointF>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <map>
 #include <string>
 
@@ -87,6 +89,9 @@ class ScreenFlow {
   // loaded game (call GameWindow::setFirstRepaint(true) first) starts its turn.
   // Set by the program; the briefing, purchase and load screens call it.
   std::function<void(game::GameState&)> enterGame;
+  // The seed the briefing sets a mission up with; empty: one drawn from the
+  // game's generator. A watched game goes on with the generator as it is.
+  std::function<std::optional<std::uint64_t>(game::GameState&)> missionSeed;
   // The options screen; its OK and CANCEL lead back to the named screen.
   std::function<void(const std::string& backTo)> openOptions;
   // The end-of-mission screen of a replay was left: the replay is over and

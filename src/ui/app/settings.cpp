@@ -1,6 +1,13 @@
 #include "ui/app/settings.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QSettings>
+#include <QFileInfo>
+#include <cstdint>
+
+#include "game/data_paths.h"
 
 #include "ui/app/language.h"
 #include "ui/app/logging.h"
@@ -8,10 +15,35 @@
 #include "ui/app/waits.h"
 
 namespace ui {
+namespace {
+
+// The settings file as Qt reads it, whole: a file that is no regular file or
+// larger than a settings file can be (a sparse giant took gigabytes) is left
+// unread, and the built-in values hold.
+bool settingsFileUsable() {
+  // Where QSettings keeps the user's ini file, looked at before Qt reads it
+  // (opening it reads it whole): a name beside it that no file has tells the folder.
+  const QString beside = QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven-probe").fileName();
+  const QString path = QFileInfo(beside).path() + "/keelhaven.ini";
+  const QByteArray file = QFile::encodeName(path);
+  struct stat st {};
+  if (::stat(file.constData(), &st) != 0) return true;  // none yet: written when the player chooses
+  if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= game::kMaxSettingsBytes) return true;
+  static bool logged = false;
+  if (!logged)
+    qCWarning(lcStartup).noquote() << QString("the settings file %1 is %2; it is neither read nor written")
+                                          .arg(path, S_ISREG(st.st_mode) ? QString("larger than %1 bytes").arg(game::kMaxSettingsBytes)
+                                                                         : QString("not a regular file"));
+  logged = true;
+  return false;
+}
+
+}  // namespace
 
 AppSettings loadSettings() {
-  QSettings s(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven");
   AppSettings a;
+  if (!settingsFileUsable()) return a;
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven");
   a.pixelExact = s.value("display/pixelExact", a.pixelExact).toBool();
   a.fullscreen = s.value("display/fullscreen", a.fullscreen).toBool();
   if (s.contains("game/speed")) {
@@ -37,6 +69,7 @@ AppSettings loadSettings() {
 }
 
 void saveSettings(const AppSettings& a) {
+  if (!settingsFileUsable()) return;
   QSettings s(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven");
   s.setValue("display/pixelExact", a.pixelExact);
   s.setValue("display/fullscreen", a.fullscreen);
@@ -58,9 +91,20 @@ bool& enhancedFlag() {
 }  // namespace
 
 bool enhanced() { return enhancedFlag(); }
+
+namespace {
+bool& colourSafeFlag() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+bool colourSafe() { return colourSafeFlag() && (enhanced() || currentLanguage() != "en"); }
+void setColourSafe(bool on) { colourSafeFlag() = on; }
 void setEnhanced(bool on) { enhancedFlag() = on; }
 
 bool lookChosen() {
+  if (!settingsFileUsable()) return true;  // not asked: the answer could not be kept
   QSettings s(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven");
   const QString v = s.value("game/look").toString();
   return v == "classic" || v == "enhanced";
@@ -117,6 +161,7 @@ void applySettings(const AppSettings& s) {
   soundPlayer().setVolume(s.volume);
   setWaitSpeed(s.speed);
   setEnhanced(s.enhanced);
+  setColourSafe(s.colourSafe);
   if (languageChanged && languageHook()) languageHook()(resolvedLanguage(s.language));
   if (modeChanged && fullScreenHook()) fullScreenHook()(s.fullscreen);
   if (scalingChanged && scalingHook()) scalingHook()(s.pixelExact);

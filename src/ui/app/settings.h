@@ -39,6 +39,10 @@ inline bool speedInRange(double s) { return s >= kSlowestSpeed && s <= kFastestS
 // it draws or writes anything (set from the settings in force).
 bool enhanced();
 void setEnhanced(bool on);
+// True while the colour-safe markings are in force: chosen on the options
+// screen, where they are offered with ENHANCED or another language.
+bool colourSafe();
+void setColourSafe(bool on);
 // CLASSIC or ENHANCED for a while (a test, a scripted run); the one before
 // comes back at the end.
 class ScopedLook {

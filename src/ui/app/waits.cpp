@@ -81,6 +81,18 @@ AwaitingAnswer::~AwaitingAnswer() {
   if (!stack.empty()) stack.pop_back();
 }
 
+bool pumpUntil(const std::function<bool()>& ready, int milliseconds) {
+  QElapsedTimer t;
+  t.start();
+  while (!ready()) {
+    if (t.elapsed() > milliseconds || gQuitting || QCoreApplication::instance() == nullptr) return false;
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return true;
+}
+
 int execAwaitingAnswer(QDialog& dialog) {
   AwaitingAnswer answer(&dialog);
   return dialog.exec();

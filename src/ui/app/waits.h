@@ -2,6 +2,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QDialog;
@@ -80,6 +81,11 @@ int pauseLength(int milliseconds);
 // them: clicks and keys given while the game was busy never reach what
 // comes next.
 void discardQueuedInput();
+
+// Keeps the window going (painting, timers, reports answered) until `ready`
+// holds or `milliseconds` passed; false on the timeout or when quitting. For
+// a driver of the window (watch mode), never for the rules.
+bool pumpUntil(const std::function<bool()>& ready, int milliseconds);
 
 // Swallows input for as long as it lives (a banner, the enemy phase); on
 // leaving, what was queued meanwhile is thrown away too.

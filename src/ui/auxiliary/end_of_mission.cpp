@@ -23,6 +23,7 @@
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/auxiliary/screen_parts.h"
+#include "ui/chart/chart_window.h"
 #include "ui/game/colours.h"
 
 namespace ui {
@@ -69,6 +70,14 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   setEscapeButton(this, SBttOK2_);
   connect(SBttOK2_, &QPushButton::clicked, this, [this] { SBttOK2Click(); });
   SBttOK2_->hide();
+  // ENHANCED: the mission's chart and after-action list, from the game's recording.
+  chart_ = addButton(this, Text::tr("MISSION CHART"), 590, 245, 200, 33, bf);
+  chart_->setObjectName("btCHART");
+  connect(chart_, &QPushButton::clicked, this, [this] {
+    clickSound();
+    showChart(this, chartOfRecording(gs_));
+  });
+  chart_->hide();
 
   SHenter_ = new QWidget(this);
   SHenter_->setGeometry(20, 110, 330, 90);
@@ -144,6 +153,7 @@ void EndOfMissionScreen::open() {
   SBtOK_->show();
   SBttOK2_->hide();
   SHenter_->hide();
+  chart_->setVisible(enhanced() && !mission::playingBack() && recordingReplay() != nullptr);
   update();
 }
 

@@ -59,6 +59,7 @@ class EndOfMissionScreen : public QWidget {
   engine::EndScreenContents contents_;
   QPushButton* SBtOK_ = nullptr;
   QPushButton* SBttOK2_ = nullptr;
+  QPushButton* chart_ = nullptr;
   QLineEdit* edIME_ = nullptr;
   QWidget* SHenter_ = nullptr;
   std::vector<QImage> medals_;

@@ -2,6 +2,7 @@
 #include "ui/forces/battle_rules.h"
 
 #include "game/unit_class.h"
+
 #include "game/game_state.h"
 
 namespace ui {

@@ -19,6 +19,8 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/recording.h"
+#include "ui/chart/chart_window.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
@@ -96,6 +98,19 @@ F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent
   options->setFont(pixelFont("Courier New", 16));
   options->setStyleSheet(button("btHELP")->styleSheet());
   connect(options, &QToolButton::clicked, this, &F95_HQ::btOPTIONSClick);
+  // ENHANCED: the chart of the mission so far, below the column.
+  auto* chart = new QToolButton(this);
+  chart->setObjectName("btCHART");
+  chart->setText(Text::tr("MISSION CHART"));
+  chart->setAutoRaise(true);
+  chart->setFocusPolicy(Qt::TabFocus);
+  chart->setGeometry(573, 483, 187, 33);
+  chart->setFont(pixelFont("Courier New", 16));
+  chart->setStyleSheet(button("btHELP")->styleSheet());
+  connect(chart, &QToolButton::clicked, this, [this] {
+    soundPlayer().play(253);
+    showChart(this, chartOfRecording(gs_));
+  });
   confirm = [this](const QString& q) {
     return QMessageBox::question(this, Text::tr("Confirm"), q, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
@@ -110,6 +125,7 @@ void F95_HQ::btOPTIONSClick() {
 
 void F95_HQ::showEvent(QShowEvent*) {
   button("btOPTIONS")->setVisible(static_cast<bool>(screenFlow().openOptions));
+  button("btCHART")->setVisible(enhanced() && recordingReplay() != nullptr);
   if (gs_.TIP_IGRE >= 1 && gs_.TIP_IGRE <= 3) background_ = pictureOr(gs_, "\\BMP\\MENI\\HQ.BMP", 800, 600, kSilver);
   else background_ = QImage();
   update();

@@ -10,6 +10,7 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
 #include "ui/forces/battle_rules.h"
 #include "ui/forces/forces_common.h"
@@ -121,6 +122,48 @@ void OrderOfBattleScreen::paintOrder(QPainter& p) {
   }
 }
 
+int OrderOfBattleScreen::shoreBatteriesLost(int side) const {
+  int n = 0;
+  const int first = side == 1 ? game::kPlayerBase + 1 : game::kComputerBase + 1;
+  for (int u = first; u < first + 99; ++u) {
+    const game::UnitRecord& r = gs_.unit(u);
+    if (game::isPortArtillery(r.TIP) && !r.ALIVE) ++n;
+  }
+  return n;
+}
+
+QStringList OrderOfBattleScreen::legendLines() {
+  QStringList out;
+  QStringList seen;
+  for (int c = 1; c <= 150; ++c) {
+    const game::UnitClass& k = game::ClassOf(c);
+    const QString code = QString::fromStdString(k.ClassCode.str()).trimmed();
+    if (code.isEmpty() || seen.contains(code) || game::isPortArtillery(c)) continue;
+    seen << code;
+    out << code + " " + QString::fromStdString(k.Name.str()).trimmed();
+  }
+  return out;
+}
+
+// ENHANCED: what the tally codes stand for, and the shore batteries each side
+// lost (the rules' list leaves them out).
+void OrderOfBattleScreen::paintLossesLegend(QPainter& s) {
+  const QStringList lines = legendLines();
+  const int columns = 5;
+  const int rows = (static_cast<int>(lines.size()) + columns - 1) / columns;
+  const QRect panel(130, 122, 640, std::min(132, rows * 12 + 8));
+  s.fillRect(panel, QColor(0, 0, 40, 200));
+  s.setFont(gameFont("ARIAL", scaledSize(6), true));
+  s.setPen(kSilver);
+  for (int i = 0; i < static_cast<int>(lines.size()) && i / columns < 11; ++i)
+    s.drawText(QRect(panel.x() + 4 + (i % columns) * 127, panel.y() + 4 + (i / columns) * 12, 124, 12),
+               Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+  s.setFont(gameFont("ARIAL", scaledSize(8), true));
+  s.setPen(kYellow);
+  drawTextAt(s, 230, 575, Text::tr("SHORE BATTERIES: %1").arg(shoreBatteriesLost(1)));
+  drawTextAt(s, 660, 575, Text::tr("SHORE BATTERIES: %1").arg(shoreBatteriesLost(2)));
+}
+
 void OrderOfBattleScreen::paintLosses(QPainter& p) {
   QImage sheet = pictureOr(gs_, "\\BMP\\MENI\\LEX.BMP", 786, 592, kBlack).convertToFormat(QImage::Format_RGB32);
   {
@@ -170,6 +213,7 @@ void OrderOfBattleScreen::paintLosses(QPainter& p) {
       s.setPen(kRed);
       s.drawLine(0, 573, sheet.width(), 573);
     }
+    if (enhanced()) paintLossesLegend(s);
     try {
       QImage znak = maskTile(loadPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP"));
       s.drawImage(QRect(QPoint(57, 70), QPoint(119, 115)), znak);

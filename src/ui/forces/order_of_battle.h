@@ -3,6 +3,7 @@
 // class code. It only reads the game state; OK closes it.
 #pragma once
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -34,9 +35,16 @@ class OrderOfBattleScreen : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void showEvent(QShowEvent*) override;
 
+ public:
+  // ENHANCED losses view: the shore batteries a side (1 player, 2 enemy) lost,
+  // and the tally codes with their class names.
+  int shoreBatteriesLost(int side) const;
+  static QStringList legendLines();
+
  private:
   void paintOrder(class QPainter& p);
   void paintLosses(class QPainter& p);
+  void paintLossesLegend(class QPainter& s);
 
   game::GameState& gs_;
   const PictureStrips& strips_;

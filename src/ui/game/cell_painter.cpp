@@ -1,5 +1,6 @@
 #include "ui/game/cell_painter.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include "game/game_state.h"
@@ -19,6 +20,49 @@ constexpr LastSeenLook kLastSeen[33] = {
 };
 
 int seaTexture(int x, int y) { return 11 + 3 * ((y + 2) % 3) + ((x + 2) % 3); }
+
+enum class Side { Player, Acted, Enemy };
+
+int lum(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
+
+// A class mark in the colour-safe palette: its letters (whatever differs
+// from the mark's own field colour) on the side's colour in a black frame.
+QImage safeMark(const QImage& mark, Side side) {
+  QImage out = mark.convertToFormat(QImage::Format_ARGB32);
+  QHash<QRgb, int> count;
+  for (int y = 1; y + 1 < mark.height(); ++y)
+    for (int x = 2; x + 1 < mark.width(); ++x) ++count[mark.pixel(x, y)];
+  QRgb field = 0;
+  int most = -1;
+  for (auto it = count.cbegin(); it != count.cend(); ++it)
+    if (it.value() > most) most = it.value(), field = it.key();
+  const QColor bg = side == Side::Player ? kSafePlayer : side == Side::Acted ? kSafeActed : kSafeEnemy;
+  const QColor ink = side == Side::Player ? kWhite : kBlack;
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) {
+      const bool edge = x == 0 || y == 0 || x == out.width() - 1 || y == out.height() - 1;
+      const bool letter = !edge && x >= 2 && std::abs(lum(mark.pixel(x, y)) - lum(field)) > 60;
+      out.setPixelColor(x, y, edge ? kBlack : letter ? ink : bg);
+    }
+  return out;
+}
+
+// The side's shape in the cell's lower right corner: a square for the
+// player's units, a diamond for the enemy's and their last-seen marks.
+void sideShape(QPainter& p, Side side) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(kBlack, 1));
+  if (side == Side::Enemy) {
+    p.setBrush(kSafeEnemy);
+    const QPoint d[4] = {{36, 31}, {41, 36}, {36, 41}, {31, 36}};
+    p.drawPolygon(d, 4);
+  } else {
+    p.setBrush(side == Side::Player ? kSafePlayer : kSafeActed);
+    p.drawRect(32, 32, 8, 8);
+  }
+  p.restore();
+}
 
 }  // namespace
 
@@ -92,7 +136,13 @@ void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
   } else if (H <= 76) {
     LastSeenLook look = lastSeenLook(H);
     p.drawImage(0, 0, strips_.Strip(StripId::Symbols, look.symbol - 1));
-    p.drawImage(15, 26, strips_.Strip(StripId::MarksPc, game::ClassOf(look.cls).Silhouette));
+    const QImage& mark = strips_.Strip(StripId::MarksPc, game::ClassOf(look.cls).Silhouette);
+    if (colourSafe()) {
+      p.drawImage(15, 26, safeMark(mark, Side::Enemy));
+      sideShape(p, Side::Enemy);
+    } else {
+      p.drawImage(15, 26, mark);
+    }
   } else if (q >= 10 && q <= 14 && r == 0) {
     p.drawImage(0, 0, strips_.Strip(StripId::Land, q - 10));
     antiAir();
@@ -131,7 +181,13 @@ void CellPainter::classMark(QPainter& p, int n, int cls, int h) {
   const game::UnitRecord& u = gs_.unit(n);
   StripId sheet = StripId::MarksPc;
   if (!game::isComputerSide(n) && !(n >= game::kReservedFirst && n < game::kReservedLast)) sheet = u.ACTED ? StripId::MarksActed : StripId::Marks;
-  p.drawImage(mx, my, strips_.Strip(sheet, game::ClassOf(cls).Silhouette));
+  const QImage& mark = strips_.Strip(sheet, game::ClassOf(cls).Silhouette);
+  if (colourSafe()) {
+    const Side side = sheet == StripId::MarksPc ? Side::Enemy : sheet == StripId::MarksActed ? Side::Acted : Side::Player;
+    p.drawImage(mx, my, safeMark(mark, side));
+  } else {
+    p.drawImage(mx, my, mark);
+  }
   if (game::HasSonar(cls)) p.fillRect(mx + 1, my + 10, 6, 2, kYellow);
 }
 
@@ -180,6 +236,8 @@ void CellPainter::drawUnitCell(int n, bool markShown) {
     p.drawImage(0, 0, strips_.Strip(StripId::UnitsPc, u.BMP * 8));
   }
   armourBar(p, n, cls);
+  if (colourSafe() && first && !game::isPortArtillery(cls))
+    sideShape(p, game::isComputerSide(n) ? Side::Enemy : u.ACTED ? Side::Acted : Side::Player);
   if (markShown && (u.SELECTED == 1 || u.SELECTED == 2)) {
     p.fillRect(0, 0, 6, 6, kYellow);
     p.fillRect(1, 1, 4, 4, kNavy);

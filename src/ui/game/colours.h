@@ -19,6 +19,13 @@ inline const QColor kSilver(192, 192, 192);
 inline const QColor kGrey(128, 128, 128);
 inline const QColor kWhite(255, 255, 255);
 
+// The colour-safe markings: three sides' label colours that stay apart in
+// brightness as well as hue, so that protanopia, deuteranopia and tritanopia
+// still tell them apart (after Okabe and Ito's palette).
+inline const QColor kSafePlayer(0, 114, 178);   // blue
+inline const QColor kSafeActed(235, 235, 235);  // near white
+inline const QColor kSafeEnemy(230, 159, 0);    // orange
+
 inline QColor toQColor(game::Colour c) {
   switch (c) {
     case game::Colour::Black: return kBlack;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/orders.h"
+#include "engine/purchase.h"
 #include "mission/mission.h"
 #include "engine/view.h"
 #include "game/game_state.h"
@@ -44,7 +45,10 @@ void GameWindow::placePlane(int col, int row) {
   if (!mission::give(gs_, {.kind = OrderKind::PlacePlane, .unit = plane, .x = col, .y = row})) return;
   pickedPlane_ = 0;
   PBAVION_->markPlaced(plane);
-  if (--planesToPlace_ <= 0) endAirDeployment();
+  // Once no free land is left near an own port the planes still in the panel
+  // can never be based: the deployment ends and they stand nowhere this turn,
+  // or the window would wait for a click that cannot come.
+  if (--planesToPlace_ <= 0 || !engine::freeLandNearPlayerPort(gs_)) endAirDeployment();
 }
 
 void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {

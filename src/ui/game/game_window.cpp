@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "engine/orders.h"
+#include "engine/purchase.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
@@ -257,11 +258,16 @@ void GameWindow::repaintAll() {
   repaintUnitsStrip();
   if (airDeployMode_) {
     if (!PBAVION_->isVisible()) {
-      setHQEnabled(false);
+      setHQEnabled(resumedDeployment_);
       PBAVION_->show();
       PBAVION_->raise();
       ISPIS_->hide();
       planesToPlace_ = PBAVION_->open();
+      // No free land near an own port: nothing can be placed, the planes wait.
+      if (planesToPlace_ <= 0 || !engine::freeLandNearPlayerPort(gs_)) {
+        endAirDeployment();
+        return repaintAll();
+      }
     } else {
       PBAVION_->redraw();
     }
@@ -495,11 +501,19 @@ void GameWindow::startAirDeployment() {
   airDeployMode_ = true;
   pickedPlane_ = 0;
   TMavion_.start();
+  // Planes bought while the panel is open join it: it opens anew.
+  if (PBAVION_->isVisible()) PBAVION_->hide();
   if (isVisible()) repaintAll();
+}
+
+void GameWindow::resumeAirDeployment() {
+  resumedDeployment_ = true;
+  startAirDeployment();
 }
 
 void GameWindow::endAirDeployment() {
   airDeployMode_ = false;
+  resumedDeployment_ = false;
   setHQEnabled(true);
   PBAVION_->hide();
   ISPIS_->show();

@@ -88,6 +88,9 @@ class GameWindow : public QWidget {
 
   // --- Air deployment (set by the purchase screen when planes were bought).
   void startAirDeployment();
+  // Planes left in the panel by a full port area: it opens again at the next
+  // turn's start, the HQ open meanwhile for that turn's purchases.
+  void resumeAirDeployment();
   bool airDeployMode() const { return airDeployMode_; }
   int pickedPlane() const { return pickedPlane_; }
 
@@ -197,6 +200,7 @@ class GameWindow : public QWidget {
   QPoint dragStart_;
   QPoint dragEnd_;
   bool airDeployMode_ = false;
+  bool resumedDeployment_ = false;
   int pickedPlane_ = 0;
   int planesToPlace_ = 0;
   int hoveredUnit_ = 0;

@@ -3,6 +3,9 @@
 #include <QMessageBox>
 
 #include "game/game_state.h"
+#include "game/unit_class.h"
+#include "engine/turn_report.h"
+#include "engine/purchase.h"
 #include "ui/app/language.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
@@ -114,6 +117,17 @@ void QtFrontend::showTurnReport(int code) {
   w_.updateTurnLabel();
   w_.turnReport().showReport(code);
   if (w_.isVisible()) w_.view().paintView();
+  // Planes a full port area kept in the deployment panel get their place in
+  // the next turn: the panel opens again once the turn's report is closed.
+  if (code == engine::kReportTurnStart && !w_.airDeployMode() && engine::freeLandNearPlayerPort(gs_)) {
+    for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs_.BrBROD; ++n) {
+      const game::UnitRecord& u = gs_.unit(n);
+      if (u.ALIVE && game::isPlane(u.TIP) && u.X == 0) {
+        w_.resumeAirDeployment();
+        break;
+      }
+    }
+  }
 }
 
 void QtFrontend::showEndOfMissionScreen() { screenFlow().missionOver(gs_); }

@@ -254,7 +254,9 @@ void F08_UVOD::activate() {
       if (beforeSetup) beforeSetup();
       // Every mission starts from a seed of its own, drawn from the game's
       // generator, so its replay can start it again.
-      const mission::Outcome started = mission::setUp(gs_, mission::drawSeed(gs_.rng));
+      const std::optional<std::uint64_t> seed =
+          screenFlow().missionSeed ? screenFlow().missionSeed(gs_) : std::optional(mission::drawSeed(gs_.rng));
+      const mission::Outcome started = mission::setUp(gs_, seed);
       logDataErrors(started.report.dataErrors);
       if (!started.ok) {
         qCWarning(lcData).noquote() << "cannot set up the mission:" << QString::fromStdString(started.problem);

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "mission/autoplayer.h"
@@ -11,12 +12,12 @@ namespace game {
 struct GameState;
 }
 
-namespace tool {
+namespace mission {
 
 // Computer ships on their way to a zone centre (opponent state 10) for more
 // than 12 turns are shuttling behind land: every such ship-turn is counted.
 struct ToZoneOverrun {
-  void turn(const game::GameState& gs, const mission::AutoplayTurn& t);
+  void turn(const game::GameState& gs, const AutoplayTurn& t);
   long count = 0;
 
  private:
@@ -24,9 +25,13 @@ struct ToZoneOverrun {
   int mission_ = 0;
 };
 
-nlohmann::json turnJson(const mission::AutoplayTurn& t);
-nlohmann::json missionJson(const mission::AutoplayMission& m);
-nlohmann::json finalJson(const mission::AutoplayResult& r, const game::GameState& gs, int record, std::uint64_t seed,
+nlohmann::json turnJson(const AutoplayTurn& t);
+nlohmann::json missionJson(const AutoplayMission& m);
+// One JSON line as the tools print it; a text that slipped through without
+// conversion shows U+FFFD rather than ending the program.
+std::string jsonLine(const nlohmann::json& j);
+
+nlohmann::json finalJson(const AutoplayResult& r, const game::GameState& gs, int record, std::uint64_t seed,
                          int difficulty);
 
-}  // namespace tool
+}  // namespace mission

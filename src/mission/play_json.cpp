@@ -1,11 +1,15 @@
-#include "play_json.h"
+#include "mission/play_json.h"
 
-#include "common.h"
+#include "game/text_encoding.h"
 
 #include "game/game_state.h"
 #include "game/state_digest.h"
 
-namespace tool {
+namespace mission {
+
+namespace {
+std::string text(std::string_view s) { return game::latin1ToUtf8(s); }
+}  // namespace
 
 using nlohmann::json;
 
@@ -22,6 +26,8 @@ void ToZoneOverrun::turn(const game::GameState& gs, const mission::AutoplayTurn&
   }
 }
 
+std::string jsonLine(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 json turnJson(const mission::AutoplayTurn& t) {
   return {{"mission", t.mission},
           {"record", t.record},
@@ -36,7 +42,7 @@ json turnJson(const mission::AutoplayTurn& t) {
 
 json missionJson(const mission::AutoplayMission& m) {
   json j{{"mission", m.mission},   {"record", m.record},          {"title", text(m.title)},
-         {"objective", m.objectiveType}, {"result", mission::resultName(m.result)}, {"resultCode", m.result},
+         {"objective", m.objectiveType}, {"result", resultName(m.result)}, {"resultCode", m.result},
          {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
          {"rank", m.rank},         {"digest", game::digestText(m.digest)}};
   if (!m.note.empty()) j["note"] = m.note;
@@ -53,7 +59,7 @@ json finalJson(const mission::AutoplayResult& r, const game::GameState& gs, int 
   if (!r.missions.empty()) {
     const mission::AutoplayMission& last = r.missions.back();
     final["title"] = text(r.campaign ? gs.campaign.CampaignName.str() : last.title);
-    final["result"] = mission::resultName(last.result);
+    final["result"] = resultName(last.result);
     final["resultCode"] = last.result;
     if (!last.note.empty()) final["note"] = last.note;
     if (last.hallOfFamePlace != 0) final["hallOfFamePlace"] = last.hallOfFamePlace;
@@ -84,4 +90,4 @@ json finalJson(const mission::AutoplayResult& r, const game::GameState& gs, int 
   return final;
 }
 
-}  // namespace tool
+}  // namespace mission

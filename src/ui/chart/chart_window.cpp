@@ -1,0 +1,106 @@
+#include "ui/chart/chart_window.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "chart/chart_painter.h"
+#include "game/game_state.h"
+#include "game/unit_class.h"
+#include "mission/replay.h"
+#include "ui/app/recording.h"
+#include "ui/app/tr.h"
+
+namespace ui {
+
+mission::MissionChart chartOfReplay(const game::GameState& gs, const mission::Replay& r) {
+  auto scratch = std::make_unique<game::GameState>();
+  scratch->paths = gs.paths;
+  game::FillCatalogue();
+  game::ResetMission(*scratch);
+  game::ResetGame(*scratch);
+  return mission::chartOf(*scratch, r);
+}
+
+mission::MissionChart chartOfRecording(const game::GameState& gs) {
+  const mission::Replay* r = recordingReplay();
+  if (!r) return {};
+  return chartOfReplay(gs, *r);
+}
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent) { setMinimumSize(420, 300); }
+
+void ChartView::setChart(mission::MissionChart c) {
+  chart_ = std::move(c);
+  markMission_ = markTurn_ = -1;
+  update();
+}
+
+void ChartView::markTurn(int mission, int turn) {
+  markMission_ = mission;
+  markTurn_ = turn;
+  update();
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRectF area(rect());
+  chart::paintChart(p, area, chart_);
+  for (std::size_t i = 0; i < chart_.turns.size(); ++i) {
+    if (chart_.turns[i].mission != markMission_ || chart_.turns[i].turn != markTurn_) continue;
+    const double x = chart::turnX(area, chart_, i);
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1, Qt::DashLine));
+    p.drawLine(QPointF(x, area.top() + 30), QPointF(x, area.bottom() - 20));
+  }
+}
+
+ChartWindow::ChartWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Text::tr("MISSION CHART"));
+  resize(800, 520);
+  auto* layout = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  view_ = new ChartView(this);
+  events_ = new QListWidget(this);
+  events_->setObjectName("afterAction");
+  events_->setMinimumWidth(230);
+  events_->setMaximumWidth(260);
+  row->addWidget(view_, 1);
+  row->addWidget(events_);
+  layout->addLayout(row, 1);
+  auto* close = new QPushButton(Text::tr("CLOSE"), this);
+  close->setObjectName("btCLOSE");
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  connect(events_, &QListWidget::currentRowChanged, this, [this](int r) {
+    const auto& list = view_->chart().events;
+    if (r < 0 || r >= static_cast<int>(list.size())) return;
+    const mission::ChartEvent& e = list[static_cast<std::size_t>(r)];
+    view_->markTurn(e.mission, e.turn);
+    if (onEvent) onEvent(e);
+  });
+}
+
+void ChartWindow::setChart(mission::MissionChart c) {
+  events_->clear();
+  for (const mission::ChartEvent& e : c.events)
+    events_->addItem(QString("%1 %2: %3").arg(Text::tr("Turn")).arg(e.turn).arg(QString::fromStdString(e.text)));
+  if (!c.ok && !c.failure.empty())
+    events_->addItem(QString::fromStdString(mission::excerpt(c.failure, 120)));
+  view_->setChart(std::move(c));
+}
+
+void showChart(QWidget* parent, mission::MissionChart c) {
+  // Modal over its screen without a loop of its own: the rules never run inside it.
+  auto* w = new ChartWindow(parent);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setChart(std::move(c));
+  w->open();
+}
+
+}  // namespace ui
