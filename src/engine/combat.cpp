@@ -71,6 +71,29 @@ void enemyFirePhase(GameState& gs, int n) {
 void AwaitFireTarget(GameState& gs) {
   gs.G_MOD_IGRE = game::AwaitingFireTarget;
   gs.fe().setHQEnabled(false);
+  if (!gs.fe().enhanced()) return;
+  // ENHANCED: with no contact in the view, the view moves to the first one,
+  // so the player sees what to aim at.
+  const game::ContactList& list = gs.AODSTREL;
+  const game::ViewState& v = gs.view;
+  int first = 0;
+  for (int i = 1; i <= list.count; ++i) {
+    const int c = list.units[static_cast<std::size_t>(i)];
+    if (!contactExists(gs, c)) continue;
+    const game::UnitRecord& u = gs.unit(c);
+    if (u.X > v.ViewOriginX && u.X <= v.ViewOriginX + v.ViewCells && u.Y > v.ViewOriginY &&
+        u.Y <= v.ViewOriginY + v.ViewCells)
+      return;
+    if (first == 0) first = c;
+  }
+  if (first != 0) scrollViewToInclude(gs, gs.unit(first).X, gs.unit(first).Y);
+}
+
+void ReportUnusedShots(GameState& gs, int n) {
+  if (!gs.fe().enhanced() || !GameState::isUnitNumber(n) || gs.unit(n).PALJBA == 0) return;
+  const int left = gs.unit(n).PALJBA;
+  gs.fe().insertMessage(unitLine(gs, n) + ": " + std::to_string(left) + (left == 1 ? " shot" : " shots") +
+                        " left, no target");
 }
 
 bool FireGoesOn(const GameState& gs, int n) {

@@ -20,6 +20,8 @@ void AwaitFireTarget(game::GameState& gs);
 // After a shot: whether player unit n fires again (it has fire points left
 // and one of the scan's contacts is still on the map).
 bool FireGoesOn(const game::GameState& gs, int n);
+// ENHANCED: a player unit whose fire phase ends with shots left says so.
+void ReportUnusedShots(game::GameState& gs, int n);
 
 // The order in which an enemy unit fires at its contacts (objective convoy
 // classes and ships on major ports first, then the highest class).

@@ -420,8 +420,12 @@ void carryOut(GameState& gs, const Order& o) {
       gs.G_MOD_IGRE = game::MovementOrders;
       gs.fe().setHQEnabled(true);
       if (gs.action.unit == 0) break;
-      if (FireGoesOn(gs, gs.action.unit)) AwaitFireTarget(gs);
-      else afterFirePhase(gs);
+      if (FireGoesOn(gs, gs.action.unit)) {
+        AwaitFireTarget(gs);
+      } else {
+        ReportUnusedShots(gs, gs.action.unit);
+        afterFirePhase(gs);
+      }
       break;
     case OrderKind::HoldFire:
       gs.G_MOD_IGRE = game::MovementOrders;

@@ -57,7 +57,8 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_EQ(w.gs.Losses.entries[1].cls, 2);
   EXPECT_EQ(w.gs.Losses.entries[1].side, 2);
   EXPECT_EQ(w.gs.PARE_JA, pp + 4) << "25 x 0.14 = 3.5, rounded to even";
-  EXPECT_THAT(w.fe.messages, ElementsAre("TL TL201     sank at 11-10")) << "what the player sinks is told";
+  EXPECT_THAT(w.fe.messages, ElementsAre("CO CO2: 1 shot left, no target", "TL TL201     sank at 11-10"))
+      << "what the player sinks is told, and the shot left unused";
   EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
 }
 
@@ -407,6 +408,33 @@ TEST(Combat, ScriptedClicksChooseTheTargets) {
   EXPECT_EQ(w.gs.unit(E2).OKLOP, 2);
   EXPECT_EQ(w.gs.unit(E1).OKLOP, 4);
   EXPECT_EQ(w.fe.count("awaitingFire"), 4);
+}
+
+}  // namespace
+
+namespace {
+using testing_world::E1;
+using testing_world::World;
+
+// ENHANCED: a unit waiting for its target with no contact in the view gets
+// the view moved to the contact; CLASSIC leaves the view where it was.
+TEST(Combat, AContactOutOfViewIsBroughtIntoViewBeforeAimingWhenEnhanced) {
+  for (const bool enhanced : {false, true}) {
+    World w(40, 40);
+    w.fe.enhancedLook = enhanced;
+    w.put(E1, 2, 35, 33);
+    w.gs.AODSTREL.count = 1;
+    w.gs.AODSTREL.units[1] = E1;
+    w.gs.view.ViewOriginX = 0;
+    w.gs.view.ViewOriginY = 0;
+    engine::AwaitFireTarget(w.gs);
+    EXPECT_EQ(w.gs.G_MOD_IGRE, game::AwaitingFireTarget);
+    const game::ViewState& v = w.gs.view;
+    const bool inView = 35 > v.ViewOriginX && 35 <= v.ViewOriginX + v.ViewCells && 33 > v.ViewOriginY &&
+                        33 <= v.ViewOriginY + v.ViewCells;
+    EXPECT_EQ(inView, enhanced);
+    if (!enhanced) EXPECT_EQ(v.ViewOriginX, 0);
+  }
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
 #include "ui/editor/editor_flow.h"
+#include "game/pack_zip.h"
+#include "keelhaven_version.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
@@ -294,6 +296,14 @@ int main(int argc, char** argv) {
   };
 
   QTimer::singleShot(0, [&] {
+    if (opt.packZip) {
+      // A shared pack: checked, then unpacked among the player's packs; the game goes on to the menu.
+      const game::PackInstall r = game::installPackZip(*opt.packZip, gs->paths.userRoot() / "packs", KEELHAVEN_VERSION);
+      if (r.ok)
+        QMessageBox::information(&host, "Keelhaven", QString("The scenario pack is installed in %1.").arg(QString::fromStdString(r.dir.string())));
+      else
+        QMessageBox::warning(&host, "Keelhaven", QString("The scenario pack is refused:\n%1").arg(QString::fromStdString(r.error)));
+    }
     if (opt.watch) {
       startWatch(*opt.record, opt.difficulty.value_or(game::CAPTAIN));
     } else if (opt.editor) {
