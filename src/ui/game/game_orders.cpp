@@ -314,7 +314,121 @@ void GameWindow::selectNextToAct() {
   engine::CentreViewOnUnit(gs_, chosen);
 }
 
+void GameWindow::setKeyCursor(QPoint cell) {
+  keyCursor_ = cell;
+  EKR_->setKeyFrame(cell);
+}
+
+void GameWindow::moveKeyCursor(int dx, int dy) {
+  QPoint c = keyCursor_;
+  if (c.isNull()) {
+    // It starts next to the selected unit, else in the middle of the view.
+    if (game::GameState::isUnitNumber(gs_.GMARKobj) && gs_.unit(gs_.GMARKobj).X != 0)
+      c = QPoint(gs_.unit(gs_.GMARKobj).X, gs_.unit(gs_.GMARKobj).Y);
+    else
+      c = QPoint(gs_.view.ViewOriginX + gs_.view.ViewCells / 2, gs_.view.ViewOriginY + gs_.view.ViewCells / 2);
+  }
+  c = QPoint(std::clamp(c.x() + dx, 1, static_cast<int>(gs_.MapW)), std::clamp(c.y() + dy, 1, static_cast<int>(gs_.MapH)));
+  // The view follows the cursor one cell at a time.
+  for (int k = 0; k < 4; ++k) {
+    const int left = gs_.view.ViewOriginX + 1, top = gs_.view.ViewOriginY + 1;
+    const int right = gs_.view.ViewOriginX + gs_.view.ViewCells, bottom = gs_.view.ViewOriginY + gs_.view.ViewCells;
+    if (c.x() < left) scrollStep(1);
+    else if (c.x() > right) scrollStep(2);
+    else if (c.y() < top) scrollStep(3);
+    else if (c.y() > bottom) scrollStep(4);
+    else break;
+  }
+  setKeyCursor(c);
+}
+
+void GameWindow::stepTarget(int step) {
+  const int s = gs_.GMARKobj;
+  if (!game::GameState::isUnitNumber(s)) return;
+  // The visible enemies the waiting unit can hit, by number; a two-cell
+  // ship by the cell in reach.
+  std::vector<QPoint> cells;
+  std::vector<int> units;
+  for (int e = game::kComputerBase + 1; e <= game::kComputerBase + gs_.Br_PC_BROD; ++e) {
+    const game::UnitRecord& u = gs_.unit(e);
+    if (!u.ALIVE || u.VID != 1 || u.X == 0) continue;
+    if (engine::CanFire(gs_, s, e)) {
+      cells.emplace_back(u.X, u.Y);
+    } else if (game::isTwoCell(u.TIP) && e + game::kSecondCellOffset <= game::kLastUnit &&
+               engine::CanFire(gs_, s, e + game::kSecondCellOffset)) {
+      const game::UnitRecord& h = gs_.unit(e + game::kSecondCellOffset);
+      cells.emplace_back(h.X, h.Y);
+    } else {
+      continue;
+    }
+    units.push_back(e);
+  }
+  if (cells.empty()) return;
+  const auto at = std::find(cells.begin(), cells.end(), keyCursor_);
+  const int n = static_cast<int>(cells.size());
+  const int i = at == cells.end() ? (step > 0 ? 0 : n - 1) : ((static_cast<int>(at - cells.begin()) + step) % n + n) % n;
+  const QPoint c = cells[static_cast<std::size_t>(i)];
+  // The view follows the target; only the view moves, no order in that.
+  const bool inView = c.x() > gs_.view.ViewOriginX && c.x() <= gs_.view.ViewOriginX + gs_.view.ViewCells &&
+                      c.y() > gs_.view.ViewOriginY && c.y() <= gs_.view.ViewOriginY + gs_.view.ViewCells;
+  if (!inView) engine::CentreViewOnUnit(gs_, units[static_cast<std::size_t>(i)]);
+  setKeyCursor(c);
+  ISPIS_->showUnitData(units[static_cast<std::size_t>(i)], true);
+}
+
+void GameWindow::clickKeyCursor(Qt::MouseButton button) {
+  if (keyCursor_.isNull()) return;
+  const int col = keyCursor_.x(), row = keyCursor_.y();
+  if (button == Qt::LeftButton) {
+    // Space picks the unit under the cursor, as a left click on it does.
+    if (const int u = engine::playerUnitAt(gs_, col, row)) mission::give(gs_, {.kind = OrderKind::Select, .unit = u});
+    return;
+  }
+  const QPoint pos((col - gs_.view.ViewOriginX - 1) * kCell + kCell / 2, (row - gs_.view.ViewOriginY - 1) * kCell + kCell / 2);
+  EKRMouseDown(pos, Qt::RightButton);
+}
+
+bool GameWindow::aimKey(QKeyEvent* e) {
+  if (airDeployMode_ || !tactical(gs_) || dragActive_ || !readyForOrders_ || enemyPhaseRunning_) return false;
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  const bool aiming = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
+  switch (e->key()) {
+    case Qt::Key_Tab:
+      if (!aiming || mods != Qt::NoModifier) return false;
+      stepTarget(1);
+      return true;
+    case Qt::Key_Backtab:
+      if (!aiming) return false;
+      stepTarget(-1);
+      return true;
+    case Qt::Key_F:
+      if (!aiming || mods != Qt::NoModifier || keyCursor_.isNull()) return false;
+      clickKeyCursor(Qt::RightButton);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (mods != Qt::NoModifier || keyCursor_.isNull()) return false;
+      clickKeyCursor(Qt::RightButton);
+      return true;
+    case Qt::Key_Space:
+      if (aiming || mods != Qt::NoModifier || keyCursor_.isNull()) return false;
+      clickKeyCursor(Qt::LeftButton);
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (mods != Qt::NoModifier) return false;
+      moveKeyCursor(e->key() == Qt::Key_Left ? -1 : e->key() == Qt::Key_Right ? 1 : 0,
+                    e->key() == Qt::Key_Up ? -1 : e->key() == Qt::Key_Down ? 1 : 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool GameWindow::commandKey(QKeyEvent* e) {
+  if (enhanced() && aimKey(e)) return true;
   if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   auto press = [](QAbstractButton* b) {
     if (b->isVisible() && b->isEnabled()) b->click();

@@ -96,6 +96,8 @@ class GameWindow : public QWidget {
 
   // --- Mouse orders (the map handlers call these with pixel positions in EKR).
   void EKRMouseDown(QPoint pos, Qt::MouseButton button);
+  // The keyboard's cell cursor, (0, 0) while none is shown.
+  QPoint keyCursor() const { return keyCursor_; }
   void EKRMouseMove(QPoint pos);
   void EKRMouseUp(QPoint pos, Qt::MouseButton button);
   void PBAVIONMouseDown(QPoint pos);
@@ -126,6 +128,16 @@ class GameWindow : public QWidget {
   void selectNextToAct();
   // The window's keys (N, S, R, T, H, E, arrows, F1); true when the key was used.
   bool commandKey(class QKeyEvent* e);
+  // ENHANCED keyboard play: arrows move a cell cursor, Space picks the unit
+  // under it, Enter gives the right click's order there; while a unit waits
+  // for its target Tab and Shift+Tab step through the enemies it can hit and
+  // Enter or F fires. The orders are the mouse's, given through its handler.
+  bool aimKey(class QKeyEvent* e);
+  void moveKeyCursor(int dx, int dy);
+  void stepTarget(int step);
+  void setKeyCursor(QPoint cell);
+  void clickKeyCursor(Qt::MouseButton button);
+  QPoint keyCursor_;
   // F1: the help page; set by the flow.
   std::function<void()> openHelp;
   QString viewCaption() const;

@@ -321,6 +321,17 @@ void MapView::paintEvent(QPaintEvent* e) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(px + 2, py + 2, c - 4, c - 4);
   }
+  if (!keyFrame_.isNull() && gs_.view.kind == game::ViewKind::Tactical) {
+    // White over a black edge: seen on sea, land and either side's units.
+    const int px = (keyFrame_.x() - gs_.view.ViewOriginX - 1) * kCell;
+    const int py = (keyFrame_.y() - gs_.view.ViewOriginY - 1) * kCell;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kBlack, 4));
+    p.drawRect(px + 2, py + 2, kCell - 4, kCell - 4);
+    p.setPen(QPen(kWhite, 2));
+    p.drawRect(px + 2, py + 2, kCell - 4, kCell - 4);
+  }
   if (refusedTimer_.isActive() && gs_.view.kind == game::ViewKind::Tactical) {
     const int px = (refusedCell_.x() - gs_.view.ViewOriginX - 1) * kCell;
     const int py = (refusedCell_.y() - gs_.view.ViewOriginY - 1) * kCell;
@@ -330,6 +341,12 @@ void MapView::paintEvent(QPaintEvent* e) {
     p.drawLine(px + 33, py + 8, px + 8, py + 33);
     p.drawRect(px + 2, py + 2, 37, 37);
   }
+}
+
+void MapView::setKeyFrame(QPoint cell) {
+  if (cell == keyFrame_) return;
+  keyFrame_ = cell;
+  update();
 }
 
 void MapView::mousePressEvent(QMouseEvent* e) { Q_EMIT pressed(e->position().toPoint(), e->button()); }

@@ -51,6 +51,9 @@ class MapView : public QWidget {
   // A frame around cell (x, y) laid over the view, or none: the flash of a
   // player unit hit by the enemy. `hitFlashes` counts the times it came on.
   void setHitFlash(bool on, int x = 0, int y = 0);
+  // The keyboard's cell cursor (ENHANCED): a frame around cell (x, y), or none for (0, 0).
+  void setKeyFrame(QPoint cell);
+  QPoint keyFrame() const { return keyFrame_; }
   int hitFlashes() const { return hitFlashes_; }
   // One explosion frame over cell (x, y) of the tactical view.
   void explosionFrame(int x, int y, int frame);
@@ -104,6 +107,7 @@ class MapView : public QWidget {
   QRegion stale_;
   QPoint refusedCell_;
   bool hitFlash_ = false;
+  QPoint keyFrame_;
   QPoint hitCell_;
   int hitFlashes_ = 0;
   QTimer refusedTimer_;
