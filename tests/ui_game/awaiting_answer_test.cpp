@@ -21,6 +21,7 @@
 #include "game/unit_class.h"
 #include "mission/mission.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/waiting_for_player.h"
 #include "ui/app/waits.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
@@ -304,6 +305,47 @@ TEST(AwaitingAnswer, ThePortTakenInTheEnemyPhaseReportClosesByAClick) {
   ui::setWaitSpeed(1.0);
   ASSERT_GT(portReports, 0) << "the computer took no port";
   EXPECT_EQ(frozen, 0) << "the report of turn " << turnOfCapture << " did not close by a click";
+}
+
+}  // namespace
+
+namespace {
+
+// The query the watch driver reads: the unit awaiting orders, nothing while
+// the computer plays, the report or message box over the window.
+TEST(WaitingForPlayer, SaysWhatTheWindowWaitsFor) {
+  if (!haveData()) GTEST_SKIP() << "no built data folder in " << kRoot;
+  MissionWindow m(12, game::CADET, 1);
+  ASSERT_TRUE(m.ok);
+  ui::WaitingFor now = ui::waitingForPlayer(*m.gs, *m.window);
+  EXPECT_EQ(now.what, ui::Waiting::UnitOrders);
+  EXPECT_EQ(now.unit, m.gs->GMARKobj);
+  EXPECT_EQ(now.window, m.window.get());
+
+  m.window->frontend().setEnemyPhaseRunning(true);
+  EXPECT_EQ(ui::waitingForPlayer(*m.gs, *m.window).what, ui::Waiting::Busy);
+  struct Case {
+    ui::Waiting what;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {ui::Waiting::Report, [&] { m.window->frontend().showTurnReport(engine::kReportPortLost + 1); }},
+      {ui::Waiting::MessageBox, [&] { m.window->frontend().showMessageBox("AIR BASE TAKEN"); }},
+  };
+  for (const Case& c : cases) {
+    ui::Waiting seen = ui::Waiting::Busy;
+    closesByInput(
+        c.open,
+        [&]() -> QWidget* {
+          const ui::WaitingFor w = ui::waitingForPlayer(*m.gs, *m.window);
+          seen = w.what;
+          return w.what == c.what ? w.window : nullptr;
+        },
+        [](QWidget* w) { give(w, Input::Escape); });
+    EXPECT_EQ(seen, c.what) << ui::waitingName(c.what);
+  }
+  m.window->frontend().setEnemyPhaseRunning(false);
+  EXPECT_EQ(ui::waitingForPlayer(*m.gs, *m.window).what, ui::Waiting::UnitOrders);
 }
 
 }  // namespace

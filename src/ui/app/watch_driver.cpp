@@ -59,6 +59,7 @@ void WatchDriver::run() {
   // Every mission goes on with the game's generator, as the scripted
   // player's headless game does.
   screenFlow().missionSeed = [](game::GameState&) { return std::optional<std::uint64_t>(); };
+  if (o_.speed > 0) setWaitSpeed(o_.speed);
   gs_.orderSink = this;
   sinceInput_.start();
   answer_.start();

@@ -37,6 +37,8 @@ struct WatchOptions {
   int record = 0;
   int difficulty = 2;
   std::uint64_t seed = 1;
+  // The pause factor for the game (0: as it is set).
+  double speed = 0;
   // Seconds without input while a window waits before giving up (0: never).
   int stallSeconds = 60;
 };
@@ -53,7 +55,9 @@ class WatchDriver : public QObject, public game::OrderSink {
  public:
   WatchDriver(game::GameState& gs, GameWindow& window);
   ~WatchDriver() override;
-  // Starts from the event loop; onEnd is called once, when the game is over.
+  // Starts from the event loop: a new game on the record, played to its end
+  // (a campaign's end); onEnd is called once then. The window must be the
+  // screen flow's "game" screen, or a window of its own in tests.
   void start(const WatchOptions& o, std::function<void(const WatchOutcome&)> onEnd);
 
   void applied(const game::GameState& gs, const game::Order& order) override;
