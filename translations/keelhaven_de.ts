@@ -1219,6 +1219,58 @@ Open this file in a web browser:
         <source>Turn</source>
         <translation>Zug</translation>
     </message>
+    <message>
+        <source>REPLAYS</source>
+        <translation>AUFZEICHNUNGEN</translation>
+    </message>
+    <message>
+        <source>DAMAGED</source>
+        <translation>BESCHÄDIGT</translation>
+    </message>
+    <message>
+        <source>ENDED EARLY</source>
+        <translation>VORZEITIG BEENDET</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>VERLASSEN</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation>TITEL</translation>
+    </message>
+    <message>
+        <source>RESULT</source>
+        <translation>ERGEBNIS</translation>
+    </message>
+    <message>
+        <source>TURNS</source>
+        <translation>ZÜGE</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>ABSPIELEN</translation>
+    </message>
+    <message>
+        <source>RENAME</source>
+        <translation>UMBENENNEN</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>EXPORTIEREN</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>That name cannot be used or is taken.</source>
+        <translation>Dieser Name ist unbrauchbar oder schon vergeben.</translation>
+    </message>
+    <message>
+        <source>Delete the replay %1?</source>
+        <translation>Die Aufzeichnung %1 löschen?</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

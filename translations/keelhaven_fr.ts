@@ -1219,6 +1219,58 @@ Ouvrez ce fichier dans un navigateur web :
         <source>Turn</source>
         <translation>Tour</translation>
     </message>
+    <message>
+        <source>REPLAYS</source>
+        <translation>ENREGISTREMENTS</translation>
+    </message>
+    <message>
+        <source>DAMAGED</source>
+        <translation>ENDOMMAGÉ</translation>
+    </message>
+    <message>
+        <source>ENDED EARLY</source>
+        <translation>INTERROMPU</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>QUITTÉ</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation>TITRE</translation>
+    </message>
+    <message>
+        <source>RESULT</source>
+        <translation>RÉSULTAT</translation>
+    </message>
+    <message>
+        <source>TURNS</source>
+        <translation>TOURS</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>LIRE</translation>
+    </message>
+    <message>
+        <source>RENAME</source>
+        <translation>RENOMMER</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>EXPORTER</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>That name cannot be used or is taken.</source>
+        <translation>Ce nom est inutilisable ou déjà pris.</translation>
+    </message>
+    <message>
+        <source>Delete the replay %1?</source>
+        <translation>Supprimer l&apos;enregistrement %1 ?</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

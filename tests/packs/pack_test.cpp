@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -282,6 +283,29 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "is not a class of nation 4"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A campaign in a pack chains the pack's own keys.
+TEST_F(PackFolder, CampaignChainsThePacksKeys) {
+  std::string s = readText(pack_ / "scenarios.txt");
+  s += "\nrecord 3\n  Key 30\n  GameType campaign\n  Title \"SOUND CAMPAIGN\"\n  PlayerNation USA\n"
+       "  EnemyNation 0\n  CampaignKeys 10 20\n  MapNumber 0\n  Region 0\n  PlayerPP 0\n"
+       "  GarrisonStrength 0\n  GarrisonKinds 0\n  AttackPeriod 0\n  Restriction 0\n  DefendPorts 0\n"
+       "  Objective1 Type 0 Major 0 Victory 0 Minor 0 Class 0 Count 0 Port 0 Turns 0\n"
+       "  Objective2 Type 0 Major 0 Victory 0 Minor 0 Class 0 Count 0 Port 0 Turns 0\n"
+       "  ShipName1 \"\"\n  ShipClass1 0\n  ShipName2 \"\"\n  ShipClass2 0\n  ScatterFamily1 0\n"
+       "  ScatterFamily2 0\n  FixedPositions none\n  FixedHeading 0\nend\n";
+  writeText(pack_ / "scenarios.txt", s);
+  // The second mission is Britain's: the campaign is the United States', so it lists a mission of its own nation twice.
+  replaceIn(pack_ / "scenarios.txt", "CampaignKeys 10 20", "CampaignKeys 10 10");
+  const std::string data = "--data '" + std::string(KEELHAVEN_DATA_DIR) + "' --pack '" + pack_.string() + "'";
+  ToolRun r = runTool("check " + data);
+  EXPECT_EQ(r.status, 0) << r.out;
+  // Seed 1 wins the first mission, so the campaign goes on to its second (record 1 again, by its key).
+  r = runTool("autoplay " + data + " --record 3 --seed 1 --quiet");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\"campaign\":true"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"mission\":2,\"objective\":3,"), std::string::npos) << r.out;
+}
 
 TEST_F(PackFolder, ToolRefusesABrokenPackForPlay) {
   fs::remove(pack_ / "TAKT.TXT");

@@ -129,6 +129,31 @@ TEST_F(Screen, AShipOfAGroupThatStopsShortSaysWhere) {
   u.ALIVE = 1;
 }
 
+// ENHANCED: the minimap marks the zone where the ships the objective names
+// were at the mission's start; CLASSIC marks nothing, and later turns keep
+// the first turn's mark.
+TEST_F(Screen, TheMinimapMarksWhereTheObjectivesShipsWereReported) {
+  w.gs->scenario.Objective1.Type = game::ObjectiveSinkClass;
+  w.gs->scenario.Objective1.Class = 43;
+  w.gs->groups[1].BRODOVI = {60201, 0, 0, 0};
+  w.gs->groups[1].ZONA_GRUPE = 2;
+  w.gs->zones[2].X0 = 6, w.gs->zones[2].Y0 = 2, w.gs->zones[2].Size = 6;
+  w.gs->GVREME = 1;
+  const QImage classic = window->minimap().grab().toImage();
+  EXPECT_TRUE(window->minimap().reportedAreas().empty());
+  ui::ScopedLook look(true);
+  const QImage marked = window->minimap().grab().toImage();
+  ASSERT_EQ(window->minimap().reportedAreas().size(), 1u);
+  EXPECT_EQ(window->minimap().reportedAreas()[0].x0, 6);
+  EXPECT_NE(marked, classic);
+  w.gs->groups[1].ZONA_GRUPE = 0;  // the group moved on: the mark stays where it was reported
+  w.gs->GVREME = 2;
+  window->minimap().grab();
+  EXPECT_EQ(window->minimap().reportedAreas().size(), 1u);
+  w.gs->scenario.Objective1.Type = game::ObjectiveConquerPorts;
+  EXPECT_TRUE(ui::lastReportedAreas(*w.gs).empty()) << "no ships named";
+}
+
 // The rules show the pointer's column and row as two bare numbers; ENHANCED labels them.
 TEST_F(Screen, ThePointersCellIsLabelledWhenEnhanced) {
   QTest::mouseMove(&window->view(), cellCentre(7, 9));

@@ -25,6 +25,8 @@
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
 #include "ui/editor/editor_flow.h"
+#include "game/pack_zip.h"
+#include "keelhaven_version.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
@@ -205,13 +207,15 @@ int main(int argc, char** argv) {
   std::unique_ptr<ui::WindowReplay> replay;
   // After a replay: the menu (the command line's replay too, so the player
   // can go on to a game of his own).
+  // Where a replay leads back to: the browser it was chosen in, else the menu.
+  std::string replayBack = "menu";
   auto leaveReplay = [&] {
     // Not from inside the replay's own call.
     QTimer::singleShot(0, [&] {
       replay.reset();
       game::ResetMission(*gs);
       game::ResetGame(*gs);
-      if (!ui::screenFlow().show("menu")) QApplication::quit();
+      if (!ui::screenFlow().show(replayBack) && !ui::screenFlow().show("menu")) QApplication::quit();
     });
   };
   ui::screenFlow().leaveReplay = leaveReplay;
@@ -233,7 +237,7 @@ int main(int argc, char** argv) {
           // Refused or parted from the recording: said, and the playback ends
           // (no live game is left at that point); the command line's run fails.
           std::cerr << "keelhaven: the replay " << file << " stops: " << reason.toStdString() << "\n";
-          if (opt.replay) {
+          if (replayBack == "menu" && opt.replay) {
             ui::reportStartupError(QString("The replay stops.\n%1").arg(reason));
             QApplication::exit(game::kExitFailure);
             return;
@@ -257,8 +261,20 @@ int main(int argc, char** argv) {
       replay.reset();
     }
     std::cerr << "keelhaven: cannot play the replay " << file << ": " << why.toStdString() << "\n";
+    if (replayBack != "menu") {
+      // From the browser: said, and back to it.
+      QMessageBox::warning(&host, "Keelhaven",
+                           QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
+      ui::screenFlow().show(replayBack);
+      return;
+    }
     ui::reportStartupError(QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
     QApplication::exit(status);
+  };
+
+  ui::screenFlow().playReplay = [&](const std::string& file, const std::string& backTo) {
+    replayBack = backTo;
+    startReplay(file);
   };
 
   // Watch mode: the mission (a campaign to its end) is played through the
@@ -280,6 +296,14 @@ int main(int argc, char** argv) {
   };
 
   QTimer::singleShot(0, [&] {
+    if (opt.packZip) {
+      // A shared pack: checked, then unpacked among the player's packs; the game goes on to the menu.
+      const game::PackInstall r = game::installPackZip(*opt.packZip, gs->paths.userRoot() / "packs", KEELHAVEN_VERSION);
+      if (r.ok)
+        QMessageBox::information(&host, "Keelhaven", QString("The scenario pack is installed in %1.").arg(QString::fromStdString(r.dir.string())));
+      else
+        QMessageBox::warning(&host, "Keelhaven", QString("The scenario pack is refused:\n%1").arg(QString::fromStdString(r.error)));
+    }
     if (opt.watch) {
       startWatch(*opt.record, opt.difficulty.value_or(game::CAPTAIN));
     } else if (opt.editor) {
@@ -298,6 +322,7 @@ int main(int argc, char** argv) {
 
   int rc = app.exec();
   ui::screenFlow().leaveReplay = nullptr;
+  ui::screenFlow().playReplay = nullptr;
   replay.reset();
   // A mission left in the middle keeps its replay as far as it was played.
   if (gs->GVREME > 0) ui::saveRecording(*gs, true);

@@ -71,8 +71,11 @@ Options parseOptions(const std::vector<std::string>& args) {
   }
   o.editor = p.isSet(editor);
   // The editor alone takes an argument: the pack folder to edit.
-  if (o.editor && p.positionalArguments().size() == 1) o.editorPack = p.positionalArguments().first().toStdString();
-  else if (!p.positionalArguments().isEmpty()) {
+  const QStringList rest = p.positionalArguments();
+  if (o.editor && rest.size() == 1) o.editorPack = rest.first().toStdString();
+  else if (!o.editor && rest.size() == 1 && rest.first().endsWith(".zip", Qt::CaseInsensitive))
+    o.packZip = rest.first().toStdString();
+  else if (!rest.isEmpty()) {
     o.error = "unexpected argument " + p.positionalArguments().first().toStdString();
     return o;
   }
@@ -121,6 +124,7 @@ std::string helpText() {
   return "Usage: keelhaven [options]\n"
          "  --data DIR        the data folder (default: KEELHAVEN_DATA, the current folder, or the installed one)\n"
          "  --editor [PACKDIR] the map and mission editor, on that scenario pack folder\n"
+         "  FILE.zip          checks a scenario pack and installs it among the player's packs\n"
          "  --seed N          seed the random generator (repeatable games)\n"
          "  --windowed        play in a window, this time only\n"
          "  --fullscreen      play full screen, this time only\n"

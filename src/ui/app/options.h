@@ -25,6 +25,8 @@ struct Options {
   // Opens the map and mission editor, on this pack folder when one is named.
   bool editor = false;
   std::optional<std::string> editorPack;
+  // `keelhaven FILE.zip`: a scenario pack to check and install first.
+  std::optional<std::string> packZip;
   std::string error;              // non-empty: the line is bad
 };
 

@@ -98,6 +98,9 @@ class ScreenFlow {
   // its owner goes back where it was started from (nothing of the replayed
   // game goes on).
   std::function<void()> leaveReplay;
+  // Plays a replay file in the game window (the replay browser's PLAY); after
+  // it the named screen shows again.
+  std::function<void(const std::string& file, const std::string& backTo)> playReplay;
   void missionOver(game::GameState& gs);
 
  private:

@@ -79,6 +79,30 @@ std::string victoryLevelsLine(const game::Objective& o) {
   }
 }
 
+std::vector<ReportedArea> lastReportedAreas(const game::GameState& gs) {
+  std::vector<ReportedArea> out;
+  const game::Objective& o = gs.scenario.Objective1;
+  auto named = [&o](int cls) {
+    if (o.Type == game::ObjectiveSinkClass) return cls == o.Class;
+    if (o.Type == game::ObjectiveTransports) return game::isTransporter(cls);
+    return false;
+  };
+  for (int g = 1; g <= game::kGroupCount; ++g) {
+    const game::Group& group = gs.groups[static_cast<std::size_t>(g)];
+    bool holds = false;
+    for (int n : group.BRODOVI)
+      if (game::GameState::isUnitNumber(n) && gs.unit(n).ALIVE && named(gs.unit(n).TIP)) holds = true;
+    if (!holds || group.ZONA_GRUPE == 0 || group.ZONA_GRUPE > game::kZoneCount) continue;
+    const game::Zone& z = gs.zones[group.ZONA_GRUPE];
+    if (z.Size == 0) continue;
+    const ReportedArea a{z.X0, z.Y0, z.Size};
+    bool seen = false;
+    for (const ReportedArea& b : out) seen = seen || (b.x0 == a.x0 && b.y0 == a.y0);
+    if (!seen) out.push_back(a);
+  }
+  return out;
+}
+
 std::string cellLabel(int x, int y) { return "CELL " + at(x, y); }
 
 }  // namespace ui

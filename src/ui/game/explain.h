@@ -2,6 +2,7 @@
 // silent. Plain text for the message list; the callers check ui::enhanced().
 #pragma once
 #include <string>
+#include <vector>
 
 namespace game {
 struct GameState;
@@ -27,6 +28,13 @@ std::string victoryLevelsLine(const game::Objective& o);
 // The briefing's three level lines of an objective that has no levels
 // (transports, none): what the player is to do instead of empty lines.
 bool objectiveHasLevels(const game::Objective& o);
+// Where to look: the zones (left column, top row, side) of the computer's
+// groups holding the ships the objective names (a class to sink, the
+// transporters), read at the mission's start; empty for other objectives.
+struct ReportedArea {
+  int x0 = 0, y0 = 0, side = 0;
+};
+std::vector<ReportedArea> lastReportedAreas(const game::GameState& gs);
 // The pointer's cell under the side panel: "CELL 74-25".
 std::string cellLabel(int x, int y);
 

@@ -6,6 +6,8 @@
 #include "game/game_state.h"
 #include "game/terrain.h"
 #include "ui/game/colours.h"
+#include "ui/game/explain.h"
+#include "ui/app/settings.h"
 #include "ui/game/view_rules.h"
 
 namespace ui {
@@ -125,7 +127,25 @@ void Minimap::viewFrame() {
 void Minimap::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(0, 0, img_);
+  if (!enhanced() || m_ <= 0) return;
+  // Read on the first turn only: later the groups' zones would tell what the
+  // fog hides. A new mission reads them again.
+  // A game of another mission (loaded past its first turn) has no mark.
+  const std::string mission = gs_.scenario.Title.str();
+  if (mission != reportedMission_) reported_.clear();
+  reportedMission_ = mission;
+  if (gs_.GVREME <= 1 && reportedForTurn_ != gs_.GVREME) {
+    reported_ = lastReportedAreas(gs_);
+    reportedForTurn_ = gs_.GVREME;
+  } else if (gs_.GVREME > 1) {
+    reportedForTurn_ = -1;
+  }
+  p.setPen(QPen(kYellow, 1, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  for (const ReportedArea& a : reported_) p.drawRect((a.x0 - 1) * m_, (a.y0 - 1) * m_, a.side * m_ - 1, a.side * m_ - 1);
 }
+
+const std::vector<ReportedArea>& Minimap::reportedAreas() const { return reported_; }
 
 void Minimap::mousePressEvent(QMouseEvent* e) { Q_EMIT clicked(e->position().toPoint()); }
 

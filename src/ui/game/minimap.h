@@ -3,6 +3,10 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
+#include <string>
+#include <vector>
+
+#include "ui/game/explain.h"
 
 namespace game {
 struct GameState;
@@ -26,6 +30,8 @@ class Minimap : public QWidget {
   void setFogOfWar(bool on) { fog_ = on; }
   bool fogOfWar() const { return fog_; }
   const QImage& image() const { return img_; }
+  // ENHANCED: the zones marked as where the objective's ships were last reported.
+  const std::vector<ReportedArea>& reportedAreas() const;
 
  Q_SIGNALS:
   void clicked(QPoint pos);
@@ -44,6 +50,10 @@ class Minimap : public QWidget {
   int left_ = 0;
   int top_ = 0;
   bool fog_ = true;
+  // ENHANCED: where the objective's ships were reported at the mission's start.
+  std::vector<ReportedArea> reported_;
+  int reportedForTurn_ = -1;
+  std::string reportedMission_;
   class QPainter* painter_ = nullptr;  // set while the whole minimap is repainted
 };
 

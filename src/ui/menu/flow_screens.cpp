@@ -25,6 +25,7 @@
 #include "ui/menu/load_dialog.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/options_screen.h"
+#include "ui/menu/replay_browser.h"
 #include "ui/setup/briefing.h"
 #include "ui/setup/scenario_selection_screen.h"
 
@@ -150,6 +151,12 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   f.endOfMission = make<EndOfMissionScreen>(gs, "endmission");
   f.hallOfFame = make<F88_SKOR>(gs, "halloffame");
   f.options = make<OptionsScreen>(gs, "options");
+  f.replays = make<ReplayBrowser>(gs, "replays");
+  f.replays->back = [] { screenFlow().show("menu"); };
+  f.replays->play = [](const std::filesystem::path& file) {
+    if (screenFlow().playReplay) screenFlow().playReplay(file.string(), "replays");
+  };
+  f.menu->replays = [] { screenFlow().show("replays"); };
   f.lookChoice = make<LookChoiceScreen>(gs, "look");
   screenFlow().openOptions = [](const std::string& backTo) {
     flow().options->open([backTo] { screenFlow().show(backTo); });

@@ -22,6 +22,7 @@ class F_JPG;
 class EndOfMissionScreen;
 class F88_SKOR;
 class OptionsScreen;
+class ReplayBrowser;
 class LookChoiceScreen;
 
 struct FlowScreens {
@@ -34,6 +35,7 @@ struct FlowScreens {
   EndOfMissionScreen* endOfMission = nullptr;
   F88_SKOR* hallOfFame = nullptr;
   OptionsScreen* options = nullptr;
+  ReplayBrowser* replays = nullptr;
   LookChoiceScreen* lookChoice = nullptr;
   GameWindow* game = nullptr;
   bool splashShown = false;

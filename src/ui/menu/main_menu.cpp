@@ -58,6 +58,8 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
       {"SBtRESUME", 600, 541, QT_TRANSLATE_NOOP("Text", "RESUME LAST GAME"), true, &F2_MENI::SBtRESUMEClick},
       // ENHANCED: the map and mission editor.
       {"SBtEDITOR", 600, 486, QT_TRANSLATE_NOOP("Text", "EDITOR"), false, &F2_MENI::SBtEDITORClick},
+      // ENHANCED: the replays folder.
+      {"SBtREPLAYS", 600, 431, QT_TRANSLATE_NOOP("Text", "REPLAYS"), false, &F2_MENI::SBtREPLAYSClick},
   };
   const QFont bf = heightFont("Arial", 15, true);
   for (const Def& d : defs) {
@@ -68,6 +70,7 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
   }
   button("SBtRESUME")->hide();
   button("SBtEDITOR")->hide();
+  button("SBtREPLAYS")->hide();
   setEscapeButton(this, button("SBtEXIT"));
   QLabel* v = addLabel(this, kVersionText, 34, 7, heightFont("Arial", 15, true), kRed);
   v->setObjectName("lbVERZIJA");
@@ -92,6 +95,12 @@ void F2_MENI::activate() {
   button("SBtOPTIONS")->setEnabled(static_cast<bool>(screenFlow().openOptions));
   setResumeOffered(resumeAvailable && resumeAvailable());
   button("SBtEDITOR")->setVisible(enhanced());
+  button("SBtREPLAYS")->setVisible(enhanced() && static_cast<bool>(replays));
+}
+
+void F2_MENI::SBtREPLAYSClick() {
+  clickSound();
+  if (replays) replays();
 }
 
 void F2_MENI::SBtEDITORClick() {

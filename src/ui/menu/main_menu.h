@@ -31,6 +31,8 @@ class F2_MENI : public QWidget {
   std::function<void()> hallOfFame;
   std::function<void()> about;
   std::function<void()> exitGame;
+  // ENHANCED: the replay browser.
+  std::function<void()> replays;
   // RESUME LAST GAME: the autosave of a game that was not left by EXIT GAME.
   std::function<void()> resumeGame;
   // Whether RESUME LAST GAME is offered; asked at every activation.
@@ -45,6 +47,7 @@ class F2_MENI : public QWidget {
   void SBtOPTIONSClick();
   void SBtRESUMEClick();
   void SBtEDITORClick();
+  void SBtREPLAYSClick();
   void setResumeOffered(bool on);
   void sbtTUTORClick();
   void SBtHELPClick();
