@@ -1,7 +1,7 @@
 #include "ai/opponent.h"
 
 #include "ai/enemy_phase.h"
-#include "ai/port_rules.h"
+#include "ai/port_reactions.h"
 #include "game/game_state.h"
 
 namespace ai {

@@ -18,7 +18,6 @@
 #include "game/saved_game.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
-#include "mission/replay.h"
 #include "setup/scenario_selection.h"
 
 namespace mission {
@@ -26,6 +25,13 @@ namespace mission {
 using game::GameState;
 
 namespace {
+
+int& playbackDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+MissionWatcher* watcherOf(const GameState& gs) { return dynamic_cast<MissionWatcher*>(gs.orderSink); }
 
 std::uint64_t freshSeed() {
   std::random_device device;
@@ -117,12 +123,16 @@ Outcome setUpMission(GameState& gs, std::optional<std::uint64_t> seed) {
 
 }  // namespace
 
+Playback::Playback() { ++playbackDepth(); }
+Playback::~Playback() { --playbackDepth(); }
+bool playingBack() { return playbackDepth() > 0; }
+
 Outcome setUp(GameState& gs, std::optional<std::uint64_t> seed) {
   // A campaign's next mission is not over because the last one was: its
   // first turn must start (the briefing clears the flag as it opens).
   gs.MissionOver = 0;
   Outcome out = setUpMission(gs, seed);
-  if (Recorder* r = recorderOf(gs); r && out.ok) r->setUp(out.seed);
+  if (MissionWatcher* r = watcherOf(gs); r && out.ok) r->setUp(out.seed);
   return out;
 }
 
@@ -140,7 +150,7 @@ Outcome newMission(GameState& gs, const NewMission& m) {
 }
 
 void begin(GameState& gs, const std::function<void()>& shown, TurnHook onPlayerTurn) {
-  if (Recorder* r = recorderOf(gs)) r->began();
+  if (MissionWatcher* r = watcherOf(gs)) r->began();
   gs.onPlayerTurn = nullptr;
   if (onPlayerTurn)
     gs.onPlayerTurn = [hook = std::move(onPlayerTurn)](const GameState& g) {
@@ -226,7 +236,7 @@ engine::OrderResult give(GameState& gs, const game::Order& order) {
 }
 
 engine::NextScreen end(GameState& gs) {
-  Recorder* r = recorderOf(gs);
+  MissionWatcher* r = watcherOf(gs);
   if (r) r->missionEnded(gs);
   const engine::NextScreen next = engine::Continue(gs);
   if (r) r->continued();

@@ -23,6 +23,30 @@ class Random;
 
 namespace mission {
 
+// Sees the mission layer's steps as they happen: the replay recorder, which
+// is the game state's order sink too.
+class MissionWatcher {
+ public:
+  virtual ~MissionWatcher() = default;
+  virtual void setUp(std::uint64_t seed) = 0;
+  virtual void began() = 0;
+  virtual void missionEnded(const game::GameState& gs) = 0;
+  virtual void continued() = 0;
+};
+
+// While one lives, a replay is playing: the player-turn hook (the autosave)
+// is not called, and the game's screens write no saved game, score table,
+// resume mark or settings. Replays nest (a seek replays headless inside a
+// replay shown in the window).
+class Playback {
+ public:
+  Playback();
+  ~Playback();
+  Playback(const Playback&) = delete;
+  Playback& operator=(const Playback&) = delete;
+};
+bool playingBack();
+
 struct Outcome {
   bool ok = true;
   // Why the mission does not start or the file is refused, in the player's words.

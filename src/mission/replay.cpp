@@ -28,11 +28,6 @@ namespace {
 
 constexpr const char* kFormat = "keelhaven-replay";
 
-int& playbackDepth() {
-  static int depth = 0;
-  return depth;
-}
-
 // Why a line is refused before it is parsed: longer than the format allows,
 // or a number with more digits than any field holds (a long number alone
 // costs the parser time and memory out of all proportion).
@@ -192,10 +187,6 @@ std::string excerpt(const std::string& text, std::size_t limit) {
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
   return text.substr(0, cut) + "...";
 }
-
-Playback::Playback() { ++playbackDepth(); }
-Playback::~Playback() { --playbackDepth(); }
-bool playingBack() { return playbackDepth() > 0; }
 
 // --- Recording.
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/order.h"
-#include "mission/autoplayer.h"
+#include "mission/summary.h"
 #include "mission/mission.h"
 
 namespace game {
@@ -90,7 +90,7 @@ std::string usePackOfReplay(game::GameState& gs, const Replay& r);
 // layer tells it of each mission's end and the next mission's start. With a
 // journal file every line goes to the file as it is recorded, flushed at
 // once, so a game killed at any moment leaves its replay up to that moment.
-class Recorder : public game::OrderSink {
+class Recorder : public game::OrderSink, public MissionWatcher {
  public:
   explicit Recorder(ReplayStart start) { replay_.start = std::move(start); }
   // Notes the pack whose mission gs plays, if any; before journal().
@@ -105,10 +105,10 @@ class Recorder : public game::OrderSink {
   bool finished() const { return !replay_.entries.empty() && replay_.entries.back().kind == ReplayEntry::Kind::Final; }
   void applied(const game::GameState& gs, const game::Order& order) override;
   // The mission layer's steps, as they happen.
-  void began();
-  void missionEnded(const game::GameState& gs);
-  void continued();
-  void setUp(std::uint64_t seed);
+  void began() override;
+  void missionEnded(const game::GameState& gs) override;
+  void continued() override;
+  void setUp(std::uint64_t seed) override;
   // The end of the recording: the mission's end when it is over, the final
   // state. `left`: the player left the mission in the middle (EXIT TO
   // DESKTOP, the window closed) and no order ended it, so no mission end is
@@ -127,18 +127,6 @@ class Recorder : public game::OrderSink {
   std::filesystem::path journalFile_;
 };
 
-// While one lives, a replay is playing: the player-turn hook (the autosave)
-// is not called, and the game's screens write no saved game, score table,
-// resume mark or settings. Replays nest (a seek replays headless inside a
-// replay shown in the window).
-class Playback {
- public:
-  Playback();
-  ~Playback();
-  Playback(const Playback&) = delete;
-  Playback& operator=(const Playback&) = delete;
-};
-bool playingBack();
 
 // The recorder watching gs, or nullptr.
 Recorder* recorderOf(const game::GameState& gs);

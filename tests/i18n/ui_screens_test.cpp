@@ -12,7 +12,7 @@
 #include "flow_world.h"
 #include "game/text_catalogue.h"
 #include "ui/app/fonts.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 #include "ui/app/language.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/end_of_mission.h"

@@ -20,7 +20,7 @@
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 #include "ui/menu/flow_screens.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/menu/main_menu.h"

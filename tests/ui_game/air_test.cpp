@@ -10,7 +10,7 @@
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
 #include "ui/game/side_panels.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 
 namespace {
 using namespace testdata;

@@ -24,7 +24,7 @@
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 
 namespace {
 

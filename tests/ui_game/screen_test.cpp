@@ -20,7 +20,7 @@
 #include "ui/game/minimap.h"
 #include "ui/game/qt_frontend.h"
 #include "ui/game/side_panels.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 
 namespace {
 using namespace testdata;

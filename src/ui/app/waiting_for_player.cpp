@@ -9,7 +9,7 @@
 #include "ui/app/screen_flow.h"
 #include "ui/app/waits.h"
 #include "ui/game/game_window.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include "ui/forces/order_of_battle.h"
 #include "ui/forces/purchase_screen.h"
 #include "ui/game/game_window.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 #include "ui/menu/submit_screen.h"
 
 namespace ui {

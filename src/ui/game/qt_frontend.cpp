@@ -16,7 +16,7 @@
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
 #include "ui/game/side_panels.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 
 namespace ui {
 

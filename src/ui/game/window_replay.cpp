@@ -12,7 +12,7 @@
 #include "ui/app/waits.h"
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 
 namespace ui {
 

@@ -20,7 +20,7 @@
 #include "ui/auxiliary/splash.h"
 #include "ui/auxiliary/text_window.h"
 #include "ui/game/game_window.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/menu/main_menu.h"

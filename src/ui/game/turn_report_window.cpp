@@ -1,6 +1,6 @@
 #include "ui/app/tr.h"
 #include "ui/app/language.h"
-#include "ui/game/turn_report.h"
+#include "ui/game/turn_report_window.h"
 
 #include <QDesktopServices>
 #include <QInputDialog>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/opponent.h"
-#include "ai/port_rules.h"
+#include "ai/port_reactions.h"
 #include "engine/port_rules.h"
 #include "engine/movement.h"
 #include "engine/scripted_frontend.h"

@@ -1,4 +1,4 @@
-#include "ai/port_rules.h"
+#include "ai/port_reactions.h"
 
 #include "ai/tables.h"
 #include "game/game_state.h"
