@@ -1271,6 +1271,10 @@ Open this file in a web browser:
         <source>Delete the replay %1?</source>
         <translation>Die Aufzeichnung %1 löschen?</translation>
     </message>
+    <message>
+        <source>MISSION OVER: %1</source>
+        <translation>MISSION VORBEI: %1</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -1271,6 +1271,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>Delete the replay %1?</source>
         <translation>Supprimer l&apos;enregistrement %1 ?</translation>
     </message>
+    <message>
+        <source>MISSION OVER: %1</source>
+        <translation>MISSION TERMINÉE : %1</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
