@@ -1271,6 +1271,38 @@ Open this file in a web browser:
         <source>Delete the replay %1?</source>
         <translation>Die Aufzeichnung %1 löschen?</translation>
     </message>
+    <message>
+        <source>THE UNITED STATES</source>
+        <translation>DEN VEREINIGTEN STAATEN</translation>
+    </message>
+    <message>
+        <source>GERMANY</source>
+        <translation>DEUTSCHLAND</translation>
+    </message>
+    <message>
+        <source>GREAT BRITAIN</source>
+        <translation>GROSSBRITANNIEN</translation>
+    </message>
+    <message>
+        <source>JAPAN</source>
+        <translation>JAPAN</translation>
+    </message>
+    <message>
+        <source>CLICK TO GO ON</source>
+        <translation>KLICKEN ZUM WEITERMACHEN</translation>
+    </message>
+    <message>
+        <source>ADMIRAL OF %1: YOUR TURN</source>
+        <translation>ADMIRAL VON %1: IHR ZUG</translation>
+    </message>
+    <message>
+        <source>TWO PLAYERS</source>
+        <translation>ZWEI SPIELER</translation>
+    </message>
+    <message>
+        <source>THIS SCREEN</source>
+        <translation>DIESER BILDSCHIRM</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -1271,6 +1271,38 @@ Ouvrez ce fichier dans un navigateur web :
         <source>Delete the replay %1?</source>
         <translation>Supprimer l&apos;enregistrement %1 ?</translation>
     </message>
+    <message>
+        <source>THE UNITED STATES</source>
+        <translation>DES ÉTATS-UNIS</translation>
+    </message>
+    <message>
+        <source>GERMANY</source>
+        <translation>D&apos;ALLEMAGNE</translation>
+    </message>
+    <message>
+        <source>GREAT BRITAIN</source>
+        <translation>DE GRANDE-BRETAGNE</translation>
+    </message>
+    <message>
+        <source>JAPAN</source>
+        <translation>DU JAPON</translation>
+    </message>
+    <message>
+        <source>CLICK TO GO ON</source>
+        <translation>CLIQUEZ POUR CONTINUER</translation>
+    </message>
+    <message>
+        <source>ADMIRAL OF %1: YOUR TURN</source>
+        <translation>AMIRAL %1 : À VOUS DE JOUER</translation>
+    </message>
+    <message>
+        <source>TWO PLAYERS</source>
+        <translation>DEUX JOUEURS</translation>
+    </message>
+    <message>
+        <source>THIS SCREEN</source>
+        <translation>CET ÉCRAN</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
