@@ -1303,6 +1303,10 @@ Open this file in a web browser:
         <source>THIS SCREEN</source>
         <translation>DIESER BILDSCHIRM</translation>
     </message>
+    <message>
+        <source>MISSION OVER: %1</source>
+        <translation>MISSION VORBEI: %1</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

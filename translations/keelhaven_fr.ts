@@ -1303,6 +1303,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>THIS SCREEN</source>
         <translation>CET ÉCRAN</translation>
     </message>
+    <message>
+        <source>MISSION OVER: %1</source>
+        <translation>MISSION TERMINÉE : %1</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

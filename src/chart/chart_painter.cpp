@@ -74,7 +74,8 @@ void drawPanel(QPainter& p, const QRectF& panel, const mission::MissionChart& c,
     int m = 0;
     for (const Series& s : list)
       for (const mission::ChartTurn& t : c.turns) m = std::max(m, s.value(t));
-    return niceTop(m);
+    // Room above the highest line for the legend.
+    return niceTop(m + m / 8 + 1);
   };
   const int leftTop = top(left), rightTop = right.empty() ? 0 : top(right);
   QFont f = p.font();

@@ -35,8 +35,11 @@ QString everyShippedText() {
   // The data files written per language: the help pages and the scenario texts.
   QDirIterator data(root + "/data", {"*.de.*", "*.fr.*"}, QDir::Files, QDirIterator::Subdirectories);
   while (data.hasNext()) {
-    QFile f(data.next());
-    if (f.open(QIODevice::ReadOnly)) all += QString::fromUtf8(f.readAll());
+    const QString name = data.next();
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    // The data folder's .TXT files are Latin-1, as the game reads them; the help pages UTF-8.
+    all += name.endsWith(".TXT") ? QString::fromLatin1(f.readAll()) : QString::fromUtf8(f.readAll());
   }
   return all;
 }

@@ -14,6 +14,7 @@
 #include "game/unit_class.h"
 #include "mission/autoplayer.h"
 #include "mission/replay.h"
+#include "ui/app/options.h"
 #include "ui/app/settings.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/menu/main_menu.h"
@@ -135,6 +136,18 @@ TEST(ReplayBrowser, TheMainMenuOffersReplaysWithEnhancedOnly) {
     menu.activate();
     EXPECT_EQ(!menu.button("SBtREPLAYS")->isHidden(), on);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A replay file opened from the desktop arrives as the program's only argument.
+TEST(ReplayBrowser, AReplayFileGivenAloneIsPlayed) {
+  EXPECT_EQ(ui::parseOptions({"/home/p/Midway.replay"}).replay, std::optional<std::string>("/home/p/Midway.replay"));
+  EXPECT_EQ(ui::parseOptions({"--replay", "a.replay"}).replay, std::optional<std::string>("a.replay"));
+  EXPECT_FALSE(ui::parseOptions({"notes.txt"}).error.empty());
+  EXPECT_FALSE(ui::parseOptions({"a.replay", "b.replay"}).error.empty());
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "game/text_catalogue.h"
@@ -150,6 +152,29 @@ QString rulesText(const std::string& english) {
     out += pattern[i];
   }
   return out;
+}
+
+QString scenarioTitle(const std::filesystem::path& dataRoot, const std::string& english) {
+  const QString title = QString::fromStdString(english);
+  if (current() == "en") return title;
+  static std::map<std::string, QHash<QString, QString>> loaded;
+  const std::string key = dataRoot.string() + "|" + current().toStdString();
+  auto it = loaded.find(key);
+  if (it == loaded.end()) {
+    QHash<QString, QString> titles;
+    QFile f(QString::fromStdString((dataRoot / "BAZE" / ("TITLES." + current().toStdString() + ".TXT")).string()));
+    if (f.open(QIODevice::ReadOnly)) {
+      // Latin-1, as the other text files of the data folder.
+      for (const QString& line : QString::fromLatin1(f.readAll()).split('\n')) {
+        const QString l = line.trimmed();
+        const qsizetype eq = l.indexOf('=');
+        if (l.isEmpty() || l.startsWith('#') || eq <= 0) continue;
+        titles.insert(l.left(eq).trimmed(), l.mid(eq + 1).trimmed());
+      }
+    }
+    it = loaded.emplace(key, std::move(titles)).first;
+  }
+  return it->second.value(title.trimmed(), title);
 }
 
 std::filesystem::path localizedFile(const std::filesystem::path& file) {

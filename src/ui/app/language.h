@@ -29,6 +29,11 @@ void onLanguageChanged(std::function<void()> f);
 // parts that vary translated in their turn), anything else as it stands.
 QString rulesText(const std::string& english);
 
+// A scenario's title in the current language: the data folder's
+// BAZE/TITLES.<code>.TXT ("ENGLISH=translation" lines) when it names it,
+// else the title as it stands (a pack's scenarios, a new one).
+QString scenarioTitle(const std::filesystem::path& dataRoot, const std::string& english);
+
 // `file` in the current language (help.htm -> help.de.htm) when that exists, else `file`.
 std::filesystem::path localizedFile(const std::filesystem::path& file);
 

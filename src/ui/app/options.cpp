@@ -75,6 +75,9 @@ Options parseOptions(const std::vector<std::string>& args) {
   if (o.editor && rest.size() == 1) o.editorPack = rest.first().toStdString();
   else if (!o.editor && rest.size() == 1 && rest.first().endsWith(".zip", Qt::CaseInsensitive))
     o.packZip = rest.first().toStdString();
+  // A replay file opened from the desktop comes as the only argument.
+  else if (!o.editor && rest.size() == 1 && rest.first().endsWith(".replay") && !p.isSet(replay))
+    o.replay = rest.first().toStdString();
   else if (!rest.isEmpty()) {
     o.error = "unexpected argument " + p.positionalArguments().first().toStdString();
     return o;
@@ -133,7 +136,8 @@ std::string helpText() {
          "  --verbose         copy the log to stderr\n"
          "  --record N        start scenario record N at once\n"
          "  --difficulty D    with --record: 1 cadet, 2 captain, 3 admiral\n"
-         "  --replay FILE     play a replay back in the window (closing the window quits)\n"
+         "  --replay FILE     play a replay back in the window (closing the window quits);\n"
+         "                    a FILE.replay given alone is played so too\n"
          "  --watch           with --record: the scripted player plays it in the window, through its clicks;\n"
          "                    prints the final line of keelhaven-tool autoplay\n"
          "  -v, --version     print the version\n"

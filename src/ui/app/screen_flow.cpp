@@ -1,3 +1,5 @@
+#include "ui/app/language.h"
+#include "ui/app/tr.h"
 #include "ui/app/screen_flow.h"
 
 #include <cmath>
@@ -250,7 +252,7 @@ void ScreenFlow::missionOver(game::GameState& gs) {
   // Without the end-of-mission screens the result is told and the program ends.
   std::string result = engine::resultName(gs.MissionResult);
   if (result.empty()) result = "DEFEAT";
-  if (host_ != nullptr && !quitting()) QMessageBox::information(host_, "Keelhaven", QString("MISSION OVER: %1").arg(QString::fromStdString(result)));
+  if (host_ != nullptr && !quitting()) QMessageBox::information(host_, "Keelhaven", Text::tr("MISSION OVER: %1").arg(rulesText(result)));
   setQuitting(true);
   QApplication::quit();
 }

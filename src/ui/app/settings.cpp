@@ -162,7 +162,10 @@ void applySettings(const AppSettings& s) {
   setWaitSpeed(s.speed);
   setEnhanced(s.enhanced);
   setColourSafe(s.colourSafe);
-  if (languageChanged && languageHook()) languageHook()(resolvedLanguage(s.language));
+  if (languageChanged) {
+    if (languageHook()) languageHook()(resolvedLanguage(s.language));
+    else setLanguage(resolvedLanguage(s.language));
+  }
   if (modeChanged && fullScreenHook()) fullScreenHook()(s.fullscreen);
   if (scalingChanged && scalingHook()) scalingHook()(s.pixelExact);
 }

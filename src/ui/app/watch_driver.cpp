@@ -1,3 +1,4 @@
+#include "ui/app/tr.h"
 #include "ui/app/watch_driver.h"
 
 #include <QAbstractButton>
@@ -34,7 +35,8 @@ using game::OrderKind;
 constexpr int kClickPause = 300;
 
 bool matches(QAbstractButton* b, const char* textOrName) {
-  return b->text() == QLatin1String(textOrName) || b->objectName() == QLatin1String(textOrName);
+  // A caption in the language in force, or the button's name.
+  return b->text() == Text::tr(textOrName) || b->objectName() == QLatin1String(textOrName);
 }
 }  // namespace
 

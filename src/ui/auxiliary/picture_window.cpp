@@ -70,7 +70,7 @@ F_JPG::F_JPG(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
 QString F_JPG::title() const { return Label1_->text(); }
 
 void F_JPG::open() {
-  Label1_->setText(rulesText(missionPictureTitle(gs_.TIP_IGRE, gs_.scenario.Title.str())));
+  Label1_->setText(rulesText(missionPictureTitle(gs_.TIP_IGRE, scenarioTitle(gs_.paths.root(), gs_.scenario.Title.str()).toStdString())));
   picture_ = tryPicture(gs_.paths, missionPicturePath(gs_.IDX_SCEN));
   Label1_->raise();
   update();

@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/app/tr.h"
 #include "ui/auxiliary/text_window.h"
 
@@ -127,7 +128,7 @@ void F130_TEKST::open(int mode) {
     Memo_->show();
     const std::string rel = introFilePath(gs_.PlayerNation);
     std::optional<std::string> text;
-    if (auto p = gs_.paths.resolve(rel)) text = game::readWholeFile(*p);
+    if (auto p = gs_.paths.resolve(rel)) text = game::readWholeFile(localizedFile(*p));
     if (text) {
       Memo_->setPlainText(QString::fromLatin1(text->data(), static_cast<int>(text->size())));
       Memo_->setAlignment(Qt::AlignHCenter);

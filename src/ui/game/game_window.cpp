@@ -202,6 +202,9 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
 }
 
 GameWindow::~GameWindow() {
+  // The children go after this body: a focus leaving one of them must not
+  // reach the blink, whose timers are gone by then.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   if (busy_) busy_->leaveQuietly();
   if (gs_.frontend == frontend_) gs_.frontend = &game::nullFrontend();
   delete frontend_;

@@ -110,7 +110,9 @@ void QtFrontend::playSound(int number) {
 
 void QtFrontend::wait(int milliseconds) { blockingWait(milliseconds); }
 
-void QtFrontend::setTurnReportCaption(const std::string& caption) { w_.turnReport().setCaption(caption); }
+void QtFrontend::setTurnReportCaption(const std::string& caption) {
+  w_.turnReport().setCaption(scenarioTitle(gs_.paths.root(), caption).toStdString());
+}
 
 void QtFrontend::showTurnReport(int code) {
   if (quitting()) return;

@@ -103,8 +103,10 @@ ReplayBrowser::ReplayBrowser(game::GameState& gs, QWidget* parent) : QWidget(par
   list_->setRootIsDecorated(false);
   list_->setHeaderLabels({Text::tr("TITLE"), Text::tr("NATION"), Text::tr("DIFFICULTY"), Text::tr("RESULT"),
                           Text::tr("TURNS"), Text::tr("DATE")});
-  list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   list_->header()->setStretchLastSection(false);
+  list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  int column = 1;
+  for (const int width : {60, 95, 150, 60, 130}) list_->header()->resizeSection(column++, width);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { playClick(); });
   const QFont bf = heightFont("Arial", 15, true);
   struct Def {

@@ -291,7 +291,7 @@ void F08_UVOD::activate() {
 void F08_UVOD::fillTexts() {
   const BriefingTexts t = briefingTexts(gs_, loadedGame_);
   auto set = [this](const char* name, const std::string& s) { setLabelText(label(name), rulesText(s)); };
-  set("LbIMEsc", t.title);
+  setLabelText(label("LbIMEsc"), scenarioTitle(gs_.paths.root(), t.title));
   set("LBtextOBJ1", t.objective1Caption);
   set("LBtextOBJ2", t.objective2Caption);
   set("lbCILJ1", t.objective1);

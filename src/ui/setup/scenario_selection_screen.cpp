@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/app/tr.h"
 #include "ui/setup/scenario_selection_screen.h"
 
@@ -214,7 +215,7 @@ void F04_SIDE::buildList() {
     auto* num = new QTableWidgetItem(QString::number(r));
     num->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     dg1_->setItem(r, 0, num);
-    auto* title = new QTableWidgetItem(QString::fromStdString(rows_[i].Title));
+    auto* title = new QTableWidgetItem(scenarioTitle(gs_.paths.root(), rows_[i].Title));
     title->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     dg1_->setItem(r, 3, title);
     if (packOfRow_[i] >= 0) {

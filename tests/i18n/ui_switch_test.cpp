@@ -1,0 +1,62 @@
+// Choosing the language on the options screen takes effect at once: OK leads
+// back to the menu in the new language, and AUTO gives the desktop's back.
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "flow_world.h"
+#include "ui/app/language.h"
+#include "ui/app/settings.h"
+#include "ui/menu/options_screen.h"
+
+namespace {
+
+QRadioButton* choice(QWidget* screen, const QString& text) {
+  for (auto* r : screen->findChildren<QRadioButton*>())
+    if (r->text() == text && r->isVisibleTo(screen)) return r;
+  return nullptr;
+}
+
+QString menuCaption(flowtest::FlowWorld& w, const char* name) {
+  auto* b = w.screens->menu->findChild<QAbstractButton*>(name);
+  return b ? b->text() : QString();
+}
+
+TEST(LanguageChoice, TakesEffectAtOnceOnTheMenu) {
+  flowtest::FlowWorld w;
+  ui::setLanguage("en");
+  const ui::AppSettings before = ui::currentSettings();
+  ui::currentSettings().enhanced = true;  // the row is offered with ENHANCED
+  ASSERT_TRUE(w.start());
+  EXPECT_EQ(menuCaption(w, "BTsSCEN"), "NEW MISSION");
+  w.screens->menu->SBtOPTIONSClick();
+  ASSERT_TRUE(w.on("options"));
+  QRadioButton* deutsch = choice(w.current(), "DEUTSCH");
+  ASSERT_NE(deutsch, nullptr) << "the LANGUAGE row is shown";
+  deutsch->click();
+  w.screens->options->OKClick();
+  EXPECT_TRUE(w.on("menu"));
+  EXPECT_EQ(ui::currentLanguage(), "de");
+  EXPECT_EQ(menuCaption(w, "BTsSCEN"), "NEUE MISSION");
+  EXPECT_EQ(menuCaption(w, "SBtEXIT"), "BEENDEN");
+  // Back to AUTO: the desktop's language, English here, and the file holds no choice.
+  qputenv("LANGUAGE", "");
+  w.screens->menu->SBtOPTIONSClick();
+  QRadioButton* automatic = choice(w.current(), "AUTO");
+  ASSERT_NE(automatic, nullptr);
+  automatic->click();
+  const QByteArray lang = qgetenv("LANG"), all = qgetenv("LC_ALL"), messages = qgetenv("LC_MESSAGES");
+  qputenv("LANG", "C.UTF-8");
+  qunsetenv("LC_ALL");
+  qunsetenv("LC_MESSAGES");
+  w.screens->options->OKClick();
+  qputenv("LANG", lang);
+  if (!all.isEmpty()) qputenv("LC_ALL", all);
+  if (!messages.isEmpty()) qputenv("LC_MESSAGES", messages);
+  EXPECT_EQ(ui::currentLanguage(), "en");
+  EXPECT_EQ(menuCaption(w, "BTsSCEN"), "NEW MISSION");
+  EXPECT_TRUE(ui::storedSettings().language.isEmpty());
+  ui::applySettings(before);
+  ui::setLanguage("en");
+}
+
+}  // namespace
