@@ -1,5 +1,7 @@
 #include "engine/combat.h"
 
+#include <algorithm>
+
 #include "engine/awards.h"
 #include "engine/movement.h"
 #include "engine/radar.h"
@@ -47,6 +49,27 @@ void addToHuntList(GameState& gs, int c) {
     }
 }
 
+// ENHANCED: before a shooter the player sees fires at a unit, the view goes
+// to it, with its target when both fit in the view; otherwise it is framed
+// where it stands and the shot takes the view on to the target. An unseen
+// shooter is never shown.
+void showEnemyShooter(GameState& gs, int s, int t) {
+  const game::UnitRecord& shooter = gs.unit(s);
+  if (!gs.fe().enhanced() || gs.MissionOver || shooter.VID != 1 || shooter.X == 0) return;
+  t = shipOf(t);
+  const game::UnitRecord& target = gs.unit(t);
+  int left = std::min<int>(shooter.X, target.X), right = std::max<int>(shooter.X, target.X);
+  int top = std::min<int>(shooter.Y, target.Y), bottom = std::max<int>(shooter.Y, target.Y);
+  if (game::isTwoCell(target.TIP)) {
+    const game::UnitRecord& stern = gs.unit(t + game::kSecondCellOffset);
+    left = std::min<int>(left, stern.X), right = std::max<int>(right, stern.X);
+    top = std::min<int>(top, stern.Y), bottom = std::max<int>(bottom, stern.Y);
+  }
+  if (showCellsInView(gs, left, top, right, bottom)) return;
+  CentreViewOnUnit(gs, s);
+  gs.fe().showShooter(s);
+}
+
 void enemyFirePhase(GameState& gs, int n) {
   const std::vector<int> order = enemyTargetOrder(gs);
   bool outOfFire = false;
@@ -57,6 +80,7 @@ void enemyFirePhase(GameState& gs, int n) {
         outOfFire = true;
         break;
       }
+      if (first) showEnemyShooter(gs, n, c);
       Shot(gs, n, c);
       if (first) ReportAttack(gs, c, n);
       first = false;

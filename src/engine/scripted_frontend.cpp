@@ -60,4 +60,8 @@ bool ScriptedFrontend::fireOnce() {
   return false;
 }
 
+void ScriptedFrontend::showShooter(int unit) {
+  record("showShooter", {unit, gs_.view.ViewOriginX, gs_.view.ViewOriginY});
+}
+
 }  // namespace engine

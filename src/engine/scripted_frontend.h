@@ -51,7 +51,8 @@ class ScriptedFrontend : public game::Frontend {
   void drawRangeCircle(int unit) override { record("drawRangeCircle", {unit}); }
   void setRangeDisplay(bool on) override { record("setRangeDisplay", {on ? 1 : 0}); }
   void drawExplosionFrame(int x, int y, int frame) override { record("drawExplosionFrame", {x, y, frame}); }
-  void showShooter(int unit) override { record("showShooter", {unit}); }
+  // The view's origin comes along: where the player looked when it was framed.
+  void showShooter(int unit) override;
   void repaintMinimap() override { record("repaintMinimap", {}); }
   void paintMinimapCell(int x, int y, int dx, int dy) override { record("paintMinimapCell", {x, y, dx, dy}); }
   void moveMinimapDot(int unit, int fx, int fy, int tx, int ty) override {

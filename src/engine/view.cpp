@@ -34,6 +34,26 @@ void CentreViewOnUnit(game::GameState& gs, int n) {
   gs.fe().drawViewFrame();
 }
 
+bool showCellsInView(game::GameState& gs, int x0, int y0, int x1, int y1) {
+  game::ViewState& v = gs.view;
+  const int n = v.ViewCells;
+  const int left = std::min(x0, x1), right = std::max(x0, x1);
+  const int top = std::min(y0, y1), bottom = std::max(y0, y1);
+  if (right - left >= n || bottom - top >= n) return false;
+  if (inVisibleView(v, x0, y0) && inVisibleView(v, x1, y1)) return true;
+  // The cells to spare are shared on both sides of the box.
+  int ox = left - 1 - (n - 1 - (right - left)) / 2;
+  int oy = top - 1 - (n - 1 - (bottom - top)) / 2;
+  ox = std::max(0, std::min(ox, gs.MapW - n));
+  oy = std::max(0, std::min(oy, gs.MapH - n));
+  gs.fe().drawViewFrame();
+  v.ViewOriginX = ox;
+  v.ViewOriginY = oy;
+  gs.fe().repaintView();
+  gs.fe().drawViewFrame();
+  return true;
+}
+
 void scrollViewToInclude(game::GameState& gs, int x, int y) {
   game::ViewState& v = gs.view;
   gs.fe().drawViewFrame();

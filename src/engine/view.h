@@ -21,6 +21,10 @@ bool inWidenedView(const game::ViewState& v, int x, int y, int margin);
 // kept within the map, and the view and the minimap frame are redrawn.
 void CentreViewOnUnit(game::GameState& gs, int n);
 
+// Scrolls so that both cells are in the view, the box they span centred in
+// it; false (and nothing moved) when they do not fit in one view.
+bool showCellsInView(game::GameState& gs, int x0, int y0, int x1, int y1);
+
 // Scrolls the view by as little as brings (x, y) into it (the widened search
 // of the next-unit choice), then redraws the view and the minimap frame.
 void scrollViewToInclude(game::GameState& gs, int x, int y);

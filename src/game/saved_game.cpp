@@ -269,49 +269,61 @@ std::string encodeSavedGame(const GameState& gs, std::optional<std::uint16_t> tu
   return out;
 }
 
-SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const SaveLoadHooks& hooks) {
-  auto refuse = [](const std::string& why) {
-    return SaveLoadResult{false, "This saved game is damaged and cannot be loaded: " + why + "."};
-  };
-  // The file may be sound while the data folder lacks what it names.
-  auto missing = [](const std::string& why) {
-    return SaveLoadResult{false, "This saved game cannot be loaded: " + why + "."};
-  };
+namespace {
 
+// A refusal of the file itself, and one of what the data folder lacks.
+SaveLoadResult damaged(const std::string& why) {
+  return SaveLoadResult{false, "This saved game is damaged and cannot be loaded: " + why + "."};
+}
+SaveLoadResult missing(const std::string& why) { return SaveLoadResult{false, "This saved game cannot be loaded: " + why + "."}; }
+
+// The file's 56-byte records, numbered from 1.
+struct SaveRecords {
+  std::string_view bytes;
+  int count = 0;
+  const std::uint8_t* operator()(int r) const {
+    return reinterpret_cast<const std::uint8_t*>(bytes.data()) + static_cast<std::size_t>(r - 1) * kSaveRecordSize;
+  }
+};
+
+// Where a unit's records are in the file.
+struct UnitAt {
+  int number;
+  int record;
+  int second;  // record of the second cell, 0 for one-cell units
+};
+
+// The shape of the file, its header and counts, and the unit records: every
+// unit the counts name, in number order, each two-cell ship followed by its
+// second cell, and nothing after them. Empty when all is well.
+std::string layoutProblem(const SaveRecords& rec, std::vector<UnitAt>& units) {
+  const std::string_view bytes = rec.bytes;
+  const int records = rec.count;
+  auto problem = [](const std::string& why) { return why; };
   // 1. The shape of the file.
   if (bytes.size() % kSaveRecordSize != 0)
-    return refuse("its length of " + num(static_cast<long>(bytes.size())) + " bytes is not a whole number of 56-byte records");
-  const int records = static_cast<int>(bytes.size() / kSaveRecordSize);
+    return problem("its length of " + num(static_cast<long>(bytes.size())) + " bytes is not a whole number of 56-byte records");
   if (records < kSaveFixedRecords)
-    return refuse("it holds " + num(records) + " records, fewer than the 79 every saved game starts with");
+    return problem("it holds " + num(records) + " records, fewer than the 79 every saved game starts with");
   if (records > kSaveFixedRecords + kSaveMaxUnitRecords)
-    return refuse("it holds " + num(records) + " records, more than a game has units");
-  auto rec = [&](int r) { return reinterpret_cast<const std::uint8_t*>(bytes.data()) + static_cast<std::size_t>(r - 1) * kSaveRecordSize; };
+    return problem("it holds " + num(records) + " records, more than a game has units");
 
   // 2. The header and the counts before anything is read into a state.
   const std::uint8_t* h = rec(1);
-  if (h[2] < DeathMatch || h[2] > Campaign) return refuse("its game mode " + num(h[2]) + " is none of 1, 2 and 3");
-  if (h[28] < CADET || h[28] > ADMIRAL) return refuse("its difficulty level " + num(h[28]) + " is none of 1, 2 and 3");
-  if (h[36] < UnitedStates || h[36] > Japan) return refuse("the player's nation " + num(h[36]) + " is not 1..4");
-  if (h[37] < UnitedStates || h[37] > Japan) return refuse("the enemy's nation " + num(h[37]) + " is not 1..4");
-  if (h[23] == 0) return refuse("it names no scenario");
-  if (get16(h + 50) == 0) return refuse("it names no map");
+  if (h[2] < DeathMatch || h[2] > Campaign) return problem("its game mode " + num(h[2]) + " is none of 1, 2 and 3");
+  if (h[28] < CADET || h[28] > ADMIRAL) return problem("its difficulty level " + num(h[28]) + " is none of 1, 2 and 3");
+  if (h[36] < UnitedStates || h[36] > Japan) return problem("the player's nation " + num(h[36]) + " is not 1..4");
+  if (h[37] < UnitedStates || h[37] > Japan) return problem("the enemy's nation " + num(h[37]) + " is not 1..4");
+  if (h[23] == 0) return problem("it names no scenario");
+  if (get16(h + 50) == 0) return problem("it names no map");
   const int players = h[53], computers = h[54];
-  if (players > 100) return refuse("it counts " + num(players) + " player units, more than 100");
-  if (computers > kMaxComputerUnits) return refuse("it counts " + num(computers) + " computer units, more than 100");
-  if (h[22] > kGroupCount) return refuse("it counts " + num(h[22]) + " computer groups, more than 20");
-  if (rec(kFirstLossRecord)[kLossPositions[0]] > kMaxLosses) return refuse("its losses list counts more than 101 entries");
-  if (rec(kCampaignRecord)[3] > 16) return refuse("its campaign mission " + num(rec(kCampaignRecord)[3]) + " lies beyond 16");
-  if (rec(kFirstMarkerRecord)[2] > kMaxLastSeen) return refuse("its last-seen list counts more than 29 markers");
+  if (players > 100) return problem("it counts " + num(players) + " player units, more than 100");
+  if (computers > kMaxComputerUnits) return problem("it counts " + num(computers) + " computer units, more than 100");
+  if (h[22] > kGroupCount) return problem("it counts " + num(h[22]) + " computer groups, more than 20");
+  if (rec(kFirstLossRecord)[kLossPositions[0]] > kMaxLosses) return problem("its losses list counts more than 101 entries");
+  if (rec(kCampaignRecord)[3] > 16) return problem("its campaign mission " + num(rec(kCampaignRecord)[3]) + " lies beyond 16");
+  if (rec(kFirstMarkerRecord)[2] > kMaxLastSeen) return problem("its last-seen list counts more than 29 markers");
 
-  // 3. The unit records: every unit the counts name, in number order, each
-  // two-cell ship followed by its second cell, and nothing after them.
-  struct UnitAt {
-    int number;
-    int record;
-    int second;  // record of the second cell, 0 for one-cell units
-  };
-  std::vector<UnitAt> units;
   units.reserve(static_cast<std::size_t>(players + computers));
   int r = kFirstUnitRecord;
   auto takeUnit = [&](int n) -> std::string {
@@ -337,16 +349,16 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
     return {};
   };
   for (int n = kPlayerBase + 1; n <= kPlayerBase + players; ++n)
-    if (auto why = takeUnit(n); !why.empty()) return refuse(why);
+    if (auto why = takeUnit(n); !why.empty()) return problem(why);
   for (int n = kComputerBase + 1; n <= kComputerBase + computers; ++n)
-    if (auto why = takeUnit(n); !why.empty()) return refuse(why);
-  if (r <= records) return refuse("it holds " + num(records - r + 1) + " records after the last unit it counts");
+    if (auto why = takeUnit(n); !why.empty()) return problem(why);
+  if (r <= records) return problem("it holds " + num(records - r + 1) + " records after the last unit it counts");
 
-  // 4. A scratch copy takes the game variables and the mission's frame.
-  auto scratch = std::make_unique<GameState>(gs);
-  GameState& s = *scratch;
-  SilentFrontend silent;
-  s.frontend = &silent;
+  return {};
+}
+
+// The game variables of the header into the scratch state.
+void readHeader(GameState& s, const std::uint8_t* h) {
   s.GroupList.clear();  // the window's last drag is not part of a saved game
   s.side2View = SideView{};  // nor side 2's view: side 2 scans afresh
   s.TIP_IGRE = h[2];
@@ -362,17 +374,15 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   s.BrBROD = h[53];
   s.Br_PC_BROD = h[54];
   s.BrGRUPA = h[22];
+}
 
-  const bool scenarioRead = hooks.readScenario ? hooks.readScenario(s, s.BR_SCEN) : readScenarioFromCatalogue(s, s.BR_SCEN);
-  if (!scenarioRead) return missing("its scenario " + num(s.BR_SCEN) + " is not in the scenario catalogue");
-  PrepareMapLayers(s);
-  MapLoad map = LoadMap(s, s.BB_MAPE);
-  if (!map.ok) return missing("its map " + num(s.BB_MAPE) + " cannot be read (" + map.problem + ")");
+// What the map file put on each cell, before the file's own values.
+using MapTerrain = decltype(GameState::terrain);
 
-  // 5. What needs the map: positions on it, ports of it, terrain values.
-  // What the map file put on each cell, before the file's own values.
-  const auto mapTerrain = std::make_unique<const decltype(s.terrain)>(s.terrain);
-  auto mapValue = [&](int x, int y) { return (*mapTerrain)[GameState::cellIndex(x, y)]; };
+// What needs the map: positions on it, ports of it, terrain values. Empty when all is well.
+std::string mapProblem(const GameState& s, const SaveRecords& rec, const std::vector<UnitAt>& units, const MapTerrain& mapTerrain) {
+  auto problem = [](const std::string& why) { return why; };
+  auto mapValue = [&](int x, int y) { return mapTerrain[GameState::cellIndex(x, y)]; };
   auto onMap = [&](int x, int y) { return x >= 1 && y >= 1 && x <= s.MapW && y <= s.MapH; };
   auto cellText = [](int x, int y) { return num(x) + ", " + num(y); };
   for (const UnitAt& at : units) {
@@ -380,16 +390,16 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
     const bool alive = u[52] != 0;
     if (alive && u[2] != 0) {
       if (!onMap(u[2], u[3]))
-        return refuse("unit " + num(at.number) + " stands at " + num(u[2]) + ", " + num(u[3]) + ", outside the map");
-      if (!cellValue(get16(u + 40))) return refuse("unit " + num(at.number) + " stands on a cell value that is neither terrain nor a unit");
+        return problem("unit " + num(at.number) + " stands at " + num(u[2]) + ", " + num(u[3]) + ", outside the map");
+      if (!cellValue(get16(u + 40))) return problem("unit " + num(at.number) + " stands on a cell value that is neither terrain nor a unit");
     }
     if (at.second != 0 && alive) {
       const std::uint8_t* c = rec(at.second);
       if (c[2] != 0 && c[3] != 0) {
         if (!onMap(c[2], c[3]))
-          return refuse("the second cell of unit " + num(at.number) + " lies outside the map");
+          return problem("the second cell of unit " + num(at.number) + " lies outside the map");
         if (!cellValue(get16(c + 40)))
-          return refuse("the second cell of unit " + num(at.number) + " stands on a cell value that is neither terrain nor a unit");
+          return problem("the second cell of unit " + num(at.number) + " stands on a cell value that is neither terrain nor a unit");
       }
     }
   }
@@ -404,9 +414,9 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   for (int i = 0; i < kPortRecords; ++i) {
     const std::uint8_t* p = rec(kFirstPortRecord + i);
     if (p[38] == 0) continue;
-    if (auto why = portFits(2 * i + 1, p[38], p[2], get16(p + 40) & 0xff, p[47]); !why.empty()) return refuse(why);
+    if (auto why = portFits(2 * i + 1, p[38], p[2], get16(p + 40) & 0xff, p[47]); !why.empty()) return problem(why);
     if (get16(p + 42) != 0 && 2 * i + 2 <= kMaxPorts)
-      if (auto why = portFits(2 * i + 2, get16(p + 42), p[3], p[44], p[52]); !why.empty()) return refuse(why);
+      if (auto why = portFits(2 * i + 2, get16(p + 42), p[3], p[44], p[52]); !why.empty()) return problem(why);
   }
   // The losses list, the campaign's results and its end mark keep the values
   // the rules give them.
@@ -417,24 +427,30 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
       auto lossByte = [&](int b) { return rec(kFirstLossRecord + b / 12)[kLossPositions[static_cast<std::size_t>(b % 12)]]; };
       const int cls = lossByte(at), side = lossByte(at + 1);
       if (side != PlayerSide && side != ComputerSide)
-        return refuse("loss " + num(e) + " is of side " + num(side) + ", neither 1 nor 2");
-      if (cls > kMaxClass) return refuse("loss " + num(e) + " is of class " + num(cls) + ", beyond 150");
+        return problem("loss " + num(e) + " is of side " + num(side) + ", neither 1 nor 2");
+      if (cls > kMaxClass) return problem("loss " + num(e) + " is of class " + num(cls) + ", beyond 150");
     }
     for (int e = 1; e <= 16; ++e)
       if (const int result = rec(kFirstResultRecord + e - 1)[2]; result > MajorVictory)
-        return refuse("campaign mission " + num(e) + " has result " + num(result) + ", none of 0..3");
-    if (rec(kCampaignRecord)[47] > 1) return refuse("its campaign's end mark is " + num(rec(kCampaignRecord)[47]) + ", neither 0 nor 1");
+        return problem("campaign mission " + num(e) + " has result " + num(result) + ", none of 0..3");
+    if (rec(kCampaignRecord)[47] > 1) return problem("its campaign's end mark is " + num(rec(kCampaignRecord)[47]) + ", neither 0 nor 1");
   }
   for (int m = 0; m < kMarkerSlots; ++m) {
     const std::uint8_t* p = rec(kFirstMarkerRecord + m);
     if (p[2] == 0 || p[3] == 0) continue;
-    if (!onMap(p[2], p[3])) return refuse("a last-seen marker lies outside the map");
-    if (!cellValue(get16(p + 42)) || get16(p + 40) >= 600) return refuse("a last-seen marker keeps a value that is no terrain");
+    if (!onMap(p[2], p[3])) return problem("a last-seen marker lies outside the map");
+    if (!cellValue(get16(p + 42)) || get16(p + 40) >= 600) return problem("a last-seen marker keeps a value that is no terrain");
     if (auto why = terrainMismatch(mapValue(p[2], p[3]), get16(p + 42)); !why.empty())
-      return refuse("at the last-seen marker on " + cellText(p[2], p[3]) + " " + why);
+      return problem("at the last-seen marker on " + cellText(p[2], p[3]) + " " + why);
   }
 
-  // 6. Everything checked: fill the scratch state.
+  return {};
+}
+
+// Everything checked: the file's values into the scratch state. Returns the
+// units (and second cells) that stand on the map.
+std::vector<int> fillFromRecords(GameState& s, const SaveRecords& rec, const std::vector<UnitAt>& units, const MapTerrain& mapTerrain) {
+  auto mapValue = [&](int x, int y) { return mapTerrain[GameState::cellIndex(x, y)]; };
   s.PCVALUE = get16(rec(2) + 42);
   s.SCORE = get16(rec(2) + 40);
   s.scenario.Objective1.Escorted = rec(2)[3];
@@ -558,17 +574,46 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   for (int n : entered)
     if (!covered[static_cast<std::size_t>(n - kFirstUnit)]) s.cell(s.unit(n).X, s.unit(n).Y) = static_cast<std::uint16_t>(n);
 
-  // 7. The loaded game must keep the game's own rules, or the damage would
-  // spread in play.
-  if (const auto faults = checkInvariants(s, HullHalves::NotYetPlaced); !faults.empty()) return refuse(faults.front());
-  // Nor may the file make land, or a port, where the map has none.
+  return entered;
+}
+
+// The loaded game keeps the game's own rules, or the damage would spread in
+// play; nor may the file make land, or a port, where the map has none.
+std::string rulesProblem(const GameState& s, const std::vector<int>& entered, const MapTerrain& mapTerrain) {
+  if (const auto faults = checkInvariants(s, HullHalves::NotYetPlaced); !faults.empty()) return faults.front();
   for (int n : entered) {
     const UnitRecord& u = s.unit(n);
-    if (auto why = terrainMismatch(mapValue(u.X, u.Y), u.POZADINA); !why.empty())
-      return refuse("under unit " + num(n) + " at " + cellText(u.X, u.Y) + " " + why);
+    if (auto why = terrainMismatch(mapTerrain[GameState::cellIndex(u.X, u.Y)], u.POZADINA); !why.empty())
+      return "under unit " + num(n) + " at " + num(u.X) + ", " + num(u.Y) + " " + why;
   }
+  return {};
+}
 
-  // 8. Replace the game, then the steps of the higher layers.
+}  // namespace
+
+SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const SaveLoadHooks& hooks) {
+  const SaveRecords rec{bytes, static_cast<int>(bytes.size() / kSaveRecordSize)};
+  std::vector<UnitAt> units;
+  if (auto why = layoutProblem(rec, units); !why.empty()) return damaged(why);
+
+  // A scratch copy takes the game variables and the mission's frame.
+  auto scratch = std::make_unique<GameState>(gs);
+  GameState& s = *scratch;
+  SilentFrontend silent;
+  s.frontend = &silent;
+  readHeader(s, rec(1));
+  const bool scenarioRead = hooks.readScenario ? hooks.readScenario(s, s.BR_SCEN) : readScenarioFromCatalogue(s, s.BR_SCEN);
+  if (!scenarioRead) return missing("its scenario " + num(s.BR_SCEN) + " is not in the scenario catalogue");
+  PrepareMapLayers(s);
+  MapLoad map = LoadMap(s, s.BB_MAPE);
+  if (!map.ok) return missing("its map " + num(s.BB_MAPE) + " cannot be read (" + map.problem + ")");
+  const auto mapTerrain = std::make_unique<const MapTerrain>(s.terrain);
+
+  if (auto why = mapProblem(s, rec, units, *mapTerrain); !why.empty()) return damaged(why);
+  const std::vector<int> entered = fillFromRecords(s, rec, units, *mapTerrain);
+  if (auto why = rulesProblem(s, entered, *mapTerrain); !why.empty()) return damaged(why);
+
+  // Replace the game, then the steps of the higher layers.
   Frontend* frontend = gs.frontend;
   gs = s;
   gs.frontend = frontend;

@@ -4,6 +4,7 @@
 #include "engine/combat.h"
 #include "engine/orders.h"
 #include "engine/radar.h"
+#include "engine/view.h"
 #include "world.h"
 
 using testing::ElementsAre;
@@ -263,6 +264,56 @@ TEST(Combat, AnEnemyShooterInSightIsNamedWhenEnhanced) {
     ++checked;
   }
   EXPECT_EQ(checked, 3) << "every case kept its shooter's visibility";
+}
+
+// ENHANCED takes the view to an enemy shooter the player sees before its
+// first shot: with the target when both fit in the view, else to the shooter
+// (framed there) and then on to the target. An unseen shooter never gets the
+// view, and CLASSIC keeps the rules' view on the target.
+TEST(Combat, TheViewGoesToAnEnemyShooterInSightWhenEnhanced) {
+  struct Case {
+    const char* name;
+    bool enhanced;
+    int seen;
+    int sx, sy;           // the shooter's cell; the target stands at 11-10
+    bool bothInView;      // after the shot
+    int framedAwayFromTarget;  // times it was framed with the view on the shooter alone
+  };
+  const std::vector<Case> cases = {
+      {"near, ENHANCED", true, 1, 21, 12, true, 0},
+      {"far, ENHANCED", true, 1, 40, 30, false, 1},
+      {"near, unseen", true, 0, 21, 12, false, 0},
+      {"far, unseen", true, 0, 40, 30, false, 0},
+      {"near, CLASSIC", false, 1, 21, 12, false, 0},
+      {"far, CLASSIC", false, 1, 40, 30, false, 0},
+  };
+  for (const Case& c : cases) {
+    World w(60, 60);
+    w.fe.enhancedLook = c.enhanced;
+    w.put(E1, 13, c.sx, c.sy);
+    w.gs.unit(E1).VID = static_cast<std::uint8_t>(c.seen);
+    w.gs.unit(E1).PALJBA = 1;
+    w.put(P1, 43, 11, 10);
+    w.gs.AODSTREL.count = 1;
+    w.gs.AODSTREL.units[1] = P1;
+    const int armour = w.gs.unit(P1).OKLOP;
+    engine::FirePhase(w.gs, E1);
+    EXPECT_EQ(w.gs.unit(P1).OKLOP, armour - 1) << c.name << ": the shot was fired";
+    const game::ViewState& v = w.gs.view;
+    EXPECT_TRUE(engine::inVisibleView(v, 11, 10)) << c.name << ": the target is in view for its explosion";
+    EXPECT_EQ(engine::inVisibleView(v, c.sx, c.sy), c.bothInView) << c.name;
+    int framedAway = 0;
+    for (const auto& call : w.fe.named("showShooter")) {
+      game::ViewState then = v;
+      then.ViewOriginX = call.args.at(1), then.ViewOriginY = call.args.at(2);
+      if (engine::inVisibleView(then, c.sx, c.sy) && !engine::inVisibleView(then, 11, 10)) ++framedAway;
+    }
+    EXPECT_EQ(framedAway, c.framedAwayFromTarget) << c.name;
+    if (!c.seen) {
+      EXPECT_EQ(w.fe.count("showShooter"), 0) << c.name;
+      EXPECT_EQ(v.ViewOriginX, 0) << c.name << ": the view stays where the rules put it";
+    }
+  }
 }
 
 TEST(Combat, FirstShotSinksThePlayerUnit) {

@@ -11,6 +11,8 @@
 #include "ui/app/fonts.h"
 #include "ui/app/settings.h"
 #include "engine/movement.h"
+#include "engine/view.h"
+#include "engine/combat.h"
 #include "ui/game/explain.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
@@ -578,6 +580,27 @@ TEST_F(Screen, APlayerUnitHitInTheEnemyPhaseFlashesBeforeItsExplosion) {
   fe.drawExplosionFrame(5, 5, 4);  // the first frame of a sinking
   EXPECT_EQ(window->view().hitFlashes(), 4);
   window->setEnemyPhaseRunning(false);
+}
+
+// ENHANCED: an enemy the player sees that fires from out of the view gets
+// the view and its frame before the shot, and the view then goes on to the
+// target; CLASSIC keeps the rules' view on the target and frames nothing.
+TEST_F(Screen, AnEnemyShooterInSightOutOfViewGetsTheViewForItsShot) {
+  w.place(60202, 43, 35, 35, 6).VID = 1;
+  w.gs->Br_PC_BROD = 2;
+  for (const bool enhanced : {false, true}) {
+    ui::ScopedLook look(enhanced);
+    const int flashes = window->view().hitFlashes();
+    const int armour = unit(60001).OKLOP;
+    unit(60202).PALJBA = 1;
+    w.gs->AODSTREL.count = 1;
+    w.gs->AODSTREL.units[1] = 60001;
+    engine::FirePhase(*w.gs, 60202);
+    ASSERT_EQ(unit(60001).OKLOP, armour - 1) << enhanced;
+    EXPECT_EQ(window->view().hitFlashes() - flashes, enhanced ? 2 : 0) << "the shooter framed";
+    EXPECT_EQ(window->messages().join("|").contains("hit by DE "), enhanced);
+    EXPECT_TRUE(engine::inVisibleView(w.gs->view, 5, 5)) << "the view ends on the target";
+  }
 }
 
 TEST(TurnReportLayout, ALongFirstLineKeepsClearOfTheFlag) {
