@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/menu/flow_screens.h"
 
 #include <QApplication>
@@ -199,7 +200,7 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
       }
       // A replay or an autosave that cannot be written is told once in the
       // message list, so the player does not count on them.
-      auto tell = [](const std::string& text) { flow().game->insertMessage(QString::fromStdString(text)); };
+      auto tell = [](const std::string& text) { flow().game->insertMessage(rulesText(text)); };
       if (const std::string why = takeRecordingProblem(); !why.empty()) tell("replay is not possible: " + why);
       if (!currentSettings().autosave) return;
       const game::SaveLoadResult r = game::writeAutosave(gs);
