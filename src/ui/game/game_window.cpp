@@ -351,13 +351,18 @@ void GameWindow::hideBanner() {
 
 void GameWindow::setEnemyPhaseRunning(bool on) {
   enemyPhaseRunning_ = on;
+  // Two players at this screen: side 2's phase waits for its person once the
+  // order that ended side 1's phase has returned.
+  if (on && hotseat()) QTimer::singleShot(0, this, &GameWindow::checkHandOver);
   setComputerPhase(on);
   updateBusy();
   updateBlink();
 }
 
 void GameWindow::updateBusy() {
-  const bool busy = enemyPhaseRunning_ || lbENDTURNPORUKA_->isVisibleTo(this);
+  // Side 2's phase played by a person at this screen takes clicks.
+  const bool side2Plays = hotseat() && gs_.side2Waiting;
+  const bool busy = (enemyPhaseRunning_ && !side2Plays) || lbENDTURNPORUKA_->isVisibleTo(this);
   if (busy && !busy_) busy_ = std::make_unique<BusyInput>();
   else if (!busy) busy_.reset();
 }
