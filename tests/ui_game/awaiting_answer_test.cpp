@@ -22,6 +22,7 @@
 #include "mission/mission.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/waiting_for_player.h"
+#include "ui/app/watch_driver.h"
 #include "ui/app/waits.h"
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
@@ -346,6 +347,37 @@ TEST(WaitingForPlayer, SaysWhatTheWindowWaitsFor) {
   }
   m.window->frontend().setEnemyPhaseRunning(false);
   EXPECT_EQ(ui::waitingForPlayer(*m.gs, *m.window).what, ui::Waiting::UnitOrders);
+}
+
+}  // namespace
+
+namespace {
+
+// A window nobody answers (here a dialog the driver does not know) while the
+// watched game waits: after the stall time the program leaves with status 3,
+// naming the window.
+void watchUntilStalled() {
+  game::FillCatalogue();
+  auto gs = std::make_unique<game::GameState>();
+  gs->paths.setRoot(kRoot);
+  game::ResetMission(*gs);
+  game::ResetGame(*gs);
+  ui::PictureStrips strips;
+  strips.LoadStrips(gs->paths);
+  ui::GameWindow window(*gs, strips, ui::engineActions());
+  ui::setWaitSpeed(50.0);
+  ui::WatchDriver driver(*gs, window);
+  QDialog stranger(&window);
+  QTimer::singleShot(300, &stranger, [&] { ui::execAwaitingAnswer(stranger); });
+  driver.start({.record = 12, .difficulty = game::CADET, .seed = 1, .speed = 50.0, .stallSeconds = 1}, {});
+  QTimer::singleShot(20000, [] { std::_Exit(0); });
+  QCoreApplication::exec();
+}
+
+TEST(WatchDriverDeathTest, LeavesWithStatus3WhenAWaitingWindowTakesNoInput) {
+  if (!haveData()) GTEST_SKIP() << "no built data folder in " << kRoot;
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(watchUntilStalled(), ::testing::ExitedWithCode(3), "no input for 1 s while a dialog waits");
 }
 
 }  // namespace

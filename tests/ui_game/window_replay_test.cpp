@@ -149,3 +149,71 @@ TEST(WindowReplay, AReplayThatPartsFromItsRecordingStopsWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// The viewer: a pause holds it, Right plays one entry, Page Down plays to the
+// next turn's first order and pauses there, Space goes on, and at the instant
+// speed it reaches the same mission end as the recording.
+TEST(WindowReplay, PauseStepTurnAndSpeedReachTheRecordedEnd) {
+  const std::filesystem::path root = KEELHAVEN_DATA_DIR;
+  if (!std::filesystem::exists(root / "BMP" / "MR_OBJ.BMP") || !std::filesystem::exists(root / "BAZE" / "SCEN"))
+    GTEST_SKIP() << "no built data folder in " << root;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "window_replay_viewer.replay";
+  {
+    auto recorded = freshState(root);
+    mission::AutoplayOptions o;
+    o.record = 12;
+    o.seed = 11;
+    o.replayOut = file.string();
+    ASSERT_TRUE(mission::Autoplay(*recorded, o).ok);
+  }
+  std::string problem;
+  const auto replay = mission::readReplay(file, &problem);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(replay) << problem;
+  std::uint64_t missionEnd = 0;
+  for (const auto& e : replay->entries)
+    if (e.kind == mission::ReplayEntry::Kind::MissionEnd) missionEnd = e.digest;
+
+  ui::setWaitSpeed(1000.0);
+  auto gs = freshState(root);
+  ui::PictureStrips strips;
+  strips.LoadStrips(gs->paths);
+  ui::GameWindow window(*gs, strips, ui::engineActions());
+  window.show();
+  ui::screenFlow().onMissionOver = [](game::GameState&) {};
+  ui::WindowReplay player(*gs, window, *replay);
+  bool stopped = false;
+  player.onStopped = [&](const QString&) { stopped = true; };
+  QString startProblem;
+  ASSERT_TRUE(player.start(&startProblem)) << startProblem.toStdString();
+  for (int i = 0; i < 2000 && gs->GVREME < 1; ++i) QTest::qWait(2);
+  player.setPaused(true);
+  const std::size_t at = player.nextEntry();
+  QTest::qWait(50);
+  EXPECT_EQ(player.nextEntry(), at);
+  EXPECT_TRUE(player.bannerText().endsWith("PAUSED")) << player.bannerText().toStdString();
+  player.stepOrder();
+  EXPECT_GT(player.nextEntry(), at);
+  EXPECT_TRUE(player.paused());
+  const int turn = gs->GVREME;
+  player.stepTurn();
+  for (int i = 0; i < 20000 && !player.paused() && !stopped; ++i) QTest::qWait(2);
+  EXPECT_TRUE(player.paused());
+  EXPECT_EQ(gs->GVREME, turn + 1);
+  EXPECT_EQ(player.bannerText(), QString("REPLAY  TURN %1  PAUSED").arg(turn + 1));
+  // Space on the window goes on; + up to instant.
+  QTest::keyClick(&window, Qt::Key_Space);
+  EXPECT_FALSE(player.paused());
+  for (int k = 0; k < 5; ++k) QTest::keyClick(&window, Qt::Key_Plus);
+  EXPECT_EQ(player.speed(), 4);
+  for (int i = 0; i < 60000 && !stopped; ++i) QTest::qWait(2);
+  ui::screenFlow().onMissionOver = nullptr;
+  ui::setWaitSpeed(1.0);
+  ASSERT_TRUE(stopped);
+  EXPECT_TRUE(player.reachedMissionEnd());
+  EXPECT_EQ(game::StateDigestText(*gs), game::digestText(missionEnd));
+}
+
+}  // namespace

@@ -1,7 +1,11 @@
 #include "ui/app/tr.h"
 #include "ui/game/window_replay.h"
 
+#include <QApplication>
+#include <algorithm>
 #include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
 
 #include "engine/orders.h"
 #include "game/game_state.h"
@@ -36,6 +40,8 @@ WindowReplay::WindowReplay(game::GameState& gs, GameWindow& window, mission::Rep
 }
 
 WindowReplay::~WindowReplay() {
+  qApp->removeEventFilter(this);
+  delete banner_;
   if (swallowing_) InputSwallower::instance().pop();
   if (!finished_) TurnReport::autoClose() = false;
 }
@@ -69,6 +75,15 @@ bool WindowReplay::start(QString* problem) {
   InputSwallower::instance().push();
   swallowing_ = true;
   TurnReport::autoClose() = true;
+  // The viewer's keys come before the swallower, which would eat them.
+  qApp->installEventFilter(this);
+  banner_ = new QLabel(&window_);
+  banner_->setObjectName("replayBanner");
+  banner_->setStyleSheet("QLabel { color: #ffd84a; background: rgba(0, 0, 0, 150); padding: 2px 6px; font: bold 13px; }");
+  banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  banner_->move(6, 6);
+  banner_->show();
+  updateBanner();
   timer_.start(0);
   return true;
 }
@@ -82,6 +97,8 @@ void WindowReplay::stop(const QString& why) {
   if (swallowing_) InputSwallower::instance().pop();
   swallowing_ = false;
   TurnReport::autoClose() = false;
+  qApp->removeEventFilter(this);
+  if (banner_) banner_->hide();
   if (onStopped) onStopped(why);
 }
 
@@ -147,6 +164,83 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
   return true;
 }
 
+namespace {
+constexpr double kSpeeds[] = {1, 2, 4, 8, 0};  // 0: instant
+}  // namespace
+
+QString WindowReplay::bannerText() const {
+  QString text = QString("REPLAY  TURN %1").arg(gs_.GVREME);
+  if (paused_) return text + "  PAUSED";
+  if (speed_ == 4) return text + "  INSTANT";
+  return speed_ > 0 ? text + QString("  x%1").arg(kSpeeds[speed_]) : text;
+}
+
+void WindowReplay::updateBanner() {
+  if (!banner_) return;
+  banner_->setText(bannerText());
+  banner_->adjustSize();
+  banner_->raise();
+}
+
+void WindowReplay::setPaused(bool on) {
+  if (finished_) return;
+  paused_ = on;
+  toTurn_ = -1;
+  if (on) timer_.stop();
+  else if (!busy_) timer_.start(0);
+  updateBanner();
+}
+
+void WindowReplay::stepOrder() {
+  if (finished_ || busy_) return;
+  paused_ = true;
+  timer_.stop();
+  step();
+}
+
+void WindowReplay::stepTurn() {
+  if (finished_) return;
+  toTurn_ = gs_.GVREME + 1;
+  paused_ = false;
+  if (!busy_) timer_.start(0);
+  updateBanner();
+}
+
+void WindowReplay::setSpeed(int index) {
+  speed_ = std::clamp(index, 0, 4);
+  updateBanner();
+}
+
+bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || finished_) return QObject::eventFilter(watched, event);
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Space: setPaused(!paused_); return true;
+    case Qt::Key_Right: stepOrder(); return true;
+    case Qt::Key_PageDown: stepTurn(); return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: setSpeed(speed_ + 1); return true;
+    case Qt::Key_Minus: setSpeed(speed_ - 1); return true;
+    default: return QObject::eventFilter(watched, event);
+  }
+}
+
+void WindowReplay::schedule(bool afterOrder) {
+  updateBanner();
+  // Page Down stops at the first order of the next turn.
+  if (toTurn_ >= 0 && next_ < replay_.entries.size()) {
+    const mission::ReplayEntry& e = replay_.entries[next_];
+    if (e.kind == mission::ReplayEntry::Kind::Turn && e.turn >= toTurn_) {
+      toTurn_ = -1;
+      paused_ = true;
+      updateBanner();
+    }
+  }
+  if (paused_) return;
+  const double factor = kSpeeds[speed_];
+  const bool instant = factor == 0 || toTurn_ >= 0;
+  timer_.start(afterOrder && !instant ? static_cast<int>(kOrderPause / (waitSpeed() * factor)) : 0);
+}
+
 void WindowReplay::step() {
   if (finished_ || busy_) return;
   if (quitting()) {
@@ -162,8 +256,7 @@ void WindowReplay::step() {
   const bool goOn = playEntry(e);
   busy_ = false;
   if (!goOn || finished_) return;
-  const bool order = e.kind == mission::ReplayEntry::Kind::Order;
-  timer_.start(order ? static_cast<int>(kOrderPause / waitSpeed()) : 0);
+  schedule(e.kind == mission::ReplayEntry::Kind::Order);
 }
 
 }  // namespace ui

@@ -38,8 +38,26 @@ class WindowReplay : public QObject {
   // The mission end the replay reached, or false when it stopped before one.
   bool reachedMissionEnd() const { return missionEnd_; }
 
+  // The viewer's controls, also on keys while it plays: Space pauses and
+  // goes on, Right plays one order, Page Down plays to the next turn and
+  // pauses there, + and - change the speed (x1, x2, x4, x8, instant). A
+  // banner over the map says REPLAY, the turn, the speed or PAUSED.
+  bool paused() const { return paused_; }
+  void setPaused(bool on);
+  void stepOrder();
+  void stepTurn();
+  void setSpeed(int index);
+  int speed() const { return speed_; }
+  std::size_t nextEntry() const { return next_; }
+  QString bannerText() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void step();
+  void schedule(bool afterOrder);
+  void updateBanner();
   void stop(const QString& why);
   void point(int x, int y);
   bool playEntry(const mission::ReplayEntry& e);
@@ -56,6 +74,10 @@ class WindowReplay : public QObject {
   bool missionEnd_ = false;
   bool swallowing_ = false;
   std::optional<mission::Playback> playback_;
+  bool paused_ = false;
+  int speed_ = 0;
+  int toTurn_ = -1;  // Page Down: pause at this turn's first order
+  class QLabel* banner_ = nullptr;
 };
 
 }  // namespace ui
