@@ -71,7 +71,9 @@ class AutoplayFrontend : public game::NullFrontend {
   void showPhaseBanner(const std::string& text, game::Colour, game::Colour) override { shown(text); }
   void showMessageBox(const std::string& text) override { shown(text); }
   void showTurnReport(int code) override;
+  bool enhanced() const override { return enhancedTexts; }
   bool endScreen = false;
+  bool enhancedTexts = false;
   std::function<void(const std::string&)> onShownText;
 
  private:
@@ -634,6 +636,7 @@ class Game {
   Game(GameState& gs, const AutoplayOptions& o, AutoplayResult& r)
       : gs_(gs), o_(o), r_(r), fe_(gs), submit_(o.submit ? o.submit : rulesRoute()), player_(gs, o.seed, submit_) {
     fe_.onShownText = o.onShownText;
+    fe_.enhancedTexts = o.enhancedTexts;
     opponent_.afterAction = [this](int n) {
       ++r_.actions;
       check("enemy unit " + std::to_string(n));
