@@ -1272,8 +1272,44 @@ Open this file in a web browser:
         <translation>Die Aufzeichnung %1 löschen?</translation>
     </message>
     <message>
+        <source>THE UNITED STATES</source>
+        <translation>DEN VEREINIGTEN STAATEN</translation>
+    </message>
+    <message>
+        <source>GERMANY</source>
+        <translation>DEUTSCHLAND</translation>
+    </message>
+    <message>
+        <source>GREAT BRITAIN</source>
+        <translation>GROSSBRITANNIEN</translation>
+    </message>
+    <message>
+        <source>JAPAN</source>
+        <translation>JAPAN</translation>
+    </message>
+    <message>
+        <source>CLICK TO GO ON</source>
+        <translation>KLICKEN ZUM WEITERMACHEN</translation>
+    </message>
+    <message>
+        <source>ADMIRAL OF %1: YOUR TURN</source>
+        <translation>ADMIRAL VON %1: IHR ZUG</translation>
+    </message>
+    <message>
+        <source>TWO PLAYERS</source>
+        <translation>ZWEI SPIELER</translation>
+    </message>
+    <message>
+        <source>THIS SCREEN</source>
+        <translation>DIESER BILDSCHIRM</translation>
+    </message>
+    <message>
         <source>MISSION OVER: %1</source>
         <translation>MISSION VORBEI: %1</translation>
+    </message>
+    <message>
+        <source>WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED</source>
+        <translation>WO DIE SCHIFFE DES ZIELS GEMELDET WURDEN</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1813,66 @@ Open this file in a web browser:
     <message>
         <source>Are you sure you want to delete Campaign Score Table?</source>
         <translation>Die Punktetabelle der Kampagnen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>%1: %2 shot left, no target</source>
+        <translation>%1: noch %2 Schuss, kein Ziel</translation>
+    </message>
+    <message>
+        <source>%1: %2 shots left, no target</source>
+        <translation>%1: noch %2 Schuss, kein Ziel</translation>
+    </message>
+    <message>
+        <source>          hit by %1 from %2-%3</source>
+        <translation>          getroffen von %1 aus %2-%3</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2 short of %3</source>
+        <translation>%1 hielt bei %2 vor %3</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2 short of %3: its place is off the map</source>
+        <translation>%1 hielt bei %2 vor %3: sein Platz liegt außerhalb der Karte</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2 short of %3: its place is taken</source>
+        <translation>%1 hielt bei %2 vor %3: sein Platz ist besetzt</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2 short of %3: its place is land</source>
+        <translation>%1 hielt bei %2 vor %3: sein Platz ist Land</translation>
+    </message>
+    <message>
+        <source>%1 PORTS, %2</source>
+        <translation>%1 HÄFEN, %2</translation>
+    </message>
+    <message>
+        <source>%1 SHIPS, %2</source>
+        <translation>%1 SCHIFFE, %2</translation>
+    </message>
+    <message>
+        <source>%1, NO LEVELS</source>
+        <translation>%1, KEINE STUFEN</translation>
+    </message>
+    <message>
+        <source>NO LEVEL</source>
+        <translation>KEINE STUFE</translation>
+    </message>
+    <message>
+        <source>ENDS FROM THE HQ</source>
+        <translation>ENDE IM HQ</translation>
+    </message>
+    <message>
+        <source>SAVED: %1</source>
+        <translation>GESPEICHERT: %1</translation>
+    </message>
+    <message>
+        <source>replay is not possible: %1</source>
+        <translation>keine Aufzeichnung möglich: %1</translation>
+    </message>
+    <message>
+        <source>autosave is not possible: %1</source>
+        <translation>kein automatisches Speichern möglich: %1</translation>
     </message>
 </context>
 </TS>

@@ -1213,7 +1213,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>MISSION CHART</source>
-        <translation>GRAPHIQUE DE MISSION</translation>
+        <translation>GRAPHIQUE</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -1272,8 +1272,44 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>Supprimer l&apos;enregistrement %1 ?</translation>
     </message>
     <message>
+        <source>THE UNITED STATES</source>
+        <translation>DES ÉTATS-UNIS</translation>
+    </message>
+    <message>
+        <source>GERMANY</source>
+        <translation>D&apos;ALLEMAGNE</translation>
+    </message>
+    <message>
+        <source>GREAT BRITAIN</source>
+        <translation>DE GRANDE-BRETAGNE</translation>
+    </message>
+    <message>
+        <source>JAPAN</source>
+        <translation>DU JAPON</translation>
+    </message>
+    <message>
+        <source>CLICK TO GO ON</source>
+        <translation>CLIQUEZ POUR CONTINUER</translation>
+    </message>
+    <message>
+        <source>ADMIRAL OF %1: YOUR TURN</source>
+        <translation>AMIRAL %1 : À VOUS DE JOUER</translation>
+    </message>
+    <message>
+        <source>TWO PLAYERS</source>
+        <translation>DEUX JOUEURS</translation>
+    </message>
+    <message>
+        <source>THIS SCREEN</source>
+        <translation>CET ÉCRAN</translation>
+    </message>
+    <message>
         <source>MISSION OVER: %1</source>
         <translation>MISSION TERMINÉE : %1</translation>
+    </message>
+    <message>
+        <source>WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED</source>
+        <translation>OÙ LES NAVIRES DE L&apos;OBJECTIF ONT ÉTÉ SIGNALÉS</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1813,66 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>Are you sure you want to delete Campaign Score Table?</source>
         <translation>Supprimer vraiment le tableau des campagnes ?</translation>
+    </message>
+    <message>
+        <source>%1: %2 shot left, no target</source>
+        <translation>%1 : %2 tir restant, aucune cible</translation>
+    </message>
+    <message>
+        <source>%1: %2 shots left, no target</source>
+        <translation>%1 : %2 tirs restants, aucune cible</translation>
+    </message>
+    <message>
+        <source>          hit by %1 from %2-%3</source>
+        <translation>          touché par %1 depuis %2-%3</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2 short of %3</source>
+        <translation>%1 s&apos;est arrêté en %2 avant %3</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2 short of %3: its place is off the map</source>
+        <translation>%1 s&apos;est arrêté en %2 avant %3 : sa place est hors de la carte</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2 short of %3: its place is taken</source>
+        <translation>%1 s&apos;est arrêté en %2 avant %3 : sa place est prise</translation>
+    </message>
+    <message>
+        <source>%1 stopped at %2 short of %3: its place is land</source>
+        <translation>%1 s&apos;est arrêté en %2 avant %3 : sa place est une terre</translation>
+    </message>
+    <message>
+        <source>%1 PORTS, %2</source>
+        <translation>%1 PORTS, %2</translation>
+    </message>
+    <message>
+        <source>%1 SHIPS, %2</source>
+        <translation>%1 NAVIRES, %2</translation>
+    </message>
+    <message>
+        <source>%1, NO LEVELS</source>
+        <translation>%1, SANS NIVEAUX</translation>
+    </message>
+    <message>
+        <source>NO LEVEL</source>
+        <translation>AUCUN NIVEAU</translation>
+    </message>
+    <message>
+        <source>ENDS FROM THE HQ</source>
+        <translation>FIN DEPUIS LE QG</translation>
+    </message>
+    <message>
+        <source>SAVED: %1</source>
+        <translation>SAUVEGARDÉ : %1</translation>
+    </message>
+    <message>
+        <source>replay is not possible: %1</source>
+        <translation>enregistrement impossible : %1</translation>
+    </message>
+    <message>
+        <source>autosave is not possible: %1</source>
+        <translation>sauvegarde automatique impossible : %1</translation>
     </message>
 </context>
 </TS>

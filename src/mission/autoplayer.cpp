@@ -71,7 +71,9 @@ class AutoplayFrontend : public game::NullFrontend {
   void showPhaseBanner(const std::string& text, game::Colour, game::Colour) override { shown(text); }
   void showMessageBox(const std::string& text) override { shown(text); }
   void showTurnReport(int code) override;
+  bool enhanced() const override { return enhancedTexts; }
   bool endScreen = false;
+  bool enhancedTexts = false;
   std::function<void(const std::string&)> onShownText;
 
  private:
@@ -165,6 +167,12 @@ class Player {
   };
 
   Goal goalFor(int n);
+  // The parts of goalFor, in the order it asks them.
+  Goal repairGoal(int n);
+  Goal fleetGoal(int n);
+  Goal contactGoal(int n);
+  Goal objectiveGoal(int n);
+  Goal huntGoal(int n);
   Goal nearestContact(int n, int radius, bool objectiveOnly);
   Goal nearestPort(int n, int owner, int kind, int near);
   Goal waypoint(int n);
@@ -399,20 +407,30 @@ Player::Goal Player::waypoint(int n) {
 }
 
 Player::Goal Player::goalFor(int n) {
-  const UnitRecord& u = gs_.unit(n);
-  const int cls = u.TIP;
-  const game::UnitClass& c = game::ClassOf(cls);
+  const int cls = gs_.unit(n).TIP;
   const game::Objective& o = gs_.scenario.Objective1;
-  const bool plane = game::isPlane(cls);
-  const int speed = std::max<int>(1, u.SPEED);
-
   // Convoy ships make for the escort port.
   if (o.Type == game::ObjectiveEscort && cls == o.Class && o.Port >= 1 && o.Port <= gs_.portCount() && o.Port <= game::kMaxPorts) {
     const game::Port& p = gs_.ports[o.Port];
     return {true, p.X, p.Y, 0};
   }
-  // Badly damaged ships go where they can be repaired.
-  if (!plane && c.Armor > 1 && u.OKLOP * 3 <= c.Armor) {
+  if (Goal g = repairGoal(n); g.valid) return g;
+  if (o.Type == game::ObjectiveDefendPorts) {
+    for (const auto& [k, guard] : guards_)
+      if (guard == n) return {true, gs_.ports[static_cast<std::size_t>(k)].X, gs_.ports[static_cast<std::size_t>(k)].Y, 0};
+  }
+  if (!fights(cls)) return fleetGoal(n);
+  if (Goal g = contactGoal(n); g.valid) return g;
+  if (Goal g = objectiveGoal(n); g.valid) return g;
+  return huntGoal(n);
+}
+
+// Badly damaged ships go where they can be repaired.
+Player::Goal Player::repairGoal(int n) {
+  const UnitRecord& u = gs_.unit(n);
+  const game::UnitClass& c = game::ClassOf(u.TIP);
+  const int speed = std::max<int>(1, u.SPEED);
+  if (!game::isPlane(u.TIP) && c.Armor > 1 && u.OKLOP * 3 <= c.Armor) {
     Goal g = nearestPort(n, game::PlayerSide, 0, 0);
     int bestD = g.valid ? distance(n, g, u.X, u.Y) : kFar;
     for (int m = game::kFirstUnit; m <= lastPlayerUnit(gs_); ++m) {
@@ -424,35 +442,47 @@ Player::Goal Player::goalFor(int n) {
     }
     if (g.valid && bestD <= 4 * speed) return g;
   }
-  if (o.Type == game::ObjectiveDefendPorts) {
-    for (const auto& [k, guard] : guards_)
-      if (guard == n) return {true, gs_.ports[static_cast<std::size_t>(k)].X, gs_.ports[static_cast<std::size_t>(k)].Y, 0};
-  }
+  return {};
+}
 
-  if (fights(cls)) {
-    if (o.Type == game::ObjectiveSinkClass) {
-      Goal g = nearestContact(n, kFar, true);
-      if (g.valid) return g;
+// Auxiliaries and transporters keep with the fleet, the damaged first.
+Player::Goal Player::fleetGoal(int n) {
+  const UnitRecord& u = gs_.unit(n);
+  Goal g;
+  int bestD = kFar;
+  for (int pass = 0; pass < 2 && !g.valid; ++pass)
+    for (int m = game::kFirstUnit; m <= lastPlayerUnit(gs_); ++m) {
+      const UnitRecord& f = gs_.unit(m);
+      if (m == n || !f.ALIVE || f.X == 0 || game::isPlane(f.TIP) || !fights(f.TIP)) continue;
+      if (pass == 0 && f.OKLOP >= game::ClassOf(f.TIP).Armor) continue;
+      const Goal here{true, f.X, f.Y, 1};
+      const int d = distance(n, here, u.X, u.Y);
+      if (d < bestD) bestD = d, g = here;
     }
-    const bool hunt = o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll || o.Type == game::ObjectiveNone || o.Type == game::ObjectiveTransports;
-    Goal g = nearestContact(n, plane ? speed + 3 : hunt ? kFar : 2 * speed + 4, false);
-    if (g.valid) return g;
-  } else {
-    // Auxiliaries and transporters keep with the fleet, the damaged first.
-    Goal g;
-    int bestD = kFar;
-    for (int pass = 0; pass < 2 && !g.valid; ++pass)
-      for (int m = game::kFirstUnit; m <= lastPlayerUnit(gs_); ++m) {
-        const UnitRecord& f = gs_.unit(m);
-        if (m == n || !f.ALIVE || f.X == 0 || game::isPlane(f.TIP) || !fights(f.TIP)) continue;
-        if (pass == 0 && f.OKLOP >= game::ClassOf(f.TIP).Armor) continue;
-        const Goal here{true, f.X, f.Y, 1};
-        const int d = distance(n, here, u.X, u.Y);
-        if (d < bestD) bestD = d, g = here;
-      }
-    return g;
-  }
+  return g;
+}
 
+// A fighting unit goes for the contacts in its reach (any distance when the
+// mission is to hunt).
+Player::Goal Player::contactGoal(int n) {
+  const UnitRecord& u = gs_.unit(n);
+  const game::Objective& o = gs_.scenario.Objective1;
+  const bool plane = game::isPlane(u.TIP);
+  const int speed = std::max<int>(1, u.SPEED);
+  if (o.Type == game::ObjectiveSinkClass) {
+    Goal g = nearestContact(n, kFar, true);
+    if (g.valid) return g;
+  }
+  const bool hunt = o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll || o.Type == game::ObjectiveNone || o.Type == game::ObjectiveTransports;
+  Goal g = nearestContact(n, plane ? speed + 3 : hunt ? kFar : 2 * speed + 4, false);
+  if (g.valid) return g;
+  return {};
+}
+
+// What the mission's objective asks of a fighting unit with no contact near.
+Player::Goal Player::objectiveGoal(int n) {
+  const int cls = gs_.unit(n).TIP;
+  const game::Objective& o = gs_.scenario.Objective1;
   switch (o.Type) {
     case game::ObjectiveConquerPorts: {
       Goal g = nearestPort(n, game::ComputerSide, 1, takesPorts(cls) ? 0 : 2);
@@ -490,7 +520,15 @@ Player::Goal Player::goalFor(int n) {
     default:
       break;
   }
-  // Hunting: where contacts were last seen, then the enemy's ports, then the open sea.
+  return {};
+}
+
+// Hunting: where contacts were last seen, then the enemy's ports, then the open sea.
+Player::Goal Player::huntGoal(int n) {
+  const UnitRecord& u = gs_.unit(n);
+  const int cls = u.TIP;
+  const game::Objective& o = gs_.scenario.Objective1;
+  const int speed = std::max<int>(1, u.SPEED);
   Goal g;
   int bestD = kFar;
   for (int i = 1; i <= gs_.LastSeen.count() && i <= game::kMaxLastSeen; ++i) {
@@ -598,6 +636,7 @@ class Game {
   Game(GameState& gs, const AutoplayOptions& o, AutoplayResult& r)
       : gs_(gs), o_(o), r_(r), fe_(gs), submit_(o.submit ? o.submit : rulesRoute()), player_(gs, o.seed, submit_) {
     fe_.onShownText = o.onShownText;
+    fe_.enhancedTexts = o.enhancedTexts;
     opponent_.afterAction = [this](int n) {
       ++r_.actions;
       check("enemy unit " + std::to_string(n));

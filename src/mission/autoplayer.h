@@ -56,6 +56,8 @@ struct AutoplayOptions {
   // Called with every text the rules put before the player: messages, phase
   // banners, notices, the turn reports' and the end screen's lines.
   std::function<void(const std::string& text)> onShownText;
+  // The screen asks for ENHANCED's texts (only what is shown differs).
+  bool enhancedTexts = false;
 
   // When set, the game starts from this saved game (its bytes) instead of a
   // new mission on `record`, the generator seeded with `seed` after the load.

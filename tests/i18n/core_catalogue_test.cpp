@@ -70,7 +70,8 @@ TEST(RulesTextCatalogue, HoldsEveryTextWholeGamesShow) {
   std::set<std::string> missing;
   int texts = 0;
   // A mission of each objective type, a death match and the first campaign mission.
-  for (int record : {1, 2, 5, 12, 20, 30, 45, 60}) {
+  for (int record : {1, 2, 5, 12, 20, 30, 45, 60})
+    for (bool enhancedTexts : {false, true}) {
     game::GameState gs;
     gs.paths.setRoot(root);
     game::FillCatalogue();
@@ -81,12 +82,13 @@ TEST(RulesTextCatalogue, HoldsEveryTextWholeGamesShow) {
     o.seed = 3;
     o.maxTurns = 6;
     o.checkInvariants = false;
+    o.enhancedTexts = enhancedTexts;
     o.onShownText = [&](const std::string& t) {
       ++texts;
       if (!isName(t) && !game::matchRulesText(t)) missing.insert(t);
     };
     mission::Autoplay(gs, o);
-  }
+    }
   EXPECT_GT(texts, 100);
   for (const std::string& t : missing) ADD_FAILURE() << "not in the catalogue: \"" << t << "\"";
 }

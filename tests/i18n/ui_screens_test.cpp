@@ -14,6 +14,7 @@
 #include "ui/app/fonts.h"
 #include "ui/game/turn_report_window.h"
 #include "ui/app/language.h"
+#include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/picture_window.h"
@@ -87,9 +88,12 @@ void look(flowtest::FlowWorld& w, Walk& walk, const char* name, bool noEnglish) 
   if (noEnglish && walk.language != "en") walk.english[name] = englishLeft(screen);
 }
 
-Walk walkIn(const QString& language) {
+Walk walkIn(const QString& language, bool enhancedLook) {
   Walk walk{language, {}, {}};
   const std::filesystem::path data = KEELHAVEN_DATA_DIR;
+  ui::ScopedLook scoped(enhancedLook);
+  const ui::AppSettings before = ui::currentSettings();
+  ui::currentSettings().enhanced = enhancedLook;
   ui::setWaitSpeed(1000);
   flowtest::FlowWorld w(data);
   ui::setLanguage(language, w.root);
@@ -124,25 +128,33 @@ Walk walkIn(const QString& language) {
   w.screens->menu->SBtOPTIONSClick();
   look(w, walk, "options", false);
   w.screens->options->CANCELClick();
+  ui::currentSettings() = before;
   ui::setLanguage("en");
   ui::setWaitSpeed(1);
   return walk;
 }
 
-class EveryScreen : public ::testing::TestWithParam<const char*> {};
+struct Look {
+  const char* language;
+  bool enhanced;
+};
+class EveryScreen : public ::testing::TestWithParam<Look> {};
 
 TEST_P(EveryScreen, TextsFitTheirFramesAndNoEnglishIsLeft) {
   if (!std::filesystem::exists(std::filesystem::path(KEELHAVEN_DATA_DIR) / "BAZE" / "SCEN"))
     GTEST_SKIP() << "no built data folder";
-  const Walk walk = walkIn(GetParam());
+  const Walk walk = walkIn(GetParam().language, GetParam().enhanced);
+  const std::string name = std::string(GetParam().language) + (GetParam().enhanced ? " ENHANCED" : "");
   EXPECT_GE(walk.overflow.size(), 10u) << "screens looked at";
   for (const auto& [screen, list] : walk.overflow)
-    for (const QString& o : list) ADD_FAILURE() << GetParam() << " " << screen << ": " << o.toStdString();
+    for (const QString& o : list) ADD_FAILURE() << name << " " << screen << ": " << o.toStdString();
   for (const auto& [screen, list] : walk.english)
-    for (const QString& e : list) ADD_FAILURE() << GetParam() << " " << screen << " shows English: " << e.toStdString();
+    for (const QString& e : list) ADD_FAILURE() << name << " " << screen << " shows English: " << e.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, ::testing::Values("en", "de", "fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
+                         ::testing::Values(Look{"en", false}, Look{"de", false}, Look{"fr", false}, Look{"de", true},
+                                           Look{"fr", true}));
 
 // The turn report's lines, for every report the rules give, fit the report in every language.
 TEST(TurnReportLines, FitTheReportInEveryLanguage) {

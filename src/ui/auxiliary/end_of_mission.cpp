@@ -159,7 +159,8 @@ void EndOfMissionScreen::open() {
 
 void EndOfMissionScreen::SBtOKClick() {
   clickSound();
-  if (scoreQualifies(gs_)) {
+  // Two players' games enter no hall of fame.
+  if (gs_.side2 == game::GameState::Controller::Computer && scoreQualifies(gs_)) {
     SBtOK_->hide();
     edIME_->clear();
     SHenter_->show();

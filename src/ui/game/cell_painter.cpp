@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "game/game_state.h"
+#include "game/order.h"
 #include "game/unit_class.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/settings.h"
@@ -78,17 +79,34 @@ CellPainter::CellPainter(const game::GameState& gs, const PictureStrips& strips)
 
 bool CellPainter::strategic() const { return gs_.view.kind == game::ViewKind::Strategic; }
 
+bool CellPainter::shows(int n) const {
+  if (!game::GameState::isUnitNumber(n)) return false;
+  if (viewer_ != game::kSide2) return gs_.unit(n).VID == 1;
+  if (game::isComputerSide(n)) {
+    const int head = game::isSecondCell(n) ? n - game::kSecondCellOffset : n;
+    return gs_.unit(head).ALIVE && gs_.unit(n).X != 0;
+  }
+  return gs_.side2View.sees(n);
+}
+
 void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
   const bool str = strategic();
   QPainter p(&cell_);
-  if (v == 0) {
+  const bool side2 = viewer_ == game::kSide2 && game::GameState::inGrid(x, y);
+  if (v == 0 && !side2) {
     p.drawImage(0, 0, strips_.opaque(StripId::Sea, str ? 5 : seaTexture(x, y)));
     return;
   }
-  const int H = v / 100;
-  const int T = (v % 100) / 10;
+  int H = v / 100;
+  int T = (v % 100) / 10;
   const int U = v % 10;
-  const int k = T % 5;
+  int k = T % 5;
+  if (side2) {
+    // Side 1's markers, radar and reach are not side 2's to see.
+    if (H >= 44 && H <= 76) H = 0;
+    k = gs_.side2View.radarAt(x, y) % 5;
+    T = k;
+  }
   if (U >= 5) return;
   const bool side24 = gs_.MapW == 24 || gs_.MapH == 24;
   // Sea under everything, with the radar or sonar range shown over it.
@@ -163,6 +181,14 @@ void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
   };
   if (!halvesUnder) halves();
   reachable();
+  if (side2) {
+    // Side 2's own last-seen markers: the class of side 1's ship that went out of its sight.
+    for (const game::SideView::Marker& m : gs_.side2View.markers) {
+      if (m.X != x || m.Y != y) continue;
+      p.drawImage(0, 0, strips_.Strip(StripId::Symbols, lastSeenLook(44).symbol - 1));
+      p.drawImage(15, 26, strips_.Strip(StripId::Marks, game::ClassOf(m.cls).Silhouette));
+    }
+  }
 }
 
 void CellPainter::classMark(QPainter& p, int n, int cls, int h) {
@@ -215,14 +241,14 @@ void CellPainter::drawUnitCell(int n, bool markShown) {
   if (!game::GameState::isUnitNumber(n)) return;
   const game::UnitRecord& u = gs_.unit(n);
   drawTerrainCell(u.POZADINA, u.X, u.Y);
-  if (u.VID != 1) return;
+  if (!shows(n)) return;
   int cls = u.TIP;
   const bool second = game::isSecondCell(n);
   if (cls == 0 && second) cls = gs_.unit(n - 100).TIP;
   QPainter p(&cell_);
   if (n < game::kComputerBase && game::isPlane(cls) && u.ISPOD != 0 && game::GameState::isUnitNumber(u.ISPOD)) {
     const game::UnitRecord& under = gs_.unit(u.ISPOD);
-    if (under.VID == 1) p.drawImage(0, 0, strips_.Strip(StripId::Units, under.BMP * 8 + under.HEADING));
+    if (shows(u.ISPOD)) p.drawImage(0, 0, strips_.Strip(StripId::Units, under.BMP * 8 + under.HEADING));
   }
   const bool first = (n > game::kPlayerBase && n < game::kPlayerSecondCells) || (n > game::kComputerBase && n < game::kComputerSecondCells);
   if (first && !game::isPortArtillery(cls)) classMark(p, n, cls, u.HEADING);
@@ -238,7 +264,9 @@ void CellPainter::drawUnitCell(int n, bool markShown) {
   armourBar(p, n, cls);
   if (colourSafe() && first && !game::isPortArtillery(cls))
     sideShape(p, game::isComputerSide(n) ? Side::Enemy : u.ACTED ? Side::Acted : Side::Player);
-  if (markShown && (u.SELECTED == 1 || u.SELECTED == 2)) {
+  const bool selected = viewer_ == game::kSide2 ? side2Selected_ != 0 && (n == side2Selected_ || n == side2Selected_ + game::kSecondCellOffset)
+                                               : u.SELECTED == 1 || u.SELECTED == 2;
+  if (markShown && selected) {
     p.fillRect(0, 0, 6, 6, kYellow);
     p.fillRect(1, 1, 4, 4, kNavy);
   }
@@ -249,7 +277,7 @@ void CellPainter::drawMapValue(std::uint16_t v, int x, int y) {
     drawTerrainCell(v, x, y);
   } else if (game::GameState::isUnitNumber(v)) {
     const game::UnitRecord& u = gs_.unit(v);
-    if (u.VID != 0) drawUnitCell(v);
+    if (viewer_ == game::kSide2 ? shows(v) : u.VID != 0) drawUnitCell(v);
     else drawTerrainCell(u.POZADINA, x, y);
   }
 }

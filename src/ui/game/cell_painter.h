@@ -37,6 +37,15 @@ class CellPainter {
   // What a map value shows: a visible unit, else the terrain (hidden units show their POZADINA).
   void drawMapValue(std::uint16_t v, int x, int y);
 
+  // Whose view the map shows: side 1's (every one-player game) or, in a
+  // game of two players at one screen, side 2's own fog, radar and markers.
+  void setViewer(int side) { viewer_ = side; }
+  int viewer() const { return viewer_; }
+  // Side 2's chosen unit, framed as side 1's selection is.
+  void setSide2Selected(int unit) { side2Selected_ = unit; }
+  // Whether the viewer sees unit n (either cell of a ship).
+  bool shows(int n) const;
+
   const QImage& picture() const { return cell_; }
   QImage& picture() { return cell_; }
 
@@ -48,6 +57,8 @@ class CellPainter {
   const game::GameState& gs_;
   const PictureStrips& strips_;
   QImage cell_;
+  int viewer_ = 1;
+  int side2Selected_ = 0;
 };
 
 }  // namespace ui

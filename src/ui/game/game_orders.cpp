@@ -59,6 +59,10 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   if (!tactical(gs_)) return;
   const int col = pointerCell(pos.x(), 42) + gs_.view.ViewOriginX;
   const int row = pointerCell(pos.y(), 42) + gs_.view.ViewOriginY;
+  if (hotseat() && (gs_.side2Waiting || handOverShown())) {
+    if (gs_.side2Waiting && !handOverShown()) side2MouseDown(col, row, button);
+    return;
+  }
   if (button == Qt::LeftButton) {
     if (gs_.G_MOD_IGRE != game::MovementOrders && !airDeployMode_) return;
     if (airDeployMode_) {
@@ -235,6 +239,8 @@ void GameWindow::scrollStep(int direction) {
 void GameWindow::btHQClick() {
   soundPlayer().play(253);
   soundPlayer().play(251);
+  // The headquarters are side 1's: not while side 2 plays or the screen is handed over.
+  if (hotseat() && (gs_.side2Waiting || handOverShown())) return;
   if (actions_.openHQ) actions_.openHQ(gs_, this);
   if (isVisible()) repaintAll();
 }
@@ -284,6 +290,10 @@ int GameWindow::firstToAct() const {
 
 void GameWindow::btENDTURNClick() {
   soundPlayer().play(253);
+  if (hotseat() && gs_.side2Waiting) {
+    side2EndTurn();
+    return;
+  }
   if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || gs_.G_MOD_GRUPNI != 0 ||
       gs_.MissionOver || firstToAct() == 0)
     return;

@@ -190,6 +190,7 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
 
   T1SKROL_.setInterval(30);
   connect(&T1SKROL_, &QTimer::timeout, this, &GameWindow::T1SKROLTimer);
+
   // T2MOVE has no tick of its own: with nothing connected it stays stopped.
   T2MOVE_.setInterval(300);
   // The blink runs while the window is shown, the deployment timer only while
@@ -353,13 +354,18 @@ void GameWindow::hideBanner() {
 
 void GameWindow::setEnemyPhaseRunning(bool on) {
   enemyPhaseRunning_ = on;
+  // Two players at this screen: side 2's phase waits for its person once the
+  // order that ended side 1's phase has returned.
+  if (on && hotseat()) QTimer::singleShot(0, this, &GameWindow::checkHandOver);
   setComputerPhase(on);
   updateBusy();
   updateBlink();
 }
 
 void GameWindow::updateBusy() {
-  const bool busy = enemyPhaseRunning_ || lbENDTURNPORUKA_->isVisibleTo(this);
+  // Side 2's phase played by a person at this screen takes clicks.
+  const bool side2Plays = hotseat() && gs_.side2Waiting;
+  const bool busy = (enemyPhaseRunning_ && !side2Plays) || lbENDTURNPORUKA_->isVisibleTo(this);
   if (busy && !busy_) busy_ = std::make_unique<BusyInput>();
   else if (!busy) busy_.reset();
 }

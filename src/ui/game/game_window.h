@@ -83,6 +83,20 @@ class GameWindow : public QWidget {
   void clearHoveredUnit();
   void showGroupList();
 
+  // --- Two players at this screen (side 2 played by a person).
+  // Whether the game is one; its turns hand the screen over between the sides.
+  bool hotseat() const;
+  // The side the shown hand-over screen gives the turn to (1 or 2); 0 when none shows.
+  int handOverSide() const { return handOverSide_; }
+  // The hand-over screen: "ADMIRAL OF <NATION>: YOUR TURN" over the whole window.
+  bool handOverShown() const;
+  void handOverClick();
+  // Side 2's own click orders: a left click picks one of its units still to
+  // act, a right click sends it towards the cell (an Act order).
+  bool side2MouseDown(int col, int row, Qt::MouseButton button);
+  int side2Selected() const { return side2Selected_; }
+  void side2EndTurn();
+
   // Told at every player turn's start of the missions this window opens (the autosave).
   std::function<void(const game::GameState&)> playerTurnHook;
 
@@ -202,6 +216,16 @@ class GameWindow : public QWidget {
   QPushButton* BtREPAIR_ = nullptr;
   QPushButton* btENDTURN_ = nullptr;
   TurnReport* report_ = nullptr;
+
+  void showHandOver(int side);
+  void checkHandOver();
+  void setViewer(int side);
+  QWidget* handOver_ = nullptr;
+  QLabel* handOverText_ = nullptr;
+  int handOverSide_ = 0;     // the side the shown hand-over screen gives the turn to
+  int viewer_ = 1;           // whose view the map shows
+  int side2Selected_ = 0;
+  QStringList side1Messages_;  // side 1's message list, kept out of side 2's sight
 
   QTimer T1SKROL_;
   QTimer T2MOVE_;

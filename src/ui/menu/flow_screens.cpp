@@ -1,3 +1,4 @@
+#include "ui/app/language.h"
 #include "ui/menu/flow_screens.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ T* make(game::GameState& gs, const char* name) {
 // A saved game into the briefing, as LOAD GAME does; false when the file was refused (told).
 bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
   FlowScreens& f = flow();
+  // A saved game is a one-player game.
+  gs.side2 = game::GameState::Controller::Computer;
   const mission::Outcome r = mission::load(gs, file);
   if (!r.ok) {
     qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file.string()) + ":"
@@ -170,10 +173,16 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     g->MissionOver = 0;
     f.loadedTurnPending = false;
     stopRecording(*g);
+    g->side2 = game::GameState::Controller::Computer;
     g->TIP_IGRE = static_cast<std::uint8_t>(mode);
     if (mode != game::Campaign) g->BR_SCEN = 1;
     f.text->open(0);
     screenFlow().show("text");
+  };
+  // Side 2 played by a person at this screen; the rest as for one player.
+  f.menu->startTwoPlayers = [g](int mode) {
+    flow().menu->startMode(mode);
+    g->side2 = game::GameState::Controller::Person;
   };
   f.menu->loadGame = [g] { loadGame(*g); };
   f.menu->resumeGame = [g] { resumeGame(*g); };
@@ -183,13 +192,15 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
       // A replay writes nothing; the turn a loaded or resumed game starts with
       // is the file it came from, so the autosaves stay as they were.
       if (mission::playingBack()) return;
+      // A saved game holds no second player: two players' games write no autosave.
+      if (gs.side2 != game::GameState::Controller::Computer) return;
       if (flow().loadedTurnPending) {
         flow().loadedTurnPending = false;
         return;
       }
       // A replay or an autosave that cannot be written is told once in the
       // message list, so the player does not count on them.
-      auto tell = [](const std::string& text) { flow().game->insertMessage(QString::fromStdString(text)); };
+      auto tell = [](const std::string& text) { flow().game->insertMessage(rulesText(text)); };
       if (const std::string why = takeRecordingProblem(); !why.empty()) tell("replay is not possible: " + why);
       if (!currentSettings().autosave) return;
       const game::SaveLoadResult r = game::writeAutosave(gs);

@@ -58,6 +58,11 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
       {"SBtRESUME", 600, 541, QT_TRANSLATE_NOOP("Text", "RESUME LAST GAME"), true, &F2_MENI::SBtRESUMEClick},
       // ENHANCED: the map and mission editor.
       {"SBtEDITOR", 600, 486, QT_TRANSLATE_NOOP("Text", "EDITOR"), false, &F2_MENI::SBtEDITORClick},
+      // ENHANCED: two players at this screen.
+      {"SBtTWO", 600, 376, QT_TRANSLATE_NOOP("Text", "TWO PLAYERS"), false, &F2_MENI::SBtTWOClick},
+      {"SBtTHIS", 410, 376, QT_TRANSLATE_NOOP("Text", "THIS SCREEN"), false, &F2_MENI::SBtTHISClick},
+      {"SBtTWODEATH", 410, 321, QT_TRANSLATE_NOOP("Text", "DEATH MATCH"), false, nullptr},
+      {"SBtTWOSCEN", 410, 266, QT_TRANSLATE_NOOP("Text", "NEW MISSION"), false, nullptr},
       // ENHANCED: the replays folder.
       {"SBtREPLAYS", 600, 431, QT_TRANSLATE_NOOP("Text", "REPLAYS"), false, &F2_MENI::SBtREPLAYSClick},
   };
@@ -66,8 +71,11 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
     QPushButton* b = addFlatButton(this, Text::tr(d.caption), d.x, d.y, 170, 33, bf, d.red ? kRed : kYellow);
     b->setObjectName(d.name);
     auto click = d.click;
-    connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
+    if (click) connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
   }
+  connect(button("SBtTWODEATH"), &QPushButton::clicked, this, [this] { twoPlayers(game::DeathMatch); });
+  connect(button("SBtTWOSCEN"), &QPushButton::clicked, this, [this] { twoPlayers(game::SingleMission); });
+  for (const char* n : {"SBtTWO", "SBtTHIS", "SBtTWODEATH", "SBtTWOSCEN"}) button(n)->hide();
   button("SBtRESUME")->hide();
   button("SBtEDITOR")->hide();
   button("SBtREPLAYS")->hide();
@@ -96,6 +104,26 @@ void F2_MENI::activate() {
   setResumeOffered(resumeAvailable && resumeAvailable());
   button("SBtEDITOR")->setVisible(enhanced());
   button("SBtREPLAYS")->setVisible(enhanced() && static_cast<bool>(replays));
+  button("SBtTWO")->setVisible(enhanced() && static_cast<bool>(startTwoPlayers));
+  for (const char* n : {"SBtTHIS", "SBtTWODEATH", "SBtTWOSCEN"}) button(n)->hide();
+}
+
+void F2_MENI::SBtTWOClick() {
+  clickSound();
+  button("SBtTHIS")->setVisible(!button("SBtTHIS")->isVisible());
+  button("SBtTWODEATH")->hide();
+  button("SBtTWOSCEN")->hide();
+}
+
+void F2_MENI::SBtTHISClick() {
+  clickSound();
+  button("SBtTWODEATH")->show();
+  button("SBtTWOSCEN")->show();
+}
+
+void F2_MENI::twoPlayers(int gameMode) {
+  clickSound();
+  if (startTwoPlayers) startTwoPlayers(gameMode);
 }
 
 void F2_MENI::SBtREPLAYSClick() {

@@ -31,6 +31,8 @@ class F2_MENI : public QWidget {
   std::function<void()> hallOfFame;
   std::function<void()> about;
   std::function<void()> exitGame;
+  // ENHANCED: two players at this screen, a death match (1) or a single mission (2).
+  std::function<void(int gameMode)> startTwoPlayers;
   // ENHANCED: the replay browser.
   std::function<void()> replays;
   // RESUME LAST GAME: the autosave of a game that was not left by EXIT GAME.
@@ -48,6 +50,10 @@ class F2_MENI : public QWidget {
   void SBtRESUMEClick();
   void SBtEDITORClick();
   void SBtREPLAYSClick();
+  // TWO PLAYERS opens its choices: THIS SCREEN, then DEATH MATCH or NEW MISSION.
+  void SBtTWOClick();
+  void SBtTHISClick();
+  void twoPlayers(int gameMode);
   void setResumeOffered(bool on);
   void sbtTUTORClick();
   void SBtHELPClick();

@@ -329,11 +329,10 @@ void F04_SIDE::fillInformation() {
   setLabelText(label("lbOBJ2"), "");
   label("LbVS")->show();
   label("lbTIME")->show();
-  setLabelText(label("lbCILJ1"), QString::fromStdString(game::objectiveText(s.Objective1, s.Region)));
-  setLabelText(label("lbCILJ2"), QString::fromStdString(game::objectiveText(s.Objective2, s.Region)));
+  setLabelText(label("lbCILJ1"), rulesText(game::objectiveText(s.Objective1, s.Region)));
+  setLabelText(label("lbCILJ2"), rulesText(game::objectiveText(s.Objective2, s.Region)));
   // ENHANCED gives every victory level, not the victory level's turn alone.
-  setLabelText(label("lbVREME"), QString::fromStdString(enhanced() ? victoryLevelsLine(s.Objective1)
-                                                                   : game::objectiveTimeText(s.Objective1)));
+  setLabelText(label("lbVREME"), rulesText(enhanced() ? victoryLevelsLine(s.Objective1) : game::objectiveTimeText(s.Objective1)));
 }
 
 void F04_SIDE::SBtNEXTClick() {

@@ -1,0 +1,172 @@
+// Two players at one screen: side 2 is played by a person. Between the
+// sides' phases a hand-over screen hides the map, so neither player sees the
+// other's fog; side 2's turn shows its own view and its clicks become Act
+// orders, its END TURN side 2's EndTurn.
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include "game/game_state.h"
+#include "engine/view.h"
+#include "game/order.h"
+#include "mission/mission.h"
+#include "ui/app/tr.h"
+#include "ui/app/waits.h"
+#include "ui/auxiliary/screen_parts.h"
+#include "ui/game/colours.h"
+#include "ui/game/game_window.h"
+#include "ui/game/map_view.h"
+#include "ui/game/minimap.h"
+#include "ui/game/side_panels.h"
+
+namespace ui {
+
+namespace {
+
+QString nationName(int nation) {
+  switch (nation) {
+    case 1: return Text::tr("THE UNITED STATES");
+    case 2: return Text::tr("GERMANY");
+    case 3: return Text::tr("GREAT BRITAIN");
+    case 4: return Text::tr("JAPAN");
+    default: return QString();
+  }
+}
+
+// The whole window under one colour: a click anywhere hands the turn over.
+class HandOverScreen : public QWidget {
+ public:
+  HandOverScreen(GameWindow* w) : QWidget(w), w_(w) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kNavy);
+    setPalette(pal);
+    setObjectName("handOver");
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    e->accept();
+    w_->handOverClick();
+  }
+
+ private:
+  GameWindow* w_;
+};
+
+}  // namespace
+
+bool GameWindow::hotseat() const { return gs_.side2 == game::GameState::Controller::Person; }
+
+bool GameWindow::handOverShown() const { return handOver_ != nullptr && handOver_->isVisibleTo(this); }
+
+void GameWindow::checkHandOver() {
+  if (!hotseat() || gs_.MissionOver || !isVisible()) return;
+  // Side 1's phase is over and side 2's waits for its person.
+  if (gs_.side2Waiting && viewer_ != game::kSide2 && !handOverShown()) {
+    updateBusy();
+    showHandOver(game::kSide2);
+  }
+}
+
+void GameWindow::showHandOver(int side) {
+  if (handOver_ == nullptr) {
+    handOver_ = new HandOverScreen(this);
+    handOverText_ = addLabel(handOver_, QString(), 0, 250, heightFont("Arial", 27, true), kYellow, 800, 40,
+                             Qt::AlignHCenter | Qt::AlignVCenter);
+    handOverText_->setObjectName("lbHANDOVER");
+    QLabel* hint = addLabel(handOver_, Text::tr("CLICK TO GO ON"), 0, 310, heightFont("Arial", 15, true), kSilver, 800, 24,
+                            Qt::AlignHCenter | Qt::AlignVCenter);
+    hint->setObjectName("lbHANDOVERHINT");
+  }
+  handOverSide_ = side;
+  const int nation = side == game::kSide2 ? gs_.EnemyNation : gs_.PlayerNation;
+  handOverText_->setText(Text::tr("ADMIRAL OF %1: YOUR TURN").arg(nationName(nation)));
+  handOverText_->setGeometry(0, height() / 2 - 40, width(), 40);
+  handOver_->findChild<QLabel*>("lbHANDOVERHINT")->setGeometry(0, height() / 2 + 20, width(), 24);
+  handOver_->setGeometry(rect());
+  handOver_->show();
+  handOver_->raise();
+}
+
+void GameWindow::setViewer(int side) {
+  if (viewer_ == side) return;
+  viewer_ = side;
+  side2Selected_ = 0;
+  EKR_->painter().setViewer(side);
+  EKR_->painter().setSide2Selected(0);
+  // The minimap and the messages are side 1's: side 2 sees neither.
+  SMPBox_->setVisible(side != game::kSide2);
+  if (side == game::kSide2) {
+    side1Messages_ = messages();
+    clearMessages();
+  } else {
+    clearMessages();
+    for (auto it = side1Messages_.crbegin(); it != side1Messages_.crend(); ++it) insertMessage(*it);
+    side1Messages_.clear();
+  }
+}
+
+void GameWindow::handOverClick() {
+  const int side = handOverSide_;
+  if (side == 0) return;
+  handOver_->hide();
+  handOverSide_ = 0;
+  setViewer(side);
+  if (side == game::kSide2) {
+    hideBanner();
+    updateBusy();
+    // Side 2's fleet in view, as side 1's first unit is at its turn's start.
+    for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs_.Br_PC_BROD; ++n) {
+      const game::UnitRecord& u = gs_.unit(n);
+      if (u.ALIVE && !u.ACTED && u.X != 0) {
+        engine::CentreViewOnUnit(gs_, n);
+        break;
+      }
+    }
+    repaintAll();
+    return;
+  }
+  // Side 2's END TURN: its units still to act stand and scan, then side 1's
+  // next turn begins with its report.
+  mission::give(gs_, {.kind = game::OrderKind::EndTurn, .side = game::kSide2});
+  discardQueuedInput();
+  updateBusy();
+  repaintAll();
+}
+
+bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
+  if (!gs_.onMap(col, row)) return true;
+  if (button == Qt::LeftButton) {
+    const int v = gs_.cell(col, row);
+    side2Selected_ = 0;
+    if (game::GameState::isUnitNumber(v) && game::isComputerSide(v)) {
+      const int head = game::isSecondCell(v) ? v - game::kSecondCellOffset : v;
+      const game::UnitRecord& u = gs_.unit(head);
+      if (u.ALIVE && !u.ACTED) side2Selected_ = head;
+    }
+    EKR_->painter().setSide2Selected(side2Selected_);
+    if (side2Selected_ != 0) ISPIS_->showUnitData(side2Selected_, true);
+    EKR_->paintView();
+    return true;
+  }
+  if (button != Qt::RightButton || side2Selected_ == 0) return true;
+  const engine::OrderResult r =
+      mission::give(gs_, {.kind = game::OrderKind::Act, .unit = side2Selected_, .x = col, .y = row, .side = game::kSide2});
+  if (r) {
+    discardQueuedInput();
+    side2Selected_ = 0;
+    EKR_->painter().setSide2Selected(0);
+  } else {
+    EKR_->flashRefused(col, row);
+  }
+  repaintAll();
+  return true;
+}
+
+void GameWindow::side2EndTurn() {
+  if (!gs_.side2Waiting || handOverShown()) return;
+  showHandOver(game::kSide1);
+}
+
+}  // namespace ui

@@ -1,0 +1,132 @@
+// Two players at one screen: from the menu's TWO PLAYERS through a death
+// match whose both sides are played by clicks, with the hand-over screen
+// between the sides' phases, to the next turn and the end of the mission.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "flow_world.h"
+#include "game/order.h"
+#include "ui/app/settings.h"
+#include "ui/auxiliary/end_of_mission.h"
+#include "ui/game/cell_painter.h"
+#include "ui/game/map_view.h"
+#include "ui/setup/scenario_selection_screen.h"
+#include "ui/auxiliary/picture_window.h"
+#include "ui/menu/hall_of_fame.h"
+#include "game/score_table.h"
+#include "engine/view.h"
+#include "ui/menu/flow_screens.h"
+
+namespace {
+
+using flowtest::FlowWorld;
+using flowtest::waitFor;
+
+void click(QWidget* w, Qt::MouseButton b = Qt::LeftButton, QPoint at = {}) {
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  QTest::mouseClick(w, b, {}, at.isNull() ? w->rect().center() : at);
+}
+
+// The pixel in the map view of cell (x, y), brought into view first.
+QPoint cellPixel(FlowWorld& w, int x, int y) {
+  const game::ViewState& v = w.gs->view;
+  return {(x - v.ViewOriginX - 1) * 42 + 21, (y - v.ViewOriginY - 1) * 42 + 21};
+}
+
+QWidget* handOver(FlowWorld& w) { return w.game->findChild<QWidget*>("handOver"); }
+QString handOverText(FlowWorld& w) { return w.game->findChild<QLabel*>("lbHANDOVER")->text(); }
+
+int firstSide2Unit(const game::GameState& gs) {
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n)
+    if (gs.unit(n).ALIVE && !gs.unit(n).ACTED && gs.unit(n).X != 0) return n;
+  return 0;
+}
+
+TEST(Hotseat, TheClassicMenuHasNoTwoPlayers) {
+  ui::ScopedLook look(false);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  EXPECT_FALSE(w.screens->menu->button("SBtTWO")->isVisible());
+}
+
+TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ui::F2_MENI& menu = *w.screens->menu;
+  click(menu.button("SBtTWO"));
+  click(menu.button("SBtTHIS"));
+  click(menu.button("SBtTWODEATH"));
+  ASSERT_TRUE(w.on("text"));
+  w.screens->text->Button1Click();
+  ASSERT_TRUE(w.on("selection"));
+  EXPECT_EQ(w.gs->TIP_IGRE, game::DeathMatch);
+  w.screens->selection->SBtNEXTClick();
+  ASSERT_TRUE(w.on("briefing"));
+  w.screens->briefing->SBTokClick();
+  ASSERT_TRUE(w.on("picture"));
+  w.screens->picture->onClose();
+  ASSERT_TRUE(w.on("game"));
+  ASSERT_EQ(w.gs->side2, game::GameState::Controller::Person);
+  ASSERT_EQ(w.gs->GVREME, 1);
+
+  for (int turn = 1; turn <= 2; ++turn) {
+    SCOPED_TRACE(turn);
+    // Side 1 ends its turn (its question answered yes); side 2's phase waits.
+    click(w.game->findChild<QPushButton*>("btENDTURN"));
+    ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }));
+    EXPECT_EQ(w.game->handOverSide(), game::kSide2);
+    EXPECT_EQ(handOverText(w), QString("ADMIRAL OF %1: YOUR TURN").arg(w.gs->EnemyNation == 2 ? "GERMANY" : "JAPAN"));
+    EXPECT_EQ(w.gs->GVREME, turn);
+    // Side 1's map stays hidden until side 2's player clicks.
+    EXPECT_EQ(w.game->view().painter().viewer(), game::kSide1);
+    click(handOver(w));
+    ASSERT_FALSE(w.game->handOverShown());
+    EXPECT_EQ(w.game->view().painter().viewer(), game::kSide2);
+
+    // Side 2 sees its own units, and side 1's only where its scans found them.
+    const int mine = firstSide2Unit(*w.gs);
+    ASSERT_NE(mine, 0);
+    EXPECT_TRUE(w.game->view().painter().shows(mine));
+    for (int n = game::kFirstUnit; n <= game::kPlayerBase + w.gs->BrBROD; ++n)
+      if (w.gs->unit(n).ALIVE && w.gs->unit(n).X != 0)
+        EXPECT_EQ(w.game->view().painter().shows(n), w.gs->side2View.sees(n)) << n;
+
+    // Its unit picked by a left click, sent one cell on by a right click.
+    const game::UnitRecord& u = w.gs->unit(mine);
+    const int x = u.X, y = u.Y;
+    ASSERT_TRUE(engine::inVisibleView(w.gs->view, x, y));
+    click(&w.game->view(), Qt::LeftButton, cellPixel(w, x, y));
+    EXPECT_EQ(w.game->side2Selected(), mine);
+    const int toX = engine::inVisibleView(w.gs->view, x - 1, y) ? x - 1 : x + 1;
+    click(&w.game->view(), Qt::RightButton, cellPixel(w, toX, y));
+    EXPECT_EQ(w.gs->unit(mine).ACTED, 1) << "the right click became its Act order";
+    EXPECT_EQ(w.game->side2Selected(), 0);
+    EXPECT_TRUE(w.gs->side2Waiting) << "side 2 plays on until its END TURN";
+
+    w.game->btHQClick();
+    EXPECT_TRUE(w.on("game")) << "side 1's headquarters stay shut while side 2 plays";
+    click(w.game->findChild<QPushButton*>("btENDTURN"));
+    ASSERT_TRUE(w.game->handOverShown());
+    EXPECT_EQ(w.game->handOverSide(), game::kSide1);
+    EXPECT_EQ(handOverText(w), QString("ADMIRAL OF %1: YOUR TURN").arg(w.gs->PlayerNation == 1 ? "THE UNITED STATES" : "GREAT BRITAIN"));
+    EXPECT_TRUE(w.gs->side2Waiting) << "the turn ends once side 1's player has the screen";
+    click(handOver(w));
+    ASSERT_TRUE(waitFor([&] { return !w.gs->side2Waiting && w.gs->GVREME == turn + 1; }));
+    EXPECT_EQ(w.game->view().painter().viewer(), game::kSide1);
+    EXPECT_FALSE(w.game->handOverShown());
+  }
+
+  // The end: no name asked, the hall of fame stays empty.
+  w.endMission(game::Victory);
+  ASSERT_TRUE(w.on("endmission"));
+  w.screens->endOfMission->SBtOKClick();
+  ASSERT_TRUE(w.on("menu"));
+  EXPECT_TRUE(game::LoadScoreTable(w.gs->paths, game::DeathMatch)[0].empty());
+}
+
+}  // namespace
