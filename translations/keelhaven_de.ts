@@ -1307,6 +1307,10 @@ Open this file in a web browser:
         <source>MISSION OVER: %1</source>
         <translation>MISSION VORBEI: %1</translation>
     </message>
+    <message>
+        <source>WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED</source>
+        <translation>WO DIE SCHIFFE DES ZIELS GEMELDET WURDEN</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -1307,6 +1307,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>MISSION OVER: %1</source>
         <translation>MISSION TERMINÉE : %1</translation>
     </message>
+    <message>
+        <source>WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED</source>
+        <translation>OÙ LES NAVIRES DE L&apos;OBJECTIF ONT ÉTÉ SIGNALÉS</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
