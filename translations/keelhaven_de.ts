@@ -1311,6 +1311,10 @@ Open this file in a web browser:
         <source>%1: YOUR TURN</source>
         <translation>%1: IHR ZUG</translation>
     </message>
+    <message>
+        <source>WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED</source>
+        <translation>WO DIE SCHIFFE DES ZIELS GEMELDET WURDEN</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -477,7 +477,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>MAJOR VICTORY</source>
-        <translation>VICTOIRE MAJEURE</translation>
+        <translation>VICT. MAJEURE</translation>
     </message>
     <message>
         <source>VICTORY</source>
@@ -485,11 +485,11 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>MINOR VICTORY</source>
-        <translation>VICTOIRE MINEURE</translation>
+        <translation>VICT. MINEURE</translation>
     </message>
     <message>
         <source>LEVEL:</source>
-        <translation>NIVEAU :</translation>
+        <translation>NIVEAU:</translation>
     </message>
     <message>
         <source>PURCHASE NEW UNITS</source>
@@ -505,7 +505,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source> QUICK HELP </source>
-        <translation> AIDE RAPIDE </translation>
+        <translation> AIDE </translation>
     </message>
     <message>
         <source> MOVE UNIT </source>
@@ -513,11 +513,11 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source> LEFTCLICK </source>
-        <translation> CLIC GAUCHE </translation>
+        <translation> GAUCHE </translation>
     </message>
     <message>
         <source> RIGHTCLICK </source>
-        <translation> CLIC DROIT </translation>
+        <translation> DROIT </translation>
     </message>
     <message>
         <source> FIRE </source>
@@ -529,7 +529,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source> DRAG (LEFTCLICK)</source>
-        <translation> GLISSER (GAUCHE)</translation>
+        <translation> GLISSER </translation>
     </message>
     <message>
         <source>( All units in area are ready for move )</source>
@@ -1311,6 +1311,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>%1: YOUR TURN</source>
         <translation>%1 : À VOUS DE JOUER</translation>
     </message>
+    <message>
+        <source>WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED</source>
+        <translation>OÙ LES NAVIRES DE L&apos;OBJECTIF ONT ÉTÉ SIGNALÉS</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -1636,7 +1640,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>Defend your major ports for %1 turns</source>
-        <translation>Défendez vos grands ports %1 tours</translation>
+        <translation>Tenez vos grands ports %1 tours</translation>
     </message>
     <message>
         <source>Eliminate %1 enemy %2</source>

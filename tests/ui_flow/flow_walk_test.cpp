@@ -911,3 +911,36 @@ TEST(FlowWalk, ObjectiveFromTheHeadquartersSurvivesPurchaseAndTutorial) {
 }
 
 }  // namespace
+
+namespace {
+
+// ENHANCED: the briefing of a mission whose objective names enemy ships says
+// where they were reported at the start, in the words the minimap's mark has;
+// CLASSIC shows no such line.
+TEST(FlowWalk, TheBriefingSaysWhereTheObjectivesShipsWereLastReported) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  toSelection(w, game::SingleMission, 2);
+  w.screens->selection->SBtNEXTClick();
+  ASSERT_TRUE(w.on("briefing"));
+  ui::F08_UVOD& b = *w.screens->briefing;
+  EXPECT_FALSE(b.shown("lbREPORTED"));
+  game::GameState& gs = *w.gs;
+  gs.GVREME = 1;  // the briefing of the first turn fills all its texts again
+  gs.scenario.Objective1.Type = game::ObjectiveSinkClass;
+  gs.scenario.Objective1.Class = 43;
+  gs.unit(60201).TIP = 43, gs.unit(60201).ALIVE = 1;
+  gs.groups[1].BRODOVI = {60201, 0, 0, 0};
+  gs.groups[1].ZONA_GRUPE = 2;
+  gs.zones[2].X0 = 6, gs.zones[2].Y0 = 2, gs.zones[2].Size = 6;
+  for (const bool enhanced : {false, true}) {
+    ui::ScopedLook look(enhanced);
+    ui::screenFlow().show("menu");
+    ui::screenFlow().show("briefing");
+    ASSERT_TRUE(w.on("briefing"));
+    EXPECT_EQ(b.shown("lbREPORTED"), enhanced);
+    if (enhanced) EXPECT_EQ(b.text("lbREPORTED"), "last reported near 8-4");
+  }
+}
+
+}  // namespace

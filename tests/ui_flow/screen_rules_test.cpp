@@ -336,3 +336,49 @@ TEST(VictoryLevels, TheListGivesEveryLevelAndTheBriefingNamesAMissionWithoutLeve
 }
 
 }  // namespace
+
+namespace {
+
+// ENHANCED: the briefing says where the ships the objective names stood at
+// the mission's start, by the centres of their groups' zones; not for other
+// objectives, not after the first turn or a load (the fog keeps what it
+// hides), and never in CLASSIC.
+TEST(Briefing, SaysWhereTheObjectivesShipsWereLastReported) {
+  struct Case {
+    const char* name;
+    bool enhanced;
+    int type;
+    int turn;
+    bool loaded;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"sink a class", true, game::ObjectiveSinkClass, 0, false, "last reported near 8-4, 32-22"},
+      {"transporters", true, game::ObjectiveTransports, 1, false, "last reported near 32-22"},
+      {"ports", true, game::ObjectiveConquerPorts, 0, false, ""},
+      {"second turn", true, game::ObjectiveSinkClass, 2, false, ""},
+      {"loaded", true, game::ObjectiveSinkClass, 1, true, ""},
+      {"CLASSIC", false, game::ObjectiveSinkClass, 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    game::GameState& gs = briefingState();
+    gs.scenario.Objective1.Type = static_cast<std::uint8_t>(c.type);
+    gs.scenario.Objective1.Class = 43;
+    gs.GVREME = c.turn;
+    // Group 1: a destroyer in the 6-cell zone from 6-2; group 2: a
+    // transporter and a destroyer in the 4-cell zone from 31-21.
+    gs.unit(60201).TIP = 43, gs.unit(60201).ALIVE = 1;
+    gs.unit(60202).TIP = 2, gs.unit(60202).ALIVE = 1;
+    gs.unit(60203).TIP = 43, gs.unit(60203).ALIVE = 1;
+    gs.groups[1].BRODOVI = {60201, 0, 0, 0};
+    gs.groups[1].ZONA_GRUPE = 2;
+    gs.zones[2].X0 = 6, gs.zones[2].Y0 = 2, gs.zones[2].Size = 6;
+    gs.groups[2].BRODOVI = {60202, 60203, 0, 0};
+    gs.groups[2].ZONA_GRUPE = 3;
+    gs.zones[3].X0 = 31, gs.zones[3].Y0 = 21, gs.zones[3].Size = 4;
+    ui::ScopedLook look(c.enhanced);
+    EXPECT_EQ(ui::briefingTexts(gs, c.loaded).lastReported, c.line) << c.name;
+  }
+}
+
+}  // namespace

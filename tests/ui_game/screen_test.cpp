@@ -439,7 +439,6 @@ TEST_F(Screen, TheBlinkRunsOnlyWhileTheSelectedUnitBlinksInTheView) {
 }
 
 TEST_F(Screen, OnlyTimersWithWorkToDoRun) {
-  EXPECT_FALSE(window->timerRunning("T2MOVE"));
   EXPECT_FALSE(window->timerRunning("TMavion"));
   EXPECT_FALSE(window->timerRunning("T1SKROL"));
   EXPECT_TRUE(window->timerRunning("Tblink"));

@@ -217,3 +217,81 @@ TEST(WindowReplay, PauseStepTurnAndSpeedReachTheRecordedEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Going back: the state the window shows after Page Up is the one it showed
+// at that turn's start (the same digest), Left undoes one order, Home goes
+// to the first turn, and played on from there the replay still reaches the
+// recorded end.
+TEST(WindowReplay, BackOneOrderOneTurnAndToTheStartReplayHeadlessToThatPoint) {
+  const std::filesystem::path root = KEELHAVEN_DATA_DIR;
+  if (!std::filesystem::exists(root / "BMP" / "MR_OBJ.BMP") || !std::filesystem::exists(root / "BAZE" / "SCEN"))
+    GTEST_SKIP() << "no built data folder in " << root;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "window_replay_back.replay";
+  {
+    auto recorded = freshState(root);
+    mission::AutoplayOptions o;
+    o.record = 12;
+    o.seed = 11;
+    o.replayOut = file.string();
+    ASSERT_TRUE(mission::Autoplay(*recorded, o).ok);
+  }
+  std::string problem;
+  const auto replay = mission::readReplay(file, &problem);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(replay) << problem;
+  std::uint64_t missionEnd = 0;
+  for (const auto& e : replay->entries)
+    if (e.kind == mission::ReplayEntry::Kind::MissionEnd) missionEnd = e.digest;
+
+  ui::setWaitSpeed(1000.0);
+  auto gs = freshState(root);
+  ui::PictureStrips strips;
+  strips.LoadStrips(gs->paths);
+  ui::GameWindow window(*gs, strips, ui::engineActions());
+  window.show();
+  ui::screenFlow().onMissionOver = [](game::GameState&) {};
+  ui::WindowReplay player(*gs, window, *replay);
+  bool stopped = false;
+  player.onStopped = [&](const QString&) { stopped = true; };
+  QString startProblem;
+  ASSERT_TRUE(player.start(&startProblem)) << startProblem.toStdString();
+  for (int i = 0; i < 2000 && gs->GVREME < 1; ++i) QTest::qWait(2);
+  player.setPaused(true);
+  player.stepTurn();
+  for (int i = 0; i < 20000 && !player.paused() && !stopped; ++i) QTest::qWait(2);
+  player.stepTurn();
+  for (int i = 0; i < 20000 && !player.paused() && !stopped; ++i) QTest::qWait(2);
+  ASSERT_TRUE(player.paused());
+  const int turn = gs->GVREME;
+  const std::size_t turnStart = player.nextEntry();
+  const std::uint64_t atTurnStart = game::StateDigest(*gs);
+  for (int k = 0; k < 4; ++k) player.stepOrder();
+  const std::size_t later = player.nextEntry();
+  const std::uint64_t atLater = game::StateDigest(*gs);
+  player.stepOrder();
+  // Left: back to where it was before the last order.
+  QTest::keyClick(&window, Qt::Key_Left);
+  EXPECT_EQ(player.nextEntry(), later);
+  EXPECT_EQ(game::StateDigest(*gs), atLater);
+  // Page Up: the turn's start.
+  QTest::keyClick(&window, Qt::Key_PageUp);
+  EXPECT_EQ(player.nextEntry(), turnStart);
+  EXPECT_EQ(gs->GVREME, turn);
+  EXPECT_EQ(game::StateDigest(*gs), atTurnStart);
+  // Home: the first turn.
+  QTest::keyClick(&window, Qt::Key_Home);
+  EXPECT_EQ(gs->GVREME, 1);
+  EXPECT_TRUE(player.paused());
+  player.setSpeed(4);
+  player.setPaused(false);
+  for (int i = 0; i < 60000 && !stopped; ++i) QTest::qWait(2);
+  ui::screenFlow().onMissionOver = nullptr;
+  ui::setWaitSpeed(1.0);
+  ASSERT_TRUE(stopped);
+  EXPECT_TRUE(player.reachedMissionEnd());
+  EXPECT_EQ(game::StateDigestText(*gs), game::digestText(missionEnd));
+}
+
+}  // namespace

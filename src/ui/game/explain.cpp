@@ -103,6 +103,18 @@ std::vector<ReportedArea> lastReportedAreas(const game::GameState& gs) {
   return out;
 }
 
+std::string lastReportedLine(const game::GameState& gs) {
+  const std::vector<ReportedArea> areas = lastReportedAreas(gs);
+  if (areas.empty()) return {};
+  std::string line = "last reported near ";
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    const ReportedArea& a = areas[i];
+    if (i > 0) line += ", ";
+    line += at(a.x0 + (a.side - 1) / 2, a.y0 + (a.side - 1) / 2);
+  }
+  return line;
+}
+
 std::string cellLabel(int x, int y) { return "CELL " + at(x, y); }
 
 }  // namespace ui

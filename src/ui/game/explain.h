@@ -35,6 +35,9 @@ struct ReportedArea {
   int x0 = 0, y0 = 0, side = 0;
 };
 std::vector<ReportedArea> lastReportedAreas(const game::GameState& gs);
+// The briefing's words for the same zones, by their centre cells:
+// "last reported near 9-5, 40-30"; empty when there is none.
+std::string lastReportedLine(const game::GameState& gs);
 // The pointer's cell under the side panel: "CELL 74-25".
 std::string cellLabel(int x, int y);
 

@@ -190,9 +190,6 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
 
   T1SKROL_.setInterval(30);
   connect(&T1SKROL_, &QTimer::timeout, this, &GameWindow::T1SKROLTimer);
-
-  // T2MOVE has no tick of its own: with nothing connected it stays stopped.
-  T2MOVE_.setInterval(300);
   // The blink runs while the window is shown, the deployment timer only while
   // planes wait to be deployed: a window at rest wakes only for the blink.
   Tblink_.setInterval(300);
@@ -474,7 +471,6 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
 bool GameWindow::timerRunning(const char* name) const {
   const QString n(name);
   if (n == "T1SKROL") return T1SKROL_.isActive();
-  if (n == "T2MOVE") return T2MOVE_.isActive();
   if (n == "Tblink") return Tblink_.isActive();
   if (n == "TMavion") return TMavion_.isActive();
   return false;

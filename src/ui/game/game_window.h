@@ -123,7 +123,7 @@ class GameWindow : public QWidget {
   bool edgeScrolling() const { return T1SKROL_.isActive(); }
   void T1SKROLTimer();
   void TblinkTimer();
-  // Whether a timer of the window runs: "T1SKROL", "T2MOVE", "Tblink" or "TMavion".
+  // Whether a timer of the window runs: "T1SKROL", "Tblink" or "TMavion".
   bool timerRunning(const char* name) const;
   // The group's order drawn in XOR (Frontend::showGroupOrder).
   void showGroupOrder(int dx0, int dy0);
@@ -228,7 +228,6 @@ class GameWindow : public QWidget {
   QStringList side1Messages_;  // side 1's message list, kept out of side 2's sight
 
   QTimer T1SKROL_;
-  QTimer T2MOVE_;
   QTimer Tblink_;
   QTimer TMavion_;
 

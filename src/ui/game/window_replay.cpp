@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <memory>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 
 #include "engine/orders.h"
 #include "game/game_state.h"
+#include "game/unit_class.h"
 #include "game/text_encoding.h"
 #include "game/scenario.h"
 #include "game/state_digest.h"
@@ -206,6 +208,76 @@ void WindowReplay::stepTurn() {
   updateBanner();
 }
 
+void WindowReplay::seekTo(std::size_t index) {
+  if (finished_ || busy_) return;
+  // Not before the mission shown: its first entry after its Begin.
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < next_ && i < replay_.entries.size(); ++i)
+    if (replay_.entries[i].kind == mission::ReplayEntry::Kind::Begin) begin = i + 1;
+  index = std::max(index, begin);
+  if (index >= next_) return;
+  auto scratch = std::make_unique<game::GameState>();
+  scratch->paths = gs_.paths;
+  game::ResetMission(*scratch);
+  game::ResetGame(*scratch);
+  mission::ReplayOptions o;
+  o.checkInvariants = false;
+  o.turnDigests = false;
+  o.stopBefore = index;
+  const mission::AutoplayResult played = mission::playReplay(*scratch, replay_, o);
+  if (!played.ok) {
+    stop(QString::fromStdString(mission::excerpt(played.failure, 200)));
+    return;
+  }
+  // The window's own watchers stay; the game is the one played to that point.
+  game::Frontend* frontend = gs_.frontend;
+  game::Opponent* opponent = gs_.opponent;
+  game::OrderSink* sink = gs_.orderSink;
+  auto onTurn = gs_.onPlayerTurn;
+  gs_ = *scratch;
+  gs_.frontend = frontend;
+  gs_.opponent = opponent;
+  gs_.orderSink = sink;
+  gs_.onPlayerTurn = onTurn;
+  next_ = index;
+  paused_ = true;
+  toTurn_ = -1;
+  timer_.stop();
+  window_.repaintAll();
+  updateBanner();
+}
+
+void WindowReplay::backOrder() {
+  if (next_ == 0) return;
+  // The entry before the last order played (marks and purchases go with it).
+  std::size_t i = next_ - 1;
+  while (i > 0 && replay_.entries[i].kind != mission::ReplayEntry::Kind::Order) --i;
+  seekTo(i);
+}
+
+void WindowReplay::backTurn() {
+  // The start of this turn, or of the turn before when already at its start.
+  std::size_t target = 0;
+  for (std::size_t i = 0; i + 1 < next_ && i < replay_.entries.size(); ++i)
+    if (replay_.entries[i].kind == mission::ReplayEntry::Kind::Turn) target = i;
+  if (target + 1 >= next_) {
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < target; ++i)
+      if (replay_.entries[i].kind == mission::ReplayEntry::Kind::Turn) before = i;
+    target = before;
+  }
+  seekTo(target);
+}
+
+void WindowReplay::backToStart() {
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < next_ && i < replay_.entries.size(); ++i) {
+    if (replay_.entries[i].kind == mission::ReplayEntry::Kind::Begin) first = 0;
+    if (replay_.entries[i].kind == mission::ReplayEntry::Kind::Turn && first == 0) first = i;
+  }
+  seekTo(first);
+}
+
 void WindowReplay::setSpeed(int index) {
   speed_ = std::clamp(index, 0, 4);
   updateBanner();
@@ -217,6 +289,9 @@ bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Space: setPaused(!paused_); return true;
     case Qt::Key_Right: stepOrder(); return true;
     case Qt::Key_PageDown: stepTurn(); return true;
+    case Qt::Key_Left: backOrder(); return true;
+    case Qt::Key_PageUp: backTurn(); return true;
+    case Qt::Key_Home: backToStart(); return true;
     case Qt::Key_Plus:
     case Qt::Key_Equal: setSpeed(speed_ + 1); return true;
     case Qt::Key_Minus: setSpeed(speed_ - 1); return true;

@@ -40,12 +40,19 @@ class WindowReplay : public QObject {
 
   // The viewer's controls, also on keys while it plays: Space pauses and
   // goes on, Right plays one order, Page Down plays to the next turn and
-  // pauses there, + and - change the speed (x1, x2, x4, x8, instant). A
+  // pauses there, Left goes back one order, Page Up to the start of the turn
+  // (or of the one before, at its start), Home to the mission's first turn,
+  // + and - change the speed (x1, x2, x4, x8, instant). Going back plays the
+  // replay headless from the start to that point on a scratch state, which
+  // then takes the window's place; it stays within the mission shown. A
   // banner over the map says REPLAY, the turn, the speed or PAUSED.
   bool paused() const { return paused_; }
   void setPaused(bool on);
   void stepOrder();
   void stepTurn();
+  void backOrder();
+  void backTurn();
+  void backToStart();
   void setSpeed(int index);
   int speed() const { return speed_; }
   std::size_t nextEntry() const { return next_; }
@@ -58,6 +65,7 @@ class WindowReplay : public QObject {
   void step();
   void schedule(bool afterOrder);
   void updateBanner();
+  void seekTo(std::size_t index);
   void stop(const QString& why);
   void point(int x, int y);
   bool playEntry(const mission::ReplayEntry& e);

@@ -54,6 +54,7 @@ BriefingTexts briefingTexts(const game::GameState& gs, bool loaded) {
   t.restriction2 = r.consequence;
   t.productionPoints = std::to_string(gs.PARE_JA) + " PP";
   t.level = game::difficultyName(gs.DifficultyLevel);
+  if (enhanced() && !loaded && gs.GVREME <= 1) t.lastReported = lastReportedLine(gs);
   t.showCampaignScore = gs.TIP_IGRE == game::Campaign;
   if (t.showCampaignScore) t.campaignScore = "Current Campaign Score: " + std::to_string(gs.campaign.CampaignScore);
   return t;
@@ -148,6 +149,7 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   named(addLabel(this, "", 277, 151, under, kRed), "lbREST2", rh);
   named(addLabel(this, Text::tr("PRODUCTION POINTS:"), 276, 176, cap, kBlack), "Label20", QT_TRANSLATE_NOOP("Text", "NUMBER OF PRODUCTION POINTS"));
   named(addLabel(this, "", 424, 176, val, kRed), "lbPP", QT_TRANSLATE_NOOP("Text", "NUMBER OF PRODUCTION POINTS"));
+  named(addLabel(this, "", 276, 205, cap, kBlack), "lbREPORTED", QT_TRANSLATE_NOOP("Text", "WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED"));
   named(addLabel(this, Text::tr("LEVEL:"), 276, 235, cap, kBlack), "LBLEVtext", QT_TRANSLATE_NOOP("Text", "Level"));
   named(addLabel(this, "", 331, 235, val, kRed), "lbLEV", QT_TRANSLATE_NOOP("Text", "Level"));
   named(addLabel(this, "", 21, 124, cap, kBlack), "lbKSC", QT_TRANSLATE_NOOP("Text", "SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN"));
@@ -308,6 +310,8 @@ void F08_UVOD::fillTexts() {
   set("lbREST2", t.restriction2);
   set("lbPP", t.productionPoints);
   set("lbLEV", t.level);
+  set("lbREPORTED", t.lastReported);
+  label("lbREPORTED")->setVisible(!t.lastReported.empty());
   set("lbKSC", t.campaignScore);
   label("lbKSC")->setVisible(t.showCampaignScore);
 }

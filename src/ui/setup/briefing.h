@@ -32,6 +32,10 @@ struct BriefingTexts {
   std::string restriction1, restriction2;  // lbREST1, lbREST2
   std::string productionPoints;       // lbPP
   std::string level;                  // lbLEV
+  // lbREPORTED, ENHANCED: where the ships the objective names were at the
+  // mission's start; empty after the first turn and after a load, when the
+  // groups' zones would tell what the fog hides.
+  std::string lastReported;
   bool showCampaignScore = false;     // lbKSC
   std::string campaignScore;
 };
