@@ -17,6 +17,7 @@
 #include "forces_fixture.h"
 #include "game/scenario.h"
 #include "game/unit_class.h"
+#include "ui/app/fonts.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/settings.h"
 #include "ui/forces/hq_rules.h"
@@ -267,6 +268,32 @@ TEST_F(HqScreenTest, MissionsWithoutACounterLineShowHowFarTheObjectiveIs) {
   }
   m.gs->scenario.Objective1.Type = game::ObjectiveSinkClass;
   EXPECT_EQ(hq.hqLine(), "");
+}
+
+// ENHANCED: points below zero explain themselves in the corner below the
+// buttons, inside it; CLASSIC and points of zero or more draw nothing there.
+TEST_F(HqScreenTest, PointsBelowZeroSayWhyAndWhatForPurchases) {
+  const struct {
+    bool enhanced;
+    int points;
+    bool line;
+  } cases[] = {{false, -42, false}, {true, 0, false}, {true, 35, false}, {true, -42, true}};
+  for (const auto& c : cases) {
+    ui::ScopedLook look(c.enhanced);
+    m.gs->PARE_JA = c.points;
+    const QString line = hq.pointsLine();
+    EXPECT_EQ(!line.isEmpty(), c.line) << c.enhanced << " " << c.points;
+    const QImage corner = hq.grab().toImage().copy(ui::F95_HQ::pointsRect());
+    m.gs->PARE_JA = 50;
+    const QImage without = hq.grab().toImage().copy(ui::F95_HQ::pointsRect());
+    EXPECT_EQ(corner != without, c.line) << "drawn in the corner only with the line";
+    if (!c.line) continue;
+    EXPECT_TRUE(line.startsWith("PP -42: each unit lost costs 14% of its price.")) << line.toStdString();
+    EXPECT_TRUE(line.contains("No purchase until")) << line.toStdString();
+    const QFontMetrics fm(ui::gameFont("Arial", ui::scaledSize(8), true));
+    const QRect need = fm.boundingRect(ui::F95_HQ::pointsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
+    EXPECT_TRUE(ui::F95_HQ::pointsRect().contains(need)) << "the text stays inside its corner";
+  }
 }
 
 TEST_F(HqScreenTest, ButtonsCarryTheirCaptionsAndPlaces) {

@@ -143,6 +143,14 @@ std::string F95_HQ::hqLine() const {
   return line;
 }
 
+QString F95_HQ::pointsLine() const {
+  if (!enhanced() || gs_.PARE_JA >= 0) return {};
+  // Losses are the only debit that can take the points below zero.
+  return Text::tr("PP %1: each unit lost costs 14% of its price. No purchase until sinkings and ports bring "
+                  "the points up to a unit's price.")
+      .arg(gs_.PARE_JA);
+}
+
 void F95_HQ::BTobjClick() {
   soundPlayer().play(253);
   screenFlow().show("briefing");
@@ -228,6 +236,16 @@ void F95_HQ::paintEvent(QPaintEvent*) {
     drawTextAt(p, 179, 25, rulesText(line));
     p.setPen(kYellow);
     drawTextAt(p, 180, 26, rulesText(line));
+  }
+
+  const QString points = pointsLine();
+  if (!points.isEmpty()) {
+    p.setFont(gameFont("Arial", scaledSize(8), true));
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    p.setPen(kBlack);
+    p.drawText(pointsRect().translated(1, 1), flags, points);
+    p.setPen(kYellow);
+    p.drawText(pointsRect(), flags, points);
   }
 
   const QFont f9 = gameFont("Arial", scaledSize(9), true);

@@ -3,6 +3,7 @@
 // battle, losses, tutorial, help, and out of the mission or the program.
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -49,6 +50,10 @@ class F95_HQ : public QWidget {
   // The line at the top: the counter of escort and destroy-all missions, or
   // for the others how far the objective is.
   std::string hqLine() const;
+  // ENHANCED: production points below zero say why and what that means for
+  // purchases, in the corner below the buttons; empty otherwise.
+  QString pointsLine() const;
+  static QRect pointsRect() { return QRect(573, 522, 222, 74); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
