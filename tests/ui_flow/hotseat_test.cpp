@@ -120,6 +120,7 @@ TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
     ASSERT_TRUE(waitFor([&] { return !w.gs->side2Waiting && w.gs->GVREME == turn + 1; }));
     EXPECT_EQ(w.game->view().painter().viewer(), game::kSide1);
     EXPECT_FALSE(w.game->handOverShown());
+    EXPECT_TRUE(w.game->turnReport().findChild<QPushButton*>("btSAVE")->isHidden()) << "no save of a two players' game";
   }
 
   // The end: no name asked, the hall of fame stays empty.
