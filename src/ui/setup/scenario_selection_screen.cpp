@@ -163,7 +163,6 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   // ENHANCED: the computer plays the selected mission while the player watches.
   btWATCH_ = addFlatButton(this, Text::tr("WATCH"), 88, 560, 217, 33, buttons, kYellow);
   btWATCH_->setObjectName("btWATCH");
-  btWATCH_->setToolTip(Text::tr("The computer plays this mission on your side"));
   btWATCH_->hide();
   connect(btWATCH_, &QPushButton::clicked, this, [this] { btWATCHClick(); });
 }
