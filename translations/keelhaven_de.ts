@@ -1288,14 +1288,6 @@ Open this file in a web browser:
         <translation>JAPAN</translation>
     </message>
     <message>
-        <source>CLICK TO GO ON</source>
-        <translation>KLICKEN ZUM WEITERMACHEN</translation>
-    </message>
-    <message>
-        <source>ADMIRAL OF %1: YOUR TURN</source>
-        <translation>ADMIRAL VON %1: IHR ZUG</translation>
-    </message>
-    <message>
         <source>TWO PLAYERS</source>
         <translation>ZWEI SPIELER</translation>
     </message>
@@ -1306,6 +1298,18 @@ Open this file in a web browser:
     <message>
         <source>MISSION OVER: %1</source>
         <translation>MISSION VORBEI: %1</translation>
+    </message>
+    <message>
+        <source>ADMIRAL OF %1</source>
+        <translation>ADMIRAL VON %1</translation>
+    </message>
+    <message>
+        <source>DEFEAT</source>
+        <translation>NIEDERLAGE</translation>
+    </message>
+    <message>
+        <source>%1: YOUR TURN</source>
+        <translation>%1: IHR ZUG</translation>
     </message>
     <message>
         <source>WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED</source>

@@ -1288,14 +1288,6 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>DU JAPON</translation>
     </message>
     <message>
-        <source>CLICK TO GO ON</source>
-        <translation>CLIQUEZ POUR CONTINUER</translation>
-    </message>
-    <message>
-        <source>ADMIRAL OF %1: YOUR TURN</source>
-        <translation>AMIRAL %1 : À VOUS DE JOUER</translation>
-    </message>
-    <message>
         <source>TWO PLAYERS</source>
         <translation>DEUX JOUEURS</translation>
     </message>
@@ -1306,6 +1298,18 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>MISSION OVER: %1</source>
         <translation>MISSION TERMINÉE : %1</translation>
+    </message>
+    <message>
+        <source>ADMIRAL OF %1</source>
+        <translation>AMIRAL %1</translation>
+    </message>
+    <message>
+        <source>DEFEAT</source>
+        <translation>DÉFAITE</translation>
+    </message>
+    <message>
+        <source>%1: YOUR TURN</source>
+        <translation>%1 : À VOUS DE JOUER</translation>
     </message>
     <message>
         <source>WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED</source>

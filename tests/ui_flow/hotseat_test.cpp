@@ -65,6 +65,7 @@ TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
   w.screens->text->Button1Click();
   ASSERT_TRUE(w.on("selection"));
   EXPECT_EQ(w.gs->TIP_IGRE, game::DeathMatch);
+  EXPECT_EQ(w.screens->selection->findChild<QLabel*>("lbPC")->text(), "HUMAN");
   w.screens->selection->SBtNEXTClick();
   ASSERT_TRUE(w.on("briefing"));
   w.screens->briefing->SBTokClick();
@@ -119,11 +120,15 @@ TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
     ASSERT_TRUE(waitFor([&] { return !w.gs->side2Waiting && w.gs->GVREME == turn + 1; }));
     EXPECT_EQ(w.game->view().painter().viewer(), game::kSide1);
     EXPECT_FALSE(w.game->handOverShown());
+    EXPECT_TRUE(w.game->turnReport().findChild<QPushButton*>("btSAVE")->isHidden()) << "no save of a two players' game";
   }
 
   // The end: no name asked, the hall of fame stays empty.
   w.endMission(game::Victory);
   ASSERT_TRUE(w.on("endmission"));
+  EXPECT_EQ(w.screens->endOfMission->text("lbBOTH"),
+            QString("ADMIRAL OF %1: VICTORY\nADMIRAL OF %2: DEFEAT")
+                .arg(w.gs->PlayerNation == 1 ? "THE UNITED STATES" : "GREAT BRITAIN", w.gs->EnemyNation == 2 ? "GERMANY" : "JAPAN"));
   w.screens->endOfMission->SBtOKClick();
   ASSERT_TRUE(w.on("menu"));
   EXPECT_TRUE(game::LoadScoreTable(w.gs->paths, game::DeathMatch)[0].empty());

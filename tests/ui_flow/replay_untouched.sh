@@ -32,8 +32,14 @@ stop() {
 
 # Killed in its first turn.
 run --record 1 --seed 5
+# The autosave, the resume mark and the replay's first lines, however slowly a
+# loaded machine gets there.
+started() {
+  [ -s "$tmp/data/SAVE/autosave.sav" ] && [ -e "$tmp/data/SAVE/autosave.run" ] &&
+    ls "$tmp"/d/keelhaven/replays/*.replay >/dev/null 2>&1
+}
 i=0
-while [ ! -s "$tmp/data/SAVE/autosave.sav" ] && [ $i -lt 200 ]; do sleep 0.1; i=$((i + 1)); done
+while ! started && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
 sleep 0.5
 stop
 set -- "$tmp"/d/keelhaven/replays/*.replay

@@ -1,6 +1,7 @@
 #include "ui/app/tr.h"
 #include "ui/app/language.h"
 #include "ui/auxiliary/end_of_mission.h"
+#include "ui/game/hotseat.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,8 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   named(addLabel(this, "", 440, 40, lines, kYellow, 355, 24), "lbRANK");
   named(addLabel(this, "", 440, 70, lines, kYellow, 355, 24), "lbmisSCORE");
   named(addLabel(this, "", 440, 100, lines, kYellow, 355, 24), "LBcamSCORE");
+  // Two players at this screen: each admiral's result.
+  named(addLabel(this, "", 20, 110, lines, kYellow, 420, 52), "lbBOTH")->hide();
 
   const QFont bf = gameFont("Arial", 14, true);
   SBtOK_ = addButton(this, Text::tr("OK"), 690, 200, 100, 33, bf);
@@ -133,6 +136,9 @@ void EndOfMissionScreen::open() {
     result = Text::tr("%1 IN TURN %2").arg(result).arg(gs_.GVREME);
   text->setText(result);
   text->setVisible(true);
+  const QString both = bothAdmiralsResult(gs_);
+  label("lbBOTH")->setText(both);
+  label("lbBOTH")->setVisible(!both.isEmpty());
   const QColor c = toQColor(contents_.scoreColour);
   if (contents_.showResult) {
     rank->setText(rulesText(contents_.rankLine));

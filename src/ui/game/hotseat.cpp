@@ -15,6 +15,7 @@
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_window.h"
+#include "ui/game/hotseat.h"
 #include "ui/game/map_view.h"
 #include "ui/game/minimap.h"
 #include "ui/game/side_panels.h"
@@ -56,6 +57,16 @@ class HandOverScreen : public QWidget {
 
 }  // namespace
 
+QString admiralOf(int nation) { return Text::tr("ADMIRAL OF %1").arg(nationName(nation)); }
+
+QString bothAdmiralsResult(const game::GameState& gs) {
+  if (gs.side2 != game::GameState::Controller::Person || gs.MissionResult == game::Aborted) return {};
+  const bool side1Wins = gs.MissionResult != game::Defeat;
+  const QString win = Text::tr("VICTORY"), lose = Text::tr("DEFEAT");
+  return QString("%1: %2\n%3: %4")
+      .arg(admiralOf(gs.PlayerNation), side1Wins ? win : lose, admiralOf(gs.EnemyNation), side1Wins ? lose : win);
+}
+
 bool GameWindow::hotseat() const { return gs_.side2 == game::GameState::Controller::Person; }
 
 bool GameWindow::handOverShown() const { return handOver_ != nullptr && handOver_->isVisibleTo(this); }
@@ -75,13 +86,13 @@ void GameWindow::showHandOver(int side) {
     handOverText_ = addLabel(handOver_, QString(), 0, 250, heightFont("Arial", 27, true), kYellow, 800, 40,
                              Qt::AlignHCenter | Qt::AlignVCenter);
     handOverText_->setObjectName("lbHANDOVER");
-    QLabel* hint = addLabel(handOver_, Text::tr("CLICK TO GO ON"), 0, 310, heightFont("Arial", 15, true), kSilver, 800, 24,
+    QLabel* hint = addLabel(handOver_, Text::tr("CLICK TO CONTINUE"), 0, 310, heightFont("Arial", 15, true), kSilver, 800, 24,
                             Qt::AlignHCenter | Qt::AlignVCenter);
     hint->setObjectName("lbHANDOVERHINT");
   }
   handOverSide_ = side;
   const int nation = side == game::kSide2 ? gs_.EnemyNation : gs_.PlayerNation;
-  handOverText_->setText(Text::tr("ADMIRAL OF %1: YOUR TURN").arg(nationName(nation)));
+  handOverText_->setText(Text::tr("%1: YOUR TURN").arg(admiralOf(nation)));
   handOverText_->setGeometry(0, height() / 2 - 40, width(), 40);
   handOver_->findChild<QLabel*>("lbHANDOVERHINT")->setGeometry(0, height() / 2 + 20, width(), 24);
   handOver_->setGeometry(rect());
@@ -100,6 +111,8 @@ void GameWindow::setViewer(int side) {
   if (side == game::kSide2) {
     side1Messages_ = messages();
     clearMessages();
+    // The unit panel's upper part is side 1's selected unit.
+    ISPIS_->showUnitData(game::kFirstUnit, false);
   } else {
     clearMessages();
     for (auto it = side1Messages_.crbegin(); it != side1Messages_.crend(); ++it) insertMessage(*it);

@@ -44,6 +44,7 @@ TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget
   save_->setFocusPolicy(Qt::NoFocus);
   save_->setAutoDefault(false);
   save_->setDefault(false);
+  save_->setObjectName("btSAVE");
   save_->hide();
   connect(save_, &QPushButton::clicked, this, &TurnReport::save);
 }
@@ -63,7 +64,8 @@ void TurnReport::showReport(int code) {
     background_ = QImage(346, 240, QImage::Format_RGB32);
     background_.fill(kSilver);
   }
-  save_->setVisible(contents_.saveButton);
+  // A saved game holds no second player: two players' games offer no save.
+  save_->setVisible(contents_.saveButton && gs_.side2 == game::GameState::Controller::Computer);
   if (parentWidget() != nullptr) {
     QWidget* top = parentWidget()->window();
     QPoint centre = top->mapToGlobal(top->rect().center());

@@ -240,6 +240,9 @@ void F04_SIDE::open() {
   SBtNEXT_->setEnabled(false);
   gs_.PlayerNation = 1;
   gs_.EnemyNation = 2;
+  // Two players at this screen: the enemy side is a person too.
+  if (QLabel* pc = findChild<QLabel*>("lbPC"))
+    pc->setText(gs_.side2 == game::GameState::Controller::Person ? Text::tr("HUMAN") : Text::tr("PC"));
   LBtipIGRE_->setText(gs_.TIP_IGRE == game::DeathMatch ? Text::tr("DEATH MATCH:") : gs_.TIP_IGRE == game::SingleMission ? Text::tr("MISSION:") : Text::tr("CAMPAIGN:"));
   if (gs_.TIP_IGRE == game::Campaign) IM1zastava_->clear();
   preview_ = QImage();
