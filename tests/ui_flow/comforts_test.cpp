@@ -409,36 +409,26 @@ TEST(Keyboard, TheEndTurnQuestionIsAskedOnTheStageWhenEnhanced) {
   ui::ScopedLook look(true);
   const auto hook = ui::questionHook();
   ui::questionHook() = nullptr;
-  struct Seen {
-    bool found = false, window = true, focused = false;
-    QString text;
-  };
-  auto answerWith = [&](Qt::Key key, Seen& seen) {
-    QTimer::singleShot(0, [&, key] {
-      auto* q = w.host->stage()->findChild<ui::StageQuestion*>();
-      if (q == nullptr) return;
-      seen.found = true;
-      seen.window = q->isWindow();
-      seen.text = q->textLabel()->text();
-      seen.focused = q->hasFocus() || q->isAncestorOf(q->focusWidget());
-      QTest::keyClick(q, key);
-    });
-  };
-  Seen no, yes;
-  answerWith(Qt::Key_Escape, no);
+  auto question = [&] { return w.host->stage()->findChild<ui::StageQuestion*>(); };
   QTest::keyClick(&g, Qt::Key_E);
-  ASSERT_TRUE(no.found) << "asked on the stage";
-  EXPECT_FALSE(no.window) << "not a desktop window of its own";
-  EXPECT_TRUE(no.focused) << "the keys go to the question";
-  EXPECT_EQ(no.text, "END THE TURN FOR ALL UNITS STILL TO ACT?");
+  ui::StageQuestion* q = question();
+  ASSERT_NE(q, nullptr) << "asked on the stage";
+  EXPECT_FALSE(q->isWindow()) << "not a desktop window of its own";
+  EXPECT_TRUE(q->isVisible());
+  EXPECT_EQ(w.host->stage()->focusWidget(), q) << "the keys go to the question";
+  EXPECT_EQ(q->textLabel()->text(), "END THE TURN FOR ALL UNITS STILL TO ACT?");
+  QTest::keyClick(q, Qt::Key_Escape);
+  QTest::qWait(0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(toAct(*w.gs), left) << "Esc: NO";
   EXPECT_EQ(w.questions.size(), 1);
-  EXPECT_EQ(w.host->stage()->findChild<ui::StageQuestion*>(), nullptr) << "gone once answered";
+  EXPECT_EQ(question(), nullptr) << "gone once answered";
 
-  answerWith(Qt::Key_Return, yes);
   QTest::keyClick(&g, Qt::Key_E);
+  q = question();
+  ASSERT_NE(q, nullptr);
+  QTest::keyClick(q, Qt::Key_Return);
   ui::questionHook() = hook;
-  ASSERT_TRUE(yes.found);
   EXPECT_TRUE(w.gs->GVREME > 1 || toAct(*w.gs) < left) << "Enter: YES, the turn goes on";
 }
 

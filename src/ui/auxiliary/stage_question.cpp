@@ -52,11 +52,22 @@ void StageQuestion::paintEvent(QPaintEvent*) {
   p.drawRect(panel.adjusted(1, 1, -2, -2));
 }
 
-bool stageQuestion(QWidget* parent, const QString& text) {
+void askOnStage(QWidget* parent, const QString& text, std::function<void()> onYes) {
   ScreenHost* host = screenFlow().host();
-  if (questionHook() || host == nullptr || host->stage() == nullptr) return flowQuestion(parent, text);
-  StageQuestion q(host->stage(), text);
-  return q.exec() == QDialog::Accepted;
+  if (questionHook() || host == nullptr || host->stage() == nullptr) {
+    if (flowQuestion(parent, text) && onYes) onYes();
+    return;
+  }
+  // No loop of its own: the answer comes back through the event loop, as a click does.
+  auto* q = new StageQuestion(host->stage(), text);
+  QObject::connect(q, &QDialog::finished, q, [q, onYes = std::move(onYes)](int result) {
+    q->hide();
+    q->deleteLater();
+    if (result == QDialog::Accepted && onYes) onYes();
+  });
+  q->show();
+  q->raise();
+  q->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace ui

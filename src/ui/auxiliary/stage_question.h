@@ -3,6 +3,7 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -30,8 +31,9 @@ class StageQuestion : public QDialog {
   QPushButton* no_ = nullptr;
 };
 
-// Asks on the stage when there is one (the tests' hook and a window without
-// the stage keep the desktop question); true for YES.
-bool stageQuestion(QWidget* parent, const QString& text);
+// Asks on the stage when there is one and returns at once: `onYes` runs when
+// the player answers YES, nothing on NO. The tests' hook and a window without
+// the stage keep the desktop question.
+void askOnStage(QWidget* parent, const QString& text, std::function<void()> onYes);
 
 }  // namespace ui

@@ -300,8 +300,17 @@ void GameWindow::btENDTURNClick() {
     return;
   // ENHANCED asks on the stage in the screens' look; CLASSIC keeps the desktop box.
   const QString question = Text::tr("END THE TURN FOR ALL UNITS STILL TO ACT?");
-  if (!(enhanced() ? stageQuestion(this, question) : flowQuestion(this, question))) return;
-  endTurnForAll();
+  if (!enhanced()) {
+    if (flowQuestion(this, question)) endTurnForAll();
+    return;
+  }
+  askOnStage(this, question, [this] {
+    // The answer comes later: the turn must still wait for the player's orders.
+    if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders ||
+        gs_.G_MOD_GRUPNI != 0 || gs_.MissionOver || firstToAct() == 0)
+      return;
+    endTurnForAll();
+  });
 }
 
 void GameWindow::endTurnForAll() {
