@@ -1323,6 +1323,10 @@ Open this file in a web browser:
         <source>NO</source>
         <translation>NEIN</translation>
     </message>
+    <message>
+        <source>WATCH</source>
+        <translation>ZUSEHEN</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

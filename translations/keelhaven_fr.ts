@@ -1323,6 +1323,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>NO</source>
         <translation>NON</translation>
     </message>
+    <message>
+        <source>WATCH</source>
+        <translation>REGARDER</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -273,8 +273,15 @@ void GameWindow::repaintAll() {
       PBAVION_->redraw();
     }
   } else {
-    if (gs_.G_MOD_GRUPNI != game::NoGroupPicked && !gs_.GroupList.empty()) showGroupList();
-    else if (game::GameState::isUnitNumber(gs_.GMARKobj)) ISPIS_->showUnitData(gs_.GMARKobj, true);
+    // Side 2's turn at this screen: side 1's selection is not its to see.
+    if (viewer_ == game::kSide2) {
+      if (side2Selected_ != 0) ISPIS_->showUnitData(side2Selected_, true);
+      else ISPIS_->showUnitData(game::kFirstUnit, false);
+    } else if (gs_.G_MOD_GRUPNI != game::NoGroupPicked && !gs_.GroupList.empty()) {
+      showGroupList();
+    } else if (game::GameState::isUnitNumber(gs_.GMARKobj)) {
+      ISPIS_->showUnitData(gs_.GMARKobj, true);
+    }
     dragActive_ = false;
   }
   EKR_->paintView();
