@@ -1320,6 +1320,10 @@ Open this file in a web browser:
         <translation>PP %1: Jede verlorene Einheit kostet 14% ihres Preises. Kein Kauf, bis Versenkungen und Häfen die Punkte auf den Preis einer Einheit bringen.</translation>
     </message>
     <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
         <source>WATCH</source>
         <translation>ZUSEHEN</translation>
     </message>

@@ -1320,6 +1320,10 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>PP %1 : chaque unité perdue coûte 14% de son prix. Aucun achat tant que les navires coulés et les ports n&apos;ont pas ramené les points au prix d&apos;une unité.</translation>
     </message>
     <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
         <source>WATCH</source>
         <translation>REGARDER</translation>
     </message>

@@ -14,6 +14,8 @@
 
 #include "mission/replay.h"
 
+class QLabel;
+
 namespace game {
 struct GameState;
 }
