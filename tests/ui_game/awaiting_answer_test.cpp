@@ -19,7 +19,9 @@
 #include "engine/turn_report.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
+#include "mission/autoplayer.h"
 #include "mission/mission.h"
+#include "game/state_digest.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/waiting_for_player.h"
 #include "ui/app/watch_driver.h"
@@ -378,6 +380,35 @@ TEST(WatchDriverDeathTest, LeavesWithStatus3WhenAWaitingWindowTakesNoInput) {
   if (!haveData()) GTEST_SKIP() << "no built data folder in " << kRoot;
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(watchUntilStalled(), ::testing::ExitedWithCode(3), "no input for 1 s while a dialog waits");
+}
+
+}  // namespace
+
+namespace {
+
+// V's switch in watch mode: every unit revealed and said in the banner, the
+// game's state (its digest) untouched, and back to the player's view.
+TEST(WatchDriver, TheRevealedViewLeavesTheDigest) {
+  if (!haveData()) GTEST_SKIP() << "no built data folder in " << kRoot;
+  game::FillCatalogue();
+  auto gs = std::make_unique<game::GameState>();
+  gs->paths.setRoot(kRoot);
+  game::ResetMission(*gs);
+  game::ResetGame(*gs);
+  mission::newMission(*gs, {12, game::CADET, 1, 0});
+  ui::PictureStrips strips;
+  strips.LoadStrips(gs->paths);
+  ui::GameWindow window(*gs, strips, ui::engineActions());
+  ui::WatchDriver driver(*gs, window);
+  const std::uint64_t before = game::StateDigest(*gs);
+  EXPECT_FALSE(driver.bannerText().contains("ALL REVEALED"));
+  driver.toggleRevealAll();
+  EXPECT_TRUE(window.revealAll());
+  EXPECT_TRUE(driver.bannerText().endsWith("ALL REVEALED")) << driver.bannerText().toStdString();
+  EXPECT_EQ(game::StateDigest(*gs), before);
+  driver.toggleRevealAll();
+  EXPECT_FALSE(window.revealAll());
+  EXPECT_EQ(game::StateDigest(*gs), before);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -49,6 +50,39 @@ WatchDriver::WatchDriver(game::GameState& gs, GameWindow& window) : gs_(gs), w_(
 
 WatchDriver::~WatchDriver() {
   if (gs_.orderSink == this) gs_.orderSink = nullptr;
+  qApp->removeEventFilter(this);
+  delete banner_;
+  if (w_.revealAll()) w_.setRevealAll(false);
+}
+
+QString WatchDriver::bannerText() const {
+  QString text = QString("WATCH  TURN %1").arg(gs_.GVREME);
+  if (w_.revealAll()) text += "  ALL REVEALED";
+  return text;
+}
+
+void WatchDriver::updateBanner() {
+  if (!banner_) return;
+  banner_->setText(bannerText());
+  banner_->adjustSize();
+  banner_->setVisible(!finished_);
+  banner_->raise();
+}
+
+void WatchDriver::toggleRevealAll() {
+  if (finished_) return;
+  w_.setRevealAll(!w_.revealAll());
+  updateBanner();
+}
+
+bool WatchDriver::eventFilter(QObject* watched, QEvent* event) {
+  // The watcher's own V; the driver's typed keys are not his.
+  if (event->type() == QEvent::KeyPress && !sendingKey_ && !finished_ &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_V) {
+    toggleRevealAll();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void WatchDriver::start(const WatchOptions& o, std::function<void(const WatchOutcome&)> onEnd) {
@@ -63,6 +97,13 @@ void WatchDriver::run() {
   screenFlow().missionSeed = [](game::GameState&) { return std::optional<std::uint64_t>(); };
   if (o_.speed > 0) setWaitSpeed(o_.speed);
   gs_.orderSink = this;
+  qApp->installEventFilter(this);
+  banner_ = new QLabel(&w_);
+  banner_->setObjectName("watchBanner");
+  banner_->setStyleSheet("QLabel { color: #ffd84a; background: rgba(0, 0, 0, 150); padding: 2px 6px; font: bold 13px; }");
+  banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  banner_->move(8, 8);
+  updateBanner();
   sinceInput_.start();
   answer_.start();
   if (o_.stallSeconds > 0) stall_.start();
@@ -87,6 +128,9 @@ void WatchDriver::run() {
 
   answer_.stop();
   stall_.stop();
+  qApp->removeEventFilter(this);
+  if (w_.revealAll()) w_.setRevealAll(false);
+  if (banner_) banner_->hide();
   if (gs_.orderSink == this) gs_.orderSink = nullptr;
   screenFlow().missionSeed = nullptr;
   nlohmann::json final = mission::finalJson(r, gs_, o_.record, o_.seed, o_.difficulty);
@@ -126,10 +170,12 @@ void WatchDriver::clickButton(QWidget* parent, const char* textOrName) {
 
 void WatchDriver::key(QWidget* w, int k, const QString& text) {
   sinceInput_.restart();
+  sendingKey_ = true;
   QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
   QCoreApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
   QCoreApplication::sendEvent(w, &release);
+  sendingKey_ = false;
 }
 
 // Every window that waits for a click gets one: a report anywhere but its
@@ -160,6 +206,7 @@ void WatchDriver::checkStall() {
 }
 
 void WatchDriver::applied(const game::GameState&, const game::Order& order) {
+  updateBanner();
   if (!expected_ || order.kind != *expected_ || result_) return;
   result_ = game::Refusal::None;
   if (rulesView_) {

@@ -61,11 +61,19 @@ class WatchDriver : public QObject, public game::OrderSink {
   void start(const WatchOptions& o, std::function<void(const WatchOutcome&)> onEnd);
 
   bool finished() const { return finished_; }
+  // V while it plays: the map with every unit revealed, or the player's view;
+  // a picture setting only, the rules' state stays as it is.
+  void toggleRevealAll();
+  QString bannerText() const;
 
   void applied(const game::GameState& gs, const game::Order& order) override;
   void refused(const game::GameState& gs, const game::Order& order, game::Refusal why) override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void updateBanner();
   void run();
   engine::OrderResult deliver(const game::Order& o);
   void answerWaitingWindow();
@@ -96,6 +104,8 @@ class WatchDriver : public QObject, public game::OrderSink {
   std::optional<game::Refusal> result_;
   std::optional<QPoint> rulesView_;
   bool finished_ = false;
+  bool sendingKey_ = false;
+  class QLabel* banner_ = nullptr;
 };
 
 }  // namespace ui
