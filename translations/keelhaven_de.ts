@@ -1319,6 +1319,14 @@ Open this file in a web browser:
         <source>PP %1: each unit lost costs 14% of its price. No purchase until sinkings and ports bring the points up to a unit&apos;s price.</source>
         <translation>PP %1: Jede verlorene Einheit kostet 14% ihres Preises. Kein Kauf, bis Versenkungen und Häfen die Punkte auf den Preis einer Einheit bringen.</translation>
     </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>WATCH</source>
+        <translation>ZUSEHEN</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

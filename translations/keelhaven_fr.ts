@@ -1319,6 +1319,14 @@ Ouvrez ce fichier dans un navigateur web :
         <source>PP %1: each unit lost costs 14% of its price. No purchase until sinkings and ports bring the points up to a unit&apos;s price.</source>
         <translation>PP %1 : chaque unité perdue coûte 14% de son prix. Aucun achat tant que les navires coulés et les ports n&apos;ont pas ramené les points au prix d&apos;une unité.</translation>
     </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>WATCH</source>
+        <translation>REGARDER</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -38,6 +38,8 @@
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/end_of_mission.h"
+#include "ui/auxiliary/screen_parts.h"
+#include "ui/auxiliary/stage_question.h"
 #include "ui/auxiliary/text_window.h"
 #include "ui/forces/forces_screens.h"
 #include "ui/forces/hq_screen.h"
@@ -389,6 +391,45 @@ int toAct(const game::GameState& gs) {
   for (int u = 60001; u <= 60000 + gs.BrBROD; ++u)
     if (gs.unit(u).ALIVE && !gs.unit(u).ACTED && gs.unit(u).X != 0) ++n;
   return n;
+}
+
+// ENHANCED asks END TURN on the stage in the screens' look, not in a desktop
+// box: Esc answers NO and leaves every unit as it was, Enter answers YES.
+// CLASSIC keeps the desktop question (the test's hook answers it).
+TEST(Keyboard, TheEndTurnQuestionIsAskedOnTheStageWhenEnhanced) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  intoMission(w);
+  ui::GameWindow& g = *w.game;
+  w.answer = false;
+  const int left = toAct(*w.gs);
+  QTest::keyClick(&g, Qt::Key_E);
+  ASSERT_EQ(w.questions.size(), 1) << "CLASSIC: the desktop question";
+
+  ui::ScopedLook look(true);
+  const auto hook = ui::questionHook();
+  ui::questionHook() = nullptr;
+  auto question = [&] { return w.host->stage()->findChild<ui::StageQuestion*>(); };
+  QTest::keyClick(&g, Qt::Key_E);
+  ui::StageQuestion* q = question();
+  ASSERT_NE(q, nullptr) << "asked on the stage";
+  EXPECT_FALSE(q->isWindow()) << "not a desktop window of its own";
+  EXPECT_TRUE(q->isVisible());
+  EXPECT_EQ(w.host->stage()->focusWidget(), q) << "the keys go to the question";
+  EXPECT_EQ(q->textLabel()->text(), "END THE TURN FOR ALL UNITS STILL TO ACT?");
+  QTest::keyClick(q, Qt::Key_Escape);
+  QTest::qWait(0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(toAct(*w.gs), left) << "Esc: NO";
+  EXPECT_EQ(w.questions.size(), 1);
+  EXPECT_EQ(question(), nullptr) << "gone once answered";
+
+  QTest::keyClick(&g, Qt::Key_E);
+  q = question();
+  ASSERT_NE(q, nullptr);
+  QTest::keyClick(q, Qt::Key_Return);
+  ui::questionHook() = hook;
+  EXPECT_TRUE(w.gs->GVREME > 1 || toAct(*w.gs) < left) << "Enter: YES, the turn goes on";
 }
 
 // ENHANCED: G picks every ship still to act in the view as one group; CLASSIC has no such key.

@@ -944,3 +944,51 @@ TEST(FlowWalk, TheBriefingSaysWhereTheObjectivesShipsWereLastReported) {
 }
 
 }  // namespace
+
+// WATCH is an addition: ENHANCED shows it on the scenario selection and it
+// hands the selected record and the chosen difficulty to the watch driver;
+// CLASSIC has no such button.
+TEST(FlowWalk, WatchOnTheSelectionIsEnhancedOnly) {
+  for (const bool enhanced : {false, true}) {
+    SCOPED_TRACE(enhanced ? "enhanced" : "classic");
+    ui::ScopedLook look(enhanced);
+    FlowWorld w;
+    ASSERT_TRUE(w.start());
+    struct Call {
+      int record = 0, difficulty = 0;
+    };
+    std::vector<Call> calls;
+    std::function<void()> after;
+    ui::screenFlow().watchMission = [&](int record, int difficulty, std::function<void()> then) {
+      calls.push_back({record, difficulty});
+      after = std::move(then);
+      ui::screenFlow().show("game");
+    };
+    toSelection(w, game::SingleMission, 3);
+    ui::F04_SIDE& side = *w.screens->selection;
+    auto* button = side.findChild<QPushButton*>("btWATCH");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(side.watchShown(), enhanced);
+    if (!enhanced) {
+      side.btWATCHClick();
+      EXPECT_TRUE(calls.empty());
+      EXPECT_TRUE(w.on("selection"));
+      ui::screenFlow().watchMission = nullptr;
+      continue;
+    }
+    side.selectRow(2);
+    EXPECT_TRUE(side.watchEnabled());
+    button->click();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].record, side.rows()[1].Number);
+    EXPECT_EQ(calls[0].difficulty, 3);
+    EXPECT_TRUE(w.on("game"));
+    // The watched game's end leads back to the selection, the list rebuilt.
+    ASSERT_TRUE(after);
+    after();
+    EXPECT_TRUE(w.on("selection"));
+    EXPECT_EQ(side.currentRow(), 1);
+    EXPECT_TRUE(side.watchEnabled());
+    ui::screenFlow().watchMission = nullptr;
+  }
+}

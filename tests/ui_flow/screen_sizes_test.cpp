@@ -20,6 +20,7 @@
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/options_screen.h"
 #include "ui/menu/load_dialog.h"
+#include "ui/auxiliary/stage_question.h"
 #include "ui/menu/main_menu.h"
 #include "flow_world.h"
 
@@ -161,6 +162,24 @@ TEST(ScreenSizes, TheSaveListIsAPanelOfTheStageAtEverySize) {
   QTest::keyClick(d.list(), Qt::Key_Escape);
   EXPECT_EQ(d.result(), QDialog::Rejected);
   EXPECT_TRUE(w.on("menu"));
+}
+
+TEST(ScreenSizes, TheStageQuestionIsAPanelOfTheStageAtEverySize) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ui::StageQuestion q(w.host->stage(), "END THE TURN FOR ALL UNITS STILL TO ACT?");
+  EXPECT_FALSE(q.isWindow()) << "not a desktop window of its own";
+  q.show();
+  for (const Size& s : kSizes) {
+    w.host->resize(s.w, s.h);
+    EXPECT_GT(colours(shown(w)), 3) << s.w << "x" << s.h;
+  }
+  const QStringList bad = textOutsideItsFrame(&q);
+  EXPECT_TRUE(bad.isEmpty()) << bad.join("; ").toStdString();
+  for (QWidget* part : {static_cast<QWidget*>(q.textLabel()), static_cast<QWidget*>(q.yesButton()), static_cast<QWidget*>(q.noButton())})
+    EXPECT_TRUE(ui::StageQuestion::panelRect().contains(part->geometry())) << "inside the panel";
+  QTest::keyClick(&q, Qt::Key_Return);
+  EXPECT_EQ(q.result(), QDialog::Accepted) << "Enter: YES";
 }
 
 TEST(ScreenSizes, TheHelpWindowIsDrawnOnTheStageAtEverySize) {

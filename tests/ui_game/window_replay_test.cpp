@@ -295,3 +295,91 @@ TEST(WindowReplay, BackOneOrderOneTurnAndToTheStartReplayHeadlessToThatPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// V while a replay plays: every unit drawn, an enemy the player does not see
+// among them, and the banner says so; the game's state (its digest) is the
+// same in both views, and the replay still reaches the recorded end.
+TEST(WindowReplay, TheRevealedViewShowsAHiddenEnemyAndLeavesTheDigest) {
+  const std::filesystem::path root = KEELHAVEN_DATA_DIR;
+  if (!std::filesystem::exists(root / "BMP" / "MR_OBJ.BMP") || !std::filesystem::exists(root / "BAZE" / "SCEN"))
+    GTEST_SKIP() << "no built data folder in " << root;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "window_replay_reveal.replay";
+  {
+    auto recorded = freshState(root);
+    mission::AutoplayOptions o;
+    o.record = 12;
+    o.seed = 11;
+    o.replayOut = file.string();
+    ASSERT_TRUE(mission::Autoplay(*recorded, o).ok);
+  }
+  std::string problem;
+  const auto replay = mission::readReplay(file, &problem);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(replay) << problem;
+  std::uint64_t missionEnd = 0;
+  for (const auto& e : replay->entries)
+    if (e.kind == mission::ReplayEntry::Kind::MissionEnd) missionEnd = e.digest;
+
+  ui::setWaitSpeed(1000.0);
+  auto gs = freshState(root);
+  ui::PictureStrips strips;
+  strips.LoadStrips(gs->paths);
+  ui::GameWindow window(*gs, strips, ui::engineActions());
+  window.show();
+  ui::screenFlow().onMissionOver = [](game::GameState&) {};
+  ui::WindowReplay player(*gs, window, *replay);
+  bool stopped = false;
+  player.onStopped = [&](const QString&) { stopped = true; };
+  QString startProblem;
+  ASSERT_TRUE(player.start(&startProblem)) << startProblem.toStdString();
+  for (int i = 0; i < 2000 && gs->GVREME < 1; ++i) QTest::qWait(2);
+  player.setPaused(true);
+
+  // An enemy on the map that the player does not see.
+  int hidden = 0, hx = 0, hy = 0;
+  for (int x = 1; x <= game::kGridSide && !hidden; ++x)
+    for (int y = 1; y <= game::kGridSide && !hidden; ++y) {
+      const int v = gs->cell(x, y);
+      if (game::GameState::isUnitNumber(v) && game::isComputerSide(v) && gs->unit(v).VID == 0 && gs->unit(v).ALIVE)
+        hidden = v, hx = x, hy = y;
+    }
+  ASSERT_NE(hidden, 0) << "no hidden enemy at the first turn";
+  ui::CellPainter& painter = window.view().painter();
+  const std::uint64_t before = game::StateDigest(*gs);
+  EXPECT_FALSE(painter.shows(hidden));
+  painter.drawMapValue(gs->cell(hx, hy), hx, hy);
+  const QImage fogged = painter.picture().copy();
+
+  QTest::keyClick(&window, Qt::Key_V);
+  EXPECT_TRUE(window.revealAll());
+  EXPECT_TRUE(painter.shows(hidden));
+  EXPECT_TRUE(player.bannerText().contains("ALL REVEALED")) << player.bannerText().toStdString();
+  painter.drawMapValue(gs->cell(hx, hy), hx, hy);
+  EXPECT_NE(painter.picture(), fogged) << "the hidden enemy is drawn";
+  EXPECT_EQ(game::StateDigest(*gs), before);
+  EXPECT_EQ(gs->unit(hidden).VID, 0);
+
+  QTest::keyClick(&window, Qt::Key_V);
+  EXPECT_FALSE(window.revealAll());
+  EXPECT_FALSE(player.bannerText().contains("ALL REVEALED"));
+  painter.drawMapValue(gs->cell(hx, hy), hx, hy);
+  EXPECT_EQ(painter.picture(), fogged);
+  EXPECT_EQ(game::StateDigest(*gs), before);
+
+  // Played to its end revealed, the replay reaches the recorded digest and
+  // the view is the player's again.
+  QTest::keyClick(&window, Qt::Key_V);
+  player.setSpeed(4);
+  player.setPaused(false);
+  for (int i = 0; i < 60000 && !stopped; ++i) QTest::qWait(2);
+  ui::screenFlow().onMissionOver = nullptr;
+  ui::setWaitSpeed(1.0);
+  ASSERT_TRUE(stopped);
+  EXPECT_TRUE(player.reachedMissionEnd());
+  EXPECT_EQ(game::StateDigestText(*gs), game::digestText(missionEnd));
+  EXPECT_FALSE(window.revealAll());
+}
+
+}  // namespace

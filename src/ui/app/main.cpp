@@ -295,6 +295,29 @@ int main(int argc, char** argv) {
     });
   };
 
+  // WATCH on the scenario selection: the same driver, then back to the
+  // selection; the player's autosaves are left alone meanwhile.
+  ui::screenFlow().watchMission = [&](int record, int difficulty, std::function<void()> after) {
+    if (watcher && !watcher->finished()) return;
+    const bool autosave = ui::currentSettings().autosave;
+    ui::currentSettings().autosave = false;
+    watcher = std::make_unique<ui::WatchDriver>(*gs, *gameWindow);
+    ui::WatchOptions w;
+    w.record = record;
+    w.difficulty = difficulty;
+    w.seed = mission::drawSeed(gs->rng);
+    w.stallSeconds = 0;
+    watcher->start(w, [&, autosave, after](const ui::WatchOutcome& out) {
+      ui::currentSettings().autosave = autosave;
+      if (!out.problem.empty()) std::cerr << "keelhaven: watch: " << out.problem << "\n";
+      // The driver returns through this call: it is let go from the event loop.
+      QTimer::singleShot(0, [&, after] {
+        watcher.reset();
+        if (after) after();
+      });
+    });
+  };
+
   QTimer::singleShot(0, [&] {
     if (opt.packZip) {
       // A shared pack: checked, then unpacked among the player's packs; the game goes on to the menu.
@@ -321,6 +344,7 @@ int main(int argc, char** argv) {
   });
 
   int rc = app.exec();
+  ui::screenFlow().watchMission = nullptr;
   ui::screenFlow().leaveReplay = nullptr;
   ui::screenFlow().playReplay = nullptr;
   replay.reset();

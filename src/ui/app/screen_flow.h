@@ -101,6 +101,9 @@ class ScreenFlow {
   // Plays a replay file in the game window (the replay browser's PLAY); after
   // it the named screen shows again.
   std::function<void(const std::string& file, const std::string& backTo)> playReplay;
+  // The scenario selection's WATCH: the scripted player plays the record in
+  // the game window; `after` runs once it has ended.
+  std::function<void(int record, int difficulty, std::function<void()> after)> watchMission;
   void missionOver(game::GameState& gs);
 
  private:

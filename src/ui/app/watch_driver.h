@@ -60,6 +60,8 @@ class WatchDriver : public QObject, public game::OrderSink {
   // screen flow's "game" screen, or a window of its own in tests.
   void start(const WatchOptions& o, std::function<void(const WatchOutcome&)> onEnd);
 
+  bool finished() const { return finished_; }
+
   void applied(const game::GameState& gs, const game::Order& order) override;
   void refused(const game::GameState& gs, const game::Order& order, game::Refusal why) override;
 

@@ -81,6 +81,10 @@ bool CellPainter::strategic() const { return gs_.view.kind == game::ViewKind::St
 
 bool CellPainter::shows(int n) const {
   if (!game::GameState::isUnitNumber(n)) return false;
+  if (revealAll_) {
+    const int head = game::isSecondCell(n) ? n - game::kSecondCellOffset : n;
+    return gs_.unit(head).ALIVE && gs_.unit(n).X != 0;
+  }
   if (viewer_ != game::kSide2) return gs_.unit(n).VID == 1;
   if (game::isComputerSide(n)) {
     const int head = game::isSecondCell(n) ? n - game::kSecondCellOffset : n;
@@ -277,7 +281,7 @@ void CellPainter::drawMapValue(std::uint16_t v, int x, int y) {
     drawTerrainCell(v, x, y);
   } else if (game::GameState::isUnitNumber(v)) {
     const game::UnitRecord& u = gs_.unit(v);
-    if (viewer_ == game::kSide2 ? shows(v) : u.VID != 0) drawUnitCell(v);
+    if ((revealAll_ || viewer_ == game::kSide2) ? shows(v) : u.VID != 0) drawUnitCell(v);
     else drawTerrainCell(u.POZADINA, x, y);
   }
 }

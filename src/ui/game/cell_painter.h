@@ -40,6 +40,10 @@ class CellPainter {
   // Whose view the map shows: side 1's (every one-player game) or, in a
   // game of two players at one screen, side 2's own fog, radar and markers.
   void setViewer(int side) { viewer_ = side; }
+  // Watching a replay or the computer: every unit drawn, seen or not. Only
+  // the picture changes; the rules' sight stays as it is.
+  void setRevealAll(bool on) { revealAll_ = on; }
+  bool revealAll() const { return revealAll_; }
   int viewer() const { return viewer_; }
   // Side 2's chosen unit, framed as side 1's selection is.
   void setSide2Selected(int unit) { side2Selected_ = unit; }
@@ -58,6 +62,7 @@ class CellPainter {
   const PictureStrips& strips_;
   QImage cell_;
   int viewer_ = 1;
+  bool revealAll_ = false;
   int side2Selected_ = 0;
 };
 

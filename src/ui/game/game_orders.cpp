@@ -18,6 +18,7 @@
 #include "ui/app/sound_player.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/screen_parts.h"
+#include "ui/auxiliary/stage_question.h"
 #include "ui/game/colours.h"
 #include "ui/game/game_window.h"
 #include "ui/app/settings.h"
@@ -297,8 +298,19 @@ void GameWindow::btENDTURNClick() {
   if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || gs_.G_MOD_GRUPNI != 0 ||
       gs_.MissionOver || firstToAct() == 0)
     return;
-  if (!flowQuestion(this, Text::tr("END THE TURN FOR ALL UNITS STILL TO ACT?"))) return;
-  endTurnForAll();
+  // ENHANCED asks on the stage in the screens' look; CLASSIC keeps the desktop box.
+  const QString question = Text::tr("END THE TURN FOR ALL UNITS STILL TO ACT?");
+  if (!enhanced()) {
+    if (flowQuestion(this, question)) endTurnForAll();
+    return;
+  }
+  askOnStage(this, question, [this] {
+    // The answer comes later: the turn must still wait for the player's orders.
+    if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders ||
+        gs_.G_MOD_GRUPNI != 0 || gs_.MissionOver || firstToAct() == 0)
+      return;
+    endTurnForAll();
+  });
 }
 
 void GameWindow::endTurnForAll() {

@@ -536,3 +536,14 @@ void GameWindow::endAirDeployment() {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+void GameWindow::setRevealAll(bool on) {
+  EKR_->painter().setRevealAll(on);
+  repaintAll();
+}
+
+bool GameWindow::revealAll() const { return EKR_->painter().revealAll(); }
+
+}  // namespace ui

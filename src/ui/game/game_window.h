@@ -55,6 +55,9 @@ class GameWindow : public QWidget {
   void activateForMission();
   // The window's repaint in its order: minimap and strip, panel, view, the PP label.
   void repaintAll();
+  // The map with every unit revealed (a replay's or a watched game's view), or the player's own.
+  void setRevealAll(bool on);
+  bool revealAll() const;
   // The next activation begins the loaded game (mission::load completed it).
   void setFirstRepaint(bool on) { firstRepaint_ = on; }
   bool isGameWindowActive() const;

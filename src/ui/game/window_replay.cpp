@@ -43,6 +43,7 @@ WindowReplay::WindowReplay(game::GameState& gs, GameWindow& window, mission::Rep
 
 WindowReplay::~WindowReplay() {
   qApp->removeEventFilter(this);
+  if (window_.revealAll()) window_.setRevealAll(false);
   delete banner_;
   if (swallowing_) InputSwallower::instance().pop();
   if (!finished_) TurnReport::autoClose() = false;
@@ -101,6 +102,8 @@ void WindowReplay::stop(const QString& why) {
   TurnReport::autoClose() = false;
   qApp->removeEventFilter(this);
   if (banner_) banner_->hide();
+  // The game after a replay is the player's again, seen as he sees it.
+  if (window_.revealAll()) window_.setRevealAll(false);
   if (onStopped) onStopped(why);
 }
 
@@ -172,9 +175,16 @@ constexpr double kSpeeds[] = {1, 2, 4, 8, 0};  // 0: instant
 
 QString WindowReplay::bannerText() const {
   QString text = QString("REPLAY  TURN %1").arg(gs_.GVREME);
+  if (window_.revealAll()) text += "  ALL REVEALED";
   if (paused_) return text + "  PAUSED";
   if (speed_ == 4) return text + "  INSTANT";
   return speed_ > 0 ? text + QString("  x%1").arg(kSpeeds[speed_]) : text;
+}
+
+void WindowReplay::toggleRevealAll() {
+  if (finished_) return;
+  window_.setRevealAll(!window_.revealAll());
+  updateBanner();
 }
 
 void WindowReplay::updateBanner() {
@@ -295,6 +305,7 @@ bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Plus:
     case Qt::Key_Equal: setSpeed(speed_ + 1); return true;
     case Qt::Key_Minus: setSpeed(speed_ - 1); return true;
+    case Qt::Key_V: toggleRevealAll(); return true;
     default: return QObject::eventFilter(watched, event);
   }
 }

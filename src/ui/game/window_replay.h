@@ -14,6 +14,8 @@
 
 #include "mission/replay.h"
 
+class QLabel;
+
 namespace game {
 struct GameState;
 }
@@ -42,7 +44,7 @@ class WindowReplay : public QObject {
   // goes on, Right plays one order, Page Down plays to the next turn and
   // pauses there, Left goes back one order, Page Up to the start of the turn
   // (or of the one before, at its start), Home to the mission's first turn,
-  // + and - change the speed (x1, x2, x4, x8, instant). Going back plays the
+  // + and - change the speed (x1, x2, x4, x8, instant), V switches the view. Going back plays the
   // replay headless from the start to that point on a scratch state, which
   // then takes the window's place; it stays within the mission shown. A
   // banner over the map says REPLAY, the turn, the speed or PAUSED.
@@ -57,6 +59,9 @@ class WindowReplay : public QObject {
   int speed() const { return speed_; }
   std::size_t nextEntry() const { return next_; }
   QString bannerText() const;
+  // V: the player's view (as he saw it) or every unit revealed; the game's
+  // state, and so its digest, is the same in both.
+  void toggleRevealAll();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -245,6 +245,15 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
       screenFlow().show("briefing");
     }
   };
+  f.selection->onWatch = [](int record, int difficulty) {
+    if (!screenFlow().watchMission) return;
+    screenFlow().watchMission(record, difficulty, [] {
+      FlowScreens& f = flow();
+      f.selection->buildList();
+      screenFlow().show("selection");
+      f.selection->open();
+    });
+  };
   f.briefing->onOk = [g](F08_UVOD::Next next) {
     FlowScreens& f = flow();
     switch (next) {

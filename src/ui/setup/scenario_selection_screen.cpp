@@ -160,6 +160,20 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   SBtNEXT_ = addFlatButton(this, Text::tr("START GAME"), 572, 560, 217, 33, buttons, kYellow);
   connect(SBtBACK_, &QPushButton::clicked, this, [this] { SBtBACKClick(); });
   connect(SBtNEXT_, &QPushButton::clicked, this, [this] { SBtNEXTClick(); });
+  // ENHANCED: the computer plays the selected mission while the player watches.
+  btWATCH_ = addFlatButton(this, Text::tr("WATCH"), 88, 560, 217, 33, buttons, kYellow);
+  btWATCH_->setObjectName("btWATCH");
+  btWATCH_->hide();
+  connect(btWATCH_, &QPushButton::clicked, this, [this] { btWATCHClick(); });
+}
+
+bool F04_SIDE::watchShown() const { return !btWATCH_->isHidden(); }
+bool F04_SIDE::watchEnabled() const { return watchShown() && btWATCH_->isEnabled(); }
+
+void F04_SIDE::btWATCHClick() {
+  if (!watchEnabled() || selectedIndex_ < 0) return;
+  clickSound();
+  if (onWatch) onWatch(rows_[static_cast<std::size_t>(selectedIndex_)].Number, gs_.DifficultyLevel);
 }
 
 QLabel* F04_SIDE::label(const char* control) const { return findChild<QLabel*>(control); }
@@ -238,6 +252,9 @@ void F04_SIDE::buildList() {
 
 void F04_SIDE::open() {
   SBtNEXT_->setEnabled(false);
+  btWATCH_->setVisible(enhanced());
+  btWATCH_->setEnabled(false);
+  selectedIndex_ = -1;
   gs_.PlayerNation = 1;
   gs_.EnemyNation = 2;
   // Two players at this screen: the enemy side is a person too.
@@ -269,6 +286,8 @@ void F04_SIDE::selectRow(int row) {
   }
   const game::ScenarioListRow& r = rows_[static_cast<std::size_t>(row - 1)];
   const int pack = packOfRow_[static_cast<std::size_t>(row - 1)];
+  selectedIndex_ = -1;
+  btWATCH_->setEnabled(false);
   if (pack >= 0 && !packs_[static_cast<std::size_t>(pack)].usable) {
     // Nothing to start: the row says what is wrong where the objective would stand.
     SBtNEXT_->setEnabled(false);
@@ -293,6 +312,9 @@ void F04_SIDE::selectRow(int row) {
     fillInformation();
   }
   SBtNEXT_->setEnabled(true);
+  // The scripted player plays the game's own missions and death matches.
+  selectedIndex_ = row - 1;
+  btWATCH_->setEnabled(pack < 0 && gs_.TIP_IGRE != game::Campaign);
   update();
 }
 

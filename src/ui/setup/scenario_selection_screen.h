@@ -68,11 +68,17 @@ class F04_SIDE : public QWidget {
   void open();
   // START GAME (true) or BACK TO MENU (false).
   std::function<void(bool start)> onClose;
+  // ENHANCED: WATCH, the selected mission played by the scripted player.
+  std::function<void(int record, int difficulty)> onWatch;
 
   void selectRow(int row);     // a click on row `row`
   void moveCurrentRow(int row);  // the keys move the current row
   void SBtNEXTClick();
   void SBtBACKClick();
+  void btWATCHClick();
+  // WATCH is there (ENHANCED) and can be pressed (a mission of the game's own is selected).
+  bool watchShown() const;
+  bool watchEnabled() const;
 
   int rowCount() const { return static_cast<int>(rows_.size()); }
   const std::vector<game::ScenarioListRow>& rows() const { return rows_; }
@@ -101,6 +107,8 @@ class F04_SIDE : public QWidget {
   QTableWidget* dg1_ = nullptr;
   QPushButton* SBtNEXT_ = nullptr;
   QPushButton* SBtBACK_ = nullptr;
+  QPushButton* btWATCH_ = nullptr;
+  int selectedIndex_ = -1;
   QLabel* LBtipIGRE_ = nullptr;
   QLabel* IM1zastava_ = nullptr;
   QLabel* IM2zastava_ = nullptr;
