@@ -104,6 +104,37 @@ TEST(Hotseat, TheNextOnePlayerGameIsAsEver) {
   EXPECT_FALSE(w.gs->side2Waiting);
 }
 
+// A single mission: the second player takes the computer's side with the forces the scenario gives it.
+TEST(Hotseat, ASingleMissionHandsSideTwoToThePerson) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ui::F2_MENI& menu = *w.screens->menu;
+  click(menu.button("SBtTWO"));
+  click(menu.button("SBtTHIS"));
+  click(menu.button("SBtTWOSCEN"));
+  ASSERT_TRUE(w.on("text"));
+  w.screens->text->Button1Click();
+  ASSERT_TRUE(w.on("selection"));
+  EXPECT_EQ(w.gs->TIP_IGRE, game::SingleMission);
+  w.screens->selection->SBtNEXTClick();
+  ASSERT_TRUE(w.on("briefing"));
+  w.screens->briefing->SBTokClick();
+  ASSERT_TRUE(w.on("picture"));
+  w.screens->picture->onClose();
+  ASSERT_TRUE(w.on("game"));
+  ASSERT_EQ(w.gs->side2, game::GameState::Controller::Person);
+  ASSERT_NE(firstSide2Unit(*w.gs), 0);
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }));
+  EXPECT_EQ(w.game->handOverSide(), game::kSide2);
+  click(handOver(w));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  click(handOver(w));
+  ASSERT_TRUE(waitFor([&] { return w.gs->GVREME == 2 || w.gs->MissionOver; }));
+  EXPECT_FALSE(w.gs->side2Waiting);
+}
+
 TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
   ui::ScopedLook look(true);
   FlowWorld w;
