@@ -13,6 +13,7 @@
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/game/cell_painter.h"
 #include "ui/game/map_view.h"
+#include "ui/game/minimap.h"
 #include "ui/setup/scenario_selection_screen.h"
 #include "ui/auxiliary/picture_window.h"
 #include "ui/menu/hall_of_fame.h"
@@ -51,6 +52,87 @@ TEST(Hotseat, TheClassicMenuHasNoTwoPlayers) {
   FlowWorld w;
   ASSERT_TRUE(w.start());
   EXPECT_FALSE(w.screens->menu->button("SBtTWO")->isVisible());
+}
+
+// From the menu into a death match's first turn, by TWO PLAYERS or by DEATH MATCH.
+void intoDeathMatch(FlowWorld& w, bool twoPlayers) {
+  ui::F2_MENI& menu = *w.screens->menu;
+  if (twoPlayers) {
+    click(menu.button("SBtTWO"));
+    click(menu.button("SBtTHIS"));
+    click(menu.button("SBtTWODEATH"));
+  } else {
+    click(menu.button("SBtDEATH"));
+  }
+  ASSERT_TRUE(w.on("text"));
+  w.screens->text->Button1Click();
+  ASSERT_TRUE(w.on("selection"));
+  w.screens->selection->selectRow(1);
+  w.screens->selection->SBtNEXTClick();
+  ASSERT_TRUE(w.on("briefing"));
+  w.screens->briefing->SBTokClick();
+  ASSERT_TRUE(w.on("picture"));
+  w.screens->picture->onClose();
+  ASSERT_TRUE(w.on("game"));
+}
+
+// A game of two players that ended in side 2's view leaves the next
+// one-player game as it always was: side 1's view, the computer on side 2.
+TEST(Hotseat, TheNextOnePlayerGameIsAsEver) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ASSERT_NO_FATAL_FAILURE(intoDeathMatch(w, true));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.game->handOverShown(); }));
+  click(handOver(w));
+  ASSERT_EQ(w.game->view().painter().viewer(), game::kSide2);
+  w.endMission(game::Defeat);
+  ASSERT_TRUE(w.on("endmission"));
+  EXPECT_EQ(w.screens->endOfMission->text("lbBOTH").count("VICTORY"), 1);
+  w.screens->endOfMission->SBtOKClick();
+  ASSERT_TRUE(w.on("menu"));
+
+  ASSERT_NO_FATAL_FAILURE(intoDeathMatch(w, false));
+  EXPECT_EQ(w.gs->side2, game::GameState::Controller::Computer);
+  EXPECT_EQ(w.game->view().painter().viewer(), game::kSide1);
+  EXPECT_TRUE(w.game->minimap().isVisible());
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->GVREME == 2 || w.gs->MissionOver; }))
+      << "END TURN was taken: the last game's side 2 phase holds no input back";
+  EXPECT_FALSE(w.game->handOverShown()) << "the computer's phase ran at once";
+  EXPECT_FALSE(w.gs->side2Waiting);
+}
+
+// A single mission: the second player takes the computer's side with the forces the scenario gives it.
+TEST(Hotseat, ASingleMissionHandsSideTwoToThePerson) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ui::F2_MENI& menu = *w.screens->menu;
+  click(menu.button("SBtTWO"));
+  click(menu.button("SBtTHIS"));
+  click(menu.button("SBtTWOSCEN"));
+  ASSERT_TRUE(w.on("text"));
+  w.screens->text->Button1Click();
+  ASSERT_TRUE(w.on("selection"));
+  EXPECT_EQ(w.gs->TIP_IGRE, game::SingleMission);
+  w.screens->selection->SBtNEXTClick();
+  ASSERT_TRUE(w.on("briefing"));
+  w.screens->briefing->SBTokClick();
+  ASSERT_TRUE(w.on("picture"));
+  w.screens->picture->onClose();
+  ASSERT_TRUE(w.on("game"));
+  ASSERT_EQ(w.gs->side2, game::GameState::Controller::Person);
+  ASSERT_NE(firstSide2Unit(*w.gs), 0);
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }));
+  EXPECT_EQ(w.game->handOverSide(), game::kSide2);
+  click(handOver(w));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  click(handOver(w));
+  ASSERT_TRUE(waitFor([&] { return w.gs->GVREME == 2 || w.gs->MissionOver; }));
+  EXPECT_FALSE(w.gs->side2Waiting);
 }
 
 TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {

@@ -227,6 +227,8 @@ void GameWindow::activateForMission() {
     return;
   }
   firstRepaint_ = false;
+  // A new game starts in side 1's view, whatever the last game of two players left.
+  resetHandOver();
   gs_.GroupList.clear();
   enemyPhaseRunning_ = false;
   setHQEnabled(true);

@@ -99,6 +99,8 @@ class GameWindow : public QWidget {
   bool side2MouseDown(int col, int row, Qt::MouseButton button);
   int side2Selected() const { return side2Selected_; }
   void side2EndTurn();
+  // Side 1's view with no hand-over screen, as every one-player game has it.
+  void resetHandOver();
 
   // Told at every player turn's start of the missions this window opens (the autosave).
   std::function<void(const game::GameState&)> playerTurnHook;

@@ -177,6 +177,15 @@ bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
   return true;
 }
 
+void GameWindow::resetHandOver() {
+  if (handOver_ != nullptr) handOver_->hide();
+  handOverSide_ = 0;
+  setViewer(game::kSide1);
+  side1Messages_.clear();
+  // A game that ended in side 2's phase left its phase running: input is taken again.
+  if (enemyPhaseRunning_) setEnemyPhaseRunning(false);
+}
+
 void GameWindow::side2EndTurn() {
   if (!gs_.side2Waiting || handOverShown()) return;
   showHandOver(game::kSide1);

@@ -53,6 +53,7 @@ bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
   FlowScreens& f = flow();
   // A saved game is a one-player game.
   gs.side2 = game::GameState::Controller::Computer;
+  gs.side2Waiting = gs.side2PhaseOver = false;
   const mission::Outcome r = mission::load(gs, file);
   if (!r.ok) {
     qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file.string()) + ":"
@@ -173,7 +174,9 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     g->MissionOver = 0;
     f.loadedTurnPending = false;
     stopRecording(*g);
+    // A game of two players may have ended in side 2's phase.
     g->side2 = game::GameState::Controller::Computer;
+    g->side2Waiting = g->side2PhaseOver = false;
     g->TIP_IGRE = static_cast<std::uint8_t>(mode);
     if (mode != game::Campaign) g->BR_SCEN = 1;
     f.text->open(0);

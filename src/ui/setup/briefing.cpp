@@ -149,7 +149,9 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   named(addLabel(this, "", 277, 151, under, kRed), "lbREST2", rh);
   named(addLabel(this, Text::tr("PRODUCTION POINTS:"), 276, 176, cap, kBlack), "Label20", QT_TRANSLATE_NOOP("Text", "NUMBER OF PRODUCTION POINTS"));
   named(addLabel(this, "", 424, 176, val, kRed), "lbPP", QT_TRANSLATE_NOOP("Text", "NUMBER OF PRODUCTION POINTS"));
-  named(addLabel(this, "", 276, 205, cap, kBlack), "lbREPORTED", QT_TRANSLATE_NOOP("Text", "WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED"));
+  // Two lines at most between the points and the level, for a mission of many groups.
+  named(addLabel(this, "", 276, 199, cap, kBlack, 514, 34), "lbREPORTED", QT_TRANSLATE_NOOP("Text", "WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED"))
+      ->setWordWrap(true);
   named(addLabel(this, Text::tr("LEVEL:"), 276, 235, cap, kBlack), "LBLEVtext", QT_TRANSLATE_NOOP("Text", "Level"));
   named(addLabel(this, "", 331, 235, val, kRed), "lbLEV", QT_TRANSLATE_NOOP("Text", "Level"));
   named(addLabel(this, "", 21, 124, cap, kBlack), "lbKSC", QT_TRANSLATE_NOOP("Text", "SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN"));

@@ -259,7 +259,17 @@ void F04_SIDE::open() {
   gs_.EnemyNation = 2;
   // Two players at this screen: the enemy side is a person too.
   if (QLabel* pc = findChild<QLabel*>("lbPC"))
-    pc->setText(gs_.side2 == game::GameState::Controller::Person ? Text::tr("HUMAN") : Text::tr("PC"));
+  {
+    const bool person = gs_.side2 == game::GameState::Controller::Person;
+    // HUMAN is wider than PC: centred under the flag as PC is.
+    if (!pc->property("pcGeometry").isValid()) pc->setProperty("pcGeometry", pc->geometry());
+    pc->setText(person ? Text::tr("HUMAN") : Text::tr("PC"));
+    pc->setGeometry(pc->property("pcGeometry").toRect());
+    if (person) {
+      pc->adjustSize();
+      pc->move(205 + (52 - pc->width()) / 2, pc->y());
+    }
+  }
   LBtipIGRE_->setText(gs_.TIP_IGRE == game::DeathMatch ? Text::tr("DEATH MATCH:") : gs_.TIP_IGRE == game::SingleMission ? Text::tr("MISSION:") : Text::tr("CAMPAIGN:"));
   if (gs_.TIP_IGRE == game::Campaign) IM1zastava_->clear();
   preview_ = QImage();
