@@ -116,8 +116,10 @@ const GameState& midGame(int variant) {
   ai::PrepareZones(gs);
   for (int n = game::kFirstUnit; n <= game::kLastUnit; ++n) {
     const game::UnitRecord& u = gs.unit(n);
-    const bool bow = (n <= game::kPlayerBase + game::kSecondCellOffset) || (n > game::kComputerBase && n <= game::kComputerBase + game::kSecondCellOffset);
-    if (bow && u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING)) engine::PlaceHullHalves(gs, n);
+    const bool bow = (n <= game::kPlayerBase + game::kSecondCellOffset) ||
+                     (n > game::kComputerBase && n <= game::kComputerBase + game::kSecondCellOffset);
+    if (bow && u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING))
+      engine::PlaceHullHalves(gs, n);
   }
   // The copies the benchmarks make keep playing against the computer.
   static ai::ComputerOpponent computer;

@@ -20,16 +20,15 @@ std::string mapText(int number) {
   return ss.str();
 }
 
-std::string itemsOf(const std::string& text) {
-  return text.substr(0, text.find("end of items") + 12);
-}
+std::string itemsOf(const std::string& text) { return text.substr(0, text.find("end of items") + 12); }
 
 std::array<mission::EntryZone, 4> entriesOf(const std::string& text) {
   auto gs = std::make_unique<game::GameState>();
   game::PrepareMapLayers(*gs);
   game::LoadMapText(*gs, text);
   std::array<mission::EntryZone, 4> e{};
-  for (int n = 1; n <= 4; ++n) e[static_cast<std::size_t>(n - 1)] = {gs->zones[n].X0, gs->zones[n].Y0, gs->zones[n].Size};
+  for (int n = 1; n <= 4; ++n)
+    e[static_cast<std::size_t>(n - 1)] = {gs->zones[n].X0, gs->zones[n].Y0, gs->zones[n].Size};
   return e;
 }
 

@@ -31,7 +31,8 @@ struct Recorded {
 const Recorded& recorded() {
   static const Recorded r = [] {
     Recorded out;
-    const auto file = std::filesystem::temp_directory_path() / ("replay_bench_" + std::to_string(::getpid()) + ".replay");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("replay_bench_" + std::to_string(::getpid()) + ".replay");
     auto gs = freshState();
     mission::AutoplayOptions o;
     o.record = 41;
@@ -45,7 +46,8 @@ const Recorded& recorded() {
     for (std::size_t i = 0; i < out.replay.entries.size(); ++i) {
       const mission::ReplayEntry& e = out.replay.entries[i];
       if (e.kind != mission::ReplayEntry::Kind::Turn) continue;
-      if (out.turnStart.size() <= static_cast<std::size_t>(e.turn)) out.turnStart.resize(static_cast<std::size_t>(e.turn) + 1, 0);
+      if (out.turnStart.size() <= static_cast<std::size_t>(e.turn))
+        out.turnStart.resize(static_cast<std::size_t>(e.turn) + 1, 0);
       out.turnStart[static_cast<std::size_t>(e.turn)] = i;
     }
     return out;

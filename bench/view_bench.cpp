@@ -48,9 +48,12 @@ struct World {
     for (int x = 1; x <= 96; ++x)
       for (int y = 1; y <= 96; ++y) {
         int v = 0;
-        if ((x * 7 + y * 3) % 5 == 0) v = 37000 + 100 * (x % 5);
-        else if ((x + y) % 4 == 0) v = 100 * (1 + x % 30) + 10;
-        else if ((x * y) % 7 == 0) v = 60;
+        if ((x * 7 + y * 3) % 5 == 0)
+          v = 37000 + 100 * (x % 5);
+        else if ((x + y) % 4 == 0)
+          v = 100 * (1 + x % 30) + 10;
+        else if ((x * y) % 7 == 0)
+          v = 60;
         gs->cell(x, y) = static_cast<std::uint16_t>(v);
       }
     int n = 60001;
@@ -132,7 +135,8 @@ void ScrollStepInTheWindow(benchmark::State& state) {
   ui::GameWindow window(*w.gs, w.strips, ui::engineActions(), host.stage());
   host.setScreen(&window);
   // 1280 x 1024 device pixels; where Qt's global factor scales, the host is that much smaller.
-  const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+  const double factor =
+      qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
   host.resize(static_cast<int>(1280 / factor), static_cast<int>(1024 / factor));
   host.show();
   w.gs->view.kind = game::ViewKind::Tactical;

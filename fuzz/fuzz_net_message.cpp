@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (problem.empty()) std::abort();
     return 0;
   }
-  if (m->type == net::Message::Type::Order && (!net::orderInRange(m->order) || m->order.side != game::kSide2)) std::abort();
+  if (m->type == net::Message::Type::Order && (!net::orderInRange(m->order) || m->order.side != game::kSide2))
+    std::abort();
   std::string text = net::messageLine(*m);
   if (text.empty() || text.back() != '\n') std::abort();
   text.pop_back();

@@ -16,10 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
   try {
     switch (pick) {
-      case 0: (void)game::parseForces(text, key); break;
-      case 1: (void)setup::parseNameList(text, key); break;
-      case 2: (void)engine::rankTitleInText(text, key % 30); break;
-      case 3: (void)game::parseSettings(text); break;
+      case 0:
+        (void)game::parseForces(text, key);
+        break;
+      case 1:
+        (void)setup::parseNameList(text, key);
+        break;
+      case 2:
+        (void)engine::rankTitleInText(text, key % 30);
+        break;
+      case 3:
+        (void)game::parseSettings(text);
+        break;
     }
   } catch (const std::exception&) {
     // A refused file is a fine outcome; only crashes and overruns are not.

@@ -34,8 +34,10 @@ void runEnemyUnit(GameState& gs, int u, const SubmitFn& submit) {
 
   if (game::isPlane(unit.TIP)) {
     // A plane left without a base at setup has no cell to strike from.
-    if (unit.X != 0 && AirDestination(gs, u)) perform(gs, submit, u, target(unit));
-    else unit.ACTED = 1;  // nowhere to strike: it sits this turn out
+    if (unit.X != 0 && AirDestination(gs, u))
+      perform(gs, submit, u, target(unit));
+    else
+      unit.ACTED = 1;  // nowhere to strike: it sits this turn out
     return;
   }
 

@@ -52,8 +52,10 @@ void forEachSlot(GameState& gs, Group& grp, F f) {
 }
 
 bool farEndIsEnd1(int x, int y, const game::Lane& lane) {
-  const long d0 = (lane.EKS0X - x) * static_cast<long>(lane.EKS0X - x) + (lane.EKS0Y - y) * static_cast<long>(lane.EKS0Y - y);
-  const long d1 = (lane.EKS1X - x) * static_cast<long>(lane.EKS1X - x) + (lane.EKS1Y - y) * static_cast<long>(lane.EKS1Y - y);
+  const long d0 =
+      (lane.EKS0X - x) * static_cast<long>(lane.EKS0X - x) + (lane.EKS0Y - y) * static_cast<long>(lane.EKS0Y - y);
+  const long d1 =
+      (lane.EKS1X - x) * static_cast<long>(lane.EKS1X - x) + (lane.EKS1Y - y) * static_cast<long>(lane.EKS1Y - y);
   return d1 > d0;
 }
 
@@ -136,16 +138,22 @@ void AssignLanes(GameState& gs, int g) {
   const int m = groupShipCount(gs, g);
   int w = 0;
   forEachSlot(gs, *grp, [&](game::UnitRecord& u, int) {
-    if (u.TIP >= 1 && u.TIP <= 49) w += 1;
-    else if (game::isTwoCell(u.TIP)) w += 2;
+    if (u.TIP >= 1 && u.TIP <= 49)
+      w += 1;
+    else if (game::isTwoCell(u.TIP))
+      w += 2;
   });
   int k = 0;
   forEachSlot(gs, *grp, [&](game::UnitRecord& u, int) {
     ++k;
-    if (k == 1) u.SINA = 1;
-    else if (k == 2 && m == 2) u.SINA = w >= 3 ? 3 : 2;
-    else if (k == 2 && m == 3 && w >= 3) u.SINA = 2;
-    else if (k == 3 && m == 3 && w >= 3) u.SINA = 3;
+    if (k == 1)
+      u.SINA = 1;
+    else if (k == 2 && m == 2)
+      u.SINA = w >= 3 ? 3 : 2;
+    else if (k == 2 && m == 3 && w >= 3)
+      u.SINA = 2;
+    else if (k == 3 && m == 3 && w >= 3)
+      u.SINA = 3;
   });
 }
 

@@ -14,7 +14,8 @@ void ComputerOpponent::portTaken(game::GameState& gs, int port, int unit, bool b
 
 void ComputerOpponent::unitActed(game::GameState& gs, int unit) {
   const game::UnitRecord& u = gs.unit(unit);
-  if (u.STANJE != game::Hold && gs.scenario.Objective1.Type == game::ObjectiveConquerPorts && gs.GVREME < 4) EarlyGuardTest(gs, unit);
+  if (u.STANJE != game::Hold && gs.scenario.Objective1.Type == game::ObjectiveConquerPorts && gs.GVREME < 4)
+    EarlyGuardTest(gs, unit);
 }
 
 }  // namespace ai

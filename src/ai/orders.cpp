@@ -55,9 +55,12 @@ void LaneReachedTest(GameState& gs, int u) {
   if (!sector) return;
   const int dx = std::abs(unit.X - unit.X3), dy = std::abs(unit.Y - unit.Y3);
   bool reached = false;
-  if (sector->type == 'H') reached = dy <= 1;
-  else if (sector->type == 'V') reached = dx <= 1;
-  else if (sector->type == 'K') reached = dx <= 2 && dy <= 2;
+  if (sector->type == 'H')
+    reached = dy <= 1;
+  else if (sector->type == 'V')
+    reached = dx <= 1;
+  else if (sector->type == 'K')
+    reached = dx <= 2 && dy <= 2;
   if (reached) unit.STANJE = game::Patrol;
 }
 
@@ -105,8 +108,10 @@ bool AirDestination(GameState& gs, int u) {
   const int c = static_cast<std::int8_t>(unit.SPEED);
   auto cellFor = [&](int h, int kind, int sx, int sy) {
     int dx = 0, dy = 0;
-    if (kind == 1) dx = sx * c / h;
-    else if (kind == 2) dy = sx * c / h;
+    if (kind == 1)
+      dx = sx * c / h;
+    else if (kind == 2)
+      dy = sx * c / h;
     else {
       dx = sx * c / h;
       dy = sy * c / h;

@@ -63,8 +63,10 @@ void EarlyGuardTest(GameState& gs, int u) {
 
 void PortTaken(GameState& gs, int k, int u, bool byPlayer) {
   if (!portObjective(gs)) return;
-  if (!byPlayer) GuardPort(gs, k, u);
-  else if (gs.ports[static_cast<std::size_t>(k)].Kind == 1) RetakePort(gs, k);
+  if (!byPlayer)
+    GuardPort(gs, k, u);
+  else if (gs.ports[static_cast<std::size_t>(k)].Kind == 1)
+    RetakePort(gs, k);
 }
 
 }  // namespace ai

@@ -46,7 +46,8 @@ void walkLaneEnds(const game::GameState& gs, const game::Zone& zone, char type, 
 }
 
 void setLaneType(const game::Zone& zone, char type, game::Lane& lane) {
-  const auto length = static_cast<std::uint8_t>(type == 'H' ? lane.EKS1X - lane.EKS0X + 1 : lane.EKS1Y - lane.EKS0Y + 1);
+  const auto length =
+      static_cast<std::uint8_t>(type == 'H' ? lane.EKS1X - lane.EKS0X + 1 : lane.EKS1Y - lane.EKS0Y + 1);
   lane.TIP_SH = 2;
   if (length >= zone.Size * 75 / 100) lane.TIP_SH = 3;
   if (length < zone.Size * 45 / 100) lane.TIP_SH = 1;
@@ -95,8 +96,8 @@ void prepareZone(game::GameState& gs, game::Zone& zone) {
   const int x0 = zone.X0, y0 = zone.Y0;
   const int xm = zone.X0 + zone.Size - 1, ym = zone.Y0 + zone.Size - 1;
   const DiagonalLine lines[6] = {
-      {x0, y0, xm, ym, 3},         {x0, y0 + 4, xm - 4, ym, 1}, {x0 + 4, y0, xm, ym - 4, 1},
-      {x0, ym, xm, y0, 3},         {x0 + 4, ym, xm, y0 + 4, 1}, {x0, ym - 4, xm - 4, y0, 1},
+      {x0, y0, xm, ym, 3}, {x0, y0 + 4, xm - 4, ym, 1}, {x0 + 4, y0, xm, ym - 4, 1},
+      {x0, ym, xm, y0, 3}, {x0 + 4, ym, xm, y0 + 4, 1}, {x0, ym - 4, xm - 4, y0, 1},
   };
   for (int i = 0; i < 6; ++i) {
     game::Sector& s = zone.Sectors[static_cast<std::size_t>(2 * n + 1 + i)];

@@ -40,7 +40,8 @@ int niceTop(int v) {
 
 QRectF plotArea(const QRectF& area) {
   return QRectF(area.left() + kMargin + kLeftAxis, area.top() + kMargin + kTitle,
-                area.width() - 2 * kMargin - kLeftAxis - kRightAxis, area.height() - 2 * kMargin - kTitle - kBottomAxis);
+                area.width() - 2 * kMargin - kLeftAxis - kRightAxis,
+                area.height() - 2 * kMargin - kTitle - kBottomAxis);
 }
 
 double xOf(const QRectF& plot, std::size_t rows, std::size_t row) {
@@ -53,8 +54,10 @@ void drawSeries(QPainter& p, const QRectF& panel, const mission::MissionChart& c
   for (std::size_t i = 0; i < c.turns.size(); ++i) {
     const double y = panel.bottom() - panel.height() * s.value(c.turns[i]) / top;
     const QPointF pt(xOf(panel, c.turns.size(), i), y);
-    if (i == 0) path.moveTo(pt);
-    else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   QPen pen(s.colour, 2.0, s.style);
   pen.setCapStyle(Qt::RoundCap);
@@ -62,7 +65,8 @@ void drawSeries(QPainter& p, const QRectF& panel, const mission::MissionChart& c
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   p.drawPath(path);
-  if (c.turns.size() == 1) p.drawEllipse(QPointF(xOf(panel, 1, 0), panel.bottom() - panel.height() * s.value(c.turns[0]) / top), 2, 2);
+  if (c.turns.size() == 1)
+    p.drawEllipse(QPointF(xOf(panel, 1, 0), panel.bottom() - panel.height() * s.value(c.turns[0]) / top), 2, 2);
 }
 
 void drawPanel(QPainter& p, const QRectF& panel, const mission::MissionChart& c, const QString& label,
@@ -192,9 +196,11 @@ void paintChart(QPainter& p, const QRectF& area, const mission::MissionChart& c)
     }
     if (i % every != 0 && i + 1 != c.turns.size()) continue;
     p.setPen(kText);
-    p.drawText(QRectF(x - 20, plot.bottom() + 3, 40, 14), Qt::AlignHCenter | Qt::AlignTop, QString::number(c.turns[i].turn));
+    p.drawText(QRectF(x - 20, plot.bottom() + 3, 40, 14), Qt::AlignHCenter | Qt::AlignTop,
+               QString::number(c.turns[i].turn));
   }
-  p.drawText(QRectF(plot.left(), plot.bottom() + 3, plot.width(), kBottomAxis), Qt::AlignRight | Qt::AlignBottom, "TURN");
+  p.drawText(QRectF(plot.left(), plot.bottom() + 3, plot.width(), kBottomAxis), Qt::AlignRight | Qt::AlignBottom,
+             "TURN");
   p.restore();
 }
 

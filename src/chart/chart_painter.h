@@ -20,6 +20,7 @@ double turnX(const QRectF& area, const mission::MissionChart& c, std::size_t row
 
 QImage chartImage(const mission::MissionChart& c, QSize size = {800, 520});
 // Writes FILE.png or FILE.svg (by its suffix); false and why when it cannot.
-bool writeChart(const mission::MissionChart& c, const QString& file, QString* problem = nullptr, QSize size = {800, 520});
+bool writeChart(const mission::MissionChart& c, const QString& file, QString* problem = nullptr,
+                QSize size = {800, 520});
 
 }  // namespace chart

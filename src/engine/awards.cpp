@@ -42,7 +42,8 @@ void Award(GameState& gs, int event, int cls) {
       break;
     case kAwardKill:
       gs.PARE_JA += static_cast<std::int32_t>(roundHalfEven(price * kPointsFactor));
-      if (gs.scenario.Objective1.Type != game::ObjectiveDestroyAll) addScore(gs, static_cast<int>(roundHalfEven(price * kScoreFactor)));
+      if (gs.scenario.Objective1.Type != game::ObjectiveDestroyAll)
+        addScore(gs, static_cast<int>(roundHalfEven(price * kScoreFactor)));
       break;
     case kAwardLoss:
       gs.PARE_JA -= static_cast<std::int32_t>(roundHalfEven(price * kPointsFactor));
@@ -66,7 +67,8 @@ void payEndBonus(GameState& gs) {
   std::uint8_t left = 0;  // the turns left are kept in a byte, so they wrap
   if (won && (o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort)) {
     left = static_cast<std::uint8_t>(o.Turns - gs.GVREME);
-  } else if (won && (o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll)) {
+  } else if (won && (o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass ||
+                     o.Type == game::ObjectiveDestroyAll)) {
     const int deadline = result == game::MinorVictory ? o.Minor : result == game::Victory ? o.Victory : o.Major;
     left = static_cast<std::uint8_t>(deadline - gs.GVREME);
   }
@@ -156,8 +158,8 @@ NextScreen Continue(GameState& gs) {
   if (gs.TIP_IGRE != game::Campaign) return NextScreen::MainMenu;
 
   gs.campaign.CampaignMission = static_cast<std::uint8_t>(gs.campaign.CampaignMission + 1);
-  gs.IDX_SCEN = static_cast<std::uint8_t>(
-      game::CampaignMissionKey(gs, gs.campaign.IDX_KAPMANJE, gs.campaign.CampaignMission));
+  gs.IDX_SCEN =
+      static_cast<std::uint8_t>(game::CampaignMissionKey(gs, gs.campaign.IDX_KAPMANJE, gs.campaign.CampaignMission));
   if (gs.campaign.CampaignOver) {
     game::ResetGame(gs);
   } else {
@@ -213,12 +215,18 @@ int pictureRow(int cls) {
 
 std::string resultName(int result) {
   switch (result) {
-    case game::Defeat: return "DEFEAT";
-    case game::MinorVictory: return "MINOR VICTORY";
-    case game::Victory: return "VICTORY";
-    case game::MajorVictory: return "MAJOR VICTORY";
-    case game::Aborted: return "MISSION ABORTED";
-    default: return {};
+    case game::Defeat:
+      return "DEFEAT";
+    case game::MinorVictory:
+      return "MINOR VICTORY";
+    case game::Victory:
+      return "VICTORY";
+    case game::MajorVictory:
+      return "MAJOR VICTORY";
+    case game::Aborted:
+      return "MISSION ABORTED";
+    default:
+      return {};
   }
 }
 
@@ -251,8 +259,10 @@ EndScreenContents endOfMissionContents(GameState& gs) {
   c.showMissionScore = !aborted;
   c.flagNation = nation;
 
-  if (nation == 1 || nation == 4) c.scoreColour = game::Colour::Yellow;
-  else if (nation == 2 || nation == 3) c.scoreColour = game::Colour::Navy;
+  if (nation == 1 || nation == 4)
+    c.scoreColour = game::Colour::Yellow;
+  else if (nation == 2 || nation == 3)
+    c.scoreColour = game::Colour::Navy;
   if (result == game::Defeat) c.scoreColour = game::Colour::Navy;
 
   if (gs.TIP_IGRE != game::Campaign) {
@@ -270,9 +280,12 @@ EndScreenContents endOfMissionContents(GameState& gs) {
   static const char* const abortedPictures[] = {"", "\\BMP\\MENI\\GOTOVUSA.jpg", "\\BMP\\MENI\\GOTOVSCHAR.jpg",
                                                 "\\BMP\\MENI\\GOTOVENG.jpg", "\\BMP\\MENI\\GOTOVJAPAN.jpg"};
   const bool knownNation = nation >= 1 && nation <= 4;
-  if (won && knownNation) c.background = victoryPictures[nation];
-  else if (result == game::Defeat) c.background = "\\BMP\\MENI\\PORAZ.BMP";
-  else if (aborted && knownNation) c.background = abortedPictures[nation];
+  if (won && knownNation)
+    c.background = victoryPictures[nation];
+  else if (result == game::Defeat)
+    c.background = "\\BMP\\MENI\\PORAZ.BMP";
+  else if (aborted && knownNation)
+    c.background = abortedPictures[nation];
 
   if (won) c.medal = (game::MajorVictory - result) + ((nation == 2 || nation == 4) ? 3 : 0);
   c.lost = lossBlock(gs, game::PlayerSide);

@@ -77,20 +77,20 @@ struct LossBlock {
   std::array<std::vector<int>, 13> pictures{};
 };
 struct EndScreenContents {
-  std::string resultText;      // lbTEXT
-  bool showResult = true;      // lbTEXT and lbRANK, not after an aborted mission
-  std::string rankLine;        // lbRANK
-  std::string missionScoreLine;  // lbmisSCORE
-  bool showMissionScore = true;  // not after an aborted mission
+  std::string resultText;         // lbTEXT
+  bool showResult = true;         // lbTEXT and lbRANK, not after an aborted mission
+  std::string rankLine;           // lbRANK
+  std::string missionScoreLine;   // lbmisSCORE
+  bool showMissionScore = true;   // not after an aborted mission
   std::string campaignScoreLine;  // LBcamSCORE, empty outside a campaign
   bool showCampaignScore = false;
   game::Colour scoreColour = game::Colour::Black;
-  std::string background;      // picture path below the data folder
+  std::string background;  // picture path below the data folder
   int flagNation = 0;
-  int medal = -1;              // 0..5 in the medal sheet, -1 none
+  int medal = -1;  // 0..5 in the medal sheet, -1 none
   bool showLosses = true;
-  LossBlock lost;              // the player's units lost
-  LossBlock destroyed;         // the enemy units destroyed
+  LossBlock lost;       // the player's units lost
+  LossBlock destroyed;  // the enemy units destroyed
 };
 
 // Everything the end-of-mission screen shows when it opens: result, rank

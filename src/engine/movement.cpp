@@ -121,7 +121,10 @@ void PlaceHullHalves(GameState& gs, int n) {
     // Both slots held by other halves: the second is replaced, the count stays.
     if (slot == 2 && c2 != 0) e = 0;
     const int entry = row * 10 + (u.VID == 1 ? p + 4 : p);
-    if (slot == 1) c1 = entry; else c2 = entry;
+    if (slot == 1)
+      c1 = entry;
+    else
+      c2 = entry;
     o = static_cast<std::uint16_t>(c1 * 100 + c2);
     b = static_cast<std::uint16_t>(b + e);
     redrawCell(gs, x, y);
@@ -171,7 +174,8 @@ void OneStep(GameState& gs, int n, int fx, int fy, int tx, int ty, int d) {
   game::UnitRecord& u = gs.unit(n);
   const game::ViewState& v = gs.view;
   const bool player = isPlayerSide(n);
-  const bool frame = player && (nearViewEdge(fx, v.ViewOriginX, v.ViewCells) || nearViewEdge(fy, v.ViewOriginY, v.ViewCells));
+  const bool frame =
+      player && (nearViewEdge(fx, v.ViewOriginX, v.ViewCells) || nearViewEdge(fy, v.ViewOriginY, v.ViewCells));
   if (frame) gs.fe().drawViewFrame();
   if (player || u.VID == 1) gs.fe().moveMinimapDot(n, fx, fy, tx, ty);
   const bool bow = game::isTwoCell(u.TIP) && shipOf(n) == n;

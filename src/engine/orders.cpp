@@ -166,8 +166,10 @@ Refusal check(GameState& gs, const Order& o) {
 }
 
 void select(GameState& gs, int u) {
-  if (!gs.GroupList.empty()) clearGroup(gs);
-  else Deselect(gs);
+  if (!gs.GroupList.empty())
+    clearGroup(gs);
+  else
+    Deselect(gs);
   gs.GMARKobj = static_cast<std::uint16_t>(u);
   UpdateRepairButton(gs, u);
   Select(gs, u);
@@ -325,7 +327,8 @@ void stand(GameState& gs, int n) {
 // player phase. A unit that stops in its fire phase holds the rest until its
 // last shot.
 void endTurnGoesOn(GameState& gs, int turn) {
-  while (gs.GVREME == turn && !gs.playerPhaseOver && !gs.MissionOver && !gs.fe().quitRequested() && movementOrders(gs)) {
+  while (gs.GVREME == turn && !gs.playerPhaseOver && !gs.MissionOver && !gs.fe().quitRequested() &&
+         movementOrders(gs)) {
     int n = gs.GMARKobj;
     if (!game::IsPlayerUnit(n) || !gs.unit(n).ALIVE || gs.unit(n).ACTED || gs.unit(n).X == 0) {
       n = firstToAct(gs);
@@ -395,17 +398,25 @@ void afterFirePhase(GameState& gs) {
   FinishUnitAction(gs, a.unit);
   if (a.groupNext >= 0) {
     gs.G_MOD_GRUPNI = game::GroupPicked;
-    if (gs.NewContact) endGroupMove(gs);
-    else groupGoesOn(gs, static_cast<std::size_t>(a.groupNext));
+    if (gs.NewContact)
+      endGroupMove(gs);
+    else
+      groupGoesOn(gs, static_cast<std::size_t>(a.groupNext));
   }
   if (a.endTurn >= 0) endTurnGoesOn(gs, a.endTurn);
 }
 
 void carryOut(GameState& gs, const Order& o) {
   switch (o.kind) {
-    case OrderKind::Select: select(gs, o.unit); break;
-    case OrderKind::Deselect: deselect(gs); break;
-    case OrderKind::SelectArea: selectArea(gs, o); break;
+    case OrderKind::Select:
+      select(gs, o.unit);
+      break;
+    case OrderKind::Deselect:
+      deselect(gs);
+      break;
+    case OrderKind::SelectArea:
+      selectArea(gs, o);
+      break;
     case OrderKind::Move: {
       UnitRecord& u = gs.unit(gs.GMARKobj);
       u.X2 = static_cast<std::uint8_t>(o.x);
@@ -413,8 +424,12 @@ void carryOut(GameState& gs, const Order& o) {
       UnitAction(gs, gs.GMARKobj);
       break;
     }
-    case OrderKind::GroupMove: groupMove(gs, o.x, o.y); break;
-    case OrderKind::PlacePlane: placePlane(gs, o); break;
+    case OrderKind::GroupMove:
+      groupMove(gs, o.x, o.y);
+      break;
+    case OrderKind::PlacePlane:
+      placePlane(gs, o);
+      break;
     case OrderKind::Fire:
       Shot(gs, gs.GMARKobj, gs.cell(o.x, o.y));
       gs.G_MOD_IGRE = game::MovementOrders;
@@ -433,25 +448,41 @@ void carryOut(GameState& gs, const Order& o) {
       afterFirePhase(gs);
       break;
     case OrderKind::EndTurn:
-      if (o.side == game::kSide2) side2EndsPhase(gs);
-      else endTurnGoesOn(gs, gs.GVREME);
+      if (o.side == game::kSide2)
+        side2EndsPhase(gs);
+      else
+        endTurnGoesOn(gs, gs.GVREME);
       break;
-    case OrderKind::Purchase: engine::Purchase(gs, gs.purchase, o.unit, o.x != 0, {}); break;
+    case OrderKind::Purchase:
+      engine::Purchase(gs, gs.purchase, o.unit, o.x != 0, {});
+      break;
     case OrderKind::FinishPurchase:
       Finish(gs, gs.purchase, {});
       gs.purchase.clear();
       break;
-    case OrderKind::Stand: stand(gs, o.unit); break;
-    case OrderKind::Repair: Repair(gs); break;
-    case OrderKind::NextUnit: SelectNextUnit(gs); break;
-    case OrderKind::BeginAirDeployment: beginAirDeployment(gs); break;
-    case OrderKind::EndAirDeployment: endAirDeployment(gs); break;
+    case OrderKind::Stand:
+      stand(gs, o.unit);
+      break;
+    case OrderKind::Repair:
+      Repair(gs);
+      break;
+    case OrderKind::NextUnit:
+      SelectNextUnit(gs);
+      break;
+    case OrderKind::BeginAirDeployment:
+      beginAirDeployment(gs);
+      break;
+    case OrderKind::EndAirDeployment:
+      endAirDeployment(gs);
+      break;
     case OrderKind::EndMission:
       gs.MissionOver = 1;
       gs.MissionResult = game::Aborted;
       EndOfMission(gs);
       break;
-    case OrderKind::Act: act(gs, o); break;
+    case OrderKind::Act:
+      act(gs, o);
+      break;
   }
 }
 
@@ -487,43 +518,72 @@ bool isMoveTarget(const GameState& gs, int x, int y) {
 
 std::string_view refusalText(Refusal why) {
   switch (why) {
-    case Refusal::None: return "accepted";
-    case Refusal::WrongMode: return "not in this order mode";
-    case Refusal::OffMap: return "the cell is off the map";
-    case Refusal::NoUnit: return "no unit able to take the order";
-    case Refusal::NotSelected: return "the unit is not the selected unit";
-    case Refusal::NotReachable: return "the cell is not reachable";
-    case Refusal::NoTarget: return "no target that can be fired at";
+    case Refusal::None:
+      return "accepted";
+    case Refusal::WrongMode:
+      return "not in this order mode";
+    case Refusal::OffMap:
+      return "the cell is off the map";
+    case Refusal::NoUnit:
+      return "no unit able to take the order";
+    case Refusal::NotSelected:
+      return "the unit is not the selected unit";
+    case Refusal::NotReachable:
+      return "the cell is not reachable";
+    case Refusal::NoTarget:
+      return "no target that can be fired at";
     case Refusal::NoAirBase:
       return "Air unit must be placed on clear land in radius of 3 squares around friendly controlled port";
-    case Refusal::NoGroup: return "no group is picked";
-    case Refusal::NotAvailable: return "the command is not available";
-    case Refusal::WrongSide: return "the order belongs to the other side";
-    case Refusal::NotBought: return "the purchase rules refuse it";
+    case Refusal::NoGroup:
+      return "no group is picked";
+    case Refusal::NotAvailable:
+      return "the command is not available";
+    case Refusal::WrongSide:
+      return "the order belongs to the other side";
+    case Refusal::NotBought:
+      return "the purchase rules refuse it";
   }
   return "refused";
 }
 
 std::string_view kindName(OrderKind kind) {
   switch (kind) {
-    case OrderKind::Select: return "select";
-    case OrderKind::Deselect: return "deselect";
-    case OrderKind::SelectArea: return "select area";
-    case OrderKind::Move: return "move";
-    case OrderKind::GroupMove: return "group move";
-    case OrderKind::PlacePlane: return "place plane";
-    case OrderKind::Fire: return "fire";
-    case OrderKind::Stand: return "stand";
-    case OrderKind::Repair: return "repair";
-    case OrderKind::NextUnit: return "next unit";
-    case OrderKind::BeginAirDeployment: return "begin air deployment";
-    case OrderKind::EndAirDeployment: return "end air deployment";
-    case OrderKind::EndMission: return "end mission";
-    case OrderKind::Act: return "act";
-    case OrderKind::EndTurn: return "end turn";
-    case OrderKind::HoldFire: return "hold fire";
-    case OrderKind::Purchase: return "purchase";
-    case OrderKind::FinishPurchase: return "finish purchase";
+    case OrderKind::Select:
+      return "select";
+    case OrderKind::Deselect:
+      return "deselect";
+    case OrderKind::SelectArea:
+      return "select area";
+    case OrderKind::Move:
+      return "move";
+    case OrderKind::GroupMove:
+      return "group move";
+    case OrderKind::PlacePlane:
+      return "place plane";
+    case OrderKind::Fire:
+      return "fire";
+    case OrderKind::Stand:
+      return "stand";
+    case OrderKind::Repair:
+      return "repair";
+    case OrderKind::NextUnit:
+      return "next unit";
+    case OrderKind::BeginAirDeployment:
+      return "begin air deployment";
+    case OrderKind::EndAirDeployment:
+      return "end air deployment";
+    case OrderKind::EndMission:
+      return "end mission";
+    case OrderKind::Act:
+      return "act";
+    case OrderKind::EndTurn:
+      return "end turn";
+    case OrderKind::HoldFire:
+      return "hold fire";
+    case OrderKind::Purchase:
+      return "purchase";
+    case OrderKind::FinishPurchase:
+      return "finish purchase";
   }
   return "order";
 }

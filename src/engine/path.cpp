@@ -73,11 +73,20 @@ namespace {
 bool hullBlocksArriving(std::uint16_t overlayValue, int heading) {
   int corner = 0;
   switch (heading) {
-    case 1: corner = 1; break;
-    case 3: corner = 2; break;
-    case 5: corner = 3; break;
-    case 7: corner = 4; break;
-    default: return false;
+    case 1:
+      corner = 1;
+      break;
+    case 3:
+      corner = 2;
+      break;
+    case 5:
+      corner = 3;
+      break;
+    case 7:
+      corner = 4;
+      break;
+    default:
+      return false;
   }
   const HullHalves h = decodeHullHalves(overlayValue);
   return (h.first.entry != 0 && h.first.corner == corner) || (h.second.entry != 0 && h.second.corner == corner);
@@ -115,8 +124,8 @@ Path FindPath(const GameState& gs, int n, Cell dest, const ReachableGrid& grid) 
           const int heading = headingOf(steps[k][0], steps[k][1]);
           if (hullBlocksArriving(gs.overlayCell(x, y), heading)) continue;
           visited.mark(x, y);
-          nodes[nodeCount] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                              static_cast<std::int16_t>(p), static_cast<std::uint8_t>(heading)};
+          nodes[nodeCount] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::int16_t>(p),
+                              static_cast<std::uint8_t>(heading)};
           if (found < 0 && x == dest.x && y == dest.y) found = nodeCount;
           ++nodeCount;
         }

@@ -32,7 +32,8 @@ void CaptureAfterMove(GameState& gs, int u, int o) {
       MissionCheck(gs);
   };
   once(u);
-  if (game::isTwoCell(gs.unit(u).TIP) && u + game::kSecondCellOffset <= game::kLastUnit) once(u + game::kSecondCellOffset);
+  if (game::isTwoCell(gs.unit(u).TIP) && u + game::kSecondCellOffset <= game::kLastUnit)
+    once(u + game::kSecondCellOffset);
 }
 
 bool CaptureTest(GameState& gs, int u, int o) {

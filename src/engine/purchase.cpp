@@ -104,13 +104,26 @@ void TellPurchaseRefusal(PurchaseOutcome why, const game::GameState& gs, const P
     if (notices.messageBox) notices.messageBox(text);
   };
   switch (why) {
-    case PurchaseOutcome::OutOfResources: report(engine::kReportOutOfResources); break;
-    case PurchaseOutcome::Restricted: report(restrictionReport(gs, cls)); break;
-    case PurchaseOutcome::NoPort: report(engine::kReportNoPort); break;
-    case PurchaseOutcome::NoFreeLand: report(engine::kReportNoFreeLand); break;
-    case PurchaseOutcome::ClassLimit: message(kClassLimitMessage); break;
-    case PurchaseOutcome::FleetFull: message(kFleetFullMessage); break;
-    default: break;
+    case PurchaseOutcome::OutOfResources:
+      report(engine::kReportOutOfResources);
+      break;
+    case PurchaseOutcome::Restricted:
+      report(restrictionReport(gs, cls));
+      break;
+    case PurchaseOutcome::NoPort:
+      report(engine::kReportNoPort);
+      break;
+    case PurchaseOutcome::NoFreeLand:
+      report(engine::kReportNoFreeLand);
+      break;
+    case PurchaseOutcome::ClassLimit:
+      message(kClassLimitMessage);
+      break;
+    case PurchaseOutcome::FleetFull:
+      message(kFleetFullMessage);
+      break;
+    default:
+      break;
   }
 }
 

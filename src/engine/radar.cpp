@@ -45,10 +45,18 @@ int raisedDigit(int o, Scanner s, bool land) {
   int d = o;
   switch (o) {
     case 0:
-    case 1: d = s.sonar ? 2 : 1; break;
-    case 2: d = 2; break;
-    case 3: d = s.sonar ? 4 : 3; break;
-    default: d = 4; break;
+    case 1:
+      d = s.sonar ? 2 : 1;
+      break;
+    case 2:
+      d = 2;
+      break;
+    case 3:
+      d = s.sonar ? 4 : 3;
+      break;
+    default:
+      d = 4;
+      break;
   }
   if (land && s.airSearch) d = (o == 2 || o == 4) ? 4 : 3;
   return d;
@@ -68,7 +76,8 @@ void side2Reveals(GameState& gs) {
     const int n = gs.AODSTREL.units[static_cast<std::size_t>(i)];
     if (!game::IsPlayerUnit(n) || !gs.unit(n).ALIVE) continue;
     gs.side2View.seen[static_cast<std::size_t>(n - game::kFirstUnit)] = 1;
-    if (game::isTwoCell(gs.unit(n).TIP)) gs.side2View.seen[static_cast<std::size_t>(n + game::kSecondCellOffset - game::kFirstUnit)] = 1;
+    if (game::isTwoCell(gs.unit(n).TIP))
+      gs.side2View.seen[static_cast<std::size_t>(n + game::kSecondCellOffset - game::kFirstUnit)] = 1;
   }
 }
 

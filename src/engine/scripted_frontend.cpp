@@ -30,9 +30,7 @@ void ScriptedFrontend::clearMessages() {
   messages.clear();
 }
 
-bool ScriptedFrontend::fireAt(int x, int y) {
-  return apply(gs_, {.kind = OrderKind::Fire, .x = x, .y = y}).accepted();
-}
+bool ScriptedFrontend::fireAt(int x, int y) { return apply(gs_, {.kind = OrderKind::Fire, .x = x, .y = y}).accepted(); }
 
 void ScriptedFrontend::answerFire() {
   while (awaitingFire(gs_))

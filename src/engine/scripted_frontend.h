@@ -40,7 +40,10 @@ class ScriptedFrontend : public game::Frontend {
   // Calls recorded under a name, and how many.
   std::vector<Call> named(const std::string& name) const;
   int count(const std::string& name) const;
-  void clear() { calls.clear(); messages.clear(); }
+  void clear() {
+    calls.clear();
+    messages.clear();
+  }
 
   bool enhanced() const override { return enhancedLook; }
   void showMessageBox(const std::string& text) override { record("showMessageBox", {}, text); }

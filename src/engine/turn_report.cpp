@@ -35,7 +35,8 @@ void victoryState(const GameState& gs, TurnReportContents& r) {
     r.lines[2].text = "Major victory: " + std::to_string(o.Major) + unit;
     r.lines[3].text = "Victory: " + std::to_string(o.Victory) + unit;
     r.lines[4].text = "Minor victory: " + std::to_string(o.Minor) + unit;
-  } else if (o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll) {
+  } else if (o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass ||
+             o.Type == game::ObjectiveDestroyAll) {
     r.lines[2].text = "MAJOR VICTORY: " + remainingTimeText(o.Major, t);
     r.lines[3].text = "VICTORY: " + remainingTimeText(o.Victory, t);
     r.lines[4].text = "MINOR VICTORY: " + remainingTimeText(o.Minor, t);

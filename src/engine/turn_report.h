@@ -43,10 +43,10 @@ struct TurnReportContents {
   bool show = true;
   // LB1 .. LB4 and lb5.
   std::array<ReportLine, 5> lines{};
-  std::string background;   // picture path below the data folder
-  int flagNation = 1;       // the flag picture
-  int overlayFlagNation = 0;  // a second flag drawn over it (the enemy's), 0 none
-  bool saveButton = false;  // "SAVE GAME"
+  std::string background;          // picture path below the data folder
+  int flagNation = 1;              // the flag picture
+  int overlayFlagNation = 0;       // a second flag drawn over it (the enemy's), 0 none
+  bool saveButton = false;         // "SAVE GAME"
   bool line2OpensWebPage = false;  // the about notice's address
 };
 

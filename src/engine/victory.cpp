@@ -109,7 +109,8 @@ std::string objectiveProgress(const GameState& gs) {
   };
   switch (o.Type) {
     case game::ObjectiveConquerPorts:
-      return of("ENEMY MAJOR PORTS TAKEN", majorPorts(game::ComputerSide, game::PlayerSide), majorPorts(game::ComputerSide, 0));
+      return of("ENEMY MAJOR PORTS TAKEN", majorPorts(game::ComputerSide, game::PlayerSide),
+                majorPorts(game::ComputerSide, 0));
     case game::ObjectiveDefendPorts:
       return of("MAJOR PORTS HELD", majorPorts(0, game::PlayerSide), majorPorts(game::PlayerSide, 0));
     case game::ObjectiveSinkClass: {

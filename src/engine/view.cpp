@@ -9,8 +9,8 @@ namespace engine {
 bool inVisibleView(const game::ViewState& v, int x, int y) { return inWidenedView(v, x, y, 0); }
 
 bool inWidenedView(const game::ViewState& v, int x, int y, int margin) {
-  return v.ViewOriginX - margin < x && x <= v.ViewOriginX + v.ViewCells + margin &&
-         v.ViewOriginY - margin < y && y <= v.ViewOriginY + v.ViewCells + margin;
+  return v.ViewOriginX - margin < x && x <= v.ViewOriginX + v.ViewCells + margin && v.ViewOriginY - margin < y &&
+         y <= v.ViewOriginY + v.ViewCells + margin;
 }
 
 void CentreViewOnUnit(game::GameState& gs, int n) {

@@ -11,40 +11,74 @@ using game::GameState;
 
 int markerNumber(int cls) {
   switch (cls) {
-    case 2: return 1;
-    case 3: return 2;
-    case 6: return 3;
-    case 10: return 4;
-    case 13: return 5;
-    case 16: return 6;
-    case 18: return 28;
-    case 20: return 7;
-    case 23: return 26;
-    case 26: return 27;
-    case 30: return 8;
-    case 40: return 9;
-    case 43: return 10;
-    case 46: return 11;
-    case 48: return 32;
-    case 50: return 12;
-    case 51: return 24;
-    case 52: return 25;
-    case 53: return 13;
-    case 54: return 31;
-    case 56: return 14;
-    case 58: return 30;
-    case 60: return 15;
-    case 63: return 16;
-    case 66: return 17;
-    case 68: return 29;
-    case 70: return 18;
-    case 71: return 21;
-    case 72: return 22;
-    case 73: return 19;
-    case 74: return 33;
-    case 76: return 20;
-    case 78: return 23;
-    default: return 0;  // auxiliaries and the rest leave no marker
+    case 2:
+      return 1;
+    case 3:
+      return 2;
+    case 6:
+      return 3;
+    case 10:
+      return 4;
+    case 13:
+      return 5;
+    case 16:
+      return 6;
+    case 18:
+      return 28;
+    case 20:
+      return 7;
+    case 23:
+      return 26;
+    case 26:
+      return 27;
+    case 30:
+      return 8;
+    case 40:
+      return 9;
+    case 43:
+      return 10;
+    case 46:
+      return 11;
+    case 48:
+      return 32;
+    case 50:
+      return 12;
+    case 51:
+      return 24;
+    case 52:
+      return 25;
+    case 53:
+      return 13;
+    case 54:
+      return 31;
+    case 56:
+      return 14;
+    case 58:
+      return 30;
+    case 60:
+      return 15;
+    case 63:
+      return 16;
+    case 66:
+      return 17;
+    case 68:
+      return 29;
+    case 70:
+      return 18;
+    case 71:
+      return 21;
+    case 72:
+      return 22;
+    case 73:
+      return 19;
+    case 74:
+      return 33;
+    case 76:
+      return 20;
+    case 78:
+      return 23;
+    default:
+      return 0;  // auxiliaries and the rest leave no marker
   }
 }
 

@@ -70,8 +70,7 @@ std::optional<std::vector<std::string>> DataPaths::components(std::string_view r
   return parts;
 }
 
-std::optional<fs::path> resolveCaseInsensitive(const fs::path& base,
-                                               const std::vector<std::string>& parts) {
+std::optional<fs::path> resolveCaseInsensitive(const fs::path& base, const std::vector<std::string>& parts) {
   fs::path p = base;
   for (const auto& part : parts) {
     auto next = findEntry(p, part);
@@ -117,9 +116,7 @@ std::optional<fs::path> DataPaths::resolve(std::string_view relative) const {
   return resolveCaseInsensitive(root_, *parts);
 }
 
-bool DataPaths::rootWritable() const {
-  return !protected_ && !root_.empty() && ::access(root_.c_str(), W_OK) == 0;
-}
+bool DataPaths::rootWritable() const { return !protected_ && !root_.empty() && ::access(root_.c_str(), W_OK) == 0; }
 
 // The data folder takes a write when the file there (matched without regard to
 // case), or else the nearest existing folder on its way, may be written.
@@ -161,8 +158,7 @@ std::optional<fs::path> DataPaths::writeTarget(std::string_view relative) const 
   return p;
 }
 
-fs::path chooseDataRoot(const std::optional<std::string>& option, const fs::path& current,
-                        const fs::path& installed) {
+fs::path chooseDataRoot(const std::optional<std::string>& option, const fs::path& current, const fs::path& installed) {
   if (option && !option->empty()) return fs::path(*option);
   if (const char* env = std::getenv("KEELHAVEN_DATA"); env && *env) return fs::path(env);
   if (resolveCaseInsensitive(current, {"BAZE"})) return current;
@@ -179,10 +175,8 @@ void setUpDataPaths(DataPaths& paths, const std::optional<std::string>& option) 
 }
 
 fs::path defaultUserRoot() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return fs::path(xdg) / "keelhaven";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return fs::path(home) / ".local" / "share" / "keelhaven";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "keelhaven";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "keelhaven";
   return {};
 }
 
@@ -208,7 +202,8 @@ fs::path temporaryFor(const fs::path& dir, const std::string& name, unsigned lon
 
 bool isTemporaryName(const std::string& name) {
   const std::string suffix = kTempSuffix;
-  if (name.size() < 1 + 2 + suffix.size() || name[0] != '.' || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+  if (name.size() < 1 + 2 + suffix.size() || name[0] != '.' ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
     return false;
   const std::string stem = name.substr(0, name.size() - suffix.size());
   const std::size_t dot = stem.rfind('.');
@@ -332,14 +327,16 @@ std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t ma
   if (!S_ISREG(st.st_mode)) return fail("it is not a regular file");
   const auto size = static_cast<std::uintmax_t>(st.st_size);
   if (size > maxBytes)
-    return fail("it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " such a file may hold");
+    return fail("it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
+                " such a file may hold");
   std::string out;
   out.resize(static_cast<std::size_t>(size));
   std::size_t got = 0;
   // A file that grows while it is read is cut at the limit and refused.
   while (true) {
     if (got == out.size()) {
-      if (out.size() > maxBytes) return fail("it grew beyond the " + std::to_string(maxBytes) + " bytes such a file may hold");
+      if (out.size() > maxBytes)
+        return fail("it grew beyond the " + std::to_string(maxBytes) + " bytes such a file may hold");
       const std::uintmax_t next = std::max<std::uintmax_t>(out.size() * 2, 4096);
       out.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(next, maxBytes + 1)));
     }

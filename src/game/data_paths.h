@@ -87,13 +87,11 @@ class DataPaths {
 };
 
 // Resolves one path below base, matching every component without regard to case.
-std::optional<fs::path> resolveCaseInsensitive(const fs::path& base,
-                                               const std::vector<std::string>& parts);
+std::optional<fs::path> resolveCaseInsensitive(const fs::path& base, const std::vector<std::string>& parts);
 
 // The data folder for this run: --data, else KEELHAVEN_DATA, else the current
 // folder when it holds a BAZE folder, else the installed folder (when given).
-fs::path chooseDataRoot(const std::optional<std::string>& option, const fs::path& current,
-                        const fs::path& installed);
+fs::path chooseDataRoot(const std::optional<std::string>& option, const fs::path& current, const fs::path& installed);
 
 // Sets up the folders of a run the way the game and the tool both do: the
 // chosen data folder (protected when it is the installed one) and the user folder.

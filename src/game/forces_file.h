@@ -22,7 +22,7 @@ struct ForceGroup {
 };
 
 struct ForcesBlock {
-  bool found = false;                           // false: the side gets no units
+  bool found = false;                             // false: the side gets no units
   std::array<ForceGroup, kForceGroups> groups{};  // groups 1..20 at index 0..19
 };
 

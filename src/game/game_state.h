@@ -43,9 +43,7 @@ constexpr bool isUnitValue(int v) { return v >= kPlayerBase; }
 // The computer's units and their second cells.
 constexpr bool isComputerSide(int n) { return n > kComputerBase; }
 // The second cell of a two-cell ship: 60101..60199 and above 60300.
-constexpr bool isSecondCell(int n) {
-  return (n > kPlayerSecondCells && n < kComputerBase) || n > kComputerSecondCells;
-}
+constexpr bool isSecondCell(int n) { return (n > kPlayerSecondCells && n < kComputerBase) || n > kComputerSecondCells; }
 
 constexpr int kGridSide = 100;
 constexpr int kMinMapSide = 18;
@@ -81,40 +79,40 @@ enum OpponentState : std::uint8_t {
 // One unit, 56 bytes, laid out as the saved game stores it.
 struct UnitRecord {
   std::uint16_t reserved0 = 0;
-  std::uint8_t X = 0;  // column on the map, 1..100; 0 = off the map (a plane not yet placed, a unit taken off)
-  std::uint8_t Y = 0;  // row on the map; 0 = off the map
+  std::uint8_t X = 0;        // column on the map, 1..100; 0 = off the map (a plane not yet placed, a unit taken off)
+  std::uint8_t Y = 0;        // row on the map; 0 = off the map
   std::uint8_t HEADING = 0;  // direction 0..7 of the last step; places a two-cell ship's second cell
-  std::uint8_t HULL = 0;  // ships: row of the hull-half pictures; planes: 1 while listed in the air panel
-  PString<15> IME;  // the unit's name
-  std::uint8_t STANJE = 0;  // opponent state of a computer unit (OpponentState); 0 for player units
-  std::uint8_t X2 = 0;  // ordered destination column, 0 = none
-  std::uint8_t Y2 = 0;  // ordered destination row, 0 = none; a listed plane's row in the air panel
-  std::uint8_t VID = 0;  // 1 while the unit shows on the player's map
+  std::uint8_t HULL = 0;     // ships: row of the hull-half pictures; planes: 1 while listed in the air panel
+  PString<15> IME;           // the unit's name
+  std::uint8_t STANJE = 0;   // opponent state of a computer unit (OpponentState); 0 for player units
+  std::uint8_t X2 = 0;       // ordered destination column, 0 = none
+  std::uint8_t Y2 = 0;       // ordered destination row, 0 = none; a listed plane's row in the air panel
+  std::uint8_t VID = 0;      // 1 while the unit shows on the player's map
   std::uint8_t reserved26 = 0;
   std::uint8_t reserved27 = 0;
-  std::uint8_t X3 = 0;  // computer: target column; player plane: column it took off from this turn
-  std::uint8_t Y3 = 0;  // row of X3
-  std::uint8_t ZONA = 0;  // the opponent's zone of the unit
+  std::uint8_t X3 = 0;      // computer: target column; player plane: column it took off from this turn
+  std::uint8_t Y3 = 0;      // row of X3
+  std::uint8_t ZONA = 0;    // the opponent's zone of the unit
   std::uint8_t SEKTOR = 0;  // its sector inside that zone
-  std::uint8_t SINA = 0;  // its lane (1..3) inside the sector
-  std::uint8_t GRUPA = 0;  // group it was created in (1..20); 0 for units bought in play
-  std::uint8_t SPEED = 0;  // cells per turn, from the class
-  std::uint8_t RANGE = 0;  // radar range index, from the class
-  std::uint8_t OKLOP = 0;  // armour left; each hit takes 1
+  std::uint8_t SINA = 0;    // its lane (1..3) inside the sector
+  std::uint8_t GRUPA = 0;   // group it was created in (1..20); 0 for units bought in play
+  std::uint8_t SPEED = 0;   // cells per turn, from the class
+  std::uint8_t RANGE = 0;   // radar range index, from the class
+  std::uint8_t OKLOP = 0;   // armour left; each hit takes 1
   std::uint8_t PALJBA = 0;  // shots left this turn
-  std::uint8_t TIP = 0;  // unit class number
+  std::uint8_t TIP = 0;     // unit class number
   std::uint8_t reserved39 = 0;
   std::uint16_t POZADINA = 0;  // the map cell value under the unit, put back when it leaves
-  std::uint16_t BMP = 0;  // picture index of the map image (the ship's + 1 in a second cell)
+  std::uint16_t BMP = 0;       // picture index of the map image (the ship's + 1 in a second cell)
   std::uint8_t reserved44 = 0;
   std::uint8_t reserved45 = 0;
   std::uint8_t SELECTED = 0;  // 1 while the unit is selected or highlighted
-  std::uint8_t ACTED = 0;  // 1 once the unit has moved, stood or repaired this turn
-  std::uint8_t AICOUNT = 0;  // lane ends a computer unit reached; 100 after a hit
+  std::uint8_t ACTED = 0;     // 1 once the unit has moved, stood or repaired this turn
+  std::uint8_t AICOUNT = 0;   // lane ends a computer unit reached; 100 after a hit
   std::uint8_t reserved49 = 0;
-  std::uint16_t ISPOD = 0;  // player plane: unit drawn under it (no rule sets it)
-  std::uint8_t ALIVE = 0;  // 1 while the record is in use and the unit exists
-  std::uint8_t HITBY = 0;  // attacks suffered, a digit each: 100 air, 20 gunfire, 3 torpedo
+  std::uint16_t ISPOD = 0;     // player plane: unit drawn under it (no rule sets it)
+  std::uint8_t ALIVE = 0;      // 1 while the record is in use and the unit exists
+  std::uint8_t HITBY = 0;      // attacks suffered, a digit each: 100 air, 20 gunfire, 3 torpedo
   std::uint8_t HITBYPORT = 0;  // player units: 4 when hit by port artillery this phase
   std::uint8_t reserved55 = 0;
 };
@@ -140,78 +138,78 @@ static_assert(offsetof(UnitRecord, HITBYPORT) == 54);
 
 // A port, 7 bytes. Record 0 of the list holds the port count in its first byte.
 struct Port {
-  std::uint8_t X = 0;  // column of the port cell
-  std::uint8_t Y = 0;  // row of the port cell
-  std::uint8_t Owner = 0;  // Side owning it now
+  std::uint8_t X = 0;           // column of the port cell
+  std::uint8_t Y = 0;           // row of the port cell
+  std::uint8_t Owner = 0;       // Side owning it now
   std::uint8_t FirstOwner = 0;  // Side owning it when the mission began
-  std::uint8_t LUKA_ZONE = 0;  // the opponent's zone of this port, 0 none
-  std::uint8_t Kind = 0;  // 1 major port, 2 port
-  std::uint8_t Awarded = 0;  // 1 once the player has owned it; the capture bonus is paid only before
+  std::uint8_t LUKA_ZONE = 0;   // the opponent's zone of this port, 0 none
+  std::uint8_t Kind = 0;        // 1 major port, 2 port
+  std::uint8_t Awarded = 0;     // 1 once the player has owned it; the capture bonus is paid only before
 };
 static_assert(sizeof(Port) == 7);
 
 struct Lane {
-  std::uint8_t FU = 0;  // fixed coordinate: the row of an H lane, the column of a V lane; 0 for K
-  std::int32_t EKS0X = 0;  // end 0 (first sea cell), column
-  std::int32_t EKS0Y = 0;  // end 0, row
-  std::int32_t EKS1X = 0;  // end 1 (last sea cell), column
-  std::int32_t EKS1Y = 0;  // end 1, row
+  std::uint8_t FU = 0;      // fixed coordinate: the row of an H lane, the column of a V lane; 0 for K
+  std::int32_t EKS0X = 0;   // end 0 (first sea cell), column
+  std::int32_t EKS0Y = 0;   // end 0, row
+  std::int32_t EKS1X = 0;   // end 1 (last sea cell), column
+  std::int32_t EKS1Y = 0;   // end 1, row
   std::uint8_t TIP_SH = 0;  // lane type: 1 short, 2 normal, 3 long
 };
 
 struct Sector {
-  char type = ' ';  // 'H' horizontal strip, 'V' vertical, 'K' diagonal line, ' ' unset
+  char type = ' ';              // 'H' horizontal strip, 'V' vertical, 'K' diagonal line, ' ' unset
   std::array<Lane, 4> lanes{};  // 1..3
   std::uint8_t group = 0;       // the group holding the sector, 0 free
   std::uint8_t VELICINA = 0;    // how many lanes are usable
 };
 
 struct Zone {
-  std::uint8_t Size = 0;  // map zones: side length (6 = port zone); entry zones: heading
-  std::uint8_t X0 = 0;  // left column
-  std::uint8_t Y0 = 0;  // top row
+  std::uint8_t Size = 0;                // map zones: side length (6 = port zone); entry zones: heading
+  std::uint8_t X0 = 0;                  // left column
+  std::uint8_t Y0 = 0;                  // top row
   std::array<std::uint8_t, 5> Links{};  // neighbouring zones, 0 = none
-  std::uint8_t EntryKey = 0;  // entry zones 1..4: matched against a nation to place its arrivals
-  std::array<Sector, 30> Sectors{};  // 1..29
-  std::uint8_t SectorCount = 0;  // sectors in use
-  std::uint8_t LUKA_ZONE = 0;  // port index this zone belongs to
+  std::uint8_t EntryKey = 0;            // entry zones 1..4: matched against a nation to place its arrivals
+  std::array<Sector, 30> Sectors{};     // 1..29
+  std::uint8_t SectorCount = 0;         // sectors in use
+  std::uint8_t LUKA_ZONE = 0;           // port index this zone belongs to
 };
 
 struct Group {
-  std::uint8_t GRUPA_BR = 0;  // the group's own number
-  std::uint8_t SEKTOR_GRUPE = 0;  // sector it holds, 0 none yet
-  std::uint8_t ZONA_GRUPE = 0;  // zone it is in or heading for
-  std::uint8_t PrevZone = 0;  // zone it was in before
-  char TIP_SEKTORA_GRUPE = ' ';  // type letter of its sector (unused by the opponent)
-  std::uint8_t BrBRODOVA_U_GR = 0;  // ships in the group, 0..4
+  std::uint8_t GRUPA_BR = 0;               // the group's own number
+  std::uint8_t SEKTOR_GRUPE = 0;           // sector it holds, 0 none yet
+  std::uint8_t ZONA_GRUPE = 0;             // zone it is in or heading for
+  std::uint8_t PrevZone = 0;               // zone it was in before
+  char TIP_SEKTORA_GRUPE = ' ';            // type letter of its sector (unused by the opponent)
+  std::uint8_t BrBRODOVA_U_GR = 0;         // ships in the group, 0..4
   std::array<std::uint16_t, 4> BRODOVI{};  // unit numbers of its ships, 0 = empty slot
-  std::int32_t T = 0;  // turns since the mission began
-  std::uint8_t T_U_ZONI = 0;  // turns since it entered its zone
-  std::uint8_t ZoneMoveMode = 0;  // always 0
+  std::int32_t T = 0;                      // turns since the mission began
+  std::uint8_t T_U_ZONI = 0;               // turns since it entered its zone
+  std::uint8_t ZoneMoveMode = 0;           // always 0
 };
 
-struct ContactList {  // AODSTREL: the contacts of the current scan
-  std::uint16_t count = 0;  // contacts listed
+struct ContactList {                                     // AODSTREL: the contacts of the current scan
+  std::uint16_t count = 0;                               // contacts listed
   std::array<std::uint16_t, kContactSlots + 1> units{};  // 1..count
 };
 
-struct HuntList {  // AGONIC: player units fired at in this enemy phase
-  std::uint16_t count = 0;  // the slots 1..count in use
+struct HuntList {                                     // AGONIC: player units fired at in this enemy phase
+  std::uint16_t count = 0;                            // the slots 1..count in use
   std::array<std::uint16_t, kHuntSlots + 1> units{};  // slots 1..30, 0 = free
 };
 
 struct Loss {
-  std::uint8_t cls = 0;  // class of the destroyed unit
+  std::uint8_t cls = 0;   // class of the destroyed unit
   std::uint8_t side = 0;  // Side it belonged to
 };
 struct LossList {
-  std::uint8_t count = 0;  // losses recorded
+  std::uint8_t count = 0;                      // losses recorded
   std::array<Loss, kMaxLosses + 1> entries{};  // 1..count
 };
 
 struct LastSeenMarker {
-  std::uint8_t X = 0;  // column where an enemy was last seen
-  std::uint8_t Y = 0;  // row
+  std::uint8_t X = 0;      // column where an enemy was last seen
+  std::uint8_t Y = 0;      // row
   std::uint16_t tile = 0;  // hundreds part of the terrain code the cell showed
 };
 struct LastSeenList {
@@ -233,9 +231,9 @@ struct SideView {
     std::uint16_t unit = 0;
     bool operator==(const Marker&) const = default;
   };
-  std::array<std::uint8_t, kUnitCount> seen{};  // by unit number - 60001, both cells of a ship
+  std::array<std::uint8_t, kUnitCount> seen{};              // by unit number - 60001, both cells of a ship
   std::array<std::uint8_t, kGridSide * kGridSide> radar{};  // the radar digit (1..4) side 2's scans raised this phase
-  std::vector<Marker> markers;  // at most kMaxLastSeen, as side 1's list
+  std::vector<Marker> markers;                              // at most kMaxLastSeen, as side 1's list
   bool sees(int unit) const {
     return unit >= kFirstUnit && unit <= kLastUnit && seen[static_cast<std::size_t>(unit - kFirstUnit)] != 0;
   }
@@ -248,80 +246,80 @@ struct SideView {
 struct CampaignResult {
   std::uint8_t result = 0;  // the mission's Result
   std::uint8_t reserved = 0;
-  std::uint16_t score = 0;  // its SCORE
+  std::uint16_t score = 0;     // its SCORE
   std::uint16_t maxScore = 0;  // its maximum score
 };
 
 struct CampaignState {
-  std::uint8_t BROJ_KAMPANJE = 0;  // record number of the campaign's own record
-  std::uint16_t IDX_KAPMANJE = 0;  // the campaign's key
-  PString<15> CampaignName;  // its title
-  std::uint16_t CampaignPP = 0;  // production points carried into the next mission
-  std::uint16_t CampaignScore = 0;  // sum of the finished missions' scores
+  std::uint8_t BROJ_KAMPANJE = 0;    // record number of the campaign's own record
+  std::uint16_t IDX_KAPMANJE = 0;    // the campaign's key
+  PString<15> CampaignName;          // its title
+  std::uint16_t CampaignPP = 0;      // production points carried into the next mission
+  std::uint16_t CampaignScore = 0;   // sum of the finished missions' scores
   std::uint8_t CampaignMission = 0;  // position 1..16 of the current mission
   std::uint8_t CampaignMissionReserved = 0;
-  std::uint16_t CampaignExtra = 0;  // saved and cleared, never set
+  std::uint16_t CampaignExtra = 0;                   // saved and cleared, never set
   std::array<CampaignResult, 17> CampaignResults{};  // 1..16
-  std::uint8_t CampaignOver = 0;  // 1 when the campaign has ended
+  std::uint8_t CampaignOver = 0;                     // 1 when the campaign has ended
 };
 
 enum class ViewKind : std::uint8_t { Tactical = 0, Strategic = 1 };
 
 // The main window's view, kept in the core because the turn cycle centres it.
 struct ViewState {
-  int ViewOriginX = 0;   // columns left of the view
-  int ViewOriginY = 0;   // rows above the view
-  int CellSize = 42;     // pixels per cell
-  int ViewCells = 14;    // cells across the view
+  int ViewOriginX = 0;                 // columns left of the view
+  int ViewOriginY = 0;                 // rows above the view
+  int CellSize = 42;                   // pixels per cell
+  int ViewCells = 14;                  // cells across the view
   ViewKind kind = ViewKind::Tactical;  // tactical or strategic view
 };
 
 struct GameState {
   // Game variables.
-  std::uint8_t TIP_IGRE = 0;  // the GameMode being played
-  std::uint8_t G_MOD_IGRE = 0;  // order mode of the game window (OrderMode): 1 orders, 2 picking a fire target
+  std::uint8_t TIP_IGRE = 0;      // the GameMode being played
+  std::uint8_t G_MOD_IGRE = 0;    // order mode of the game window (OrderMode): 1 orders, 2 picking a fire target
   std::uint8_t G_MOD_GRUPNI = 0;  // group move (GroupMode): 1 waiting for its destination, 2 moving, 0 none
-  std::uint16_t GVREME = 0;  // turn counter; 0 before the first turn
-  std::int32_t PARE_JA = 0;  // the player's production points (may fall below 0)
-  std::uint16_t PARE_PC = 0;  // the computer's production points, kept but never spent
-  std::uint16_t SCORE = 0;  // score of the current mission
-  std::uint16_t PCVALUE = 0;  // total price of the computer's units in this mission
-  std::uint8_t BrBROD = 0;  // the player's highest unit slot in use (units 60001..60000 + BrBROD)
-  std::uint8_t BrAVION = 0;  // the player's living planes
-  std::uint8_t Br_PC_BROD = 0;  // computer unit numbers in use from 60201
-  std::uint8_t BrGRUPA = 0;  // computer groups in use
-  std::uint8_t NO_ZONA = 0;  // map zones: numbered 5..4 + NO_ZONA
-  std::uint16_t BB_MAPE = 0;  // number of the map file in use
-  std::uint8_t BR_SCEN = 0;  // record number of the scenario in the catalogue
-  std::uint8_t IDX_SCEN = 0;  // key of that scenario (of the current mission in a campaign)
-  std::uint16_t GMARKobj = 0;  // unit number of the selected unit, 0 none
-  std::int32_t MapW = 96;  // map width in cells
-  std::int32_t MapH = 96;  // map height in cells
+  std::uint16_t GVREME = 0;       // turn counter; 0 before the first turn
+  std::int32_t PARE_JA = 0;       // the player's production points (may fall below 0)
+  std::uint16_t PARE_PC = 0;      // the computer's production points, kept but never spent
+  std::uint16_t SCORE = 0;        // score of the current mission
+  std::uint16_t PCVALUE = 0;      // total price of the computer's units in this mission
+  std::uint8_t BrBROD = 0;        // the player's highest unit slot in use (units 60001..60000 + BrBROD)
+  std::uint8_t BrAVION = 0;       // the player's living planes
+  std::uint8_t Br_PC_BROD = 0;    // computer unit numbers in use from 60201
+  std::uint8_t BrGRUPA = 0;       // computer groups in use
+  std::uint8_t NO_ZONA = 0;       // map zones: numbered 5..4 + NO_ZONA
+  std::uint16_t BB_MAPE = 0;      // number of the map file in use
+  std::uint8_t BR_SCEN = 0;       // record number of the scenario in the catalogue
+  std::uint8_t IDX_SCEN = 0;      // key of that scenario (of the current mission in a campaign)
+  std::uint16_t GMARKobj = 0;     // unit number of the selected unit, 0 none
+  std::int32_t MapW = 96;         // map width in cells
+  std::int32_t MapH = 96;         // map height in cells
   std::uint8_t PlayerNation = 0;  // the player's Nation
-  std::uint8_t EnemyNation = 0;  // the computer's Nation
+  std::uint8_t EnemyNation = 0;   // the computer's Nation
   std::uint8_t DifficultyLevel = CAPTAIN;  // CADET, CAPTAIN or ADMIRAL
-  std::uint8_t MissionOver = 0;  // 1 once the mission has ended
-  std::uint8_t MissionResult = 0;  // the Result of the mission
-  std::uint8_t SetupDone = 0;  // 1 once the mission's forces are set up
-  std::uint8_t NamedPlaces = 0;  // place markers read from the map file
-  std::uint8_t NewContact = 0;  // set when a scan reveals an enemy unit; stops a group move
-  PString<40> DataRoot;  // as stored; the real path lives in `paths`
+  std::uint8_t MissionOver = 0;            // 1 once the mission has ended
+  std::uint8_t MissionResult = 0;          // the Result of the mission
+  std::uint8_t SetupDone = 0;              // 1 once the mission's forces are set up
+  std::uint8_t NamedPlaces = 0;            // place markers read from the map file
+  std::uint8_t NewContact = 0;             // set when a scan reveals an enemy unit; stops a group move
+  PString<40> DataRoot;                    // as stored; the real path lives in `paths`
 
   // The current scenario (the fields ReadScenario copies) and the campaign.
   ScenarioRecord scenario;
   CampaignState campaign;
 
-  std::array<UnitRecord, kUnitCount> units{};  // units 60001..60400, by number
+  std::array<UnitRecord, kUnitCount> units{};                  // units 60001..60400, by number
   std::array<std::uint16_t, kGridSide * kGridSide> terrain{};  // the MapGrid
   std::array<std::uint16_t, kGridSide * kGridSide> overlay{};  // hull halves
-  std::array<Port, kMaxPorts + 1> ports{};  // 1..portCount(); record 0 holds the count
-  std::array<Zone, kZoneCount + 1> zones{};      // the opponent's zones 1..26 (1..4 entry zones)
-  std::array<Group, kGroupCount + 1> groups{};   // the computer's groups 1..20
-  ContactList AODSTREL;  // enemies found by the current scan
-  HuntList AGONIC;       // player units the computer fired at this phase
-  LossList Losses;       // every unit destroyed, in order
-  LastSeenList LastSeen; // where discovered enemies were last seen
-  SideView side2View;    // side 2's own view (not saved with a one-player game)
+  std::array<Port, kMaxPorts + 1> ports{};                     // 1..portCount(); record 0 holds the count
+  std::array<Zone, kZoneCount + 1> zones{};                    // the opponent's zones 1..26 (1..4 entry zones)
+  std::array<Group, kGroupCount + 1> groups{};                 // the computer's groups 1..20
+  ContactList AODSTREL;                                        // enemies found by the current scan
+  HuntList AGONIC;                                             // player units the computer fired at this phase
+  LossList Losses;                                             // every unit destroyed, in order
+  LastSeenList LastSeen;                                       // where discovered enemies were last seen
+  SideView side2View;                                          // side 2's own view (not saved with a one-player game)
   ViewState view;
 
   // Not part of the game itself: where files are, the one generator, the screen.

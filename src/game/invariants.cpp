@@ -134,13 +134,15 @@ void checkCountsAndUnits(const GameState& gs, std::vector<std::string>& out) {
   if (gs.Losses.count > kMaxLosses) bad("Losses holds more than 101 entries");
   if (gs.LastSeen.count() > kMaxLastSeen) bad("LastSeen holds more than 29 markers");
   for (int g = 1; g <= kGroupCount; ++g)
-    if (gs.groups[static_cast<std::size_t>(g)].BrBRODOVA_U_GR > 4) bad("group " + std::to_string(g) + " holds more than 4 ships");
+    if (gs.groups[static_cast<std::size_t>(g)].BrBRODOVA_U_GR > 4)
+      bad("group " + std::to_string(g) + " holds more than 4 ships");
 
   // Every living unit on the map stands on a cell holding its number.
   for (int n = kFirstUnit; n <= kLastUnit; ++n) {
     const UnitRecord& u = gs.unit(n);
     if (!u.ALIVE) {
-      if (u.X != 0 || u.Y != 0) bad("unit " + std::to_string(n) + " is sunk but still stands on the map at " + at(u.X, u.Y));
+      if (u.X != 0 || u.Y != 0)
+        bad("unit " + std::to_string(n) + " is sunk but still stands on the map at " + at(u.X, u.Y));
       continue;
     }
     if (u.X == 0) continue;
@@ -171,7 +173,8 @@ void checkCountsAndUnits(const GameState& gs, std::vector<std::string>& out) {
       const int s = n + kSecondCellOffset;
       const UnitRecord& st = gs.unit(s);
       const int ex = u.X - headingDx(u.HEADING), ey = u.Y - headingDy(u.HEADING);
-      if (!st.ALIVE || st.X == 0) bad(who() + " is a two-cell ship without its second cell");
+      if (!st.ALIVE || st.X == 0)
+        bad(who() + " is a two-cell ship without its second cell");
       else if (st.X != ex || st.Y != ey)
         bad(who() + " heading " + std::to_string(u.HEADING) + " at " + at(u.X, u.Y) + " has its second cell at " +
             at(st.X, st.Y) + " instead of " + at(ex, ey));
@@ -238,8 +241,8 @@ std::vector<std::string> InvariantWatch::checkChanges(const GameState& gs) {
   Corners expected;
   expectedCorners(gs, expected);
   for (std::size_t i : touched)
-    checkCell(gs, static_cast<int>(i / kGridSide) + 1, static_cast<int>(i % kGridSide) + 1, expected, HullHalves::Checked,
-              out);
+    checkCell(gs, static_cast<int>(i / kGridSide) + 1, static_cast<int>(i % kGridSide) + 1, expected,
+              HullHalves::Checked, out);
   remember(gs);
   return out;
 }

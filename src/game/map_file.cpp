@@ -34,7 +34,8 @@ constexpr std::array<std::array<const char*, 10>, 17> kRegionNames = {{
 bool hasPortObjective(const GameState& gs) {
   auto t1 = gs.scenario.Objective1.Type;
   auto t2 = gs.scenario.Objective2.Type;
-  return t1 == ObjectiveConquerPorts || t1 == ObjectiveDefendPorts || t2 == ObjectiveConquerPorts || t2 == ObjectiveDefendPorts;
+  return t1 == ObjectiveConquerPorts || t1 == ObjectiveDefendPorts || t2 == ObjectiveConquerPorts ||
+         t2 == ObjectiveDefendPorts;
 }
 
 // One reading pass; returns an empty string when the file was read to its end.
@@ -113,7 +114,8 @@ std::string readMap(GameState& gs, TextReader& in) {
       gs.cell(x, y) = static_cast<std::uint16_t>((code + 542) * 100);
     } else if (code == 58 || code == 59) {
       // Their cell values would read as unit numbers.
-      return "land code " + std::to_string(code) + " at line " + std::to_string(itemLine) + " is not allowed (57 is the highest)";
+      return "land code " + std::to_string(code) + " at line " + std::to_string(itemLine) +
+             " is not allowed (57 is the highest)";
     } else if (code == 60) {
       if (!haveLineStart) {
         haveLineStart = true;
@@ -165,7 +167,8 @@ std::string readMap(GameState& gs, TextReader& in) {
     zone.Size = static_cast<std::uint8_t>(v[0]);
     zone.X0 = static_cast<std::uint8_t>(v[1]);
     zone.Y0 = static_cast<std::uint8_t>(v[2]);
-    for (int l = 0; l < 5; ++l) zone.Links[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(3 + l)]);
+    for (int l = 0; l < 5; ++l)
+      zone.Links[static_cast<std::size_t>(l)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(3 + l)]);
     zone.EntryKey = static_cast<std::uint8_t>(v[8]);
     zone.LUKA_ZONE = static_cast<std::uint8_t>(v[9]);
     gs.NO_ZONA = static_cast<std::uint8_t>(std::abs(number - 4));
@@ -207,8 +210,10 @@ MapLoad LoadMapText(GameState& gs, const std::string& text) {
   MapLoad result;
   result.problem = readMap(gs, in);
   result.ok = result.problem.empty();
-  if (result.ok) linkPortsToZones(gs);
-  else gs.fe().showMessageBox(kFatalMapError);
+  if (result.ok)
+    linkPortsToZones(gs);
+  else
+    gs.fe().showMessageBox(kFatalMapError);
   return result;
 }
 

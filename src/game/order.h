@@ -13,27 +13,27 @@ struct GameState;
 
 // Stored as numbers in replay files: append new kinds at the end.
 enum class OrderKind : std::uint8_t {
-  Select = 1,        // left click on one of the player's units: `unit` becomes the selected unit
-  Deselect,          // left click on any other cell: the selection and the group are dropped
-  SelectArea,        // a drag rectangle released: the cells (x, y)..(x2, y2) pick the group
-  Move,              // right click: the selected `unit` goes towards (x, y)
-  GroupMove,         // right click while a group is picked: the group goes towards (x, y)
-  PlacePlane,        // a plane `unit` from the air deployment panel is based at (x, y)
-  Fire,              // right click in the fire phase: the selected unit shoots at (x, y)
-  Stand,             // STAND: `unit` stays where it is, scans and may fire
-  Repair,            // REPAIR for the selected `unit`
-  NextUnit,          // the turn cycle chooses the next unit to act
-  EndAirDeployment,  // the last plane was placed: the deployment panel closes
-  EndMission,        // END MISSION from the headquarters
+  Select = 1,          // left click on one of the player's units: `unit` becomes the selected unit
+  Deselect,            // left click on any other cell: the selection and the group are dropped
+  SelectArea,          // a drag rectangle released: the cells (x, y)..(x2, y2) pick the group
+  Move,                // right click: the selected `unit` goes towards (x, y)
+  GroupMove,           // right click while a group is picked: the group goes towards (x, y)
+  PlacePlane,          // a plane `unit` from the air deployment panel is based at (x, y)
+  Fire,                // right click in the fire phase: the selected unit shoots at (x, y)
+  Stand,               // STAND: `unit` stays where it is, scans and may fire
+  Repair,              // REPAIR for the selected `unit`
+  NextUnit,            // the turn cycle chooses the next unit to act
+  EndAirDeployment,    // the last plane was placed: the deployment panel closes
+  EndMission,          // END MISSION from the headquarters
   BeginAirDeployment,  // the deployment panel opens on the planes still off the map
   // A side played without clicks (the computer opponent): its `unit` that has
   // not acted this phase acts once. A ship or submarine goes towards (x, y) as
   // far as speed and terrain allow (port artillery and a holding unit stay),
   // then scans, fires and takes a port; a plane strikes around (x, y).
   Act,
-  EndTurn,   // END TURN (and E): STAND for every unit still to act, in the order the rules choose them
-  HoldFire,  // the unit waiting for its target fires no more (a headless player with no target to give)
-  Purchase,  // PURCHASE (x 1) or REMOVE (x 0) of one unit of class `unit` on the purchase screen's list
+  EndTurn,         // END TURN (and E): STAND for every unit still to act, in the order the rules choose them
+  HoldFire,        // the unit waiting for its target fires no more (a headless player with no target to give)
+  Purchase,        // PURCHASE (x 1) or REMOVE (x 0) of one unit of class `unit` on the purchase screen's list
   FinishPurchase,  // FINISH on the purchase screen: the listed units are created and the list empties
 };
 // The last kind, for readers of stored orders.
@@ -45,7 +45,7 @@ constexpr std::uint8_t kSide2 = 2;
 
 struct Order {
   OrderKind kind = OrderKind::Stand;
-  int unit = 0;  // the unit it is for (Select, Move, PlacePlane, Stand, Repair, Act), else 0
+  int unit = 0;        // the unit it is for (Select, Move, PlacePlane, Stand, Repair, Act), else 0
   int x = 0, y = 0;    // the target cell
   int x2 = 0, y2 = 0;  // SelectArea: the other corner of the rectangle
   // Whose order it is. Act is side 2's; every other kind is side 1's.
@@ -57,17 +57,17 @@ struct Order {
 // turn report's message 54); the rest are clicks the game ignores.
 enum class Refusal : std::uint8_t {
   None = 0,
-  WrongMode,      // not in this order mode (movement orders, a unit waiting to fire, a group picked)
-  OffMap,         // the cell lies outside the map
-  NoUnit,         // not one of the player's units able to take the order now
-  NotSelected,    // the unit is not the selected unit
-  NotReachable,   // the cell is not shaded as reachable, or a visible unit stands there
-  NoTarget,       // no visible computer unit on the cell, or it cannot be fired at
-  NoAirBase,      // the air-base test failed
-  NoGroup,        // no group is picked
-  NotAvailable,   // the command is not available for the unit (REPAIR)
-  WrongSide,      // the order, or the unit it names, belongs to the other side
-  NotBought,      // the purchase rules refuse it (engine::PurchaseCheck says which notice)
+  WrongMode,     // not in this order mode (movement orders, a unit waiting to fire, a group picked)
+  OffMap,        // the cell lies outside the map
+  NoUnit,        // not one of the player's units able to take the order now
+  NotSelected,   // the unit is not the selected unit
+  NotReachable,  // the cell is not shaded as reachable, or a visible unit stands there
+  NoTarget,      // no visible computer unit on the cell, or it cannot be fired at
+  NoAirBase,     // the air-base test failed
+  NoGroup,       // no group is picked
+  NotAvailable,  // the command is not available for the unit (REPAIR)
+  WrongSide,     // the order, or the unit it names, belongs to the other side
+  NotBought,     // the purchase rules refuse it (engine::PurchaseCheck says which notice)
 };
 
 // Watches every order apply accepts, in the order they were given: it is

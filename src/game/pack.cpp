@@ -26,8 +26,7 @@ std::string lower(std::string s) {
 }
 
 bool allDigits(const std::string& s) {
-  return !s.empty() && s.size() <= 5 &&
-         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !s.empty() && s.size() <= 5 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The version's numbers: "1.73.0" -> 1, 73, 0; empty for anything else.
@@ -101,15 +100,16 @@ void readInfo(Pack& pack, const std::string& text, const std::string& gameVersio
   info.version = field("version", false, 20);
   info.licence = field("licence", false, 80);
   info.game = field("game", true, 20);
-  if (!info.name.empty() &&
-      !std::all_of(info.name.begin(), info.name.end(),
-                   [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }))
+  if (!info.name.empty() && !std::all_of(info.name.begin(), info.name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+      }))
     pack.problems.push_back({file, 0, "name", 0, "may hold only a-z, 0-9, '-' and '_' (it names the pack's folder)"});
   if (!info.game.empty()) {
     if (versionParts(info.game).empty())
       pack.problems.push_back({file, 0, "game", 0, "\"" + info.game + "\" is not a version such as \"1.73\""});
     else if (!versionAtLeast(gameVersion, info.game))
-      pack.problems.push_back({file, 0, "game", 0, "the pack needs game version " + info.game + ", this is " + gameVersion});
+      pack.problems.push_back(
+          {file, 0, "game", 0, "the pack needs game version " + info.game + ", this is " + gameVersion});
   }
 }
 
@@ -119,15 +119,13 @@ void readScenarios(Pack& pack, const std::string& text) {
   for (const auto& p : problems) {
     // The parser names the field first ("Key: ..."); keep it as the field.
     std::string field, what = p.text;
-    if (auto colon = what.find(": "); colon != std::string::npos && colon < 20 &&
-                                      what.find(' ') > colon) {
+    if (auto colon = what.find(": "); colon != std::string::npos && colon < 20 && what.find(' ') > colon) {
       field = what.substr(0, colon);
       what = what.substr(colon + 2);
     }
     pack.problems.push_back({"scenarios.txt", 0, field, p.line, what});
   }
-  if (problems.empty() && pack.records.empty())
-    pack.problems.push_back({"scenarios.txt", 0, "", 0, "holds no record"});
+  if (problems.empty() && pack.records.empty()) pack.problems.push_back({"scenarios.txt", 0, "", 0, "holds no record"});
   if (static_cast<int>(pack.records.size()) > PackLimits::kRecords)
     pack.problems.push_back({"scenarios.txt", 0, "", 0,
                              "holds " + std::to_string(pack.records.size()) + " records, more than " +
@@ -213,8 +211,9 @@ Pack readPackFiles(const std::vector<std::pair<std::string, std::string>>& files
       continue;
     }
     if (bytes.size() > packFileLimit(kind)) {
-      pack.problems.push_back({name, 0, "", 0, "is " + std::to_string(bytes.size()) + " bytes, more than the " +
-                                                   std::to_string(packFileLimit(kind)) + " such a file may have"});
+      pack.problems.push_back({name, 0, "", 0,
+                               "is " + std::to_string(bytes.size()) + " bytes, more than the " +
+                                   std::to_string(packFileLimit(kind)) + " such a file may have"});
       continue;
     }
     total += bytes.size();
@@ -239,15 +238,21 @@ Pack readPackFiles(const std::vector<std::pair<std::string, std::string>>& files
     }
   }
   if (static_cast<int>(files.size()) > PackLimits::kFiles)
-    pack.problems.push_back({"", 0, "", 0, "the pack holds " + std::to_string(files.size()) + " files, more than " +
-                                               std::to_string(PackLimits::kFiles)});
+    pack.problems.push_back(
+        {"", 0, "", 0,
+         "the pack holds " + std::to_string(files.size()) + " files, more than " + std::to_string(PackLimits::kFiles)});
   if (total > PackLimits::kTotal)
-    pack.problems.push_back({"", 0, "", 0, "the pack's files come to " + std::to_string(total) + " bytes, more than " +
-                                               std::to_string(PackLimits::kTotal)});
-  if (!info) pack.problems.push_back({"pack.json", 0, "", 0, "is missing"});
-  else readInfo(pack, *info, gameVersion);
-  if (!scenarios) pack.problems.push_back({"scenarios.txt", 0, "", 0, "is missing"});
-  else readScenarios(pack, *scenarios);
+    pack.problems.push_back({"", 0, "", 0,
+                             "the pack's files come to " + std::to_string(total) + " bytes, more than " +
+                                 std::to_string(PackLimits::kTotal)});
+  if (!info)
+    pack.problems.push_back({"pack.json", 0, "", 0, "is missing"});
+  else
+    readInfo(pack, *info, gameVersion);
+  if (!scenarios)
+    pack.problems.push_back({"scenarios.txt", 0, "", 0, "is missing"});
+  else
+    readScenarios(pack, *scenarios);
   if (!forces) {
     pack.problems.push_back({"TAKT.TXT", 0, "", 0, "is missing"});
     // The game's blocks must not stand in for the pack's.
@@ -313,8 +318,9 @@ Pack readPack(const fs::path& dir, const std::string& gameVersion) {
     const auto size = fs::file_size(it->path(), ec);
     if (ec) break;
     if (kind != PackFileKind::Unknown && size > packFileLimit(kind)) {
-      problems.push_back({name, 0, "", 0, "is " + std::to_string(size) + " bytes, more than the " +
-                                              std::to_string(packFileLimit(kind)) + " such a file may have"});
+      problems.push_back({name, 0, "", 0,
+                          "is " + std::to_string(size) + " bytes, more than the " +
+                              std::to_string(packFileLimit(kind)) + " such a file may have"});
       continue;
     }
     std::string bytes;

@@ -31,18 +31,18 @@ struct PackProblem {
 std::string describe(const PackProblem& p);
 
 struct PackInfo {
-  std::string name;     // the pack's folder name when installed: [a-z0-9_-], at most 40
-  std::string title;    // shown beside its missions
+  std::string name;   // the pack's folder name when installed: [a-z0-9_-], at most 40
+  std::string title;  // shown beside its missions
   std::string author;
   std::string version;
   std::string licence;
-  std::string game;     // the lowest game version the pack needs ("1.73")
+  std::string game;  // the lowest game version the pack needs ("1.73")
 };
 
 // Largest sizes a pack may hold, so a shared pack cannot fill memory or disk.
 struct PackLimits {
   static constexpr std::uintmax_t kInfo = 16 * 1024;
-  static constexpr std::uintmax_t kText = 1024 * 1024;      // scenarios.txt, TAKT.TXT, a map, names, help
+  static constexpr std::uintmax_t kText = 1024 * 1024;  // scenarios.txt, TAKT.TXT, a map, names, help
   static constexpr std::uintmax_t kPicture = 4 * 1024 * 1024;
   static constexpr std::uintmax_t kTotal = 32 * 1024 * 1024;
   static constexpr int kFiles = 200;
@@ -58,11 +58,11 @@ std::uintmax_t packFileLimit(PackFileKind kind);
 struct Pack {
   std::filesystem::path dir;
   PackInfo info;
-  std::vector<ScenarioRecord> records;   // compiled from scenarios.txt
-  std::vector<int> mapNumbers;           // the maps the pack holds itself
-  std::vector<std::string> files;        // file names of the pack, sorted
-  std::vector<PackProblem> problems;     // what reading found wrong
-  std::string fingerprint;               // 16 hex digits over every file's name and bytes
+  std::vector<ScenarioRecord> records;         // compiled from scenarios.txt
+  std::vector<int> mapNumbers;                 // the maps the pack holds itself
+  std::vector<std::string> files;              // file names of the pack, sorted
+  std::vector<PackProblem> problems;           // what reading found wrong
+  std::string fingerprint;                     // 16 hex digits over every file's name and bytes
   std::shared_ptr<const DataOverlay> overlay;  // the pack's files by game path
 
   // The pack can be listed and played: its info, catalogue and forces read.

@@ -81,8 +81,9 @@ std::vector<std::pair<std::string, std::string>> readPackZip(const std::string& 
   zip_error_fini(&err);
   const zip_int64_t count = zip_get_num_entries(z.get(), 0);
   if (count > PackLimits::kFiles) {
-    problems.push_back({"", 0, "", 0, "the zip holds " + std::to_string(count) + " entries, more than " +
-                                          std::to_string(PackLimits::kFiles)});
+    problems.push_back(
+        {"", 0, "", 0,
+         "the zip holds " + std::to_string(count) + " entries, more than " + std::to_string(PackLimits::kFiles)});
     return files;
   }
   std::set<std::string> folders;
@@ -113,8 +114,9 @@ std::vector<std::pair<std::string, std::string>> readPackZip(const std::string& 
     }
     const std::uintmax_t limit = packFileLimit(kind);
     if ((st.valid & ZIP_STAT_SIZE) && st.size > limit) {
-      problems.push_back({name, 0, "", 0, "is " + std::to_string(st.size) + " bytes, more than the " +
-                                              std::to_string(limit) + " such a file may have"});
+      problems.push_back({name, 0, "", 0,
+                          "is " + std::to_string(st.size) + " bytes, more than the " + std::to_string(limit) +
+                              " such a file may have"});
       continue;
     }
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(z.get(), static_cast<zip_uint64_t>(i), 0),
@@ -141,7 +143,8 @@ std::vector<std::pair<std::string, std::string>> readPackZip(const std::string& 
       bytes.append(buf, static_cast<std::size_t>(n));
     }
     if (tooLarge) {
-      problems.push_back({name, 0, "", 0, "unpacks to more than the " + std::to_string(limit) + " bytes such a file may have"});
+      problems.push_back(
+          {name, 0, "", 0, "unpacks to more than the " + std::to_string(limit) + " bytes such a file may have"});
       continue;
     }
     if (failed) {
@@ -150,7 +153,8 @@ std::vector<std::pair<std::string, std::string>> readPackZip(const std::string& 
     }
     total += bytes.size();
     if (total > PackLimits::kTotal) {
-      problems.push_back({"", 0, "", 0, "the zip unpacks to more than " + std::to_string(PackLimits::kTotal) + " bytes"});
+      problems.push_back(
+          {"", 0, "", 0, "the zip unpacks to more than " + std::to_string(PackLimits::kTotal) + " bytes"});
       files.clear();
       return files;
     }
@@ -239,7 +243,8 @@ PackInstall installPackZip(const fs::path& zip, const fs::path& packsDir, const 
   // The name was checked to be a plain folder name; the file names are pack file names.
   fs::create_directories(packsDir, ec);
   const fs::path target = packsDir / pack.info.name;
-  const fs::path tmp = packsDir / (".unpack-" + pack.info.name + "-" + std::to_string(std::random_device{}() % 1000000));
+  const fs::path tmp =
+      packsDir / (".unpack-" + pack.info.name + "-" + std::to_string(std::random_device{}() % 1000000));
   fs::create_directory(tmp, ec);
   if (ec) {
     result.error = "cannot write into " + packsDir.string();
@@ -267,7 +272,8 @@ PackInstall installPackZip(const fs::path& zip, const fs::path& packsDir, const 
   return result;
 }
 
-std::vector<std::pair<std::string, std::string>> installDroppedZips(const DataPaths& paths, const std::string& gameVersion) {
+std::vector<std::pair<std::string, std::string>> installDroppedZips(const DataPaths& paths,
+                                                                    const std::string& gameVersion) {
   std::vector<std::pair<std::string, std::string>> refused;
   if (paths.userRoot().empty()) return refused;
   const fs::path folder = paths.userRoot() / "packs";

@@ -22,8 +22,8 @@ std::vector<std::pair<std::string, std::string>> readPackZip(const std::string& 
 
 struct PackInstall {
   bool ok = false;
-  std::string error;                 // why the zip was refused
-  std::filesystem::path dir;         // where the pack now is
+  std::string error;          // why the zip was refused
+  std::filesystem::path dir;  // where the pack now is
 };
 
 // Checks a pack zip and, when it is sound, unpacks it as packsDir/<name>,
@@ -34,6 +34,7 @@ PackInstall installPackZip(const std::filesystem::path& zip, const std::filesyst
 // Every zip dropped into the user's packs folder is checked and unpacked
 // there; an unpacked zip is renamed "<file>.installed" so it is not unpacked
 // again. Returns, for each refused zip, its name and why.
-std::vector<std::pair<std::string, std::string>> installDroppedZips(const DataPaths& paths, const std::string& gameVersion);
+std::vector<std::pair<std::string, std::string>> installDroppedZips(const DataPaths& paths,
+                                                                    const std::string& gameVersion);
 
 }  // namespace game

@@ -13,9 +13,7 @@ struct PString {
   std::uint8_t len = 0;
   std::array<char, N> chars{};
 
-  std::string str() const {
-    return std::string(chars.data(), std::min<std::size_t>(len, N));
-  }
+  std::string str() const { return std::string(chars.data(), std::min<std::size_t>(len, N)); }
   // Longer text is cut to N characters, as the fixed field holds no more.
   void set(std::string_view s) {
     chars.fill(0);

@@ -76,8 +76,7 @@ std::uint16_t backgroundWithoutMarker(const GameState& gs, const UnitRecord& u) 
   if (isUnitValue(v)) return v;  // a plane on its carrier keeps the carrier's number
   for (int k = 1; k <= markerCount(gs); ++k) {
     const LastSeenMarker& m = gs.LastSeen.slots[static_cast<std::size_t>(k)];
-    if (m.X != 0 && m.Y != 0 && m.X == u.X && m.Y == u.Y)
-      v = static_cast<std::uint16_t>(v % 100 + m.tile * 100);
+    if (m.X != 0 && m.Y != 0 && m.X == u.X && m.Y == u.Y) v = static_cast<std::uint16_t>(v % 100 + m.tile * 100);
   }
   return v;
 }
@@ -118,7 +117,9 @@ std::string num(long v) { return std::to_string(v); }
 // A terrain code without the count of hull halves in its units digit. The
 // overlay layer that holds the halves is not saved; the first repaint after
 // a load places them again and counts them anew.
-std::uint16_t withoutHullHalves(std::uint16_t v) { return !isUnitValue(v) ? static_cast<std::uint16_t>(v - v % 10) : v; }
+std::uint16_t withoutHullHalves(std::uint16_t v) {
+  return !isUnitValue(v) ? static_cast<std::uint16_t>(v - v % 10) : v;
+}
 
 // What a cell is whatever happens in play: land keeps its tile, a port its
 // kind (its owner changes), sea its being sea (markers change its tile).
@@ -157,8 +158,16 @@ std::string unitFieldProblem(int n, const UnitRecord& u) {
   if (u.OKLOP > c.Armor) return who + " has armour " + num(u.OKLOP) + ", more than its class's " + num(c.Armor);
   if (u.PALJBA > c.Fire) return who + " has " + num(u.PALJBA) + " shots, more than its class's " + num(c.Fire);
   switch (u.STANJE) {
-    case None: case ToLane: case Patrol: case ToZone: case SeekSector: case ToPort: case Hold: break;
-    default: return who + " has opponent state " + num(u.STANJE) + ", which is none of the game's";
+    case None:
+    case ToLane:
+    case Patrol:
+    case ToZone:
+    case SeekSector:
+    case ToPort:
+    case Hold:
+      break;
+    default:
+      return who + " has opponent state " + num(u.STANJE) + ", which is none of the game's";
   }
   if (u.ZONA > kZoneCount) return who + " is in zone " + num(u.ZONA) + ", beyond " + num(kZoneCount);
   if (u.SINA > 3) return who + " patrols lane " + num(u.SINA) + ", none of 1..3";
@@ -208,7 +217,9 @@ std::string encodeSavedGame(const GameState& gs, std::optional<std::uint16_t> tu
   const auto losses = lossBytes(gs.Losses);
   for (int j = 0; j < kLossRecords; ++j) {
     Record r{};
-    for (int b = 0; b < 12; ++b) r[static_cast<std::size_t>(kLossPositions[static_cast<std::size_t>(b)])] = losses[static_cast<std::size_t>(12 * j + b)];
+    for (int b = 0; b < 12; ++b)
+      r[static_cast<std::size_t>(kLossPositions[static_cast<std::size_t>(b)])] =
+          losses[static_cast<std::size_t>(12 * j + b)];
     appendRecord(out, r);
   }
 
@@ -275,7 +286,9 @@ namespace {
 SaveLoadResult damaged(const std::string& why) {
   return SaveLoadResult{false, "This saved game is damaged and cannot be loaded: " + why + "."};
 }
-SaveLoadResult missing(const std::string& why) { return SaveLoadResult{false, "This saved game cannot be loaded: " + why + "."}; }
+SaveLoadResult missing(const std::string& why) {
+  return SaveLoadResult{false, "This saved game cannot be loaded: " + why + "."};
+}
 
 // The file's 56-byte records, numbered from 1.
 struct SaveRecords {
@@ -302,7 +315,8 @@ std::string layoutProblem(const SaveRecords& rec, std::vector<UnitAt>& units) {
   auto problem = [](const std::string& why) { return why; };
   // 1. The shape of the file.
   if (bytes.size() % kSaveRecordSize != 0)
-    return problem("its length of " + num(static_cast<long>(bytes.size())) + " bytes is not a whole number of 56-byte records");
+    return problem("its length of " + num(static_cast<long>(bytes.size())) +
+                   " bytes is not a whole number of 56-byte records");
   if (records < kSaveFixedRecords)
     return problem("it holds " + num(records) + " records, fewer than the 79 every saved game starts with");
   if (records > kSaveFixedRecords + kSaveMaxUnitRecords)
@@ -320,8 +334,10 @@ std::string layoutProblem(const SaveRecords& rec, std::vector<UnitAt>& units) {
   if (players > 100) return problem("it counts " + num(players) + " player units, more than 100");
   if (computers > kMaxComputerUnits) return problem("it counts " + num(computers) + " computer units, more than 100");
   if (h[22] > kGroupCount) return problem("it counts " + num(h[22]) + " computer groups, more than 20");
-  if (rec(kFirstLossRecord)[kLossPositions[0]] > kMaxLosses) return problem("its losses list counts more than 101 entries");
-  if (rec(kCampaignRecord)[3] > 16) return problem("its campaign mission " + num(rec(kCampaignRecord)[3]) + " lies beyond 16");
+  if (rec(kFirstLossRecord)[kLossPositions[0]] > kMaxLosses)
+    return problem("its losses list counts more than 101 entries");
+  if (rec(kCampaignRecord)[3] > 16)
+    return problem("its campaign mission " + num(rec(kCampaignRecord)[3]) + " lies beyond 16");
   if (rec(kFirstMarkerRecord)[2] > kMaxLastSeen) return problem("its last-seen list counts more than 29 markers");
 
   units.reserve(static_cast<std::size_t>(players + computers));
@@ -329,7 +345,8 @@ std::string layoutProblem(const SaveRecords& rec, std::vector<UnitAt>& units) {
   auto takeUnit = [&](int n) -> std::string {
     if (r > records) return "the file ends before unit " + num(n);
     const std::uint8_t* u = rec(r);
-    if (get16(u) != n) return "record " + num(r) + " holds unit number " + num(get16(u)) + " where unit " + num(n) + " belongs";
+    if (get16(u) != n)
+      return "record " + num(r) + " holds unit number " + num(get16(u)) + " where unit " + num(n) + " belongs";
     if (u[38] > kMaxClass) return "unit " + num(n) + " has class " + num(u[38]) + ", beyond 150";
     UnitRecord fields;
     std::memcpy(&fields, u, kSaveRecordSize);
@@ -359,7 +376,7 @@ std::string layoutProblem(const SaveRecords& rec, std::vector<UnitAt>& units) {
 
 // The game variables of the header into the scratch state.
 void readHeader(GameState& s, const std::uint8_t* h) {
-  s.GroupList.clear();  // the window's last drag is not part of a saved game
+  s.GroupList.clear();       // the window's last drag is not part of a saved game
   s.side2View = SideView{};  // nor side 2's view: side 2 scans afresh
   s.TIP_IGRE = h[2];
   s.GVREME = h[3];
@@ -380,7 +397,8 @@ void readHeader(GameState& s, const std::uint8_t* h) {
 using MapTerrain = decltype(GameState::terrain);
 
 // What needs the map: positions on it, ports of it, terrain values. Empty when all is well.
-std::string mapProblem(const GameState& s, const SaveRecords& rec, const std::vector<UnitAt>& units, const MapTerrain& mapTerrain) {
+std::string mapProblem(const GameState& s, const SaveRecords& rec, const std::vector<UnitAt>& units,
+                       const MapTerrain& mapTerrain) {
   auto problem = [](const std::string& why) { return why; };
   auto mapValue = [&](int x, int y) { return mapTerrain[GameState::cellIndex(x, y)]; };
   auto onMap = [&](int x, int y) { return x >= 1 && y >= 1 && x <= s.MapW && y <= s.MapH; };
@@ -391,24 +409,29 @@ std::string mapProblem(const GameState& s, const SaveRecords& rec, const std::ve
     if (alive && u[2] != 0) {
       if (!onMap(u[2], u[3]))
         return problem("unit " + num(at.number) + " stands at " + num(u[2]) + ", " + num(u[3]) + ", outside the map");
-      if (!cellValue(get16(u + 40))) return problem("unit " + num(at.number) + " stands on a cell value that is neither terrain nor a unit");
+      if (!cellValue(get16(u + 40)))
+        return problem("unit " + num(at.number) + " stands on a cell value that is neither terrain nor a unit");
     }
     if (at.second != 0 && alive) {
       const std::uint8_t* c = rec(at.second);
       if (c[2] != 0 && c[3] != 0) {
-        if (!onMap(c[2], c[3]))
-          return problem("the second cell of unit " + num(at.number) + " lies outside the map");
+        if (!onMap(c[2], c[3])) return problem("the second cell of unit " + num(at.number) + " lies outside the map");
         if (!cellValue(get16(c + 40)))
-          return problem("the second cell of unit " + num(at.number) + " stands on a cell value that is neither terrain nor a unit");
+          return problem("the second cell of unit " + num(at.number) +
+                         " stands on a cell value that is neither terrain nor a unit");
       }
     }
   }
   auto portFits = [&](int index, int owner, int kind, int firstOwner, int awarded) -> std::string {
-    if (index > s.portCount()) return "it keeps a state for port " + num(index) + " but map " + num(s.BB_MAPE) + " has " + num(s.portCount()) + " ports";
+    if (index > s.portCount())
+      return "it keeps a state for port " + num(index) + " but map " + num(s.BB_MAPE) + " has " + num(s.portCount()) +
+             " ports";
     if (owner > ComputerSide) return "port " + num(index) + " has owner " + num(owner);
     if (kind < 1 || kind > 2) return "port " + num(index) + " has kind " + num(kind);
-    if (firstOwner < PlayerSide || firstOwner > ComputerSide) return "port " + num(index) + " has first owner " + num(firstOwner);
-    if (awarded > 1) return "port " + num(index) + " has its capture bonus marked " + num(awarded) + ", neither 0 nor 1";
+    if (firstOwner < PlayerSide || firstOwner > ComputerSide)
+      return "port " + num(index) + " has first owner " + num(firstOwner);
+    if (awarded > 1)
+      return "port " + num(index) + " has its capture bonus marked " + num(awarded) + ", neither 0 nor 1";
     return {};
   };
   for (int i = 0; i < kPortRecords; ++i) {
@@ -424,7 +447,9 @@ std::string mapProblem(const GameState& s, const SaveRecords& rec, const std::ve
     const int losses = rec(kFirstLossRecord)[kLossPositions[0]];
     for (int e = 1; e <= losses; ++e) {
       const int at = 2 * e - 1;  // byte of the class; the side follows
-      auto lossByte = [&](int b) { return rec(kFirstLossRecord + b / 12)[kLossPositions[static_cast<std::size_t>(b % 12)]]; };
+      auto lossByte = [&](int b) {
+        return rec(kFirstLossRecord + b / 12)[kLossPositions[static_cast<std::size_t>(b % 12)]];
+      };
       const int cls = lossByte(at), side = lossByte(at + 1);
       if (side != PlayerSide && side != ComputerSide)
         return problem("loss " + num(e) + " is of side " + num(side) + ", neither 1 nor 2");
@@ -433,13 +458,15 @@ std::string mapProblem(const GameState& s, const SaveRecords& rec, const std::ve
     for (int e = 1; e <= 16; ++e)
       if (const int result = rec(kFirstResultRecord + e - 1)[2]; result > MajorVictory)
         return problem("campaign mission " + num(e) + " has result " + num(result) + ", none of 0..3");
-    if (rec(kCampaignRecord)[47] > 1) return problem("its campaign's end mark is " + num(rec(kCampaignRecord)[47]) + ", neither 0 nor 1");
+    if (rec(kCampaignRecord)[47] > 1)
+      return problem("its campaign's end mark is " + num(rec(kCampaignRecord)[47]) + ", neither 0 nor 1");
   }
   for (int m = 0; m < kMarkerSlots; ++m) {
     const std::uint8_t* p = rec(kFirstMarkerRecord + m);
     if (p[2] == 0 || p[3] == 0) continue;
     if (!onMap(p[2], p[3])) return problem("a last-seen marker lies outside the map");
-    if (!cellValue(get16(p + 42)) || get16(p + 40) >= 600) return problem("a last-seen marker keeps a value that is no terrain");
+    if (!cellValue(get16(p + 42)) || get16(p + 40) >= 600)
+      return problem("a last-seen marker keeps a value that is no terrain");
     if (auto why = terrainMismatch(mapValue(p[2], p[3]), get16(p + 42)); !why.empty())
       return problem("at the last-seen marker on " + cellText(p[2], p[3]) + " " + why);
   }
@@ -449,7 +476,8 @@ std::string mapProblem(const GameState& s, const SaveRecords& rec, const std::ve
 
 // Everything checked: the file's values into the scratch state. Returns the
 // units (and second cells) that stand on the map.
-std::vector<int> fillFromRecords(GameState& s, const SaveRecords& rec, const std::vector<UnitAt>& units, const MapTerrain& mapTerrain) {
+std::vector<int> fillFromRecords(GameState& s, const SaveRecords& rec, const std::vector<UnitAt>& units,
+                                 const MapTerrain& mapTerrain) {
   auto mapValue = [&](int x, int y) { return mapTerrain[GameState::cellIndex(x, y)]; };
   s.PCVALUE = get16(rec(2) + 42);
   s.SCORE = get16(rec(2) + 40);
@@ -568,11 +596,13 @@ std::vector<int> fillFromRecords(GameState& s, const SaveRecords& rec, const std
     const UnitRecord& u = s.unit(n);
     if (GameState::isUnitNumber(u.POZADINA)) {
       const UnitRecord& below = s.unit(u.POZADINA);
-      if (below.ALIVE && below.X == u.X && below.Y == u.Y) covered[static_cast<std::size_t>(u.POZADINA - kFirstUnit)] = true;
+      if (below.ALIVE && below.X == u.X && below.Y == u.Y)
+        covered[static_cast<std::size_t>(u.POZADINA - kFirstUnit)] = true;
     }
   }
   for (int n : entered)
-    if (!covered[static_cast<std::size_t>(n - kFirstUnit)]) s.cell(s.unit(n).X, s.unit(n).Y) = static_cast<std::uint16_t>(n);
+    if (!covered[static_cast<std::size_t>(n - kFirstUnit)])
+      s.cell(s.unit(n).X, s.unit(n).Y) = static_cast<std::uint16_t>(n);
 
   return entered;
 }
@@ -602,7 +632,8 @@ SaveLoadResult decodeSavedGame(GameState& gs, std::string_view bytes, const Save
   SilentFrontend silent;
   s.frontend = &silent;
   readHeader(s, rec(1));
-  const bool scenarioRead = hooks.readScenario ? hooks.readScenario(s, s.BR_SCEN) : readScenarioFromCatalogue(s, s.BR_SCEN);
+  const bool scenarioRead =
+      hooks.readScenario ? hooks.readScenario(s, s.BR_SCEN) : readScenarioFromCatalogue(s, s.BR_SCEN);
   if (!scenarioRead) return missing("its scenario " + num(s.BR_SCEN) + " is not in the scenario catalogue");
   PrepareMapLayers(s);
   MapLoad map = LoadMap(s, s.BB_MAPE);

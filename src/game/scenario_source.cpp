@@ -11,10 +11,10 @@ namespace {
 
 // Field names in the order a block lists them.
 const std::vector<std::string> kFields = {
-    "Key",          "GameType",      "Title",          "PlayerNation",   "EnemyNation",  "CampaignKeys",
-    "MapNumber",    "Region",        "PlayerPP",       "GarrisonStrength", "GarrisonKinds", "AttackPeriod",
-    "Restriction",  "DefendPorts",   "Objective1",     "Objective2",     "ShipName1",    "ShipClass1",
-    "ShipName2",    "ShipClass2",    "ScatterFamily1", "ScatterFamily2", "FixedPositions", "FixedHeading"};
+    "Key",         "GameType",    "Title",          "PlayerNation",     "EnemyNation",    "CampaignKeys",
+    "MapNumber",   "Region",      "PlayerPP",       "GarrisonStrength", "GarrisonKinds",  "AttackPeriod",
+    "Restriction", "DefendPorts", "Objective1",     "Objective2",       "ShipName1",      "ShipClass1",
+    "ShipName2",   "ShipClass2",  "ScatterFamily1", "ScatterFamily2",   "FixedPositions", "FixedHeading"};
 
 std::string trim(const std::string& s) {
   auto b = s.find_first_not_of(" \t\r");
@@ -44,11 +44,11 @@ class Parser {
 
   // An integer in lo..hi; the nation, game type and "none" words are spelled out.
   bool number(const std::string& field, const std::string& s, long lo, long hi, long& v) {
-    static const std::map<std::string, long> names = {
-        {"USA", 1},         {"GERMANY", 2}, {"BRITAIN", 3},  {"JAPAN", 4},    {"none", 0},
-        {"death-match", 1}, {"mission", 2}, {"campaign", 3}};
+    static const std::map<std::string, long> names = {{"USA", 1},  {"GERMANY", 2},     {"BRITAIN", 3}, {"JAPAN", 4},
+                                                      {"none", 0}, {"death-match", 1}, {"mission", 2}, {"campaign", 3}};
     auto it = names.find(s);
-    if (it != names.end()) v = it->second;
+    if (it != names.end())
+      v = it->second;
     else if (!toInt(s, v)) {
       problem(field + ": '" + s + "' is not a number");
       return false;
@@ -73,7 +73,8 @@ class Parser {
 
   void objective(const std::string& field, const std::string& value, game::Objective& o) {
     auto w = words(value);
-    static const std::vector<std::string> parts = {"Type", "Major", "Victory", "Minor", "Class", "Count", "Port", "Turns"};
+    static const std::vector<std::string> parts = {"Type",  "Major", "Victory", "Minor",
+                                                   "Class", "Count", "Port",    "Turns"};
     if (w.size() != parts.size() * 2) {
       problem(field + ": expected Type, Major, Victory, Minor, Class, Count, Port and Turns with their values");
       return;
@@ -108,7 +109,8 @@ class Parser {
       if (c == ',') {
         triples.push_back(cur);
         cur.clear();
-      } else cur += c;
+      } else
+        cur += c;
     }
     triples.push_back(cur);
     if (triples.size() > 6) problem("FixedPositions: at most 6 triples");
@@ -121,7 +123,8 @@ class Parser {
       long c = 0, x = 0, y = 0;
       if (number("FixedPositions class", w[0], 0, 150, c) && number("FixedPositions column", w[1], 0, 96, x) &&
           number("FixedPositions row", w[2], 0, 96, y)) {
-        r.FixedPositions[i] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+        r.FixedPositions[i] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(x),
+                               static_cast<std::uint8_t>(y)};
       }
     }
   }
@@ -134,30 +137,54 @@ class Parser {
     auto word = [&](std::uint16_t& out, long lo, long hi) {
       if (number(name, value, lo, hi, v)) out = static_cast<std::uint16_t>(v);
     };
-    if (name == "Key") byte(r.Key, 1, 255);
-    else if (name == "GameType") byte(r.GameType, 1, 3);
-    else if (name == "Title") text(name, value, r.Title);
-    else if (name == "PlayerNation") byte(r.PlayerNation, 1, 4);
-    else if (name == "EnemyNation") byte(r.EnemyNation, 0, 4);
-    else if (name == "CampaignKeys") campaignKeys(value, r);
-    else if (name == "MapNumber") word(r.MapNumber, 0, 65535);
-    else if (name == "Region") byte(r.Region, 0, 17);
-    else if (name == "PlayerPP") word(r.PlayerPP, 0, 65535);
-    else if (name == "GarrisonStrength") word(r.GarrisonStrength, 0, 65535);
-    else if (name == "GarrisonKinds") byte(r.GarrisonKinds, 0, 3);
-    else if (name == "AttackPeriod") byte(r.AttackPeriod, 0, 255);
-    else if (name == "Restriction") byte(r.Restriction, 0, 4);
-    else if (name == "DefendPorts") byte(r.DefendPorts, 0, 1);
-    else if (name == "Objective1") objective(name, value, r.Objective1);
-    else if (name == "Objective2") objective(name, value, r.Objective2);
-    else if (name == "ShipName1") text(name, value, r.ShipName1);
-    else if (name == "ShipName2") text(name, value, r.ShipName2);
-    else if (name == "ShipClass1") byte(r.ShipClass1, 0, 250);
-    else if (name == "ShipClass2") byte(r.ShipClass2, 0, 250);
-    else if (name == "ScatterFamily1") byte(r.ScatterFamily1, 0, 255);
-    else if (name == "ScatterFamily2") byte(r.ScatterFamily2, 0, 255);
-    else if (name == "FixedPositions") fixedPositions(value, r);
-    else if (name == "FixedHeading") byte(r.FixedHeading, 0, 7);
+    if (name == "Key")
+      byte(r.Key, 1, 255);
+    else if (name == "GameType")
+      byte(r.GameType, 1, 3);
+    else if (name == "Title")
+      text(name, value, r.Title);
+    else if (name == "PlayerNation")
+      byte(r.PlayerNation, 1, 4);
+    else if (name == "EnemyNation")
+      byte(r.EnemyNation, 0, 4);
+    else if (name == "CampaignKeys")
+      campaignKeys(value, r);
+    else if (name == "MapNumber")
+      word(r.MapNumber, 0, 65535);
+    else if (name == "Region")
+      byte(r.Region, 0, 17);
+    else if (name == "PlayerPP")
+      word(r.PlayerPP, 0, 65535);
+    else if (name == "GarrisonStrength")
+      word(r.GarrisonStrength, 0, 65535);
+    else if (name == "GarrisonKinds")
+      byte(r.GarrisonKinds, 0, 3);
+    else if (name == "AttackPeriod")
+      byte(r.AttackPeriod, 0, 255);
+    else if (name == "Restriction")
+      byte(r.Restriction, 0, 4);
+    else if (name == "DefendPorts")
+      byte(r.DefendPorts, 0, 1);
+    else if (name == "Objective1")
+      objective(name, value, r.Objective1);
+    else if (name == "Objective2")
+      objective(name, value, r.Objective2);
+    else if (name == "ShipName1")
+      text(name, value, r.ShipName1);
+    else if (name == "ShipName2")
+      text(name, value, r.ShipName2);
+    else if (name == "ShipClass1")
+      byte(r.ShipClass1, 0, 250);
+    else if (name == "ShipClass2")
+      byte(r.ShipClass2, 0, 250);
+    else if (name == "ScatterFamily1")
+      byte(r.ScatterFamily1, 0, 255);
+    else if (name == "ScatterFamily2")
+      byte(r.ScatterFamily2, 0, 255);
+    else if (name == "FixedPositions")
+      fixedPositions(value, r);
+    else if (name == "FixedHeading")
+      byte(r.FixedHeading, 0, 7);
   }
 
   std::vector<game::ScenarioRecord> run(const std::string& source) {
@@ -191,7 +218,8 @@ class Parser {
           continue;
         }
         for (const auto& f : kFields)
-          if (!seen.count(f)) problems_.push_back({line_, "record " + std::to_string(cur.Number) + " lacks the field " + f});
+          if (!seen.count(f))
+            problems_.push_back({line_, "record " + std::to_string(cur.Number) + " lacks the field " + f});
         records.push_back(cur);
         inBlock = false;
       } else if (!inBlock) {
@@ -199,9 +227,12 @@ class Parser {
       } else {
         bool known = false;
         for (const auto& f : kFields) known = known || f == head;
-        if (!known) problem("unknown field '" + head + "'");
-        else if (!seen.insert(head).second) problem("field " + head + " given twice");
-        else field(head, rest, cur);
+        if (!known)
+          problem("unknown field '" + head + "'");
+        else if (!seen.insert(head).second)
+          problem("field " + head + " given twice");
+        else
+          field(head, rest, cur);
       }
     }
     if (inBlock) problem("the record begun at line " + std::to_string(blockLine) + " has no 'end'");

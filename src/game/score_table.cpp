@@ -171,10 +171,17 @@ ScoreRecord makeScoreEntry(const GameState& gs, std::string_view name, int rankN
     r.title.set(gs.campaign.CampaignName.str());
     for (int k = 1; k <= 16; ++k) {
       switch (gs.campaign.CampaignResults[static_cast<std::size_t>(k)].result) {
-        case MajorVictory: ++r.majorVictories; break;
-        case Victory: ++r.victories; break;
-        case MinorVictory: ++r.minorVictories; break;
-        default: break;
+        case MajorVictory:
+          ++r.majorVictories;
+          break;
+        case Victory:
+          ++r.victories;
+          break;
+        case MinorVictory:
+          ++r.minorVictories;
+          break;
+        default:
+          break;
       }
     }
   } else {

@@ -22,8 +22,8 @@ constexpr std::size_t kScoreTableBytes = kScoreRecordSize * kScoreEntries;
 struct ScoreRecord {
   PString<15> name;
   std::uint8_t nation = 0;
-  std::uint8_t key = 0;  // scenario Key, or the low byte of the campaign's key
-  PString<25> title;     // scenario Title, or CampaignName
+  std::uint8_t key = 0;    // scenario Key, or the low byte of the campaign's key
+  PString<25> title;       // scenario Title, or CampaignName
   std::uint8_t table = 0;  // 1..3; 0 marks an empty record
   std::uint8_t reserved45 = 0;
   std::uint16_t score = 0;

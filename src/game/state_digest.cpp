@@ -35,8 +35,8 @@ class Fnv {
 };
 
 void objective(Fnv& f, const Objective& o) {
-  for (std::uint8_t b : {o.Type, o.Major, o.Victory, o.Minor, o.reserved4, o.Class, o.Count, o.Port, o.Escorted,
-                         o.reserved9, o.Turns})
+  for (std::uint8_t b :
+       {o.Type, o.Major, o.Victory, o.Minor, o.reserved4, o.Class, o.Count, o.Port, o.Escorted, o.reserved9, o.Turns})
     f.byte(b);
 }
 
@@ -92,8 +92,8 @@ void campaign(Fnv& f, const CampaignState& c) {
 void unit(Fnv& f, const UnitRecord& u) {
   for (std::uint8_t b : {u.X, u.Y, u.HEADING, u.HULL}) f.byte(b);
   f.str(u.IME);
-  for (std::uint8_t b : {u.STANJE, u.X2, u.Y2, u.VID, u.X3, u.Y3, u.ZONA, u.SEKTOR, u.SINA, u.GRUPA, u.SPEED,
-                         u.RANGE, u.OKLOP, u.PALJBA, u.TIP})
+  for (std::uint8_t b : {u.STANJE, u.X2, u.Y2, u.VID, u.X3, u.Y3, u.ZONA, u.SEKTOR, u.SINA, u.GRUPA, u.SPEED, u.RANGE,
+                         u.OKLOP, u.PALJBA, u.TIP})
     f.byte(b);
   f.u16(u.POZADINA);
   f.u16(u.BMP);

@@ -151,7 +151,8 @@ const char* const kTexts[] = {
     RULES_TEXT("SAVED: %1"),
     RULES_TEXT("replay is not possible: %1"),
     RULES_TEXT("autosave is not possible: %1"),
-    RULES_TEXT("This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged file is kept as %2.damaged."),
+    RULES_TEXT("This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged "
+               "file is kept as %2.damaged."),
     RULES_TEXT("DEATH-MATCH: %1"),
     RULES_TEXT("MISSION: %1"),
     RULES_TEXT("CAMPAIGN MISSION: %1"),

@@ -117,12 +117,10 @@ const Catalogue& catalogue() {
 }
 
 constexpr std::array<RingOffset, 37> kRing = {{
-    {0, 0},
-    {0, -1}, {1, 0}, {0, 1}, {-1, 0},
-    {-1, -1}, {1, -1}, {1, 1}, {-1, 1},
-    {0, -2}, {2, 0}, {0, 2}, {-2, 0}, {-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1},
-    {-2, -2}, {2, -2}, {2, 2}, {-2, 2},
-    {-1, -3}, {0, -3}, {1, -3}, {3, -1}, {3, 0}, {3, 1}, {-1, 3}, {0, 3}, {1, 3}, {-3, -1}, {-3, 0}, {-3, 1},
+    {0, 0},   {0, -1},  {1, 0},  {0, 1},   {-1, 0},  {-1, -1}, {1, -1}, {1, 1},  {-1, 1}, {0, -2},
+    {2, 0},   {0, 2},   {-2, 0}, {-1, -2}, {1, -2},  {2, -1},  {2, 1},  {1, 2},  {-1, 2}, {-2, 1},
+    {-2, -1}, {-2, -2}, {2, -2}, {2, 2},   {-2, 2},  {-1, -3}, {0, -3}, {1, -3}, {3, -1}, {3, 0},
+    {3, 1},   {-1, 3},  {0, 3},  {1, 3},   {-3, -1}, {-3, 0},  {-3, 1},
 }};
 
 }  // namespace
@@ -141,9 +139,7 @@ int ClassIcon(int cls) {
 }
 
 bool HasSonar(int cls) { return cls >= 0 && cls < 256 && catalogue().sonar.test(static_cast<std::size_t>(cls)); }
-bool IsAirSearch(int cls) {
-  return cls >= 0 && cls < 256 && catalogue().airSearch.test(static_cast<std::size_t>(cls));
-}
+bool IsAirSearch(int cls) { return cls >= 0 && cls < 256 && catalogue().airSearch.test(static_cast<std::size_t>(cls)); }
 
 bool RadarMask(int range, int dx, int dy) {
   if (range < 0 || range > 5 || dx < -3 || dx > 3 || dy < -3 || dy > 3) return false;

@@ -54,9 +54,7 @@ int chebyshev(int ax, int ay, int bx, int by) { return std::max(std::abs(ax - bx
 int lastPlayerUnit(const GameState& gs) { return game::kPlayerBase + gs.BrBROD; }
 int lastComputerUnit(const GameState& gs) { return game::kComputerBase + gs.Br_PC_BROD; }
 
-bool fights(int cls) {
-  return game::ClassOf(cls).Fire > 0 && !game::isTransporter(cls) && !game::isAuxiliary(cls);
-}
+bool fights(int cls) { return game::ClassOf(cls).Fire > 0 && !game::isTransporter(cls) && !game::isAuxiliary(cls); }
 // Transporters, submarines, planes and auxiliaries never take ports.
 bool takesPorts(int cls) {
   return !game::isTransporter(cls) && !game::isSubmarine(cls) && !game::isPlane(cls) && !game::isAuxiliary(cls);
@@ -230,7 +228,8 @@ void Player::pickWaypoint(int i) {
     const int x = 1 + rng_.below(gs_.MapW), y = 1 + rng_.below(gs_.MapH);
     const std::size_t c = GameState::cellIndex(x, y);
     if (land_[c]) continue;
-    if (fallbackX == 0 || (!swept_[c] && swept_[GameState::cellIndex(fallbackX, fallbackY)])) fallbackX = x, fallbackY = y;
+    if (fallbackX == 0 || (!swept_[c] && swept_[GameState::cellIndex(fallbackX, fallbackY)]))
+      fallbackX = x, fallbackY = y;
     if (!swept_[c] && apart(x, y)) {
       w = {x, y, 0};
       return;
@@ -410,14 +409,16 @@ Player::Goal Player::goalFor(int n) {
   const int cls = gs_.unit(n).TIP;
   const game::Objective& o = gs_.scenario.Objective1;
   // Convoy ships make for the escort port.
-  if (o.Type == game::ObjectiveEscort && cls == o.Class && o.Port >= 1 && o.Port <= gs_.portCount() && o.Port <= game::kMaxPorts) {
+  if (o.Type == game::ObjectiveEscort && cls == o.Class && o.Port >= 1 && o.Port <= gs_.portCount() &&
+      o.Port <= game::kMaxPorts) {
     const game::Port& p = gs_.ports[o.Port];
     return {true, p.X, p.Y, 0};
   }
   if (Goal g = repairGoal(n); g.valid) return g;
   if (o.Type == game::ObjectiveDefendPorts) {
     for (const auto& [k, guard] : guards_)
-      if (guard == n) return {true, gs_.ports[static_cast<std::size_t>(k)].X, gs_.ports[static_cast<std::size_t>(k)].Y, 0};
+      if (guard == n)
+        return {true, gs_.ports[static_cast<std::size_t>(k)].X, gs_.ports[static_cast<std::size_t>(k)].Y, 0};
   }
   if (!fights(cls)) return fleetGoal(n);
   if (Goal g = contactGoal(n); g.valid) return g;
@@ -473,7 +474,8 @@ Player::Goal Player::contactGoal(int n) {
     Goal g = nearestContact(n, kFar, true);
     if (g.valid) return g;
   }
-  const bool hunt = o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll || o.Type == game::ObjectiveNone || o.Type == game::ObjectiveTransports;
+  const bool hunt = o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll ||
+                    o.Type == game::ObjectiveNone || o.Type == game::ObjectiveTransports;
   Goal g = nearestContact(n, plane ? speed + 3 : hunt ? kFar : 2 * speed + 4, false);
   if (g.valid) return g;
   return {};
@@ -494,7 +496,8 @@ Player::Goal Player::objectiveGoal(int n) {
         // A major port the enemy took is taken back first.
         for (int k = 1; k <= gs_.portCount() && k <= game::kMaxPorts; ++k) {
           const game::Port& p = gs_.ports[static_cast<std::size_t>(k)];
-          if (p.Kind == 1 && p.Owner == game::ComputerSide && p.FirstOwner == game::PlayerSide) return {true, p.X, p.Y, 0};
+          if (p.Kind == 1 && p.Owner == game::ComputerSide && p.FirstOwner == game::PlayerSide)
+            return {true, p.X, p.Y, 0};
         }
       }
       Goal g = nearestPort(n, game::PlayerSide, 1, 3);
@@ -713,8 +716,10 @@ void Game::saveGame() {
     if (auto path = game::saveFileFor(gs_.paths, name)) file = path->string();
     return std::optional<std::string>(name);
   });
-  if (r.ok) r_.savedFile = file;
-  else r_.saveProblem = r.message.empty() ? "not saved" : r.message;
+  if (r.ok)
+    r_.savedFile = file;
+  else
+    r_.saveProblem = r.message.empty() ? "not saved" : r.message;
 }
 
 // What the end-of-mission screen does with a name typed for the hall of fame.
@@ -738,9 +743,11 @@ AutoplayMission Game::playMission(int mission) {
 
   const game::Objective& ob = gs_.scenario.Objective1;
   const int type = ob.Type;
-  const int lastTurn = (type == game::ObjectiveConquerPorts || type == game::ObjectiveSinkClass || type == game::ObjectiveDestroyAll)
-                           ? ob.Minor
-                           : (type == game::ObjectiveDefendPorts || type == game::ObjectiveEscort) ? ob.Turns : 0;
+  const int lastTurn =
+      (type == game::ObjectiveConquerPorts || type == game::ObjectiveSinkClass || type == game::ObjectiveDestroyAll)
+          ? ob.Minor
+      : (type == game::ObjectiveDefendPorts || type == game::ObjectiveEscort) ? ob.Turns
+                                                                              : 0;
   const int hardLimit = lastTurn > 0 ? lastTurn + 2 : 0;
   const int softLimit = o_.maxTurns > 0 ? o_.maxTurns : hardLimit > 0 ? hardLimit : 40;
 
@@ -750,8 +757,10 @@ AutoplayMission Game::playMission(int mission) {
     player_.newMission();
     fe_.endScreen = false;
   };
-  if (o_.beginMission) o_.beginMission(gs_, shown);
-  else mission::begin(gs_, shown);
+  if (o_.beginMission)
+    o_.beginMission(gs_, shown);
+  else
+    mission::begin(gs_, shown);
   if (!r_.ok) return m;
   int turnSeen = -1;
   long phaseSteps = 0;
@@ -816,7 +825,8 @@ AutoplayMission Game::playMission(int mission) {
 void Game::run() {
   Installed installed(gs_, opponent_);
   record_ = o_.record;
-  const Outcome started = o_.savedGame.empty() ? newMission(gs_, {o_.record, o_.difficulty, o_.seed, 0}) : loadBytes(gs_, o_.savedGame);
+  const Outcome started =
+      o_.savedGame.empty() ? newMission(gs_, {o_.record, o_.difficulty, o_.seed, 0}) : loadBytes(gs_, o_.savedGame);
   if (!started.ok) {
     fail((o_.savedGame.empty() ? "data: " : "") + started.problem);
     return;
@@ -827,8 +837,8 @@ void Game::run() {
   }
   if (!o_.replayOut.empty() || o_.keepReplay) {
     const int difficulty = o_.savedGame.empty() ? o_.difficulty : gs_.DifficultyLevel;
-    recorder_ = std::make_unique<Recorder>(ReplayStart{record_, difficulty, o_.seed,
-                                                       game::latin1ToUtf8(game::ScenarioTitle(gs_, record_)), 0, o_.savedGame});
+    recorder_ = std::make_unique<Recorder>(ReplayStart{
+        record_, difficulty, o_.seed, game::latin1ToUtf8(game::ScenarioTitle(gs_, record_)), 0, o_.savedGame});
     recorder_->notePack(gs_);
     gs_.orderSink = recorder_.get();
   }
@@ -860,7 +870,6 @@ void Game::run() {
 }
 
 }  // namespace
-
 
 AutoplayResult Autoplay(GameState& gs, const AutoplayOptions& o) {
   AutoplayResult r;

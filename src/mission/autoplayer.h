@@ -14,7 +14,7 @@
 namespace game {
 struct GameState;
 struct Order;
-}
+}  // namespace game
 
 namespace engine {
 struct OrderResult;
@@ -86,7 +86,6 @@ struct AutoplayOptions {
   std::function<bool()> endScreenShown;
   std::function<bool(game::GameState&)> nextMission;
 };
-
 
 // Plays record o.record from a fresh game state (data folder set, catalogue
 // filled) to its end, with the computer opponent in the state's `opponent` for

@@ -156,7 +156,8 @@ MissionChart chartOf(GameState& gs, const Replay& r) {
 
 std::string chartCsv(const MissionChart& c) {
   std::string s =
-      "mission,turn,player_units,player_value,player_armour,player_ports,enemy_units,enemy_value,enemy_armour,enemy_ports,"
+      "mission,turn,player_units,player_value,player_armour,player_ports,enemy_units,enemy_value,enemy_armour,enemy_"
+      "ports,"
       "score,player_sunk,enemy_sunk\n";
   for (const ChartTurn& t : c.turns) {
     for (int v : {t.mission, t.turn, t.player.units, t.player.value, t.player.armour, t.player.ports, t.enemy.units,

@@ -40,7 +40,8 @@ std::vector<MapFault> liveMapCheck(const std::string& mapText) {
     const game::Port& p = gs->ports[static_cast<std::size_t>(i)];
     bool coast = false;
     for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) coast = coast || seaAt(*gs, p.X + dx, p.Y + dy);
-    if (!coast) faults.push_back({"port " + std::to_string(i) + " at " + at(p.X, p.Y) + " has no sea beside it", p.X, p.Y});
+    if (!coast)
+      faults.push_back({"port " + std::to_string(i) + " at " + at(p.X, p.Y) + " has no sea beside it", p.X, p.Y});
   }
   for (int n = 1; n <= 4; ++n) {
     const game::Zone& z = gs->zones[static_cast<std::size_t>(n)];
@@ -53,8 +54,9 @@ std::vector<MapFault> liveMapCheck(const std::string& mapText) {
       for (int x = z.X0; x < z.X0 + 6; ++x)
         if (!seaAt(*gs, x, y)) ++blocked;
     if (blocked > 0)
-      faults.push_back({"entry zone " + std::to_string(n) + " has " + std::to_string(blocked) + " cells of land or outside the map",
-                        z.X0, z.Y0});
+      faults.push_back(
+          {"entry zone " + std::to_string(n) + " has " + std::to_string(blocked) + " cells of land or outside the map",
+           z.X0, z.Y0});
   }
   const int last = 4 + gs->NO_ZONA;
   if (last < 5) faults.push_back({"the map has no zones for the computer opponent (AUTO ZONES places them)", 0, 0});
@@ -65,11 +67,14 @@ std::vector<MapFault> liveMapCheck(const std::string& mapText) {
       if (l == 0) continue;
       ++links;
       if (l < 5 || l > last)
-        faults.push_back({"zone " + std::to_string(n) + " links to zone " + std::to_string(l) + ", which is not a map zone", z.X0, z.Y0});
+        faults.push_back(
+            {"zone " + std::to_string(n) + " links to zone " + std::to_string(l) + ", which is not a map zone", z.X0,
+             z.Y0});
     }
     if (links == 0) faults.push_back({"zone " + std::to_string(n) + " has no links", z.X0, z.Y0});
     if (n >= 5 && z.Size == 6 && (z.LUKA_ZONE < 1 || z.LUKA_ZONE > gs->portCount()))
-      faults.push_back({"port zone " + std::to_string(n) + " names port " + std::to_string(z.LUKA_ZONE) + ", which is not on the map",
+      faults.push_back({"port zone " + std::to_string(n) + " names port " + std::to_string(z.LUKA_ZONE) +
+                            ", which is not on the map",
                         z.X0, z.Y0});
     if (n >= 5 && (z.X0 < 1 || z.Y0 < 1 || z.X0 + z.Size - 1 > gs->MapW || z.Y0 + z.Size - 1 > gs->MapH))
       faults.push_back({"zone " + std::to_string(n) + " reaches beyond the map", z.X0, z.Y0});
@@ -83,7 +88,8 @@ std::vector<std::pair<int, int>> unreachableLinks(const std::string& mapText) {
   std::vector<std::pair<int, int>> out;
   if (!faults.empty()) return out;
   for (const ZoneReachProblem& p : unreachableZoneCentres(*gs))
-    if (std::find(out.begin(), out.end(), std::pair{p.fromZone, p.zone}) == out.end()) out.push_back({p.fromZone, p.zone});
+    if (std::find(out.begin(), out.end(), std::pair{p.fromZone, p.zone}) == out.end())
+      out.push_back({p.fromZone, p.zone});
   return out;
 }
 
@@ -92,9 +98,9 @@ std::vector<MapFault> zoneReachFaults(const std::string& mapText) {
   auto gs = loaded(mapText, faults);
   if (!faults.empty()) return faults;
   for (const ZoneReachProblem& p : unreachableZoneCentres(*gs))
-    faults.push_back({"zone " + std::to_string(p.zone) + ": its centre " + at(p.targetX, p.targetY) + " is not reached from zone " +
-                          std::to_string(p.fromZone) + " (" + game::ClassOf(p.cls).Name.str() + " held up at " +
-                          at(p.stuckX, p.stuckY) + ")",
+    faults.push_back({"zone " + std::to_string(p.zone) + ": its centre " + at(p.targetX, p.targetY) +
+                          " is not reached from zone " + std::to_string(p.fromZone) + " (" +
+                          game::ClassOf(p.cls).Name.str() + " held up at " + at(p.stuckX, p.stuckY) + ")",
                       p.stuckX, p.stuckY});
   return faults;
 }

@@ -57,7 +57,8 @@ void placeHullHalves(GameState& gs) {
   auto place = [&](int first, int count) {
     for (int n = first; n < first + count; ++n) {
       const game::UnitRecord& u = gs.unit(n);
-      if (u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING)) engine::PlaceHullHalves(gs, n);
+      if (u.ALIVE && u.X != 0 && game::isTwoCell(u.TIP) && engine::isDiagonal(u.HEADING))
+        engine::PlaceHullHalves(gs, n);
     }
   };
   place(game::kPlayerBase + 1, gs.BrBROD);
@@ -81,7 +82,8 @@ std::uint64_t drawSeed(game::Random& rng) {
 
 std::string recordProblem(const game::ScenarioRecord& r) {
   const int type = r.Objective1.Type;
-  if (r.GameType < game::DeathMatch || r.GameType > game::Campaign) return "its game type is " + std::to_string(r.GameType);
+  if (r.GameType < game::DeathMatch || r.GameType > game::Campaign)
+    return "its game type is " + std::to_string(r.GameType);
   if (r.PlayerNation < game::UnitedStates || r.PlayerNation > game::Japan) return "it names no player nation";
   if (r.GameType == game::Campaign) return {};
   if (r.EnemyNation < game::UnitedStates || r.EnemyNation > game::Japan) return "it names no enemy nation";
@@ -98,12 +100,16 @@ Outcome setUpMission(GameState& gs, std::optional<std::uint64_t> seed) {
   try {
     const bool campaign = gs.TIP_IGRE == game::Campaign;
     const int record = campaign ? game::FindScenarioByKey(gs, gs.IDX_SCEN) : gs.BR_SCEN;
-    if (record == 0) return {false, "The scenario catalogue holds no mission with key " + std::to_string(gs.IDX_SCEN) + ".", {}, 0};
+    if (record == 0)
+      return {false, "The scenario catalogue holds no mission with key " + std::to_string(gs.IDX_SCEN) + ".", {}, 0};
     const game::ScenarioRecord r = game::readScenarioRecord(gs.paths, record);
     std::string problem = recordProblem(r);
     if (problem.empty()) problem = mapProblem(gs.paths, campaign ? r.MapNumber : gs.BB_MAPE);
     if (!problem.empty())
-      return {false, "Scenario " + std::to_string(record) + " (" + r.Title.str() + ") cannot be played: " + problem + ".", {}, 0};
+      return {false,
+              "Scenario " + std::to_string(record) + " (" + r.Title.str() + ") cannot be played: " + problem + ".",
+              {},
+              0};
     if (seed) {
       gs.rng.seed(*seed);
       out.seed = *seed;
@@ -192,7 +198,8 @@ Outcome load(GameState& gs, const std::filesystem::path& file) {
   auto bytes = game::readWholeFile(file, game::kMaxSavedGameBytes, &why);
   if (!bytes) return {false, "The saved game " + file.filename().string() + " cannot be read: " + why + ".", {}, 0};
   const auto before = gs.paths.sharedOverlay();
-  if (const std::string problem = game::usePackOfSavedGame(gs.paths, file); !problem.empty()) return {false, problem, {}, 0};
+  if (const std::string problem = game::usePackOfSavedGame(gs.paths, file); !problem.empty())
+    return {false, problem, {}, 0};
   Outcome out = loadBytes(gs, *bytes);
   if (!out.ok) gs.paths.setOverlay(before);
   return out;

@@ -41,10 +41,17 @@ json turnJson(const mission::AutoplayTurn& t) {
 }
 
 json missionJson(const mission::AutoplayMission& m) {
-  json j{{"mission", m.mission},   {"record", m.record},          {"title", text(m.title)},
-         {"objective", m.objectiveType}, {"result", resultName(m.result)}, {"resultCode", m.result},
-         {"score", m.score},       {"maxScore", m.maxScore},      {"turns", m.turns},
-         {"rank", m.rank},         {"digest", game::digestText(m.digest)}};
+  json j{{"mission", m.mission},
+         {"record", m.record},
+         {"title", text(m.title)},
+         {"objective", m.objectiveType},
+         {"result", resultName(m.result)},
+         {"resultCode", m.result},
+         {"score", m.score},
+         {"maxScore", m.maxScore},
+         {"turns", m.turns},
+         {"rank", m.rank},
+         {"digest", game::digestText(m.digest)}};
   if (!m.note.empty()) j["note"] = m.note;
   if (m.hallOfFamePlace != 0) j["hallOfFamePlace"] = m.hallOfFamePlace;
   return j;
@@ -54,8 +61,8 @@ json finalJson(const mission::AutoplayResult& r, const game::GameState& gs, int 
                int difficulty) {
   json missions = json::array();
   for (const auto& m : r.missions) missions.push_back(missionJson(m));
-  json final{{"final", true}, {"record", record}, {"seed", seed}, {"difficulty", difficulty}, {"ok", r.ok},
-             {"actions", r.actions}};
+  json final{{"final", true}, {"record", record},    {"seed", seed}, {"difficulty", difficulty},
+             {"ok", r.ok},    {"actions", r.actions}};
   if (!r.missions.empty()) {
     const mission::AutoplayMission& last = r.missions.back();
     final["title"] = text(r.campaign ? gs.campaign.CampaignName.str() : last.title);

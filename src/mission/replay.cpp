@@ -38,9 +38,12 @@ std::string overlong(std::string_view row, std::size_t maxBytes) {
   bool inString = false, escaped = false;
   for (const char c : row) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
       continue;
     }
     if (c == '"') {
@@ -67,7 +70,8 @@ std::string orderText(const game::Order& o) {
 // text) makes the line damaged.
 int integer(const json& j, long long lo, long long hi) {
   if (!j.is_number_integer()) throw std::invalid_argument("a number is not a whole number");
-  const long long v = j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(hi) ? hi + 1 : j.get<long long>();
+  const long long v =
+      j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(hi) ? hi + 1 : j.get<long long>();
   if (v < lo || v > hi) throw std::invalid_argument("a number is out of range");
   return static_cast<int>(v);
 }
@@ -107,13 +111,20 @@ json entryJson(const ReplayEntry& e) {
       for (const auto& [cls, n] : e.purchase) p.push_back({cls, n});
       return {{"purchase", p}};
     }
-    case K::Turn: return {{"turn", e.turn}, {"digest", game::digestText(e.digest)}};
+    case K::Turn:
+      return {{"turn", e.turn}, {"digest", game::digestText(e.digest)}};
     case K::MissionEnd:
-      return {{"missionEnd", true}, {"result", e.result}, {"score", e.score}, {"turns", e.turn},
+      return {{"missionEnd", true},
+              {"result", e.result},
+              {"score", e.score},
+              {"turns", e.turn},
               {"digest", game::digestText(e.digest)}};
-    case K::Continue: return {{"continue", true}};
-    case K::SetUp: return {{"setup", true}, {"seed", e.seed}};
-    case K::Begin: return {{"begin", true}};
+    case K::Continue:
+      return {{"continue", true}};
+    case K::SetUp:
+      return {{"setup", true}, {"seed", e.seed}};
+    case K::Begin:
+      return {{"begin", true}};
     case K::Final: {
       json j{{"final", true}, {"digest", game::digestText(e.digest)}};
       if (e.left) j["left"] = true;
@@ -261,7 +272,6 @@ void Recorder::applied(const GameState& gs, const game::Order& order) {
   push(e);
 }
 
-
 void Recorder::add(ReplayEntry::Kind kind) {
   ReplayEntry e;
   e.kind = kind;
@@ -325,8 +335,12 @@ Recorder* recorderOf(const GameState& gs) { return dynamic_cast<Recorder*>(gs.or
 namespace {
 std::string headerText(const Replay& r) {
   const ReplayStart& start = r.start;
-  json header{{"format", kFormat},         {"version", kReplayVersion}, {"record", start.record},
-              {"difficulty", start.difficulty}, {"seed", start.seed},       {"title", start.title},
+  json header{{"format", kFormat},
+              {"version", kReplayVersion},
+              {"record", start.record},
+              {"difficulty", start.difficulty},
+              {"seed", start.seed},
+              {"title", start.title},
               {"campaignPP", start.campaignPP}};
   if (!r.pack.empty()) {
     header["pack"] = r.pack;
@@ -384,13 +398,15 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
           return refuse("This is not a replay file.");
         const int version = integer(j, "version", 0, 1000000);
         if (version < kOldestReplayVersion || version > kReplayVersion)
-          return refuse("This replay was written in format version " + std::to_string(version) + "; this game reads versions " +
-                        std::to_string(kOldestReplayVersion) + " to " + std::to_string(kReplayVersion) + ".");
+          return refuse("This replay was written in format version " + std::to_string(version) +
+                        "; this game reads versions " + std::to_string(kOldestReplayVersion) + " to " +
+                        std::to_string(kReplayVersion) + ".");
         r.start.record = integer(j, "record", 1, 255);
         r.start.difficulty = integer(j, "difficulty", 1, 3);
         r.start.seed = seedOf(j.at("seed"));
         r.start.title = j.contains("title") ? j.at("title").get<std::string>() : std::string();
-        if (r.start.title.size() > kMaxTitleBytes) throw std::invalid_argument("the title is longer than the format allows");
+        if (r.start.title.size() > kMaxTitleBytes)
+          throw std::invalid_argument("the title is longer than the format allows");
         r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
         if (j.contains("pack")) {
           r.pack = j.at("pack").get<std::string>();
@@ -400,7 +416,8 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
           const std::string hex = j.at("savedGame").get<std::string>();
           if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
             throw std::invalid_argument("the saved game is not hex digits");
-          for (std::size_t i = 0; i < hex.size(); i += 2) r.start.savedGame += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+          for (std::size_t i = 0; i < hex.size(); i += 2)
+            r.start.savedGame += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
         }
         headerSeen = true;
         continue;
@@ -419,7 +436,8 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
   // A line after the final one is no file this game wrote.
   for (std::size_t i = 0; i + 1 < r.entries.size(); ++i)
     if (r.entries[i].kind == ReplayEntry::Kind::Final)
-      return refuse("This replay file is damaged (line " + std::to_string(r.entries[i + 1].line) + " comes after the final state).");
+      return refuse("This replay file is damaged (line " + std::to_string(r.entries[i + 1].line) +
+                    " comes after the final state).");
   r.endedEarly = r.entries.empty() || r.entries.back().kind != ReplayEntry::Kind::Final;
   return r;
 }
@@ -483,7 +501,8 @@ void holdFireUnlessRecorded(GameState& gs, const Replay& r, std::size_t next) {
   if (!engine::awaitingFire(gs)) return;
   if (next < r.entries.size()) {
     const ReplayEntry& e = r.entries[next];
-    if (e.kind == ReplayEntry::Kind::Order && (e.order.kind == game::OrderKind::Fire || e.order.kind == game::OrderKind::HoldFire))
+    if (e.kind == ReplayEntry::Kind::Order &&
+        (e.order.kind == game::OrderKind::Fire || e.order.kind == game::OrderKind::HoldFire))
       return;
   }
   mission::give(gs, {.kind = game::OrderKind::HoldFire});
@@ -511,12 +530,13 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   try {
     const game::ScenarioRecord rec = game::readScenarioRecord(gs.paths, r.start.record);
     if (!r.start.title.empty() && game::latin1ToUtf8(rec.Title.str()) != r.start.title) {
-      fail("refused: this catalogue's record " + std::to_string(r.start.record) + " is " + game::latin1ToUtf8(rec.Title.str()) +
-           ", the replay is of " + excerpt(r.start.title));
+      fail("refused: this catalogue's record " + std::to_string(r.start.record) + " is " +
+           game::latin1ToUtf8(rec.Title.str()) + ", the replay is of " + excerpt(r.start.title));
       return out;
     }
   } catch (const game::DataFileError&) {
-    fail("refused: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" + excerpt(r.start.title) + ")");
+    fail("refused: the scenario catalogue has no record " + std::to_string(r.start.record) + " (" +
+         excerpt(r.start.title) + ")");
     return out;
   }
 
@@ -534,7 +554,8 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
   auto check = [&](const std::string& after) {
     if (!o.checkInvariants || !out.ok) return;
     const std::vector<std::string> faults = game::checkInvariants(gs);
-    if (!faults.empty()) fail("invariant violated after " + after + " in turn " + std::to_string(gs.GVREME) + ": " + faults.front());
+    if (!faults.empty())
+      fail("invariant violated after " + after + " in turn " + std::to_string(gs.GVREME) + ": " + faults.front());
   };
   auto emitTurn = [&] {
     lastTurnEmitted = gs.GVREME;
@@ -579,14 +600,16 @@ AutoplayResult playReplay(GameState& gs, const Replay& r, const ReplayOptions& o
         }
         const engine::OrderResult res = mission::give(gs, e.order);
         if (!res)
-          fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) + ": the rules refuse the order " +
-               orderText(e.order) + " (" + std::string(engine::refusalText(res.refusal)) + ")");
+          fail("turn " + std::to_string(gs.GVREME) + ", line " + std::to_string(e.line) +
+               ": the rules refuse the order " + orderText(e.order) + " (" +
+               std::string(engine::refusalText(res.refusal)) + ")");
         // Whether a shot follows shows in the next entry, which may be on its way.
         if (o.more && engine::awaitingFire(gs) && next >= live.entries.size()) o.more(live);
         holdFireUnlessRecorded(gs, live, next);
         // One unit action of the player, as autoplay counts them.
         using game::OrderKind;
-        if (res && (e.order.kind == OrderKind::Move || e.order.kind == OrderKind::Stand || e.order.kind == OrderKind::Repair))
+        if (res &&
+            (e.order.kind == OrderKind::Move || e.order.kind == OrderKind::Stand || e.order.kind == OrderKind::Repair))
           ++out.actions;
         check(orderText(e.order));
         break;
@@ -663,8 +686,10 @@ std::filesystem::path replayFileName(const std::string& title, const std::string
   std::string name;
   for (char c : title + " " + when) {
     const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-    if (keep) name += c;
-    else if (!name.empty() && name.back() != '_') name += '_';
+    if (keep)
+      name += c;
+    else if (!name.empty() && name.back() != '_')
+      name += '_';
   }
   while (!name.empty() && name.back() == '_') name.pop_back();
   if (name.empty()) name = "mission";

@@ -56,7 +56,7 @@ struct ReplayEntry {
   enum class Kind { Order, Purchase, Turn, MissionEnd, Continue, SetUp, Begin, Final };
   Kind kind = Kind::Order;
   game::Order order;
-  int viewX = 0, viewY = 0;  // the view an area selection was made in
+  int viewX = 0, viewY = 0;                   // the view an area selection was made in
   std::vector<std::pair<int, int>> purchase;  // class, count
   int turn = 0;
   std::uint64_t digest = 0;
@@ -127,7 +127,6 @@ class Recorder : public game::OrderSink, public MissionWatcher {
   std::filesystem::path journalFile_;
 };
 
-
 // The recorder watching gs, or nullptr.
 Recorder* recorderOf(const game::GameState& gs);
 
@@ -182,7 +181,6 @@ void holdFireUnlessRecorded(game::GameState& gs, const Replay& r, std::size_t ne
 // stops at the first order the rules refuse and at the first turn whose
 // state parts from the recorded one; ok is false then and failure says where.
 AutoplayResult playReplay(game::GameState& gs, const Replay& r, const ReplayOptions& o = {});
-
 
 // The recording the game keeps of every mission the player plays: the replays
 // folder under the user folder ($XDG_DATA_HOME/keelhaven/replays), the file

@@ -14,7 +14,8 @@ AutoplayTurn turnSummary(const GameState& gs, int mission, int record, bool dige
   t.record = record;
   t.turn = gs.GVREME;
   for (int n = game::kFirstUnit; n <= game::kPlayerBase + gs.BrBROD; ++n) t.playerAlive += gs.unit(n).ALIVE != 0;
-  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n) t.enemyAlive += gs.unit(n).ALIVE != 0;
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n)
+    t.enemyAlive += gs.unit(n).ALIVE != 0;
   for (int k = 1; k <= gs.portCount() && k <= game::kMaxPorts; ++k) {
     const int owner = gs.ports[static_cast<std::size_t>(k)].Owner;
     t.playerPorts += owner == game::PlayerSide;

@@ -33,8 +33,8 @@ struct AutoplayMission {
   int result = 0;  // 0 defeat .. 3 major victory, 100 aborted
   int score = 0;
   int maxScore = 0;
-  int turns = 0;   // the turn counter when the mission ended
-  int rank = 0;    // mission rank number, 16 (best) .. 28
+  int turns = 0;             // the turn counter when the mission ended
+  int rank = 0;              // mission rank number, 16 (best) .. 28
   std::uint64_t digest = 0;  // game::StateDigest when the mission ended
   // Why the player gave up from the headquarters (turn limit reached), else empty.
   std::string note;
@@ -58,8 +58,8 @@ struct AutoplayResult {
   // The saved game written at saveAtTurn, and why not when it failed.
   std::string savedFile;
   std::string saveProblem;
-  long turns = 0;        // turns played over all missions
-  std::uint64_t digest = 0;  // game::StateDigest when the game stopped
+  long turns = 0;             // turns played over all missions
+  std::uint64_t digest = 0;   // game::StateDigest when the game stopped
   std::string replayProblem;  // why the replay file could not be written
 };
 

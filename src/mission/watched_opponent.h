@@ -26,8 +26,10 @@ class WatchedOpponent : public ai::ComputerOpponent {
   void runPhase(game::GameState& gs) override {
     if (atStart) atStart();
     ai::EnemyPhase(gs, [this](game::GameState& g, const game::Order& order) {
-      if (submit) submit(g, order);
-      else ai::submitToRules(g, order);
+      if (submit)
+        submit(g, order);
+      else
+        ai::submitToRules(g, order);
       if (afterOrder) afterOrder(order);
       if (afterAction) afterAction(order.unit);
     });

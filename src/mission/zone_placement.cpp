@@ -105,9 +105,8 @@ void repair(const ZoneMap& m, std::vector<ZoneLine>& zones) {
     }
   std::vector<int> order;
   for (auto& [n, c] : involved) order.push_back(n);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return std::make_pair(-involved[a], a) < std::make_pair(-involved[b], b);
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return std::make_pair(-involved[a], a) < std::make_pair(-involved[b], b); });
   for (int n : order) {
     ZoneLine& z = *byNumber(zones, n);
     const int bx = z.baseX, by = z.baseY;
@@ -151,7 +150,8 @@ void repair(const ZoneMap& m, std::vector<ZoneLine>& zones) {
     if (fails.empty()) return;
   }
   for (auto [a, b] : fails)
-    if (ZoneLine* z = byNumber(zones, a)) z->links.erase(std::remove(z->links.begin(), z->links.end(), b), z->links.end());
+    if (ZoneLine* z = byNumber(zones, a))
+      z->links.erase(std::remove(z->links.begin(), z->links.end(), b), z->links.end());
   // A zone left with fewer than two ways out is linked to the nearest zones
   // its ships do reach, so no group is shut in (an entry zone least of all).
   std::vector<int> open;
@@ -435,7 +435,8 @@ std::string zoneSection(const std::vector<ZoneLine>& zones, int portCount) {
        " map zones: number, size, X0, Y0, five links, 0, port index (size 6)\n";
   s += std::to_string(portCount) + " ports\n";
   for (const ZoneLine& z : zones) {
-    s += std::to_string(z.number) + " " + std::to_string(z.size) + " " + std::to_string(z.x0) + " " + std::to_string(z.y0);
+    s += std::to_string(z.number) + " " + std::to_string(z.size) + " " + std::to_string(z.x0) + " " +
+         std::to_string(z.y0);
     for (std::size_t k = 0; k < 5; ++k) s += " " + std::to_string(k < z.links.size() ? z.links[k] : 0);
     s += " " + std::to_string(z.key) + " " + std::to_string(z.port) + "\n";
   }

@@ -43,9 +43,9 @@ struct ZonePlacement {
 // including its end-of-items line: size, land, ports.
 struct ZoneMap {
   int W = 0, H = 0;
-  std::vector<char> land;          // W x H, row by row from (1, 1)
+  std::vector<char> land;                 // W x H, row by row from (1, 1)
   std::vector<std::array<int, 3>> ports;  // x, y, item code 1..4
-  std::vector<char> mainSea;        // the largest connected sea
+  std::vector<char> mainSea;              // the largest connected sea
   std::string itemsText;
   bool sea(int x, int y) const { return x >= 1 && y >= 1 && x <= W && y <= H && mainSea[idx(x, y)]; }
   std::size_t idx(int x, int y) const { return static_cast<std::size_t>((y - 1) * W + (x - 1)); }
@@ -63,7 +63,8 @@ int defaultZoneSize(int w, int h);
 
 // Places the zones (zoneSize 0: the default) and, when repair is set, repairs
 // them with the game's steering.
-ZonePlacement autoZones(const ZoneMap& m, const std::array<EntryZone, 4>& entries, int zoneSize = 0, bool repair = true);
+ZonePlacement autoZones(const ZoneMap& m, const std::array<EntryZone, 4>& entries, int zoneSize = 0,
+                        bool repair = true);
 
 // The zone section of a map file: the three header lines, the zone lines and the closing 0.
 std::string zoneSection(const std::vector<ZoneLine>& zones, int portCount);

@@ -82,7 +82,8 @@ bool arrives(GameState& gs, int tx, int ty, int& lastX, int& lastY) {
 
 int mapZonesWithoutPortZones(const GameState& gs) {
   int n = 0;
-  for (int z = 5; z <= 4 + gs.NO_ZONA && z <= game::kZoneCount; ++z) n += gs.zones[static_cast<std::size_t>(z)].Size != 6;
+  for (int z = 5; z <= 4 + gs.NO_ZONA && z <= game::kZoneCount; ++z)
+    n += gs.zones[static_cast<std::size_t>(z)].Size != 6;
   return n;
 }
 

@@ -15,13 +15,13 @@ struct GameState;
 namespace mission {
 
 struct ZoneReachProblem {
-  int zone = 0;                 // the zone whose centre is not reached
-  int fromZone = 0;             // the zone the ship left
+  int zone = 0;                  // the zone whose centre is not reached
+  int fromZone = 0;              // the zone the ship left
   int targetX = 0, targetY = 0;  // the centre
-  int cls = 0;                  // the first class that fails
-  int heading = 0;              // its heading at the start
+  int cls = 0;                   // the first class that fails
+  int heading = 0;               // its heading at the start
   int startX = 0, startY = 0;
-  int stuckX = 0, stuckY = 0;   // where it was when its moves began to repeat or time ran out
+  int stuckX = 0, stuckY = 0;  // where it was when its moves began to repeat or time ran out
 };
 
 // The gs holds a loaded map and no units; it is left as it was.

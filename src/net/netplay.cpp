@@ -54,7 +54,8 @@ void greet(Peer& peer, const Hello& mine, int waitMs) {
 }
 
 // The game a saved game holds, loaded aside: its digest, or 0 and why.
-std::uint64_t loadedDigest(const game::GameState& gs, const std::string& bytes, int* record, int* difficulty, std::string* problem) {
+std::uint64_t loadedDigest(const game::GameState& gs, const std::string& bytes, int* record, int* difficulty,
+                           std::string* problem) {
   auto scratch = std::make_unique<game::GameState>(gs);
   scratch->opponent = nullptr;
   scratch->orderSink = nullptr;
@@ -142,15 +143,16 @@ NetResult hostGame(game::GameState& gs, const NetOptions& o) {
     if (!res) {
       peer->leave(Bye::BadMessage, 0);
       throw NetError(4, "dropped the peer " + peer->name() + ": the rules refuse its order " +
-                            std::string(engine::kindName(m.order.kind)) + " unit " + std::to_string(m.order.unit) + " (" +
-                            std::string(engine::refusalText(res.refusal)) + ")");
+                            std::string(engine::kindName(m.order.kind)) + " unit " + std::to_string(m.order.unit) +
+                            " (" + std::string(engine::refusalText(res.refusal)) + ")");
     }
     ++result.stats.orders;
   };
   a.enemyPhaseEnds = [&] {
     const Message m = peer->receive(o.silenceMs);
     if (m.type == Message::Type::Bye) peerLeft(*peer, m);
-    if (m.type != Message::Type::Phase || m.turn != gs.GVREME || m.digest != game::StateDigest(gs)) desync(*peer, gs.GVREME);
+    if (m.type != Message::Type::Phase || m.turn != gs.GVREME || m.digest != game::StateDigest(gs))
+      desync(*peer, gs.GVREME);
     saveAt(gs, o, result);
   };
   try {
@@ -201,8 +203,8 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
       if (mine != start.state) {
         peer->leave(Bye::Mismatch, 0);
         throw NetError(4, mine == 0 ? "the saved game: " + why
-                                    : "the saved games differ (the host's " + game::digestText(start.state) + ", this one's " +
-                                          game::digestText(mine) + ")");
+                                    : "the saved games differ (the host's " + game::digestText(start.state) +
+                                          ", this one's " + game::digestText(mine) + ")");
       }
     }
   } catch (const NetError& e) {
@@ -292,7 +294,8 @@ NetResult joinGame(game::GameState& gs, const NetOptions& o) {
   result.stats.seconds = static_cast<double>(monotonicMicros() - began) / 1e6;
   result.stats.sent = peer->sent();
   result.stats.received = peer->received();
-  if (!o.replayOut.empty() && !mission::writeReplay(o.replayOut, kept, &result.game.replayProblem) && result.game.replayProblem.empty())
+  if (!o.replayOut.empty() && !mission::writeReplay(o.replayOut, kept, &result.game.replayProblem) &&
+      result.game.replayProblem.empty())
     result.game.replayProblem = "not written";
   if (!delays.empty()) {
     std::sort(delays.begin(), delays.end());

@@ -21,10 +21,10 @@ struct NetOptions {
   // Host: where to listen; join: where to go.
   std::string host = "127.0.0.1";
   int port = 47473;
-  bool local = false;  // the host listens on the loopback address only
-  int waitMs = 120000;     // for the peer to join or to answer at the start
-  int silenceMs = 12000;   // in play: a peer silent this long is gone
-  std::string version;     // this game's version, for the hello
+  bool local = false;     // the host listens on the loopback address only
+  int waitMs = 120000;    // for the peer to join or to answer at the start
+  int silenceMs = 12000;  // in play: a peer silent this long is gone
+  std::string version;    // this game's version, for the hello
   // Host: what is played.
   int record = 0;
   int difficulty = 2;
@@ -54,8 +54,8 @@ struct NetStats {
 };
 
 struct NetResult {
-  int exitCode = 0;      // 0, 1 a desync, 3 data, 4 the peer (see NetError)
-  std::string problem;   // why, when exitCode is not 0
+  int exitCode = 0;         // 0, 1 a desync, 3 data, 4 the peer (see NetError)
+  std::string problem;      // why, when exitCode is not 0
   std::string saveProblem;  // why the game could not be saved at saveAtTurn
   mission::AutoplayResult game;
   int record = 0, difficulty = 2;

@@ -27,7 +27,8 @@ long long whole(const json& j, const char* key, long long lo, long long hi) {
   if (!j.contains(key)) throw Refused(std::string("no ") + key);
   const json& v = j.at(key);
   if (!v.is_number_integer()) throw Refused(std::string(key) + " is not a whole number");
-  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) throw Refused(std::string(key) + " is out of range");
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi))
+    throw Refused(std::string(key) + " is out of range");
   const long long n = v.get<long long>();
   if (n < lo || n > hi) throw Refused(std::string(key) + " is out of range");
   return n;
@@ -38,21 +39,23 @@ std::string shortText(const json& j, const char* key, std::size_t most) {
   std::string s = j.at(key).get<std::string>();
   if (s.empty() || s.size() > most) throw Refused(std::string(key) + " is too long");
   for (char c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+') throw Refused(std::string(key) + " holds other characters");
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+')
+      throw Refused(std::string(key) + " holds other characters");
   return s;
 }
 
 std::uint64_t hexDigest(const json& j, const char* key) {
   const std::string s = shortText(j, key, 16);
-  if (s.size() != 16 || s.find_first_not_of("0123456789abcdef") != std::string::npos) throw Refused(std::string(key) + " is not 16 hex digits");
+  if (s.size() != 16 || s.find_first_not_of("0123456789abcdef") != std::string::npos)
+    throw Refused(std::string(key) + " is not 16 hex digits");
   return std::stoull(s, nullptr, 16);
 }
 
 constexpr std::array<std::pair<Bye, std::string_view>, 5> kByes = {{{Bye::End, "end"},
-                                                                     {Bye::Desync, "desync"},
-                                                                     {Bye::Mismatch, "mismatch"},
-                                                                     {Bye::BadMessage, "bad-message"},
-                                                                     {Bye::Left, "left"}}};
+                                                                    {Bye::Desync, "desync"},
+                                                                    {Bye::Mismatch, "mismatch"},
+                                                                    {Bye::BadMessage, "bad-message"},
+                                                                    {Bye::Left, "left"}}};
 
 }  // namespace
 
@@ -106,7 +109,10 @@ std::string messageLine(const Message& m) {
   json j;
   switch (m.type) {
     case Message::Type::Hello:
-      j = {{"type", "hello"}, {"game", kGame}, {"protocol", kProtocolVersion}, {"version", m.hello.version},
+      j = {{"type", "hello"},
+           {"game", kGame},
+           {"protocol", kProtocolVersion},
+           {"version", m.hello.version},
            {"data", game::digestText(m.hello.data)}};
       break;
     case Message::Type::Start:
@@ -117,7 +123,11 @@ std::string messageLine(const Message& m) {
       j = {{"type", "entry"}, {"entry", json::parse(mission::replayEntryText(m.entry))}, {"sent", m.sent}};
       break;
     case Message::Type::Order:
-      j = {{"type", "order"}, {"kind", static_cast<int>(m.order.kind)}, {"unit", m.order.unit}, {"x", m.order.x}, {"y", m.order.y}};
+      j = {{"type", "order"},
+           {"kind", static_cast<int>(m.order.kind)},
+           {"unit", m.order.unit},
+           {"x", m.order.x},
+           {"y", m.order.y}};
       break;
     case Message::Type::Phase:
       j = {{"type", "phase"}, {"turn", m.turn}, {"digest", game::digestText(m.digest)}};
@@ -130,8 +140,9 @@ std::string messageLine(const Message& m) {
 }
 
 bool orderInRange(const game::Order& o) {
-  return o.kind == game::OrderKind::Act && o.unit > game::kComputerBase && o.unit <= game::kComputerBase + game::kMaxComputerUnits &&
-         o.x >= 0 && o.y >= 0 && o.x <= game::kMaxMapSide && o.y <= game::kMaxMapSide;
+  return o.kind == game::OrderKind::Act && o.unit > game::kComputerBase &&
+         o.unit <= game::kComputerBase + game::kMaxComputerUnits && o.x >= 0 && o.y >= 0 && o.x <= game::kMaxMapSide &&
+         o.y <= game::kMaxMapSide;
 }
 
 std::optional<Message> parseMessage(std::string_view line, std::string* problem) {
@@ -151,14 +162,16 @@ std::optional<Message> parseMessage(std::string_view line, std::string* problem)
       if (!j.contains("game") || j.at("game") != kGame) return refuse("the peer is not a Keelhaven game");
       const long long protocol = whole(j, "protocol", 0, 1000000);
       if (protocol != kProtocolVersion)
-        return refuse("the peer speaks network protocol " + std::to_string(protocol) + ", this game " + std::to_string(kProtocolVersion));
+        return refuse("the peer speaks network protocol " + std::to_string(protocol) + ", this game " +
+                      std::to_string(kProtocolVersion));
       m.hello.version = shortText(j, "version", 32);
       m.hello.data = hexDigest(j, "data");
     } else if (type == "start") {
       m.type = Message::Type::Start;
       m.start.record = static_cast<int>(whole(j, "record", 1, 255));
       m.start.difficulty = static_cast<int>(whole(j, "difficulty", 1, 3));
-      if (!j.contains("seed") || !j.at("seed").is_number_integer() || (!j.at("seed").is_number_unsigned() && j.at("seed").get<long long>() < 0))
+      if (!j.contains("seed") || !j.at("seed").is_number_integer() ||
+          (!j.at("seed").is_number_unsigned() && j.at("seed").get<long long>() < 0))
         return refuse("seed is not a whole number");
       m.start.seed = j.at("seed").get<std::uint64_t>();
       if (j.contains("state")) m.start.state = hexDigest(j, "state");
@@ -169,7 +182,8 @@ std::optional<Message> parseMessage(std::string_view line, std::string* problem)
       auto e = mission::parseReplayEntry(j.at("entry").dump(), &why);
       if (!e) return refuse("a damaged entry: " + why);
       // Side 1's stream holds no game's end in the middle and no computer order.
-      if (e->kind == mission::ReplayEntry::Kind::Order && (e->order.kind == game::OrderKind::Act || e->order.side != game::kSide1))
+      if (e->kind == mission::ReplayEntry::Kind::Order &&
+          (e->order.kind == game::OrderKind::Act || e->order.side != game::kSide1))
         return refuse("an order of the other side");
       m.entry = *e;
       m.sent = whole(j, "sent", 0, 1LL << 62);
@@ -220,13 +234,16 @@ std::uint64_t dataDigest(const std::filesystem::path& dataRoot) {
     std::error_code ec;
     const fs::path dir = dataRoot / top;
     if (!fs::is_directory(dir, ec)) continue;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
       if (!it->is_regular_file(ec)) continue;
       std::string name = fs::relative(it->path(), dataRoot, ec).generic_string();
       std::string upper = it->path().filename().string();
-      std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+      std::transform(upper.begin(), upper.end(), upper.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
       // What the player's own games write: the settings and the score tables.
-      if (upper == "SETTINGS.TXT" || (upper.rfind("SK", 0) == 0 && upper.size() > 4 && upper.ends_with(".OBJ"))) continue;
+      if (upper == "SETTINGS.TXT" || (upper.rfind("SK", 0) == 0 && upper.size() > 4 && upper.ends_with(".OBJ")))
+        continue;
       files.emplace_back(std::move(name), it->path());
     }
   }

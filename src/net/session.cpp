@@ -8,7 +8,8 @@
 namespace net {
 
 std::int64_t monotonicMicros() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 namespace {
@@ -35,7 +36,8 @@ std::unique_ptr<Peer> Peer::accept(bool local, int port, int waitMs, const std::
   if (listening) listening(server.serverPort());
   bool timedOut = false;
   if (!server.waitForNewConnection(waitMs, &timedOut) || !server.hasPendingConnections())
-    throw NetError(4, timedOut ? "no peer joined within " + std::to_string(waitMs / 1000) + " s" : server.errorString().toStdString());
+    throw NetError(4, timedOut ? "no peer joined within " + std::to_string(waitMs / 1000) + " s"
+                               : server.errorString().toStdString());
   QTcpSocket* s = server.nextPendingConnection();
   s->setParent(nullptr);
   server.close();  // one peer a game: nobody else gets in
@@ -75,8 +77,9 @@ void Peer::lost() {
     const auto m = parseMessage(buffer_.substr(0, nl), nullptr);
     if (m && m->type == Message::Type::Bye)
       throw NetError(m->bye == Bye::Desync ? 1 : 4,
-                     m->bye == Bye::Desync ? "the games differ from turn " + std::to_string(m->turn)
-                                           : "the peer " + name_ + " left the game (" + std::string(byeName(m->bye)) + ")");
+                     m->bye == Bye::Desync
+                         ? "the games differ from turn " + std::to_string(m->turn)
+                         : "the peer " + name_ + " left the game (" + std::string(byeName(m->bye)) + ")");
   }
   throw NetError(4, "lost the connection to " + name_ + " (" + socket_->errorString().toStdString() + ")");
 }
@@ -107,11 +110,14 @@ Message Peer::receive(int waitMs) {
       buffer_.append(more.constData(), static_cast<std::size_t>(more.size()));
       continue;
     }
-    if (socket_->state() != QAbstractSocket::ConnectedState) throw NetError(4, "lost the connection to " + name_ + " (the peer closed it)");
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (socket_->state() != QAbstractSocket::ConnectedState)
+      throw NetError(4, "lost the connection to " + name_ + " (the peer closed it)");
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) throw NetError(4, "the peer " + name_ + " sent nothing for " + std::to_string(waitMs / 1000) + " s");
     if (!socket_->waitForReadyRead(static_cast<int>(left)) && socket_->bytesAvailable() == 0) {
-      if (socket_->state() != QAbstractSocket::ConnectedState || socket_->error() == QAbstractSocket::RemoteHostClosedError)
+      if (socket_->state() != QAbstractSocket::ConnectedState ||
+          socket_->error() == QAbstractSocket::RemoteHostClosedError)
         throw NetError(4, "lost the connection to " + name_ + " (the peer closed it)");
     }
   }

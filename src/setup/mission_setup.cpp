@@ -49,10 +49,14 @@ int campaignUpgradedClass(int cls, int& budget, const game::Objective& objective
   static const std::vector<int> k71{13, 20, 43, 53, 80};
   static const std::vector<int> k91{13, 20, 43, 53, 63, 73, 80, 83};
   const std::vector<int>* set = nullptr;
-  if (budget >= 31 && budget <= 50) set = &k31;
-  else if (budget >= 51 && budget <= 70) set = &k51;
-  else if (budget >= 71 && budget <= 90) set = &k71;
-  else if (budget >= 91 && budget <= 5000) set = &k91;
+  if (budget >= 31 && budget <= 50)
+    set = &k31;
+  else if (budget >= 51 && budget <= 70)
+    set = &k51;
+  else if (budget >= 71 && budget <= 90)
+    set = &k71;
+  else if (budget >= 91 && budget <= 5000)
+    set = &k91;
   if (set == nullptr || std::find(set->begin(), set->end(), cls) == set->end()) return cls;
   const int next = cls == 20 ? 30 : cls + 3;
   if (objective1.Type == game::ObjectiveSinkClass && next == objective1.Class) return cls;
@@ -110,8 +114,10 @@ void createSideForces(GameState& gs, const game::ForcesBlock& block, int side, S
       }
     }
   }
-  if (computer) gs.Br_PC_BROD = static_cast<std::uint8_t>(created);
-  else gs.BrBROD = static_cast<std::uint8_t>(created);
+  if (computer)
+    gs.Br_PC_BROD = static_cast<std::uint8_t>(created);
+  else
+    gs.BrBROD = static_cast<std::uint8_t>(created);
 }
 
 void fillSetupGroupRosters(GameState& gs) {
@@ -173,7 +179,8 @@ void placeFixedPositions(GameState& gs, SetupReport& report) {
         }
       }
       report.dataErrors.push_back(what + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                                  ") is land, taken or off the map for " + unitText(ship) + "; it stays where it entered");
+                                  ") is land, taken or off the map for " + unitText(ship) +
+                                  "; it stays where it entered");
       continue;
     }
     putOnCell(gs, ship, x, y, heading);
@@ -264,7 +271,8 @@ void scatterGroups(GameState& gs, SetupReport& report) {
         if (gs.zones[static_cast<std::size_t>(c)].Size != 6 && received[static_cast<std::size_t>(c)] < cap)
           choices.push_back(c);
       if (choices.empty()) {
-        report.notes.push_back("group " + std::to_string(g) + ": every AI zone is a port zone; it stays in its entry zone");
+        report.notes.push_back("group " + std::to_string(g) +
+                               ": every AI zone is a port zone; it stays in its entry zone");
         continue;
       }
       zone = choices[static_cast<std::size_t>(gs.rng.below(static_cast<int>(choices.size())))];
@@ -335,8 +343,8 @@ void guardPorts(GameState& gs, SetupReport& report) {
     const game::Zone& zn = gs.zones[static_cast<std::size_t>(zoneNumber)];
     // Where each ship starts its search and which way it moves; the fourth
     // ship takes the remaining corner of the square.
-    const int starts[4][3] = {{zn.X0 + 1, zn.Y0 + 1, 1}, {zn.X0 + 4, zn.Y0 + 1, -1}, {zn.X0 + 1, zn.Y0 + 4, 1},
-                              {zn.X0 + 4, zn.Y0 + 4, -1}};
+    const int starts[4][3] = {
+        {zn.X0 + 1, zn.Y0 + 1, 1}, {zn.X0 + 4, zn.Y0 + 1, -1}, {zn.X0 + 1, zn.Y0 + 4, 1}, {zn.X0 + 4, zn.Y0 + 4, -1}};
     for (int s = 0; s < grp.BrBRODOVA_U_GR; ++s) {
       const int n = grp.BRODOVI[static_cast<std::size_t>(s)];
       game::UnitRecord& u = gs.unit(n);
@@ -370,7 +378,8 @@ namespace {
 bool hasFreeLandNear(const GameState& gs, int x, int y, int d) {
   for (int cx = x - d; cx <= x + d; ++cx)
     for (int cy = y - d; cy <= y + d; ++cy)
-      if (gs.onMap(cx, cy) && !game::isUnitValue(gs.cell(cx, cy)) && gs.cell(cx, cy) != 0 && game::isLandCode(gs.cell(cx, cy)))
+      if (gs.onMap(cx, cy) && !game::isUnitValue(gs.cell(cx, cy)) && gs.cell(cx, cy) != 0 &&
+          game::isLandCode(gs.cell(cx, cy)))
         return true;
   return false;
 }
@@ -403,7 +412,8 @@ void baseSide(GameState& gs, int firstNumber, int count, int side, SetupReport& 
     // The only free ports have no land left: share a port that has.
     if (choices.empty()) choices = anyPort;
     if (choices.empty()) {
-      report.notes.push_back(unitText(n) + ": no own port with free land within 3 cells; the plane stays unbased off the map");
+      report.notes.push_back(unitText(n) +
+                             ": no own port with free land within 3 cells; the plane stays unbased off the map");
       continue;
     }
     const int p = choices[static_cast<std::size_t>(gs.rng.below(static_cast<int>(choices.size())))];
@@ -500,7 +510,8 @@ SetupReport SetupForces(GameState& gs) {
 
   const int key = gs.scenario.Key;
   game::ForcesBlock player = game::ReadForces(gs, key, 0);
-  if (!player.found) report.notes.push_back("forces file has no block " + std::to_string(key) + "; the player has no units");
+  if (!player.found)
+    report.notes.push_back("forces file has no block " + std::to_string(key) + "; the player has no units");
   createSideForces(gs, player, 0, report);
   game::ForcesBlock computer = game::ReadForces(gs, key, 1);
   if (!computer.found)

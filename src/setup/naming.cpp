@@ -55,21 +55,42 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 int nameKey(int cls) {
   switch (cls) {
-    case 18: return 16;
-    case 48: return 46;
-    case 51: case 52: return 50;
-    case 54: return 53;
-    case 58: return 56;
-    case 60: return 63;
-    case 68: return 66;
-    case 71: case 72: return 70;
-    case 74: return 73;
-    case 78: return 20;
-    case 81: return 80;
-    case 82: case 84: return 83;
-    case 87: case 88: return 86;
-    case 90: case 93: case 96: return 93;
-    default: return cls;
+    case 18:
+      return 16;
+    case 48:
+      return 46;
+    case 51:
+    case 52:
+      return 50;
+    case 54:
+      return 53;
+    case 58:
+      return 56;
+    case 60:
+      return 63;
+    case 68:
+      return 66;
+    case 71:
+    case 72:
+      return 70;
+    case 74:
+      return 73;
+    case 78:
+      return 20;
+    case 81:
+      return 80;
+    case 82:
+    case 84:
+      return 83;
+    case 87:
+    case 88:
+      return 86;
+    case 90:
+    case 93:
+    case 96:
+      return 93;
+    default:
+      return cls;
   }
 }
 
@@ -103,7 +124,8 @@ std::vector<std::string> NameFile::names(int key) const {
   for (std::size_t l = 0; l < lineCount; ++l) {
     std::string line = nameLines[l];
     line.resize(4 + kNamesPerLine * kNameWidth, ' ');
-    for (int i = 0; i < kNamesPerLine; ++i) names.push_back(line.substr(4 + static_cast<std::size_t>(i * kNameWidth), kNameWidth));
+    for (int i = 0; i < kNamesPerLine; ++i)
+      names.push_back(line.substr(4 + static_cast<std::size_t>(i * kNameWidth), kNameWidth));
   }
   return names;
 }

@@ -66,7 +66,8 @@ void liftFromCells(GameState& gs, int n) {
     if (u.X != 0 && gs.onMap(u.X, u.Y) && gs.cell(u.X, u.Y) == m) gs.cell(u.X, u.Y) = u.POZADINA;
   };
   lift(n);
-  if (game::isTwoCell(gs.unit(n).TIP) && n + game::kSecondCellOffset <= game::kLastUnit) lift(n + game::kSecondCellOffset);
+  if (game::isTwoCell(gs.unit(n).TIP) && n + game::kSecondCellOffset <= game::kLastUnit)
+    lift(n + game::kSecondCellOffset);
 }
 
 void moveShipTo(GameState& gs, int n, int x, int y, int heading) {

@@ -10,8 +10,8 @@
 #include "world.h"
 
 using namespace game;
-using aitest::TinyMap;
 using aitest::StandInAction;
+using aitest::TinyMap;
 using aitest::World;
 
 namespace {
@@ -49,8 +49,11 @@ TEST(EnemyPhaseDriver, AHitShipMakesItsGroupChangeSector) {
   EXPECT_EQ(act.acted, (std::vector<int>{60201}));
   // The decision is one order of side 2's, towards the new lane's far end.
   ASSERT_EQ(act.orders.size(), 1u);
-  EXPECT_EQ(act.orders[0], (game::Order{.kind = game::OrderKind::Act, .unit = 60201, .x = w.unit(60201).X3,
-                                        .y = w.unit(60201).Y3, .side = game::kSide2}));
+  EXPECT_EQ(act.orders[0], (game::Order{.kind = game::OrderKind::Act,
+                                        .unit = 60201,
+                                        .x = w.unit(60201).X3,
+                                        .y = w.unit(60201).Y3,
+                                        .side = game::kSide2}));
 }
 
 // A group takes a new sector only after more than four lane ends: at an
@@ -203,7 +206,9 @@ struct CheckedAction {
   std::vector<std::string>* problems;
   void operator()(GameState& gs, const game::Order& order) const {
     const engine::OrderResult res = engine::apply(gs, order);
-    if (!res) problems->push_back("unit " + std::to_string(order.unit) + ": refused, " + std::string(engine::refusalText(res.refusal)));
+    if (!res)
+      problems->push_back("unit " + std::to_string(order.unit) + ": refused, " +
+                          std::string(engine::refusalText(res.refusal)));
     for (auto& p : checkInvariants(gs)) problems->push_back("after unit " + std::to_string(order.unit) + ": " + p);
   }
 };

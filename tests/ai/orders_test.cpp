@@ -10,8 +10,8 @@
 #include "world.h"
 
 using namespace game;
-using aitest::TinyMap;
 using aitest::StandInAction;
+using aitest::TinyMap;
 using aitest::World;
 
 namespace {
@@ -49,8 +49,8 @@ TEST(LaneReachedTest, OneOffCountsTwoOffDoesNot) {
     bool reached;
   };
   const Case cases[] = {
-      {'H', 5, 1, true}, {'H', 5, -1, true}, {'H', 0, 2, false},  {'V', 1, 5, true},
-      {'V', -2, 0, false}, {'K', 2, 2, true}, {'K', 3, 0, false}, {'K', 0, -3, false},
+      {'H', 5, 1, true},   {'H', 5, -1, true}, {'H', 0, 2, false}, {'V', 1, 5, true},
+      {'V', -2, 0, false}, {'K', 2, 2, true},  {'K', 3, 0, false}, {'K', 0, -3, false},
   };
   for (const Case& c : cases) {
     TinyMap m;
@@ -76,8 +76,10 @@ TEST(PatrolStep, TurnsTwoCellsBeforeTheEndWithoutAPortOneWithIt) {
   };
   for (Case c : {Case{false, 7, true}, Case{false, 8, false}, Case{true, 6, true}, Case{true, 7, false}}) {
     TinyMap m;
-    if (c.port) m.port(3, 20, 20).zone("5 16 1 1 0 0 0 0 0 0 1");
-    else m.zone("5 16 1 1 0 0 0 0 0 0 0");
+    if (c.port)
+      m.port(3, 20, 20).zone("5 16 1 1 0 0 0 0 0 0 1");
+    else
+      m.zone("5 16 1 1 0 0 0 0 0 0 0");
     World w(m);
     setLane(w, 5, 1, 'H', 1, 5, 10, 15, 10);
     w.group(1, {w.put(60201, 43, c.x, 11, 0)}, 5);
@@ -233,12 +235,12 @@ TEST(Hunt, AirUnitsFirstThenShipsEachScanRestarting) {
   TinyMap m;
   World w(m);
   w.put(60001, 43, 15, 15, 0);
-  w.put(60201, 43, 12, 15, 0);   // a ship, in reach
-  w.put(60202, 86, 18, 18, 6);   // an air unit, in reach
-  w.put(60203, 43, 15, 12, 0);   // a second ship
+  w.put(60201, 43, 12, 15, 0);  // a ship, in reach
+  w.put(60202, 86, 18, 18, 6);  // an air unit, in reach
+  w.put(60203, 43, 15, 12, 0);  // a second ship
   w.put(60204, 43, 15, 18, 0);
   w.unit(60204).STANJE = ToPort;  // on its way to a port: never hunts
-  w.put(60205, 43, 2, 2, 0);     // too far
+  w.put(60205, 43, 2, 2, 0);      // too far
   StandInAction act;
   ai::Hunt(w.gs, 60001, std::ref(act));
   EXPECT_EQ(act.acted, (std::vector<int>{60202, 60201, 60203}));
@@ -277,16 +279,16 @@ TEST(ChooseGroupForZone, NearestContenderUnderTwentyFour) {
       .zone("7 12 1 13 0 0 0 0 0 0 0")
       .zone("8 6 40 40 5 6 0 0 0 0 1");
   World w(m);
-  w.group(1, {w.put(60201, 43, 20, 20, 0)}, 5);                          // 28 from (40, 40)
+  w.group(1, {w.put(60201, 43, 20, 20, 0)}, 5);                               // 28 from (40, 40)
   w.group(2, {w.put(60202, 43, 10, 10, 0), w.put(60203, 43, 25, 30, 0)}, 6);  // last ship: 18
-  w.group(3, {w.put(60204, 43, 39, 39, 0)}, 7);                          // not linked
-  w.group(4, {w.put(60205, 43, 42, 42, 0)}, 8);                          // in a port zone
+  w.group(3, {w.put(60204, 43, 39, 39, 0)}, 7);                               // not linked
+  w.group(4, {w.put(60205, 43, 42, 42, 0)}, 8);                               // in a port zone
   EXPECT_EQ(ai::ChooseGroupForZone(w.gs, 8), 2);
   w.moveTo(60203, 10, 10);
   EXPECT_EQ(ai::ChooseGroupForZone(w.gs, 8), 0);  // 42 and 28: none below 24
-  w.moveTo(60201, 17, 40);                         // exactly 23
+  w.moveTo(60201, 17, 40);                        // exactly 23
   EXPECT_EQ(ai::ChooseGroupForZone(w.gs, 8), 1);
-  w.moveTo(60201, 16, 40);                         // 24 is too far
+  w.moveTo(60201, 16, 40);  // 24 is too far
   EXPECT_EQ(ai::ChooseGroupForZone(w.gs, 8), 0);
   EXPECT_EQ(ai::ChooseGroupForZone(w.gs, 0), 0);
 }

@@ -171,10 +171,10 @@ TEST(AssignLanes, WeightsOfHeavyAndLightShips) {
     std::vector<int> lanes;
   };
   const Case cases[] = {
-      {{50, 53}, {1, 3}},          // two cruisers weigh 4
-      {{43, 46}, {1, 2}},          // two destroyers weigh 2
-      {{43, 43, 43}, {1, 2, 3}},   // weight 3
-      {{43, 90, 93}, {1, 0, 0}},   // weight 1: the others keep their lanes
+      {{50, 53}, {1, 3}},         // two cruisers weigh 4
+      {{43, 46}, {1, 2}},         // two destroyers weigh 2
+      {{43, 43, 43}, {1, 2, 3}},  // weight 3
+      {{43, 90, 93}, {1, 0, 0}},  // weight 1: the others keep their lanes
       {{43, 43, 43, 43}, {1, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -186,7 +186,8 @@ TEST(AssignLanes, WeightsOfHeavyAndLightShips) {
       ships.push_back(w.put(60201 + static_cast<int>(i), c.classes[i], 3 + 4 * static_cast<int>(i), 5, 0, 1));
     w.group(1, ships, 5);
     ai::AssignLanes(w.gs, 1);
-    for (std::size_t i = 0; i < ships.size(); ++i) EXPECT_EQ(w.unit(ships[i]).SINA, c.lanes[i]) << c.classes[0] << " " << i;
+    for (std::size_t i = 0; i < ships.size(); ++i)
+      EXPECT_EQ(w.unit(ships[i]).SINA, c.lanes[i]) << c.classes[0] << " " << i;
   }
 }
 

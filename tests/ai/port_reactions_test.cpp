@@ -32,8 +32,11 @@ struct PortWorld : World {
 // player major port at (20, 20) in zone 7.
 TinyMap twoPorts() {
   TinyMap m;
-  m.port(2, 10, 10).port(1, 20, 20).zone("5 12 1 1 6 7 0 0 0 0 0").zone("6 6 8 8 5 0 0 0 0 0 1").zone(
-      "7 6 18 18 5 0 0 0 0 0 2");
+  m.port(2, 10, 10)
+      .port(1, 20, 20)
+      .zone("5 12 1 1 6 7 0 0 0 0 0")
+      .zone("6 6 8 8 5 0 0 0 0 0 1")
+      .zone("7 6 18 18 5 0 0 0 0 0 2");
   return m;
 }
 
@@ -196,8 +199,8 @@ TEST(EarlyGuardTest, OnlyInTheFirstTurnsOfAMajorPortMission) {
     bool held;
     bool guards;
   };
-  for (const Case c : {Case{1, 3, false, true}, Case{1, 4, false, false}, Case{2, 1, false, false},
-                       Case{1, 1, true, false}}) {
+  for (const Case c :
+       {Case{1, 3, false, true}, Case{1, 4, false, false}, Case{2, 1, false, false}, Case{1, 1, true, false}}) {
     PortWorld w(twoPorts(), c.objective);
     w.group(1, {w.put(60201, 43, 10, 10, 0), w.put(60202, 43, 12, 12, 0)}, 6);
     w.unit(60201).STANJE = c.held ? Hold : ToPort;

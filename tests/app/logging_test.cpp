@@ -42,8 +42,9 @@ TEST(RotatingLog, AFullFileMovesAsideSoNoFilePassesTheLimit) {
   const fs::path log = t.path / "keelhaven.log";
   {
     ui::RotatingLog l(log, 40);
-    for (int i = 0; i < 10; ++i) l.write("line " + std::to_string(i) + " of the log");  // 18 bytes each, with the newline
-    l.write(std::string(100, 'x'));  // longer than the limit alone: cut
+    for (int i = 0; i < 10; ++i)
+      l.write("line " + std::to_string(i) + " of the log");  // 18 bytes each, with the newline
+    l.write(std::string(100, 'x'));                          // longer than the limit alone: cut
   }
   EXPECT_LE(fs::file_size(log), 40u);
   EXPECT_LE(fs::file_size(log.string() + ".1"), 40u);
@@ -59,7 +60,8 @@ TEST(StartupMessages, AMissingPlatformPluginIsNamedNotTheDisplay) {
     std::string never;
   };
   const Case cases[] = {
-      {"wayland", true, "\"wayland\" is not installed (on Debian and Ubuntu it is in the package qt6-wayland)", "DISPLAY"},
+      {"wayland", true, "\"wayland\" is not installed (on Debian and Ubuntu it is in the package qt6-wayland)",
+       "DISPLAY"},
       {"eglfs", true, "\"eglfs\" is not installed", "DISPLAY"},
       {"wayland", false, "is WAYLAND_DISPLAY set?", "plugin"},
       {"xcb", false, "is DISPLAY set?", "plugin"},

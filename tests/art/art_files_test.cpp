@@ -23,15 +23,15 @@ namespace {
 
 const fs::path kData = KEELHAVEN_DATA_DIR;
 
-std::vector<uint8_t> readFile(const fs::path &p) {
+std::vector<uint8_t> readFile(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-uint32_t le32(const std::vector<uint8_t> &b, size_t o) {
+uint32_t le32(const std::vector<uint8_t>& b, size_t o) {
   return uint32_t(b[o]) | uint32_t(b[o + 1]) << 8 | uint32_t(b[o + 2]) << 16 | uint32_t(b[o + 3]) << 24;
 }
-uint16_t le16(const std::vector<uint8_t> &b, size_t o) { return uint16_t(b[o] | b[o + 1] << 8); }
+uint16_t le16(const std::vector<uint8_t>& b, size_t o) { return uint16_t(b[o] | b[o + 1] << 8); }
 
 struct Bmp {
   int w = 0, h = 0;
@@ -46,12 +46,11 @@ struct Bmp {
   bool key(int x, int y) const { return px(x, y) == 0xFF00FF; }
 };
 
-Bmp readBmp(const fs::path &p) {
+Bmp readBmp(const fs::path& p) {
   Bmp b;
   b.bytes = readFile(p);
-  const auto &d = b.bytes;
-  if (d.size() < 54 || d[0] != 'B' || d[1] != 'M')
-    return b;
+  const auto& d = b.bytes;
+  if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return b;
   b.w = int(le32(d, 18));
   b.h = int(le32(d, 22));
   const size_t stride = (size_t(b.w) * 3 + 3) & ~size_t(3);
@@ -61,7 +60,7 @@ Bmp readBmp(const fs::path &p) {
 }
 
 struct Expect {
-  const char *file;
+  const char* file;
   int w, h;
   bool masked;
 };
@@ -70,32 +69,53 @@ struct Expect {
 // marks 14 x 10 on 15 x 11, flags at 53 and 18 pixels, VELIKA's two blocks
 // of 121 x 34 cells, the medals on 71 x 101 and the insignia 16 apart.
 const Expect kSheets[] = {
-    {"BMP/0.BMP", 42, 42, false},           {"BMP/BRUSH2.BMP", 7, 7, false},
-    {"BMP/MR_POZ.BMP", 20 * 43, 43, false}, {"BMP/MR_SIM.BMP", 16 * 43, 43, true},
-    {"BMP/MR_COSAK.BMP", 4 * 43, 4 * 43, true}, {"BMP/MR_ZEM.BMP", 5 * 43, 10 * 43, true},
-    {"BMP/ZASTAVE.BMP", 4 * 53, 33, false}, {"BMP/MR_OZN.BMP", 45, 165, false},
-    {"BMP/MR_OZN2.BMP", 45, 165, false},    {"BMP/MR_OZNpc.BMP", 45, 165, false},
-    {"BMP/MR_OBJ.BMP", 344, 16 * 43, true}, {"BMP/MR_OBJ2.BMP", 344, 17 * 43, true},
-    {"BMP/MR_OBJ3.BMP", 344, 8 * 43, true}, {"BMP/MR_OBJpc.BMP", 344, 16 * 43, true},
-    {"BMP/MR_OBJ2pc.BMP", 344, 17 * 43, true}, {"BMP/MR_OBJ3pc.BMP", 344, 8 * 43, true},
-    {"BMP/MR_SARA.BMP", 3 * 43, 43, true},  {"BMP/VELIKA.BMP", 8 * 121, 6 * 34, false},
-    {"BMP/MR_BUM.BMP", 5 * 43, 3 * 43, true}, {"BMP/MR_MZAS.BMP", 4 * 18, 12, false},
-    {"BMP/MR_STETA.BMP", 4 * 18, 17, false}, {"BMP/MR_TEX.BMP", 17 * 85, 17 * 43, true},
-    {"BMP/MR_MED.BMP", 220, 410, true},     {"BMP/bmPOM1.BMP", 70, 100, false},
+    {"BMP/0.BMP", 42, 42, false},
+    {"BMP/BRUSH2.BMP", 7, 7, false},
+    {"BMP/MR_POZ.BMP", 20 * 43, 43, false},
+    {"BMP/MR_SIM.BMP", 16 * 43, 43, true},
+    {"BMP/MR_COSAK.BMP", 4 * 43, 4 * 43, true},
+    {"BMP/MR_ZEM.BMP", 5 * 43, 10 * 43, true},
+    {"BMP/ZASTAVE.BMP", 4 * 53, 33, false},
+    {"BMP/MR_OZN.BMP", 45, 165, false},
+    {"BMP/MR_OZN2.BMP", 45, 165, false},
+    {"BMP/MR_OZNpc.BMP", 45, 165, false},
+    {"BMP/MR_OBJ.BMP", 344, 16 * 43, true},
+    {"BMP/MR_OBJ2.BMP", 344, 17 * 43, true},
+    {"BMP/MR_OBJ3.BMP", 344, 8 * 43, true},
+    {"BMP/MR_OBJpc.BMP", 344, 16 * 43, true},
+    {"BMP/MR_OBJ2pc.BMP", 344, 17 * 43, true},
+    {"BMP/MR_OBJ3pc.BMP", 344, 8 * 43, true},
+    {"BMP/MR_SARA.BMP", 3 * 43, 43, true},
+    {"BMP/VELIKA.BMP", 8 * 121, 6 * 34, false},
+    {"BMP/MR_BUM.BMP", 5 * 43, 3 * 43, true},
+    {"BMP/MR_MZAS.BMP", 4 * 18, 12, false},
+    {"BMP/MR_STETA.BMP", 4 * 18, 17, false},
+    {"BMP/MR_TEX.BMP", 17 * 85, 17 * 43, true},
+    {"BMP/MR_MED.BMP", 220, 410, true},
+    {"BMP/bmPOM1.BMP", 70, 100, false},
     {"BMP/MR_CIN.BMP", 51, 128, false},
-    {"BMP/MENI/uvod.bmp", 800, 600, false}, {"BMP/MENI/ZNAK.BMP", 150, 110, true},
-    {"BMP/MENI/LOGO.BMP", 160, 60, true},   {"BMP/MENI/TIRP.BMP", 800, 600, false},
-    {"BMP/MENI/KRATKITIRP.BMP", 400, 300, false}, {"BMP/MENI/GOTOVnos.BMP", 800, 600, false},
-    {"BMP/MENI/GOTOVHOOD.BMP", 753, 415, false}, {"BMP/MENI/GOTOVSARA.BMP", 753, 415, false},
-    {"BMP/MENI/POBusa.BMP", 794, 594, false}, {"BMP/MENI/POBnem.BMP", 794, 594, false},
-    {"BMP/MENI/POBeng.BMP", 794, 594, false}, {"BMP/MENI/POBjap.BMP", 794, 594, false},
-    {"BMP/MENI/PORAZ.BMP", 794, 594, false}, {"BMP/MENI/HQ.BMP", 796, 596, false},
-    {"BMP/MENI/LEX.BMP", 796, 592, false},  {"BMP/MENI/MALIbrod.BMP", 200, 39, false},
-    {"BMP/MENI/maska.BMP", 205, 285, false}, {"BMP/MENI/maska2.BMP", 205, 156, false},
+    {"BMP/MENI/uvod.bmp", 800, 600, false},
+    {"BMP/MENI/ZNAK.BMP", 150, 110, true},
+    {"BMP/MENI/LOGO.BMP", 160, 60, true},
+    {"BMP/MENI/TIRP.BMP", 800, 600, false},
+    {"BMP/MENI/KRATKITIRP.BMP", 400, 300, false},
+    {"BMP/MENI/GOTOVnos.BMP", 800, 600, false},
+    {"BMP/MENI/GOTOVHOOD.BMP", 753, 415, false},
+    {"BMP/MENI/GOTOVSARA.BMP", 753, 415, false},
+    {"BMP/MENI/POBusa.BMP", 794, 594, false},
+    {"BMP/MENI/POBnem.BMP", 794, 594, false},
+    {"BMP/MENI/POBeng.BMP", 794, 594, false},
+    {"BMP/MENI/POBjap.BMP", 794, 594, false},
+    {"BMP/MENI/PORAZ.BMP", 794, 594, false},
+    {"BMP/MENI/HQ.BMP", 796, 596, false},
+    {"BMP/MENI/LEX.BMP", 796, 592, false},
+    {"BMP/MENI/MALIbrod.BMP", 200, 39, false},
+    {"BMP/MENI/maska.BMP", 205, 285, false},
+    {"BMP/MENI/maska2.BMP", 205, 156, false},
 };
 
 TEST(ArtFiles, BmpSheetsAre24BitWithTheSizesTheirCutNeeds) {
-  for (const Expect &e : kSheets) {
+  for (const Expect& e : kSheets) {
     SCOPED_TRACE(e.file);
     const Bmp b = readBmp(kData / e.file);
     ASSERT_TRUE(b.ok) << "not a 24-bit uncompressed BMP";
@@ -103,8 +123,7 @@ TEST(ArtFiles, BmpSheetsAre24BitWithTheSizesTheirCutNeeds) {
     EXPECT_EQ(b.h, e.h);
     bool anyKey = false;
     for (int y = 0; y < b.h && !anyKey; ++y)
-      for (int x = 0; x < b.w && !anyKey; ++x)
-        anyKey = b.key(x, y);
+      for (int x = 0; x < b.w && !anyKey; ++x) anyKey = b.key(x, y);
     // Opaque pictures never contain the transparency key.
     if (!e.masked)
       EXPECT_FALSE(anyKey);
@@ -114,17 +133,15 @@ TEST(ArtFiles, BmpSheetsAre24BitWithTheSizesTheirCutNeeds) {
 }
 
 TEST(ArtFiles, MaskedTileSheetsKeepTheKeyInTheirGaps) {
-  for (const char *f : {"BMP/MR_SIM.BMP", "BMP/MR_COSAK.BMP", "BMP/MR_ZEM.BMP", "BMP/MR_OBJ.BMP", "BMP/MR_OBJ2pc.BMP",
+  for (const char* f : {"BMP/MR_SIM.BMP", "BMP/MR_COSAK.BMP", "BMP/MR_ZEM.BMP", "BMP/MR_OBJ.BMP", "BMP/MR_OBJ2pc.BMP",
                         "BMP/MR_SARA.BMP", "BMP/MR_BUM.BMP"}) {
     SCOPED_TRACE(f);
     const Bmp b = readBmp(kData / f);
     ASSERT_TRUE(b.ok);
     for (int y = 0; y < b.h; ++y)
-      for (int x = 42; x < b.w; x += 43)
-        ASSERT_TRUE(b.key(x, y)) << x << "," << y;
+      for (int x = 42; x < b.w; x += 43) ASSERT_TRUE(b.key(x, y)) << x << "," << y;
     for (int y = 42; y < b.h; y += 43)
-      for (int x = 0; x < b.w; ++x)
-        ASSERT_TRUE(b.key(x, y)) << x << "," << y;
+      for (int x = 0; x < b.w; ++x) ASSERT_TRUE(b.key(x, y)) << x << "," << y;
   }
 }
 
@@ -132,10 +149,9 @@ TEST(ArtFiles, MaskedTileSheetsKeepTheKeyInTheirGaps) {
 struct UnitSheets {
   Bmp sheet[3];
   explicit UnitSheets(bool player) {
-    const char *f[2][3] = {{"BMP/MR_OBJ.BMP", "BMP/MR_OBJ2.BMP", "BMP/MR_OBJ3.BMP"},
+    const char* f[2][3] = {{"BMP/MR_OBJ.BMP", "BMP/MR_OBJ2.BMP", "BMP/MR_OBJ3.BMP"},
                            {"BMP/MR_OBJpc.BMP", "BMP/MR_OBJ2pc.BMP", "BMP/MR_OBJ3pc.BMP"}};
-    for (int i = 0; i < 3; ++i)
-      sheet[i] = readBmp(kData / f[player ? 0 : 1][i]);
+    for (int i = 0; i < 3; ++i) sheet[i] = readBmp(kData / f[player ? 0 : 1][i]);
   }
   // Pixel (x, y) of picture p in heading h; true when it is drawn.
   bool drawn(int p, int h, int x, int y) const {
@@ -146,8 +162,7 @@ struct UnitSheets {
   int count(int p, int h) const {
     int n = 0;
     for (int y = 0; y < 42; ++y)
-      for (int x = 0; x < 42; ++x)
-        n += drawn(p, h, x, y);
+      for (int x = 0; x < 42; ++x) n += drawn(p, h, x, y);
     return n;
   }
   uint32_t px(int p, int h, int x, int y) const {
@@ -164,12 +179,10 @@ TEST(ArtFiles, EveryUnitPictureIsDrawnInAllHeadingsAndTheSidesDiffer) {
       SCOPED_TRACE(testing::Message() << "picture " << p << " heading " << h);
       EXPECT_GT(pl.count(p, h), 40);
       EXPECT_GT(pc.count(p, h), 40);
-      if (p == 25)
-        continue; // the port batteries always come from the computer's sheet
+      if (p == 25) continue;  // the port batteries always come from the computer's sheet
       int differ = 0;
       for (int y = 0; y < 42; ++y)
-        for (int x = 0; x < 42; ++x)
-          differ += pl.px(p, h, x, y) != pc.px(p, h, x, y);
+        for (int x = 0; x < 42; ++x) differ += pl.px(p, h, x, y) != pc.px(p, h, x, y);
       EXPECT_GT(differ, 20);
     }
 }
@@ -227,24 +240,29 @@ TEST(ArtFiles, HullHalfCornersSitInTheirCorners) {
 }
 
 TEST(ArtFiles, JpegPicturesDecodeWithTheirSizes) {
-  std::map<std::string, std::pair<int, int>> files = {
-      {"BMP/MENI/sareni.JPG", {800, 600}},     {"BMP/MENI/GOTOVUSA.JPG", {796, 592}},
-      {"BMP/MENI/GOTOVSCHAR.JPG", {796, 592}}, {"BMP/MENI/GOTOVENG.JPG", {796, 592}},
-      {"BMP/MENI/GOTOVJAPAN.JPG", {796, 592}}, {"BMP/MENI/AVIO.JPG", {346, 240}},
-      {"BMP/MENI/LUKA.JPG", {346, 240}},       {"BMP/MENI/LUKAPC.JPG", {346, 240}},
-      {"BMP/MENI/PORUKA.JPG", {346, 240}},     {"BMP/1/KIM.JPG", {76, 93}},
-      {"BMP/1/SPR.JPG", {76, 93}},             {"BMP/1/NIM.JPG", {76, 93}}};
-  for (const char *n : {"E101", "E102", "E103", "E104", "E105", "E106", "E107", "E108", "E109", "E112", "G101", "G102",
-                        "G103", "G104", "G105", "G106", "G107", "G108", "G109", "G110", "G111", "G112", "G113", "G114",
-                        "G115", "G116", "J101", "J103", "J105", "J106", "J108", "J109", "J112", "J113", "U100", "U101",
-                        "U102", "U103", "U105", "U106", "U108", "U110", "U112", "U113", "U116", "U117", "U118", "U119",
-                        "U120", "U121", "U122", "U123", "U124", "X102", "X117", "X122", "X127", "X132", "X17", "X22",
-                        "X27", "X32", "X37", "X44", "X46", "X48", "X52", "X54", "X56", "X58", "X62", "X67", "X72", "X77",
-                        "X87", "X92", "X97", "x42"})
+  std::map<std::string, std::pair<int, int>> files = {{"BMP/MENI/sareni.JPG", {800, 600}},
+                                                      {"BMP/MENI/GOTOVUSA.JPG", {796, 592}},
+                                                      {"BMP/MENI/GOTOVSCHAR.JPG", {796, 592}},
+                                                      {"BMP/MENI/GOTOVENG.JPG", {796, 592}},
+                                                      {"BMP/MENI/GOTOVJAPAN.JPG", {796, 592}},
+                                                      {"BMP/MENI/AVIO.JPG", {346, 240}},
+                                                      {"BMP/MENI/LUKA.JPG", {346, 240}},
+                                                      {"BMP/MENI/LUKAPC.JPG", {346, 240}},
+                                                      {"BMP/MENI/PORUKA.JPG", {346, 240}},
+                                                      {"BMP/1/KIM.JPG", {76, 93}},
+                                                      {"BMP/1/SPR.JPG", {76, 93}},
+                                                      {"BMP/1/NIM.JPG", {76, 93}}};
+  for (const char* n :
+       {"E101", "E102", "E103", "E104", "E105", "E106", "E107", "E108", "E109", "E112", "G101", "G102", "G103",
+        "G104", "G105", "G106", "G107", "G108", "G109", "G110", "G111", "G112", "G113", "G114", "G115", "G116",
+        "J101", "J103", "J105", "J106", "J108", "J109", "J112", "J113", "U100", "U101", "U102", "U103", "U105",
+        "U106", "U108", "U110", "U112", "U113", "U116", "U117", "U118", "U119", "U120", "U121", "U122", "U123",
+        "U124", "X102", "X117", "X122", "X127", "X132", "X17",  "X22",  "X27",  "X32",  "X37",  "X44",  "X46",
+        "X48",  "X52",  "X54",  "X56",  "X58",  "X62",  "X67",  "X72",  "X77",  "X87",  "X92",  "X97",  "x42"})
     files[std::string("BMP/1/") + n + ".JPG"] = {720, 520};
-  for (const auto &[file, size] : files) {
+  for (const auto& [file, size] : files) {
     SCOPED_TRACE(file);
-    FILE *f = std::fopen((kData / file).c_str(), "rb");
+    FILE* f = std::fopen((kData / file).c_str(), "rb");
     ASSERT_NE(f, nullptr);
     jpeg_decompress_struct cinfo;
     jpeg_error_mgr jerr;
@@ -261,17 +279,18 @@ TEST(ArtFiles, JpegPicturesDecodeWithTheirSizes) {
 }
 
 TEST(ArtFiles, SoundsAreShortSixteenBitPcmWithoutClipping) {
-  for (const char *f : {"SIR10.WAV", "SIR20.WAV", "SIR30.WAV", "SIR_SON.WAV", "SIR_AV.WAV", "BUM_FRCO.WAV", "BUM_SUB.WAV",
-                        "BUM_DE.WAV", "BUM_CR.WAV", "BUM_BB.WAV", "BUM_AV.WAV", "BUM_ART.WAV", "POTOP.WAV", "1CLICK.wav"}) {
+  for (const char* f :
+       {"SIR10.WAV", "SIR20.WAV", "SIR30.WAV", "SIR_SON.WAV", "SIR_AV.WAV", "BUM_FRCO.WAV", "BUM_SUB.WAV", "BUM_DE.WAV",
+        "BUM_CR.WAV", "BUM_BB.WAV", "BUM_AV.WAV", "BUM_ART.WAV", "POTOP.WAV", "1CLICK.wav"}) {
     SCOPED_TRACE(f);
     const auto d = readFile(kData / "EFF" / f);
     ASSERT_GE(d.size(), 44u);
     EXPECT_EQ(std::string(d.begin(), d.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(d.begin() + 8, d.begin() + 16), "WAVEfmt ");
     EXPECT_EQ(le32(d, 4), d.size() - 8);
-    EXPECT_EQ(le16(d, 20), 1);  // PCM
-    EXPECT_EQ(le16(d, 22), 1);  // mono
-    EXPECT_EQ(le16(d, 34), 16); // bits
+    EXPECT_EQ(le16(d, 20), 1);   // PCM
+    EXPECT_EQ(le16(d, 22), 1);   // mono
+    EXPECT_EQ(le16(d, 34), 16);  // bits
     const uint32_t rate = le32(d, 24);
     EXPECT_EQ(std::string(d.begin() + 36, d.begin() + 40), "data");
     const uint32_t bytes = le32(d, 40);
@@ -280,18 +299,16 @@ TEST(ArtFiles, SoundsAreShortSixteenBitPcmWithoutClipping) {
     EXPECT_GT(seconds, 0.01);
     EXPECT_LT(seconds, 2.5);
     int peak = 0;
-    for (size_t i = 44; i + 1 < d.size(); i += 2)
-      peak = std::max(peak, std::abs(int(int16_t(le16(d, i)))));
+    for (size_t i = 44; i + 1 < d.size(); i += 2) peak = std::max(peak, std::abs(int(int16_t(le16(d, i)))));
     EXPECT_GT(peak, 4000);
     EXPECT_LT(peak, 32000);
   }
 }
 
-std::map<std::string, std::vector<uint8_t>> tree(const fs::path &root) {
+std::map<std::string, std::vector<uint8_t>> tree(const fs::path& root) {
   std::map<std::string, std::vector<uint8_t>> m;
-  for (const auto &e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file())
-      m[fs::relative(e.path(), root).string()] = readFile(e.path());
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) m[fs::relative(e.path(), root).string()] = readFile(e.path());
   return m;
 }
 
@@ -301,18 +318,19 @@ TEST(ArtFiles, TwoRunsWriteIdenticalFiles) {
   std::vector<std::map<std::string, std::vector<uint8_t>>> runs;
   for (int i = 0; i < 2; ++i) {
     const fs::path dir = base / std::to_string(i);
-    const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen \"") + ARTGEN_EXE + "\" --out \"" + dir.string() + "\" > /dev/null 2>&1";
+    const std::string cmd =
+        std::string("QT_QPA_PLATFORM=offscreen \"") + ARTGEN_EXE + "\" --out \"" + dir.string() + "\" > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     runs.push_back(tree(dir));
   }
   fs::remove_all(base);
   ASSERT_GT(runs[0].size(), 140u);
   ASSERT_EQ(runs[0].size(), runs[1].size());
-  for (const auto &[name, bytes] : runs[0]) {
+  for (const auto& [name, bytes] : runs[0]) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(runs[1].count(name));
     EXPECT_TRUE(bytes == runs[1].at(name));
   }
 }
 
-} // namespace
+}  // namespace

@@ -22,8 +22,8 @@ struct Fresh {
   }
 };
 
-mission::AutoplayResult play(int record, int difficulty, std::uint64_t seed, std::vector<mission::AutoplayTurn>* turns = nullptr,
-                        int maxTurns = 0) {
+mission::AutoplayResult play(int record, int difficulty, std::uint64_t seed,
+                             std::vector<mission::AutoplayTurn>* turns = nullptr, int maxTurns = 0) {
   Fresh f;
   mission::AutoplayOptions o;
   o.record = record;

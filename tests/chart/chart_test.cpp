@@ -63,11 +63,11 @@ TEST(MissionChart, TheRowsOfAKnownGameTurnByTurn) {
   };
   // turn 0 is the mission's start; the last row its end.
   const Row rows[] = {
-      {0, 685, 63, 2, 1015, 89, 2, 0, 0, 0},  {1, 885, 77, 2, 1015, 86, 2, 0, 0, 0},
-      {2, 885, 77, 2, 960, 85, 2, 6, 0, 1},   {3, 885, 75, 2, 905, 81, 2, 12, 0, 1},
-      {4, 885, 73, 2, 905, 81, 2, 12, 0, 0},  {5, 885, 73, 2, 905, 81, 2, 12, 0, 0},
-      {6, 885, 70, 2, 905, 81, 2, 12, 0, 0},  {7, 780, 60, 2, 905, 70, 2, 12, 0, 0},
-      {8, 760, 57, 2, 745, 65, 2, 28, 1, 2},  {9, 780, 60, 3, 745, 65, 1, 553, 1, 0},
+      {0, 685, 63, 2, 1015, 89, 2, 0, 0, 0}, {1, 885, 77, 2, 1015, 86, 2, 0, 0, 0},
+      {2, 885, 77, 2, 960, 85, 2, 6, 0, 1},  {3, 885, 75, 2, 905, 81, 2, 12, 0, 1},
+      {4, 885, 73, 2, 905, 81, 2, 12, 0, 0}, {5, 885, 73, 2, 905, 81, 2, 12, 0, 0},
+      {6, 885, 70, 2, 905, 81, 2, 12, 0, 0}, {7, 780, 60, 2, 905, 70, 2, 12, 0, 0},
+      {8, 760, 57, 2, 745, 65, 2, 28, 1, 2}, {9, 780, 60, 3, 745, 65, 1, 553, 1, 0},
   };
   ASSERT_EQ(c.turns.size(), std::size(rows));
   for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -97,7 +97,8 @@ TEST(MissionChart, TheAfterActionListTellsTheSinkingsAndPortsInTheirTurns) {
     EXPECT_GE(e.entry, lastEntry) << e.text;  // in the order they happened
     lastEntry = e.entry;
     if (e.kind == mission::ChartEvent::Kind::Sinking) ++sinkings[e.side == game::PlayerSide ? 0 : 1];
-    if (e.kind == mission::ChartEvent::Kind::PortTaken) ports.push_back("turn " + std::to_string(e.turn) + ": " + e.text);
+    if (e.kind == mission::ChartEvent::Kind::PortTaken)
+      ports.push_back("turn " + std::to_string(e.turn) + ": " + e.text);
   }
   // The same losses as the rows count.
   int playerSunk = 0, enemySunk = 0;

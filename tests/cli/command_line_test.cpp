@@ -45,7 +45,8 @@ TEST(CommandLine, ParsesTheConventions) {
 }
 
 TEST(CommandLine, ReadsTheOptionsOfAUsageLine) {
-  auto o = cli::optionsFromUsage("autoplay --data DIR --record N [--difficulty 1|2|3] [--quiet] [--save-at TURN [--save-name NAME]] [--cells]");
+  auto o = cli::optionsFromUsage(
+      "autoplay --data DIR --record N [--difficulty 1|2|3] [--quiet] [--save-at TURN [--save-name NAME]] [--cells]");
   std::vector<std::pair<std::string, bool>> got;
   for (const Option& x : o) got.emplace_back(x.name, x.takesValue);
   const std::vector<std::pair<std::string, bool>> want = {

@@ -52,23 +52,23 @@ TEST(ScenarioSource, BlockCompilesToTheRecordLayout) {
   std::string bytes = scenc::encodeCatalogue(records);
   ASSERT_EQ(bytes.size(), 168u);
   auto b = [&](int i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)])); };
-  EXPECT_EQ(b(0) | (b(1) << 8), 1u);         // Number
-  EXPECT_EQ(b(2), 42u);                      // Key
-  EXPECT_EQ(b(3), 2u);                       // GameType
-  EXPECT_EQ(b(4), 12u);                      // Title length
+  EXPECT_EQ(b(0) | (b(1) << 8), 1u);  // Number
+  EXPECT_EQ(b(2), 42u);               // Key
+  EXPECT_EQ(b(3), 2u);                // GameType
+  EXPECT_EQ(b(4), 12u);               // Title length
   EXPECT_EQ(bytes.substr(5, 12), "PEARL HARBOR");
   EXPECT_EQ(b(41), 1u);
   EXPECT_EQ(b(42), 4u);
-  EXPECT_EQ(b(72) | (b(73) << 8), 521u);     // MapNumber, little-endian
+  EXPECT_EQ(b(72) | (b(73) << 8), 521u);  // MapNumber, little-endian
   EXPECT_EQ(b(74), 11u);
   EXPECT_EQ(b(80) | (b(81) << 8), 140u);
   EXPECT_EQ(b(82) | (b(83) << 8), 170u);
   EXPECT_EQ(b(84), 1u);
   EXPECT_EQ(b(87), 1u);
-  EXPECT_EQ(b(90), 2u);                      // Objective1 Type
+  EXPECT_EQ(b(90), 2u);  // Objective1 Type
   EXPECT_EQ(b(91), 5u);
-  EXPECT_EQ(b(100), 22u);                    // Objective1 Turns
-  EXPECT_EQ(b(112), 7u);                     // ShipName1 length
+  EXPECT_EQ(b(100), 22u);  // Objective1 Turns
+  EXPECT_EQ(b(112), 7u);   // ShipName1 length
   EXPECT_EQ(bytes.substr(113, 7), "Arizona");
   EXPECT_EQ(b(144), 63u);
   EXPECT_EQ(b(146), 170u);
@@ -77,7 +77,7 @@ TEST(ScenarioSource, BlockCompilesToTheRecordLayout) {
   EXPECT_EQ(b(149), 9u);
   EXPECT_EQ(b(150), 12u);
   EXPECT_EQ(b(151), 48u);
-  EXPECT_EQ(b(154), 0u);                     // third triple unused
+  EXPECT_EQ(b(154), 0u);  // third triple unused
   EXPECT_EQ(b(166), 4u);
 }
 
@@ -101,19 +101,20 @@ TEST_P(ScenarioSourceErrors, AreReported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScenarioSourceErrors,
-    testing::Values(
-        BadSource{"MissingField", "  Region           11\n", "", "lacks the field Region"},
-        BadSource{"FieldTwice", "  Region           11\n", "  Region 11\n  Region 12\n", "given twice"},
-        BadSource{"UnknownField", "  Region           11\n", "  Region 11\n  Colour 3\n", "unknown field"},
-        BadSource{"KeyOutOfRange", "Key              42", "Key 300", "outside 1..255"},
-        BadSource{"NotANumber", "PlayerPP         140", "PlayerPP lots", "is not a number"},
-        BadSource{"UnquotedTitle", "\"PEARL HARBOR\"", "PEARL HARBOR", "double quotes"},
-        BadSource{"TitleTooLong", "\"PEARL HARBOR\"", "\"PEARL HARBOR AND THE HAWAIIAN ISLES\"", "longer than 25"},
-        BadSource{"WrongNumbering", "record 1", "record 2", "numbered 1, 2"},
-        BadSource{"ObjectivePartOutOfOrder", "Type 2 Major 5 Victory 4", "Type 2 Victory 5 Major 4", "expected 'Major'"},
-        BadSource{"ObjectiveType", "Type 2 Major 5", "Type 9 Major 5", "outside 0..6"},
-        BadSource{"FixedTripleShort", "63 9 12, 48 13 12", "63 9, 48 13 12", "class, column and row"},
-        BadSource{"NoEnd", "end\n", "", "has no 'end'"}),
+    testing::Values(BadSource{"MissingField", "  Region           11\n", "", "lacks the field Region"},
+                    BadSource{"FieldTwice", "  Region           11\n", "  Region 11\n  Region 12\n", "given twice"},
+                    BadSource{"UnknownField", "  Region           11\n", "  Region 11\n  Colour 3\n", "unknown field"},
+                    BadSource{"KeyOutOfRange", "Key              42", "Key 300", "outside 1..255"},
+                    BadSource{"NotANumber", "PlayerPP         140", "PlayerPP lots", "is not a number"},
+                    BadSource{"UnquotedTitle", "\"PEARL HARBOR\"", "PEARL HARBOR", "double quotes"},
+                    BadSource{"TitleTooLong", "\"PEARL HARBOR\"", "\"PEARL HARBOR AND THE HAWAIIAN ISLES\"",
+                              "longer than 25"},
+                    BadSource{"WrongNumbering", "record 1", "record 2", "numbered 1, 2"},
+                    BadSource{"ObjectivePartOutOfOrder", "Type 2 Major 5 Victory 4", "Type 2 Victory 5 Major 4",
+                              "expected 'Major'"},
+                    BadSource{"ObjectiveType", "Type 2 Major 5", "Type 9 Major 5", "outside 0..6"},
+                    BadSource{"FixedTripleShort", "63 9 12, 48 13 12", "63 9, 48 13 12", "class, column and row"},
+                    BadSource{"NoEnd", "end\n", "", "has no 'end'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<game::ScenarioRecord> shipped() {

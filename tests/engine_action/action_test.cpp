@@ -17,16 +17,21 @@ struct RecordingOpponent : game::Opponent {
   std::vector<std::string> log;
   void runPhase(game::GameState&) override {}
   void portTaken(game::GameState&, int port, int unit, bool byPlayer) override {
-    log.push_back("port " + std::to_string(port) + " to " + std::to_string(unit) + (byPlayer ? " player" : " computer"));
+    log.push_back("port " + std::to_string(port) + " to " + std::to_string(unit) +
+                  (byPlayer ? " player" : " computer"));
   }
   void unitActed(game::GameState&, int unit) override { log.push_back("acted " + std::to_string(unit)); }
 };
 
 // Port k at (x, y), its code in the map.
 void addPort(World& w, int k, int x, int y, int owner, int kind) {
-  w.gs.ports[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                             static_cast<std::uint8_t>(owner), static_cast<std::uint8_t>(owner), 0,
-                                             static_cast<std::uint8_t>(kind), 0};
+  w.gs.ports[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(x),
+                                             static_cast<std::uint8_t>(y),
+                                             static_cast<std::uint8_t>(owner),
+                                             static_cast<std::uint8_t>(owner),
+                                             0,
+                                             static_cast<std::uint8_t>(kind),
+                                             0};
   if (w.gs.portCount() < k) w.gs.setPortCount(k);
   const bool major = kind == 1;
   w.gs.cell(x, y) = owner == game::PlayerSide ? (major ? game::kPlayerMajorPort : game::kPlayerPort)

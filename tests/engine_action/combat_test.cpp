@@ -28,7 +28,7 @@ std::vector<int> args(const World& w, const std::string& name, std::size_t i = 0
 TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   World w;
   w.fe.enhancedLook = true;  // ENHANCED: the player's own hits are listed too
-  w.put(E1, 2, 11, 10);  // light transporter, armour 3, price 25
+  w.put(E1, 2, 11, 10);      // light transporter, armour 3, price 25
   w.put(P1, 43, 10, 10);
   w.put(P2, 20, 12, 10);  // corvette: the plus pattern reaches (11, 10)
   const auto pp = w.gs.PARE_JA;
@@ -231,7 +231,8 @@ TEST(Combat, TorpedoAttackReportLines) {
   EXPECT_EQ(w.gs.unit(P1).OKLOP, 2);
   EXPECT_EQ(w.gs.unit(P1).HITBY, 3);
   EXPECT_THAT(w.fe.messages, ElementsAre("DE Swift", "          -under torpedo attack"));
-  EXPECT_THAT(args(w, "wait"), ElementsAre(60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080));
+  EXPECT_THAT(args(w, "wait"),
+              ElementsAre(60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080));
 }
 
 // ENHANCED names an enemy shooter in sight under the attack line and frames
@@ -275,17 +276,14 @@ TEST(Combat, TheViewGoesToAnEnemyShooterInSightWhenEnhanced) {
     const char* name;
     bool enhanced;
     int seen;
-    int sx, sy;           // the shooter's cell; the target stands at 11-10
-    bool bothInView;      // after the shot
+    int sx, sy;                // the shooter's cell; the target stands at 11-10
+    bool bothInView;           // after the shot
     int framedAwayFromTarget;  // times it was framed with the view on the shooter alone
   };
   const std::vector<Case> cases = {
-      {"near, ENHANCED", true, 1, 21, 12, true, 0},
-      {"far, ENHANCED", true, 1, 40, 30, false, 1},
-      {"near, unseen", true, 0, 21, 12, false, 0},
-      {"far, unseen", true, 0, 40, 30, false, 0},
-      {"near, CLASSIC", false, 1, 21, 12, false, 0},
-      {"far, CLASSIC", false, 1, 40, 30, false, 0},
+      {"near, ENHANCED", true, 1, 21, 12, true, 0},  {"far, ENHANCED", true, 1, 40, 30, false, 1},
+      {"near, unseen", true, 0, 21, 12, false, 0},   {"far, unseen", true, 0, 40, 30, false, 0},
+      {"near, CLASSIC", false, 1, 21, 12, false, 0}, {"far, CLASSIC", false, 1, 40, 30, false, 0},
   };
   for (const Case& c : cases) {
     World w(60, 60);
@@ -323,8 +321,7 @@ TEST(Combat, FirstShotSinksThePlayerUnit) {
   w.gs.unit(P1).IME.set("Swift");
   w.gs.unit(P1).OKLOP = 1;
   w.act(E1, 10, 10);
-  EXPECT_THAT(w.fe.messages,
-              ElementsAre("DE Swift", "          -under torpedo attack", "DE Swift     sank at 11-10"));
+  EXPECT_THAT(w.fe.messages, ElementsAre("DE Swift", "          -under torpedo attack", "DE Swift     sank at 11-10"));
   EXPECT_EQ(w.gs.unit(E1).PALJBA, 2) << "no contact left";
   EXPECT_EQ(w.fe.count("repaintUnitsToActStrip"), 1);
 }

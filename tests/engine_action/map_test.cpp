@@ -49,9 +49,9 @@ TEST(OnAMap, ShipsGoRoundTheLandPlanesCrossIt) {
 
 TEST(OnAMap, EnemyShootsTheShipOnAMajorPortFirst) {
   MapWorld w;
-  w.put(E1, 63, 4, 5);   // battleship, pattern 3, fire 4
-  w.put(P1, 3, 3, 3);    // transporter on the player's major port
-  w.put(P2, 43, 5, 5);   // destroyer, the higher class
+  w.put(E1, 63, 4, 5);  // battleship, pattern 3, fire 4
+  w.put(P1, 3, 3, 3);   // transporter on the player's major port
+  w.put(P2, 43, 5, 5);  // destroyer, the higher class
   w.act(E1, 4, 5);
   EXPECT_EQ(w.gs.unit(P1).ALIVE, 0) << "four armour points, four shots";
   EXPECT_EQ(w.gs.unit(P2).OKLOP, 5);

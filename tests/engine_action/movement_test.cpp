@@ -30,9 +30,8 @@ TEST_P(ClampTest, OrderIsClampedToTheRangeBox) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ClampTest,
                          testing::Values(ClampCase{20, 12, 13, 11}, ClampCase{11, 20, 10, 13},
-                                         ClampCase{20, 20, 13, 13}, ClampCase{12, 9, 12, 9},
-                                         ClampCase{1, 10, 7, 10}, ClampCase{10, 1, 10, 7},
-                                         ClampCase{3, 19, 7, 13}));
+                                         ClampCase{20, 20, 13, 13}, ClampCase{12, 9, 12, 9}, ClampCase{1, 10, 7, 10},
+                                         ClampCase{10, 1, 10, 7}, ClampCase{3, 19, 7, 13}));
 
 TEST(UnitAction, FarOrderMovesToTheClampedTarget) {
   World w;

@@ -31,8 +31,13 @@ Refusal apply(World& w, const Order& o) {
 
 // Port k of the player at (x, y) with land around it.
 void ownPort(World& w, int k, int x, int y, int owner = game::PlayerSide) {
-  w.gs.ports[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                             static_cast<std::uint8_t>(owner), static_cast<std::uint8_t>(owner), 0, 2, 0};
+  w.gs.ports[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(x),
+                                             static_cast<std::uint8_t>(y),
+                                             static_cast<std::uint8_t>(owner),
+                                             static_cast<std::uint8_t>(owner),
+                                             0,
+                                             2,
+                                             0};
   if (w.gs.portCount() < k) w.gs.setPortCount(k);
   w.gs.cell(x, y) = owner == game::PlayerSide ? game::kPlayerPort : game::kComputerPort;
 }
@@ -47,7 +52,9 @@ void planeInPanel(World& w, int n, int cls) {
 
 struct Recorder : game::OrderSink {
   std::vector<std::string> log;
-  void applied(const game::GameState&, const Order& o) override { log.push_back(std::string(engine::kindName(o.kind))); }
+  void applied(const game::GameState&, const Order& o) override {
+    log.push_back(std::string(engine::kindName(o.kind)));
+  }
   void refused(const game::GameState&, const Order& o, Refusal why) override {
     log.push_back(std::string(engine::kindName(o.kind)) + " refused: " + std::string(engine::refusalText(why)));
   }
@@ -89,7 +96,7 @@ TEST(Orders, AHandWrittenOrderListWithItsRefusals) {
       {{.kind = OrderKind::Fire, .x = 8, .y = 5}, Refusal::None},
       {{.kind = OrderKind::Fire, .x = 8, .y = 5}, Refusal::None},  // its last fire point
       {{.kind = OrderKind::HoldFire}, Refusal::WrongMode},
-      {{.kind = OrderKind::Select, .unit = P1}, Refusal::None},  // the turn cycle had chosen P2
+      {{.kind = OrderKind::Select, .unit = P1}, Refusal::None},   // the turn cycle had chosen P2
       {{.kind = OrderKind::Stand, .unit = P1}, Refusal::NoUnit},  // it has acted
       {{.kind = OrderKind::Select, .unit = P2}, Refusal::None},
       {{.kind = OrderKind::Stand, .unit = P2}, Refusal::None},
@@ -111,10 +118,11 @@ TEST(Orders, AHandWrittenOrderListWithItsRefusals) {
   EXPECT_EQ(recorder.log[0], "move refused: no unit able to take the order");
   EXPECT_EQ(recorder.log[2], "select");
   EXPECT_EQ(recorder.log[11], "place plane refused: " + std::string(engine::refusalText(Refusal::NoAirBase)));
-  EXPECT_THAT(std::vector<std::string>(recorder.log.begin() + 14, recorder.log.begin() + 22),
-              ElementsAre("move", "stand refused: not in this order mode", "end mission refused: not in this order mode",
-                          "fire", "fire", "hold fire refused: not in this order mode", "select",
-                          "stand refused: no unit able to take the order"));
+  EXPECT_THAT(
+      std::vector<std::string>(recorder.log.begin() + 14, recorder.log.begin() + 22),
+      ElementsAre("move", "stand refused: not in this order mode", "end mission refused: not in this order mode",
+                  "fire", "fire", "hold fire refused: not in this order mode", "select",
+                  "stand refused: no unit able to take the order"));
   w.gs.orderSink = nullptr;
 }
 
@@ -152,9 +160,9 @@ TEST_P(FarOrder, EndsOnTheClampedTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, FarOrder,
                          testing::Values(FarCase{20, 12, 13, 11}, FarCase{11, 20, 10, 13},
-                                         FarCase{20, 20, 13, 13},   // diagonal, equal distances
-                                         FarCase{4, 16, 7, 13},     // diagonal the other way
-                                         FarCase{16, 4, 13, 7},     // and the third
+                                         FarCase{20, 20, 13, 13},  // diagonal, equal distances
+                                         FarCase{4, 16, 7, 13},    // diagonal the other way
+                                         FarCase{16, 4, 13, 7},    // and the third
                                          FarCase{10, 1, 10, 7},
                                          // Equal distances within twice the speed: which axis counts
                                          // as the far one decides the cell. The column does.
@@ -180,8 +188,8 @@ TEST_P(AcceptableCell, ForEachSide) {
 INSTANTIATE_TEST_SUITE_P(Orders, AcceptableCell,
                          testing::Values(AcceptCase{P1, 43, E1, 0, true}, AcceptCase{P1, 43, P2, 0, true},
                                          AcceptCase{E1, 43, P1, 0, true}, AcceptCase{E1, 43, E2, 0, false},
-                                         AcceptCase{E1, 43, E2, game::ToPort, true},
-                                         AcceptCase{E1, 20, E2, 0, true}, AcceptCase{E1, 30, E2, 0, true}));
+                                         AcceptCase{E1, 43, E2, game::ToPort, true}, AcceptCase{E1, 20, E2, 0, true},
+                                         AcceptCase{E1, 30, E2, 0, true}));
 
 TEST(Orders, APlayerMoveEndsBesideTheEnemyItWasSentTo) {
   World w;
@@ -272,7 +280,7 @@ TEST(Orders, AGroupOffsetOnTheMapsLastColumnOrRowIsKept) {
       World w(c.mapSize, c.mapSize);
       FormationFrontend fe(w.gs);
       fe.gs = &w.gs;
-          w.gs.frontend = &fe;
+      w.gs.frontend = &fe;
       auto at = [rows](int along) { return rows ? std::pair{5, along} : std::pair{along, 5}; };
       w.put(P1, 43, at(2).first, at(2).second);
       w.put(P2, 43, at(10).first, at(10).second);
@@ -330,9 +338,9 @@ TEST_P(PlaneBase, OnlyFreeLandNearAnOwnPort) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, PlaneBase,
                          testing::Values(BaseCase{12, 12, Refusal::None},
-                                         BaseCase{14, 10, Refusal::NoAirBase},  // 4 cells away
-                                         BaseCase{9, 9, Refusal::NoAirBase},    // sea
-                                         BaseCase{11, 9, Refusal::NoAirBase},   // a unit stands there
+                                         BaseCase{14, 10, Refusal::NoAirBase},   // 4 cells away
+                                         BaseCase{9, 9, Refusal::NoAirBase},     // sea
+                                         BaseCase{11, 9, Refusal::NoAirBase},    // a unit stands there
                                          BaseCase{2, 16, Refusal::NoAirBase}));  // beside the computer's port
 
 // The notice that a plane is already based on the cell comes only from a

@@ -25,20 +25,19 @@ TEST_P(DetectTest, WhoFindsWhom) {
   EXPECT_EQ(engine::canDetect(c.scanner, c.candidate), c.seen) << c.scanner << " scanning " << c.candidate;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, DetectTest,
-    testing::Values(DetectCase{43, 13, true},    // destroyer with sonar, submarine
-                    DetectCase{63, 13, false},   // battleship without sonar
-                    DetectCase{82, 10, true},    // anti-submarine plane
-                    DetectCase{80, 83, true},    // fighter (air search) against a plane
-                    DetectCase{73, 86, true},    // carrier (air search)
-                    DetectCase{72, 86, true},    // anti-submarine carrier, not air search
-                    DetectCase{82, 86, true},    // anti-submarine naval plane
-                    DetectCase{43, 80, false},   // destroyer against a plane
-                    DetectCase{83, 80, true},    // naval plane (air search)
-                    DetectCase{82, 100, true},   // port artillery seen by a plane
-                    DetectCase{13, 100, false},  // but never by a submarine
-                    DetectCase{13, 43, true}));
+INSTANTIATE_TEST_SUITE_P(Classes, DetectTest,
+                         testing::Values(DetectCase{43, 13, true},    // destroyer with sonar, submarine
+                                         DetectCase{63, 13, false},   // battleship without sonar
+                                         DetectCase{82, 10, true},    // anti-submarine plane
+                                         DetectCase{80, 83, true},    // fighter (air search) against a plane
+                                         DetectCase{73, 86, true},    // carrier (air search)
+                                         DetectCase{72, 86, true},    // anti-submarine carrier, not air search
+                                         DetectCase{82, 86, true},    // anti-submarine naval plane
+                                         DetectCase{43, 80, false},   // destroyer against a plane
+                                         DetectCase{83, 80, true},    // naval plane (air search)
+                                         DetectCase{82, 100, true},   // port artillery seen by a plane
+                                         DetectCase{13, 100, false},  // but never by a submarine
+                                         DetectCase{13, 43, true}));
 
 TEST(Scan, SonarFindsTheSubmarineABattleshipMissesIt) {
   World w;
@@ -62,8 +61,8 @@ TEST(Scan, SonarFindsTheSubmarineABattleshipMissesIt) {
 
 TEST(Scan, TwoCellEnemyIsListedOnceUnderItsOwnNumber) {
   World w;
-  w.put(P1, 63, 10, 10);        // battleship, pattern 3 covers both cells
-  w.put(E1, 53, 12, 10, 0);     // cruiser bow (12, 10), stern (11, 10)
+  w.put(P1, 63, 10, 10);     // battleship, pattern 3 covers both cells
+  w.put(E1, 53, 12, 10, 0);  // cruiser bow (12, 10), stern (11, 10)
   w.fe.autoFire = false;
   engine::Scan(w.gs, P1, 1);
   ASSERT_EQ(w.gs.AODSTREL.count, 1);
@@ -97,15 +96,16 @@ TEST_P(DigitTest, RadarDigitRises) {
   EXPECT_EQ(w.gs.cell(5, 5), base + c.newDigit * 10 + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, DigitTest,
-    testing::Values(DigitCase{0, 63, false, 1}, DigitCase{0, 43, false, 2}, DigitCase{1, 43, false, 2},
-                    DigitCase{1, 63, false, 1}, DigitCase{2, 63, false, 2}, DigitCase{3, 63, true, 3},
-                    DigitCase{3, 43, true, 4}, DigitCase{4, 63, true, 4}, DigitCase{0, 73, true, 3},
-                    DigitCase{1, 73, true, 3}, DigitCase{2, 73, true, 4}, DigitCase{0, 73, false, 1},
-                    DigitCase{0, 72, true, 2},   // sonar carrier without air search
-                    DigitCase{5, 63, false, 1},  // a reachable shading is dropped
-                    DigitCase{7, 63, false, 2}));
+INSTANTIATE_TEST_SUITE_P(Rules, DigitTest,
+                         testing::Values(DigitCase{0, 63, false, 1}, DigitCase{0, 43, false, 2},
+                                         DigitCase{1, 43, false, 2}, DigitCase{1, 63, false, 1},
+                                         DigitCase{2, 63, false, 2}, DigitCase{3, 63, true, 3},
+                                         DigitCase{3, 43, true, 4}, DigitCase{4, 63, true, 4},
+                                         DigitCase{0, 73, true, 3}, DigitCase{1, 73, true, 3},
+                                         DigitCase{2, 73, true, 4}, DigitCase{0, 73, false, 1},
+                                         DigitCase{0, 72, true, 2},   // sonar carrier without air search
+                                         DigitCase{5, 63, false, 1},  // a reachable shading is dropped
+                                         DigitCase{7, 63, false, 2}));
 
 TEST(Scan, StandWithPatternFiveShadesThirtySevenCellsAndTheEndOfPhaseClearsThem) {
   World w(30, 30);

@@ -38,16 +38,28 @@ TEST(Sides, OrdersForTheOtherSideAreRefusedAndChangeNothing) {
   w.put(E2, 83, 12, 12);
   w.gs.GMARKobj = P1;
   const std::vector<WrongSide> table = {
-      {"side 1 acts for a computer ship", {.kind = OrderKind::Act, .unit = E1, .x = 11, .y = 10, .side = S1}, Refusal::WrongSide},
-      {"side 1 acts for its own ship", {.kind = OrderKind::Act, .unit = P1, .x = 6, .y = 5, .side = S1}, Refusal::WrongSide},
-      {"side 2 acts for a player ship", {.kind = OrderKind::Act, .unit = P1, .x = 6, .y = 5, .side = S2}, Refusal::WrongSide},
-      {"side 2 acts for a player plane", {.kind = OrderKind::Act, .unit = P2, .x = 6, .y = 5, .side = S2}, Refusal::WrongSide},
-      {"side 2 moves the selected player ship", {.kind = OrderKind::Move, .unit = P1, .x = 6, .y = 5, .side = S2}, Refusal::WrongSide},
+      {"side 1 acts for a computer ship",
+       {.kind = OrderKind::Act, .unit = E1, .x = 11, .y = 10, .side = S1},
+       Refusal::WrongSide},
+      {"side 1 acts for its own ship",
+       {.kind = OrderKind::Act, .unit = P1, .x = 6, .y = 5, .side = S1},
+       Refusal::WrongSide},
+      {"side 2 acts for a player ship",
+       {.kind = OrderKind::Act, .unit = P1, .x = 6, .y = 5, .side = S2},
+       Refusal::WrongSide},
+      {"side 2 acts for a player plane",
+       {.kind = OrderKind::Act, .unit = P2, .x = 6, .y = 5, .side = S2},
+       Refusal::WrongSide},
+      {"side 2 moves the selected player ship",
+       {.kind = OrderKind::Move, .unit = P1, .x = 6, .y = 5, .side = S2},
+       Refusal::WrongSide},
       {"side 2 selects", {.kind = OrderKind::Select, .unit = P1, .side = S2}, Refusal::WrongSide},
       {"side 2 stands", {.kind = OrderKind::Stand, .unit = P1, .side = S2}, Refusal::WrongSide},
       {"side 2 fires", {.kind = OrderKind::Fire, .x = 10, .y = 10, .side = S2}, Refusal::WrongSide},
       {"side 2 ends the mission", {.kind = OrderKind::EndMission, .side = S2}, Refusal::WrongSide},
-      {"side 2 places a plane", {.kind = OrderKind::PlacePlane, .unit = P2, .x = 3, .y = 3, .side = S2}, Refusal::WrongSide},
+      {"side 2 places a plane",
+       {.kind = OrderKind::PlacePlane, .unit = P2, .x = 3, .y = 3, .side = S2},
+       Refusal::WrongSide},
       {"side 2 picks the next unit", {.kind = OrderKind::NextUnit, .side = S2}, Refusal::WrongSide},
       {"a side of its own", {.kind = OrderKind::Act, .unit = E1, .x = 11, .y = 10, .side = 3}, Refusal::WrongSide},
       {"side 0", {.kind = OrderKind::Select, .unit = P1, .side = 0}, Refusal::WrongSide},
@@ -58,7 +70,9 @@ TEST(Sides, OrdersForTheOtherSideAreRefusedAndChangeNothing) {
       {"side 2 acts for a second cell", {.kind = OrderKind::Act, .unit = E1 + 100, .side = S2}, Refusal::NoUnit},
       {"side 2 acts for a unit not in play", {.kind = OrderKind::Act, .unit = E2 + 5, .side = S2}, Refusal::NoUnit},
       {"side 2 acts off the map", {.kind = OrderKind::Act, .unit = E1, .x = 21, .y = 10, .side = S2}, Refusal::OffMap},
-      {"side 2 acts at a negative cell", {.kind = OrderKind::Act, .unit = E1, .x = -1, .y = 10, .side = S2}, Refusal::OffMap},
+      {"side 2 acts at a negative cell",
+       {.kind = OrderKind::Act, .unit = E1, .x = -1, .y = 10, .side = S2},
+       Refusal::OffMap},
   };
   const std::uint64_t before = game::StateDigest(w.gs);
   for (const WrongSide& c : table) {
@@ -77,7 +91,8 @@ TEST(Sides, SideTwosActMovesItsShipOnceAPhase) {
   EXPECT_EQ(w.gs.unit(E1).ACTED, 1);
   EXPECT_EQ(w.gs.cell(12, 10), E1);
   const std::uint64_t after = game::StateDigest(w.gs);
-  EXPECT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 14, .y = 10, .side = S2}).refusal, Refusal::NoUnit)
+  EXPECT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 14, .y = 10, .side = S2}).refusal,
+            Refusal::NoUnit)
       << "it has acted";
   EXPECT_EQ(game::StateDigest(w.gs), after);
   w.gs.unit(E1).ALIVE = 0;
@@ -89,7 +104,8 @@ TEST(Sides, SideTwosPlaneStrikesAroundTheOrderedCell) {
   World w;
   w.put(P1, 43, 2, 2);
   w.put(E2, 83, 10, 10);
-  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E2, .x = 13, .y = 11, .side = S2}).refusal, Refusal::None);
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E2, .x = 13, .y = 11, .side = S2}).refusal,
+            Refusal::None);
   EXPECT_EQ(w.gs.unit(E2).X3, 13);
   EXPECT_EQ(w.gs.unit(E2).Y3, 11);
   EXPECT_EQ(w.gs.unit(E2).X, 10) << "a plane strikes without moving";
@@ -113,11 +129,12 @@ std::vector<int> side1View(const game::GameState& gs) {
 TEST(Sides, SideTwoSeesWhatItsScansFindInItsOwnLayer) {
   World w;
   w.put(P1, 53, 12, 10);  // a cruiser: two cells, both in the pattern
-  w.put(P2, 43, 2, 18);      // far off
+  w.put(P2, 43, 2, 18);   // far off
   w.put(E1, 43, 10, 10);
   w.gs.unit(E1).PALJBA = 0;  // it looks without shooting
   const std::vector<int> before = side1View(w.gs);
-  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal, Refusal::None);
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal,
+            Refusal::None);
 
   const game::SideView& view = w.gs.side2View;
   EXPECT_TRUE(view.sees(P1));
@@ -144,7 +161,8 @@ TEST(Sides, SideTwoSeesWhatItsScansFindInItsOwnLayer) {
 
   // The next phase's scan finds it again; the old marker goes at the phase's end.
   w.gs.unit(E1).ACTED = 0;
-  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal, Refusal::None);
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal,
+            Refusal::None);
   EXPECT_TRUE(view.sees(P1));
   engine::endEnemyPhase(w.gs);
   EXPECT_EQ(view.markers, (std::vector<game::SideView::Marker>{{12, 10, 53, P1}}));
@@ -156,7 +174,8 @@ TEST(Sides, SideTwosScanDetectsByTheSameRules) {
   w.put(P1, 13, 11, 10);
   w.put(E1, 20, 10, 10);
   w.gs.unit(E1).PALJBA = 0;
-  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal, Refusal::None);
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal,
+            Refusal::None);
   EXPECT_EQ(w.gs.side2View.sees(P1), engine::canDetect(20, 13));
   EXPECT_EQ(w.gs.side2View.radarAt(11, 10), game::HasSonar(20) ? 2 : 1);
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Every shot's first explosion frame stands for it. The coarse part of what the rules show: the HQ button, shots, banners, the
-// computer's phase and the turn report.
+// Every shot's first explosion frame stands for it. The coarse part of what the rules show: the HQ button, shots,
+// banners, the computer's phase and the turn report.
 class FlowFrontend : public turn_test::RecordingFrontend {
  public:
   void setHQEnabled(bool on) override { calls.push_back(std::string("hq ") + (on ? "on" : "off")); }
@@ -53,9 +53,9 @@ TEST(OrderFlow, AStandStoppedByItsFirePhaseThreeShotsAndTheTurnsEnd) {
       {{.kind = OrderKind::Fire, .x = 11, .y = 10},
        false,
        2,
-       {"shot 11,10", "shot 12,10", "hq on", "banner END OF PLAYER PHASE navy yellow", "banner CLEARING RADAR RANGES navy aqua",
-        "banner START OF ENEMY PHASE red yellow", "banner ENEMY PHASE red black", "enemyPhase on", "enemyPhase off",
-        "banner END OF ENEMY PHASE red yellow",
+       {"shot 11,10", "shot 12,10", "hq on", "banner END OF PLAYER PHASE navy yellow",
+        "banner CLEARING RADAR RANGES navy aqua", "banner START OF ENEMY PHASE red yellow",
+        "banner ENEMY PHASE red black", "enemyPhase on", "enemyPhase off", "banner END OF ENEMY PHASE red yellow",
         "report 1"}},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -80,7 +80,7 @@ TEST(TurnCycle, RingSearchSkipsActedUnitsAndFindsShipsByTheirSecondCell) {
   m.place(60002, 43, 11, 9);
   m.gs.unit(60002).ACTED = 1;
   m.place(60003, 53, 13, 11, 0);  // a cruiser whose stern lies at (12, 11)
-  m.place(60004, 43, 7, 13);  // three rings out
+  m.place(60004, 43, 7, 13);      // three rings out
   engine::SelectNextUnit(m.gs);
   EXPECT_EQ(m.gs.GMARKobj, 60003);
   expectConsistent(m.gs);
@@ -122,9 +122,9 @@ TEST_P(WidenedSearch, ScrollsJustEnough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Margins, WidenedSearch,
-                         ::testing::Values(ScrollCase{25, 15, 11, 10, false},  // one column right
-                                           ScrollCase{27, 27, 13, 13, false},  // three cells out on both axes
-                                           ScrollCase{10, 9, 9, 8, false},     // up and left
+                         ::testing::Values(ScrollCase{25, 15, 11, 10, false},   // one column right
+                                           ScrollCase{27, 27, 13, 13, false},   // three cells out on both axes
+                                           ScrollCase{10, 9, 9, 8, false},      // up and left
                                            ScrollCase{40, 40, 33, 33, true}));  // far away: wait, then centre
 
 TEST(TurnCycle, ADestroyedSelectedUnitStillLeadsToTheNext) {
@@ -178,17 +178,38 @@ TEST(TurnCycle, EndOfPlayerPhaseSequence) {
     if (c.rfind("banner", 0) == 0 || c.rfind("wait", 0) == 0 || c == "hideBanner" || c == "repaintBanner" ||
         c.rfind("enemyPhase", 0) == 0 || c.rfind("report", 0) == 0 || c.rfind("message", 0) == 0)
       seen.push_back(c);
-  const std::vector<std::string> want = {
-      "wait 500",
-      "banner END OF PLAYER PHASE navy yellow", "wait 10", "repaintBanner", "wait 1000",
-      "banner CLEARING RADAR RANGES navy aqua", "wait 10", "repaintBanner", "wait 700",
-      "hideBanner", "wait 10", "repaintBanner",
-      "banner START OF ENEMY PHASE red yellow", "wait 10", "repaintBanner", "wait 1000",
-      "banner ENEMY PHASE red black", "wait 10", "repaintBanner",
-      "wait 300", "enemyPhase on", "message --------------------------End of 3. turn", "enemyPhase off",
-      "wait 400", "banner END OF ENEMY PHASE red yellow", "wait 10", "repaintBanner", "wait 900",
-      "hideBanner", "wait 10", "repaintBanner",
-      "report 1"};
+  const std::vector<std::string> want = {"wait 500",
+                                         "banner END OF PLAYER PHASE navy yellow",
+                                         "wait 10",
+                                         "repaintBanner",
+                                         "wait 1000",
+                                         "banner CLEARING RADAR RANGES navy aqua",
+                                         "wait 10",
+                                         "repaintBanner",
+                                         "wait 700",
+                                         "hideBanner",
+                                         "wait 10",
+                                         "repaintBanner",
+                                         "banner START OF ENEMY PHASE red yellow",
+                                         "wait 10",
+                                         "repaintBanner",
+                                         "wait 1000",
+                                         "banner ENEMY PHASE red black",
+                                         "wait 10",
+                                         "repaintBanner",
+                                         "wait 300",
+                                         "enemyPhase on",
+                                         "message --------------------------End of 3. turn",
+                                         "enemyPhase off",
+                                         "wait 400",
+                                         "banner END OF ENEMY PHASE red yellow",
+                                         "wait 10",
+                                         "repaintBanner",
+                                         "wait 900",
+                                         "hideBanner",
+                                         "wait 10",
+                                         "repaintBanner",
+                                         "report 1"};
   EXPECT_EQ(seen, want);
   EXPECT_EQ(m.gs.GVREME, 4);
   EXPECT_EQ(m.gs.GMARKobj, 60001);
@@ -273,7 +294,7 @@ TEST(TurnCycle, AnAirUnitReturnsEvenWhenItsCarrierMovedAway) {
   Cycle m;
   m.place(60001, 73, 15, 10, 0);  // the carrier sailed on from (10, 10)
   m.place(60002, 80, 12, 14);
-  m.place(60003, 43, 10, 10);     // a destroyer now lies on the take-off cell
+  m.place(60003, 43, 10, 10);  // a destroyer now lies on the take-off cell
   for (int n : {60001, 60002, 60003}) m.gs.unit(n).ACTED = 1;
   m.gs.unit(60002).X3 = 10;
   m.gs.unit(60002).Y3 = 10;
@@ -287,9 +308,9 @@ TEST(TurnCycle, AnAirUnitReturnsEvenWhenItsCarrierMovedAway) {
 
 struct RepairCase {
   const char* why;
-  int helperClass;   // 0 none
-  int hx, hy;        // where the helper stands
-  bool ownPort;      // the damaged ship stands in an own port
+  int helperClass;  // 0 none
+  int hx, hy;       // where the helper stands
+  bool ownPort;     // the damaged ship stands in an own port
   int armourBefore;
   int availability;
   int gained;
@@ -320,15 +341,15 @@ TEST_P(Repairs, AmountByNeighbourOrPort) {
   expectConsistent(m.gs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Repairs,
-    ::testing::Values(RepairCase{"beside a heavy auxiliary", 96, 11, 11, false, 2, 3, 3},
-                      RepairCase{"capped at the class armour", 96, 11, 9, false, 6, 3, 1},
-                      RepairCase{"beside an auxiliary ship", 93, 11, 10, false, 2, 2, 2},
-                      RepairCase{"beside a light auxiliary at the stern", 90, 8, 11, false, 2, 2, 2},
-                      RepairCase{"two cells away", 96, 12, 10, false, 2, 0, 0},
-                      RepairCase{"in an own port", 0, 0, 0, true, 2, 2, 2},
-                      RepairCase{"undamaged", 96, 11, 11, false, 7, 3, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, Repairs,
+                         ::testing::Values(RepairCase{"beside a heavy auxiliary", 96, 11, 11, false, 2, 3, 3},
+                                           RepairCase{"capped at the class armour", 96, 11, 9, false, 6, 3, 1},
+                                           RepairCase{"beside an auxiliary ship", 93, 11, 10, false, 2, 2, 2},
+                                           RepairCase{"beside a light auxiliary at the stern", 90, 8, 11, false, 2, 2,
+                                                      2},
+                                           RepairCase{"two cells away", 96, 12, 10, false, 2, 0, 0},
+                                           RepairCase{"in an own port", 0, 0, 0, true, 2, 2, 2},
+                                           RepairCase{"undamaged", 96, 11, 11, false, 7, 3, 0}));
 
 TEST(TurnCycle, RepairIsRefusedToPlanesActedUnitsAndDuringAGroupPick) {
   Cycle m;

@@ -24,7 +24,9 @@ class RecordingFrontend : public game::Frontend {
     calls.push_back("dot " + std::to_string(n) + " " + std::to_string(fx) + "," + std::to_string(fy) + "->" +
                     std::to_string(tx) + "," + std::to_string(ty));
   }
-  void showUnitData(int n, bool show) override { calls.push_back("panel " + std::to_string(n) + (show ? " on" : " off")); }
+  void showUnitData(int n, bool show) override {
+    calls.push_back("panel " + std::to_string(n) + (show ? " on" : " off"));
+  }
   void repaintUnitsToActStrip() override { calls.push_back("strip"); }
   void setReadyForOrders(bool on) override { calls.push_back(std::string("ready ") + (on ? "on" : "off")); }
   void setEnemyPhaseRunning(bool on) override { calls.push_back(std::string("enemyPhase ") + (on ? "on" : "off")); }
@@ -68,12 +70,18 @@ class RecordingFrontend : public game::Frontend {
 
   static std::string colour(game::Colour c) {
     switch (c) {
-      case game::Colour::Navy: return "navy";
-      case game::Colour::Yellow: return "yellow";
-      case game::Colour::Aqua: return "aqua";
-      case game::Colour::Red: return "red";
-      case game::Colour::Black: return "black";
-      default: return "other";
+      case game::Colour::Navy:
+        return "navy";
+      case game::Colour::Yellow:
+        return "yellow";
+      case game::Colour::Aqua:
+        return "aqua";
+      case game::Colour::Red:
+        return "red";
+      case game::Colour::Black:
+        return "black";
+      default:
+        return "other";
     }
   }
 };

@@ -64,12 +64,13 @@ TEST(TurnReport, AirForceNoticesAreYellowOnTheAirfieldPicture) {
     int code;
     std::vector<std::string> lines;
   };
-  for (const Case& c :
-       {Case{51, {"INFORMATION", "Air Force deployment is complete.", "Continue the mission", "", ""}},
-        Case{52, {"INFORMATION", "Deploy Air Force units:", "1. Left click to select plane",
-                  "2. Left click to deploy on map", ""}},
-        Case{54, {"INFORMATION", "Air unit must be placed on", "clear land in radius of 3 squares",
-                  "around friendly controlled port", ""}}}) {
+  for (const Case& c : {Case{51, {"INFORMATION", "Air Force deployment is complete.", "Continue the mission", "", ""}},
+                        Case{52,
+                             {"INFORMATION", "Deploy Air Force units:", "1. Left click to select plane",
+                              "2. Left click to deploy on map", ""}},
+                        Case{54,
+                             {"INFORMATION", "Air unit must be placed on", "clear land in radius of 3 squares",
+                              "around friendly controlled port", ""}}}) {
     auto r = engine::turnReportContents(m.gs, c.code);
     EXPECT_EQ(texts(r), c.lines) << c.code;
     EXPECT_EQ(r.background, "\\BMP\\MENI\\AVIO.JPG");
@@ -108,13 +109,14 @@ TEST(TurnReport, PurchaseWarnings) {
     int code;
     const char *l2, *l3, *l4;
   };
-  for (const Case& c : {Case{250, "There is not any free land area", "near your ports to deploy planes.",
-                             "Planes can be placed 3 fields around port"},
-                        Case{251, "Factories under heavy attack", "You cant purchase any ship/plane in this mission.", ""},
-                        Case{252, "Storm ocean", "You cant have subs in this mission.", ""},
-                        Case{253, "Bad airfields on islands.", "You cant have planes in this mission.", ""},
-                        Case{254, "Bad weather.", "You cant have planes or carriers", "in this mission"},
-                        Case{255, "You dont control any port", "to deploy planes around", ""}}) {
+  for (const Case& c :
+       {Case{250, "There is not any free land area", "near your ports to deploy planes.",
+             "Planes can be placed 3 fields around port"},
+        Case{251, "Factories under heavy attack", "You cant purchase any ship/plane in this mission.", ""},
+        Case{252, "Storm ocean", "You cant have subs in this mission.", ""},
+        Case{253, "Bad airfields on islands.", "You cant have planes in this mission.", ""},
+        Case{254, "Bad weather.", "You cant have planes or carriers", "in this mission"},
+        Case{255, "You dont control any port", "to deploy planes around", ""}}) {
     EXPECT_EQ(texts(engine::turnReportContents(m.gs, c.code)),
               (std::vector<std::string>{"WARNING", c.l2, c.l3, c.l4, ""}))
         << c.code;

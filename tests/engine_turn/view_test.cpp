@@ -8,9 +8,9 @@ namespace {
 using turn_test::Mission;
 
 struct CentreCase {
-  int x, y;            // the unit
-  int ox, oy;          // the view before
-  int wantX, wantY;    // the view after
+  int x, y;          // the unit
+  int ox, oy;        // the view before
+  int wantX, wantY;  // the view after
   bool moved;
 };
 class Centre : public ::testing::TestWithParam<CentreCase> {};
@@ -33,11 +33,11 @@ TEST_P(Centre, KeepsTheUnitInsideTheView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Centre,
-    ::testing::Values(CentreCase{5, 5, 0, 0, 0, 0, false},      // inside: stays
-                      CentreCase{30, 40, 0, 0, 23, 33, true},   // far away: centred
-                      CentreCase{14, 5, 0, 0, 7, 0, true},      // on the last visible column: centred too
-                      CentreCase{1, 1, 10, 10, 0, 0, true},     // near the top left: not below 0
-                      CentreCase{95, 96, 0, 0, 82, 82, true},   // near the bottom right: within the map
+    ::testing::Values(CentreCase{5, 5, 0, 0, 0, 0, false},        // inside: stays
+                      CentreCase{30, 40, 0, 0, 23, 33, true},     // far away: centred
+                      CentreCase{14, 5, 0, 0, 7, 0, true},        // on the last visible column: centred too
+                      CentreCase{1, 1, 10, 10, 0, 0, true},       // near the top left: not below 0
+                      CentreCase{95, 96, 0, 0, 82, 82, true},     // near the bottom right: within the map
                       CentreCase{24, 15, 10, 10, 17, 8, true}));  // on the last visible column
 
 TEST(View, CentreWaitsForARunningMission) {

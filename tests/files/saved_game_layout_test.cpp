@@ -93,7 +93,8 @@ struct LayoutWorld {
 
     gs.Losses.count = 7;
     for (int k = 1; k <= 7; ++k)
-      gs.Losses.entries[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(10 + k), static_cast<std::uint8_t>(k % 2 ? 1 : 2)};
+      gs.Losses.entries[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(10 + k),
+                                                        static_cast<std::uint8_t>(k % 2 ? 1 : 2)};
     gs.Losses.entries[101] = {99, 2};  // memory beyond the count is stored as it lies
 
     CampaignState& c = gs.campaign;
@@ -475,6 +476,7 @@ TEST(SavedGameLayout, TheLoadRunsItsStepsInOrder) {
   };
   auto gs = w.fresh();
   ASSERT_TRUE(decodeSavedGame(*gs, expectedFile(), hooks).ok);
-  EXPECT_EQ(steps, (std::vector<std::string>{"scenario 2 at difficulty 1, map not read",
-                                             "pictures for SHORT PASSAGE with the units", "rosters of 1 computer unit"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"scenario 2 at difficulty 1, map not read",
+                                      "pictures for SHORT PASSAGE with the units", "rosters of 1 computer unit"}));
 }

@@ -43,7 +43,9 @@ struct Held {
   int countsOnMarkers = 0;
 };
 Held heldIn(const std::string& bytes) {
-  auto at = [&](int r, int pos) { return static_cast<std::uint8_t>(bytes[static_cast<std::size_t>((r - 1) * 56 + pos)]); };
+  auto at = [&](int r, int pos) {
+    return static_cast<std::uint8_t>(bytes[static_cast<std::size_t>((r - 1) * 56 + pos)]);
+  };
   auto at16 = [&](int r, int pos) { return static_cast<int>(at(r, pos) | (at(r, pos + 1) << 8)); };
   Held h;
   h.markers = at(50, 2);

@@ -198,8 +198,13 @@ struct Snapshot {
   int mapW, mapH, portCount;
 
   explicit Snapshot(const GameState& gs)
-      : save(encodeSavedGame(gs)), terrain(gs.terrain), overlay(gs.overlay), scenario(encodeScenarioRecord(gs.scenario)),
-        mapW(gs.MapW), mapH(gs.MapH), portCount(gs.portCount()) {
+      : save(encodeSavedGame(gs)),
+        terrain(gs.terrain),
+        overlay(gs.overlay),
+        scenario(encodeScenarioRecord(gs.scenario)),
+        mapW(gs.MapW),
+        mapH(gs.MapH),
+        portCount(gs.portCount()) {
     std::memcpy(units.data(), gs.units.data(), units.size());
   }
   bool operator==(const Snapshot&) const = default;
@@ -230,9 +235,9 @@ TEST(SavedGame, LayoutOfTheFixedRecords) {
   EXPECT_EQ(field16(b, 2, 40), 321);
   EXPECT_EQ(field16(b, 2, 42), 900);
   // Losses: bytes 0..11 of the list in record 3 at 2, 3, 23, 29, 40, 42, 50, 36, ...
-  EXPECT_EQ(recordAt(b, 3)[2], 3);    // the count
-  EXPECT_EQ(recordAt(b, 3)[3], 43);   // class of the first loss
-  EXPECT_EQ(recordAt(b, 3)[23], 1);   // its side
+  EXPECT_EQ(recordAt(b, 3)[2], 3);   // the count
+  EXPECT_EQ(recordAt(b, 3)[3], 43);  // class of the first loss
+  EXPECT_EQ(recordAt(b, 3)[23], 1);  // its side
   EXPECT_EQ(recordAt(b, 3)[29], 13);
   EXPECT_EQ(field16(b, 3, 40), 2);
   EXPECT_EQ(field16(b, 3, 42), 63);
@@ -388,7 +393,8 @@ TEST(SavedGame, ConfirmedNamesStayInTheSaveFolder) {
   std::ofstream(folder.path() / "SAVE" / "MIDWAY T3.SAV") << "old";
   EXPECT_EQ(saveFileFor(paths, "Midway T3"), folder.path() / "SAVE" / "MIDWAY T3.SAV");
   EXPECT_EQ(saveFileFor(paths, std::string(251, 'a')), folder.path() / "SAVE" / (std::string(251, 'a') + ".sav"));
-  const std::vector<std::string> bads = {"", "..", "../escape", "a/b", "a\\b", "up..", "tab\there", std::string(252, 'a')};
+  const std::vector<std::string> bads = {"",     "..",   "../escape", "a/b",
+                                         "a\\b", "up..", "tab\there", std::string(252, 'a')};
   for (const std::string& bad : bads) {
     std::string problem;
     EXPECT_FALSE(saveFileFor(paths, bad, &problem)) << bad;
@@ -523,7 +529,11 @@ TEST(SavedGame, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
       {"marker count", [&](std::string& b) { at(b, 50, 2) ^= 0x20; }},
       {"marker outside the map", [&](std::string& b) { at(b, 52, 2) ^= 0x40; }},
       {"marker terrain", [&](std::string& b) { at(b, 52, 43) = static_cast<char>(0xf0); }},
-      {"port the map does not have", [&](std::string& b) { at(b, 39, 38) = 1; at(b, 39, 2) = 2; }},
+      {"port the map does not have",
+       [&](std::string& b) {
+         at(b, 39, 38) = 1;
+         at(b, 39, 2) = 2;
+       }},
       {"port owner", [&](std::string& b) { at(b, 37, 38) = 3; }},
       {"port kind", [&](std::string& b) { at(b, 38, 3) = 7; }},
       {"unit number", [&](std::string& b) { at(b, 82, 1) ^= 0x80; }},
@@ -574,20 +584,34 @@ TEST(SavedGame, FilesThatBreakTheGamesRulesAreRefusedWithTheFirstViolation) {
     const char* violation;
   };
   const std::vector<Case> cases = {
-      {"two ships on one cell", [&](std::string& b) { at(b, 83, 2) = 13; at(b, 83, 3) = 11; },
+      {"two ships on one cell",
+       [&](std::string& b) {
+         at(b, 83, 2) = 13;
+         at(b, 83, 3) = 11;
+       },
        "unit 60003 stands at (13, 11) but the cell holds 60202"},
       {"a ship on land", [&](std::string& b) { put16(b, 83, 40, 37000); },
        "unit 60003 (class 43) is a ship standing on land at (12, 14)"},
-      {"a ship lying on another", [&](std::string& b) { at(b, 83, 2) = 13; at(b, 83, 3) = 11; put16(b, 83, 40, 60202); },
+      {"a ship lying on another",
+       [&](std::string& b) {
+         at(b, 83, 2) = 13;
+         at(b, 83, 3) = 11;
+         put16(b, 83, 40, 60202);
+       },
        "unit 60003 shares its cell with unit 60202, but only planes may share a cell"},
       {"a plane stacked on itself", [&](std::string& b) { deployPlane(b, 15, 15, 60002); },
        "the units on cell (15, 15) lie on one another in a circle"},
       {"a plane on a sunk ship", [&](std::string& b) { deployPlane(b, 5, 12, 60004); },
        "unit 60002 lies on unit 60004, which is not there"},
-      {"a heading beyond 7", [&](std::string& b) { at(b, 83, 4) = 9; }, "unit 60003 has heading 9, which is none of 0..7"},
+      {"a heading beyond 7", [&](std::string& b) { at(b, 83, 4) = 9; },
+       "unit 60003 has heading 9, which is none of 0..7"},
       {"a second cell away from its ship", [&](std::string& b) { at(b, 81, 2) = 7; },
        "unit 60001 heading 1 at (10, 10) has its second cell at (7, 9) instead of (9, 9)"},
-      {"a sunk ship on the map", [&](std::string& b) { at(b, 84, 2) = 5; at(b, 84, 3) = 12; },
+      {"a sunk ship on the map",
+       [&](std::string& b) {
+         at(b, 84, 2) = 5;
+         at(b, 84, 3) = 12;
+       },
        "unit 60004 is sunk but still stands on the map at (5, 12)"},
   };
   for (const Case& c : cases) {
@@ -595,7 +619,8 @@ TEST(SavedGame, FilesThatBreakTheGamesRulesAreRefusedWithTheFirstViolation) {
     c.damage(bad);
     const SaveLoadResult r = decodeSavedGame(*gs, bad, w.hooks);
     EXPECT_FALSE(r.ok) << c.what;
-    EXPECT_EQ(r.message, std::string("This saved game is damaged and cannot be loaded: ") + c.violation + ".") << c.what;
+    EXPECT_EQ(r.message, std::string("This saved game is damaged and cannot be loaded: ") + c.violation + ".")
+        << c.what;
     EXPECT_TRUE(Snapshot(*gs) == before) << c.what;
   }
   std::string planeOnCarrier = good;
@@ -633,7 +658,11 @@ TEST(SavedGame, TerrainThatDisagreesWithTheMapFileIsRefused) {
        "under unit 60002 at 16, 3 the file keeps land (tile 370) where the map has sea"},
       {"a ship on sea, a port in the file", [&](std::string& b) { put16(b, 83, 40, 3900); },
        "under unit 60003 at 12, 14 the file keeps a port where the map has sea"},
-      {"a marker on the map's land", [&](std::string& b) { at(b, 52, 2) = 15; at(b, 52, 3) = 2; },
+      {"a marker on the map's land",
+       [&](std::string& b) {
+         at(b, 52, 2) = 15;
+         at(b, 52, 3) = 2;
+       },
        "at the last-seen marker on 15, 2 the file keeps sea where the map has land (tile 555)"},
   };
   for (const Case& c : cases) {
@@ -647,7 +676,8 @@ TEST(SavedGame, TerrainThatDisagreesWithTheMapFileIsRefused) {
       EXPECT_TRUE(problemsBesidesHullHalves(*gs).empty()) << c.what;
     } else {
       EXPECT_FALSE(r.ok) << c.what;
-      EXPECT_EQ(r.message, std::string("This saved game is damaged and cannot be loaded: ") + c.violation + ".") << c.what;
+      EXPECT_EQ(r.message, std::string("This saved game is damaged and cannot be loaded: ") + c.violation + ".")
+          << c.what;
     }
   }
 }
@@ -670,8 +700,10 @@ TEST(SavedGame, FieldsBeyondTheRulesBoundsAreRefused) {
       {83, 38, 44, "unit 60003 has class 44, which the game does not know"},
       {83, 34, 11, "unit 60003 has speed 11, more than 10"},
       {83, 35, 6, "unit 60003 has radar pattern 6, none of 0..5"},
-      {83, 36, armour + 1, "unit 60003 has armour " + std::to_string(armour + 1) + ", more than its class's " + std::to_string(armour)},
-      {83, 37, fire + 1, "unit 60003 has " + std::to_string(fire + 1) + " shots, more than its class's " + std::to_string(fire)},
+      {83, 36, armour + 1,
+       "unit 60003 has armour " + std::to_string(armour + 1) + ", more than its class's " + std::to_string(armour)},
+      {83, 37, fire + 1,
+       "unit 60003 has " + std::to_string(fire + 1) + " shots, more than its class's " + std::to_string(fire)},
       {83, 22, 3, "unit 60003 has opponent state 3, which is none of the game's"},
       {83, 30, 27, "unit 60003 is in zone 27, beyond 26"},
       {83, 32, 4, "unit 60003 patrols lane 4, none of 1..3"},
@@ -756,7 +788,7 @@ TEST(SavedGame, AFailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(old);
 
   // A file size limit makes the writing fail half way, as a full disk would.
-  struct rlimit saved{};
+  struct rlimit saved {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   auto previousHandler = signal(SIGXFSZ, SIG_IGN);
   struct rlimit small = saved;

@@ -98,7 +98,6 @@ std::vector<std::string> entries(const fs::path& dir) {
 
 class WriteFault : public testing::TestWithParam<Fault> {};
 
-
 TEST_P(WriteFault, AtomicWriteFailsAndKeepsTheOldFile) {
   TempFolder t;
   const fs::path f = t.path() / "sk1.OBJ";

@@ -13,9 +13,8 @@ TEST(IsPlayerUnit, Boundaries) {
     int n;
     bool player;
   };
-  const Case cases[] = {{60000, false}, {60001, true},  {60089, true},  {60090, false}, {60100, false},
-                        {60101, true},  {60190, true},  {60199, true},  {60200, false}, {60201, false},
-                        {60301, false}, {60400, false}};
+  const Case cases[] = {{60000, false}, {60001, true}, {60089, true},  {60090, false}, {60100, false}, {60101, true},
+                        {60190, true},  {60199, true}, {60200, false}, {60201, false}, {60301, false}, {60400, false}};
   for (const Case& c : cases) EXPECT_EQ(IsPlayerUnit(c.n), c.player) << c.n;
 }
 

@@ -133,9 +133,10 @@ TEST(LoadMap, LandLinesOfCode60) {
 
 TEST(LoadMap, PlaceMarkersItemCodesAndIgnoredFlags) {
   Fixture f;
-  ASSERT_TRUE(f.load(std::string("20 20\n1 105 2 2 x\n2 13 3 3 ignored\n1 12 4 4 l\n1 57 5 5 l\n1 6 6 6 m\n1 99 7 7 no\n") +
-                     kZonesEnd)
-                  .ok);
+  ASSERT_TRUE(
+      f.load(std::string("20 20\n1 105 2 2 x\n2 13 3 3 ignored\n1 12 4 4 l\n1 57 5 5 l\n1 6 6 6 m\n1 99 7 7 no\n") +
+             kZonesEnd)
+          .ok);
   EXPECT_EQ(f.gs->cell(2, 2), 500);
   EXPECT_EQ(f.gs->NamedPlaces, 1);
   EXPECT_EQ(f.gs->cell(3, 3), 0);
@@ -176,13 +177,13 @@ TEST(LoadMap, BadInputShowsTheFatalMessageAndKeepsWhatWasRead) {
     bool keepsFirstPort;
   };
   const Case cases[] = {
-      {"20 20\n1 3 4 4 ok\n1 3 x 5 bad\n", true},       // not a number
-      {"20 20\n1 3 4 4 ok\n", true},                     // ends early
-      {"17 20\n1 3 4 4 never\n", false},                 // size too small
-      {"97 20\n", false},                                // size too large
-      {"20 20\n1 3 4 4 ok\n1 3 101 5 out\n", true},      // column outside the grid
-      {"20 20\n1 3 4 4 ok\n1 13 5 0 out\n", true},       // row 0
-      {"20 20\n1 3 4 4 ok\n1 58 5 5 unit\n", true},      // would read as a unit number
+      {"20 20\n1 3 4 4 ok\n1 3 x 5 bad\n", true},                         // not a number
+      {"20 20\n1 3 4 4 ok\n", true},                                      // ends early
+      {"17 20\n1 3 4 4 never\n", false},                                  // size too small
+      {"97 20\n", false},                                                 // size too large
+      {"20 20\n1 3 4 4 ok\n1 3 101 5 out\n", true},                       // column outside the grid
+      {"20 20\n1 3 4 4 ok\n1 13 5 0 out\n", true},                        // row 0
+      {"20 20\n1 3 4 4 ok\n1 58 5 5 unit\n", true},                       // would read as a unit number
       {"20 20\n1 3 4 4 ok\n0\n0\n0\n0\n27 4 1 1 0 0 0 0 0 1 0\n", true},  // zone 27
       {"20 20\n1 3 4 4 ok\n0\n0\n0\n0\n5 4 1 1 99 0 0 0 0 1 0\n", true},  // link to zone 99
       {"20 20\n1 3 4 4 ok\n0\n0\n0\n0\n5 6 1 1 0 0 0 0 0 1 40\n", true},  // port 40
@@ -222,9 +223,9 @@ TEST(DecodeCell, SplitsTheCode) {
     bool land;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 0, 0, false},        {500, 5, 0, 0, 0, 0, false},     {3700, 37, 0, 0, 1, 1, false},
-      {4057, 40, 5, 7, 1, 4, false},    {4300, 43, 0, 0, 1, 0, false},   {37000, 370, 0, 0, 10, 0, true},
-      {40712, 407, 1, 2, 11, 0, true},  {59900, 599, 0, 0, 16, 0, true}, {36999, 369, 9, 9, 9, 0, false},
+      {0, 0, 0, 0, 0, 0, false},       {500, 5, 0, 0, 0, 0, false},     {3700, 37, 0, 0, 1, 1, false},
+      {4057, 40, 5, 7, 1, 4, false},   {4300, 43, 0, 0, 1, 0, false},   {37000, 370, 0, 0, 10, 0, true},
+      {40712, 407, 1, 2, 11, 0, true}, {59900, 599, 0, 0, 16, 0, true}, {36999, 369, 9, 9, 9, 0, false},
   };
   for (const Case& c : cases) {
     CellCode d = decodeValue(c.v);

@@ -62,10 +62,26 @@ TEST(StateDigest, EveryPartOfTheGameChangesIt) {
 TEST(StateDigest, WhatOnlyShapesTheScreenLeavesItAlone) {
   const std::uint64_t base = StateDigest(*littleGame());
   const std::pair<const char*, std::function<void(GameState&)>> changes[] = {
-      {"view", [](GameState& g) { g.view.ViewOriginX = 20; g.view.kind = ViewKind::Strategic; }},
-      {"selected unit", [](GameState& g) { g.GMARKobj = 60001; g.unit(60001).SELECTED = 1; }},
-      {"order mode", [](GameState& g) { g.G_MOD_IGRE = 2; g.G_MOD_GRUPNI = 1; }},
-      {"scan contacts", [](GameState& g) { g.AODSTREL.count = 1; g.AODSTREL.units[1] = 60201; }},
+      {"view",
+       [](GameState& g) {
+         g.view.ViewOriginX = 20;
+         g.view.kind = ViewKind::Strategic;
+       }},
+      {"selected unit",
+       [](GameState& g) {
+         g.GMARKobj = 60001;
+         g.unit(60001).SELECTED = 1;
+       }},
+      {"order mode",
+       [](GameState& g) {
+         g.G_MOD_IGRE = 2;
+         g.G_MOD_GRUPNI = 1;
+       }},
+      {"scan contacts",
+       [](GameState& g) {
+         g.AODSTREL.count = 1;
+         g.AODSTREL.units[1] = 60201;
+       }},
       {"random generator", [](GameState& g) { g.rng.seed(99); }},
   };
   for (const auto& [what, change] : changes) {

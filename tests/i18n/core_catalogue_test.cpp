@@ -60,8 +60,8 @@ TEST(RulesTextCatalogue, HoldsEachTextOnce) {
 // Texts that are numbers or a unit's line (its class code and name), and so have nothing to translate.
 bool isName(const std::string& s) {
   if (s.find_first_not_of("0123456789 -.:") == std::string::npos) return true;
-  return s.size() >= 3 && std::isupper(static_cast<unsigned char>(s[0])) && std::isupper(static_cast<unsigned char>(s[1])) &&
-         s[2] == ' ';
+  return s.size() >= 3 && std::isupper(static_cast<unsigned char>(s[0])) &&
+         std::isupper(static_cast<unsigned char>(s[1])) && s[2] == ' ';
 }
 
 TEST(RulesTextCatalogue, HoldsEveryTextWholeGamesShow) {
@@ -72,22 +72,22 @@ TEST(RulesTextCatalogue, HoldsEveryTextWholeGamesShow) {
   // A mission of each objective type, a death match and the first campaign mission.
   for (int record : {1, 2, 5, 12, 20, 30, 45, 60})
     for (bool enhancedTexts : {false, true}) {
-    game::GameState gs;
-    gs.paths.setRoot(root);
-    game::FillCatalogue();
-    game::ResetMission(gs);
-    game::ResetGame(gs);
-    mission::AutoplayOptions o;
-    o.record = record;
-    o.seed = 3;
-    o.maxTurns = 6;
-    o.checkInvariants = false;
-    o.enhancedTexts = enhancedTexts;
-    o.onShownText = [&](const std::string& t) {
-      ++texts;
-      if (!isName(t) && !game::matchRulesText(t)) missing.insert(t);
-    };
-    mission::Autoplay(gs, o);
+      game::GameState gs;
+      gs.paths.setRoot(root);
+      game::FillCatalogue();
+      game::ResetMission(gs);
+      game::ResetGame(gs);
+      mission::AutoplayOptions o;
+      o.record = record;
+      o.seed = 3;
+      o.maxTurns = 6;
+      o.checkInvariants = false;
+      o.enhancedTexts = enhancedTexts;
+      o.onShownText = [&](const std::string& t) {
+        ++texts;
+        if (!isName(t) && !game::matchRulesText(t)) missing.insert(t);
+      };
+      mission::Autoplay(gs, o);
     }
   EXPECT_GT(texts, 100);
   for (const std::string& t : missing) ADD_FAILURE() << "not in the catalogue: \"" << t << "\"";

@@ -17,9 +17,12 @@ using namespace testdata;
 using Matrix = std::array<std::array<double, 3>, 3>;
 
 // Full-severity colour vision deficiencies on linear RGB (Machado, Oliveira and Fernandes, 2009).
-const Matrix kProtanopia = {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
-const Matrix kDeuteranopia = {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
-const Matrix kTritanopia = {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
+const Matrix kProtanopia = {
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+const Matrix kDeuteranopia = {
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+const Matrix kTritanopia = {
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
 double toLinear(int c) {
   const double v = c / 255.0;
@@ -103,7 +106,8 @@ TEST(ColourSafe, TheSidesLabelsDifferInEverySimulatedVision) {
   for (const Vision& v : {Vision{"protanopia", &kProtanopia}, Vision{"deuteranopia", &kDeuteranopia},
                           Vision{"tritanopia", &kTritanopia}}) {
     SCOPED_TRACE(v.name);
-    const QColor p = label(simulate(c.player, *v.m)), a = label(simulate(c.acted, *v.m)), e = label(simulate(c.enemy, *v.m));
+    const QColor p = label(simulate(c.player, *v.m)), a = label(simulate(c.acted, *v.m)),
+                 e = label(simulate(c.enemy, *v.m));
     EXPECT_GT(distance(p, a), 100) << "player and acted";
     EXPECT_GT(distance(p, e), 100) << "player and enemy";
     EXPECT_GT(distance(a, e), 60) << "acted and enemy";

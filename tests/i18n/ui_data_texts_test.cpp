@@ -46,14 +46,16 @@ TEST(DataTexts, EveryTranslatedTitleNamesAScenarioAndFitsTheList) {
   }
   ASSERT_GT(titles.size(), 50u);
   for (const char* language : {"de", "fr"}) {
-    QFile f(QString::fromStdString((kSource / "data" / "BAZE" / (std::string("TITLES.") + language + ".TXT")).string()));
+    QFile f(
+        QString::fromStdString((kSource / "data" / "BAZE" / (std::string("TITLES.") + language + ".TXT")).string()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << language;
     int n = 0;
     for (const QString& line : QString::fromLatin1(f.readAll()).split('\n')) {
       if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
       const QStringList parts = line.split('=');
       ASSERT_EQ(parts.size(), 2) << line.toStdString();
-      EXPECT_TRUE(titles.count(parts[0].trimmed().toStdString())) << language << ": no scenario " << parts[0].toStdString();
+      EXPECT_TRUE(titles.count(parts[0].trimmed().toStdString()))
+          << language << ": no scenario " << parts[0].toStdString();
       EXPECT_LE(parts[1].trimmed().size(), 19) << language << ": " << parts[1].toStdString();
       ++n;
     }
@@ -64,7 +66,8 @@ TEST(DataTexts, EveryTranslatedTitleNamesAScenarioAndFitsTheList) {
 TEST(DataTexts, IntroductionsAndHelpBesideTheEnglishFiles) {
   for (const char* language : {"de", "fr"}) {
     ui::setLanguage(language);
-    for (const char* file : {"BAZE/TXT/USA.TXT", "BAZE/TXT/ger.TXT", "BAZE/TXT/GB.TXT", "BAZE/TXT/JAP.TXT", "help/help.htm"}) {
+    for (const char* file :
+         {"BAZE/TXT/USA.TXT", "BAZE/TXT/ger.TXT", "BAZE/TXT/GB.TXT", "BAZE/TXT/JAP.TXT", "help/help.htm"}) {
       const std::filesystem::path english = kSource / "data" / file;
       const std::filesystem::path shown = ui::localizedFile(english);
       EXPECT_NE(shown, english) << language << " " << file;

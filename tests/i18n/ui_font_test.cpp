@@ -51,13 +51,14 @@ TEST(Fonts, CoverEveryLetterOfTheTranslations) {
   for (char32_t c : text.toUcs4())
     if (c > 0x7e) letters.insert(c);
   // The letters the languages need are there to be checked at all.
-  for (char32_t c : {U'ä', U'ö', U'ü', U'ß', U'é', U'è', U'ç', U'à', U'Ü', U'É'}) EXPECT_TRUE(letters.contains(c)) << int(c);
+  for (char32_t c : {U'ä', U'ö', U'ü', U'ß', U'é', U'è', U'ç', U'à', U'Ü', U'É'})
+    EXPECT_TRUE(letters.contains(c)) << int(c);
   for (const char* family : {"Arial", "Courier New", "Times New Roman"}) {
     const QFont font = ui::gameFont(family, 12, true);
     const QFontMetrics fm(font);
     for (char32_t c : letters)
       EXPECT_TRUE(fm.inFontUcs4(c)) << family << " (" << QFontInfo(font).family().toStdString() << ") lacks U+"
-                                   << std::hex << static_cast<unsigned>(c);
+                                    << std::hex << static_cast<unsigned>(c);
   }
   // œ is in the fonts too, for French texts that use it.
   EXPECT_TRUE(QFontMetrics(ui::gameFont("Arial", 12, true)).inFontUcs4(U'œ'));

@@ -32,7 +32,6 @@ std::string bytesOf(const std::filesystem::path& p) {
   return s.str();
 }
 
-
 // A repair beside a tender in the given language.
 QStringList repairIn(const QString& language) {
   ui::setLanguage(language);
@@ -106,8 +105,9 @@ Played twoTurnsIn(const QString& language) {
       for (int e = 60201; e <= 60400; ++e) {
         const game::UnitRecord& u = gs->unit(e);
         if (!u.ALIVE || u.VID != 1 || u.X == 0 || !engine::CanFire(*gs, gs->GMARKobj, e)) continue;
-        QTest::mouseClick(&window.view(), Qt::RightButton, {},
-                          QPoint((u.X - gs->view.ViewOriginX - 1) * 42 + 21, (u.Y - gs->view.ViewOriginY - 1) * 42 + 21));
+        QTest::mouseClick(
+            &window.view(), Qt::RightButton, {},
+            QPoint((u.X - gs->view.ViewOriginX - 1) * 42 + 21, (u.Y - gs->view.ViewOriginY - 1) * 42 + 21));
         return;
       }
     });
@@ -153,8 +153,10 @@ TEST(Language, TheSavedGameAndTheReplayStayTheSameInEveryLanguage) {
     EXPECT_EQ(other.messages, expected);
     EXPECT_NE(other.messages, en.messages);
   }
-  if (oldHome.isEmpty()) qunsetenv("XDG_DATA_HOME");
-  else qputenv("XDG_DATA_HOME", oldHome);
+  if (oldHome.isEmpty())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", oldHome);
 }
 
 struct RulesCase {
@@ -188,9 +190,9 @@ TEST(Language, FollowsTheDesktopUnlessChosen) {
     const char* lang;
     const char* expected;
   };
-  const std::vector<Env> cases = {{"", "de_DE.UTF-8", "de"}, {"", "fr_CA.UTF-8", "fr"},   {"", "C.UTF-8", "en"},
-                                  {"", "it_IT.UTF-8", "en"}, {"fr:de", "de_DE", "fr"},    {"it:de", "en_GB", "de"},
-                                  {"", "", "en"}};
+  const std::vector<Env> cases = {
+      {"", "de_DE.UTF-8", "de"}, {"", "fr_CA.UTF-8", "fr"}, {"", "C.UTF-8", "en"}, {"", "it_IT.UTF-8", "en"},
+      {"fr:de", "de_DE", "fr"},  {"it:de", "en_GB", "de"},  {"", "", "en"}};
   const QByteArray oldLanguage = qgetenv("LANGUAGE"), oldLang = qgetenv("LANG"), oldAll = qgetenv("LC_ALL"),
                    oldMessages = qgetenv("LC_MESSAGES");
   qunsetenv("LC_ALL");

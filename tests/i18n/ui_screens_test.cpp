@@ -44,7 +44,10 @@ QStringList overflows(QWidget* screen) {
       if (l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText) continue;
       const int room = l->contentsRect().width() - 2 * l->margin() - l->indent() * (l->indent() > 0);
       if (textWidth(fm, l->text()) > room + 1)
-        out << QString("label %1 \"%2\": %3 > %4").arg(l->objectName(), l->text()).arg(textWidth(fm, l->text())).arg(room);
+        out << QString("label %1 \"%2\": %3 > %4")
+                   .arg(l->objectName(), l->text())
+                   .arg(textWidth(fm, l->text()))
+                   .arg(room);
       else if (l->parentWidget() && l->geometry().right() > l->parentWidget()->width() + 1)
         out << QString("label %1 \"%2\" runs past its window's edge").arg(l->objectName(), l->text());
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -52,7 +55,10 @@ QStringList overflows(QWidget* screen) {
       // A check box or radio button gives its indicator about 22 pixels.
       const int indicator = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) ? 22 : 4;
       if (textWidth(fm, b->text()) + indicator > b->width() + 1)
-        out << QString("button %1 \"%2\": %3 > %4").arg(b->objectName(), b->text()).arg(textWidth(fm, b->text()) + indicator).arg(b->width());
+        out << QString("button %1 \"%2\": %3 > %4")
+                   .arg(b->objectName(), b->text())
+                   .arg(textWidth(fm, b->text()) + indicator)
+                   .arg(b->width());
     }
   }
   return out;
@@ -64,8 +70,10 @@ QStringList englishLeft(QWidget* screen) {
   for (QWidget* w : screen->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(screen)) continue;
     QString text;
-    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+      text = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+      text = b->text();
     if (text.trimmed().isEmpty()) continue;
     const QByteArray utf8 = text.toUtf8();
     if (QCoreApplication::translate("Text", utf8.constData()) != text || ui::rulesText(text.toStdString()) != text)
@@ -177,13 +185,16 @@ TEST(TurnReportLines, FitTheReportInEveryLanguage) {
           const QString text = ui::rulesText(l.text);
           const QFontMetrics fm(ui::gameFont("Arial", i == 0 ? 14 : 11, i == 0 || l.bold));
           const QRect r = ui::TurnReport::lineRect(i, text, fm);
-          EXPECT_LE(fm.horizontalAdvance(text), r.width() + 1) << language << " code " << code << ": " << text.toStdString();
+          EXPECT_LE(fm.horizontalAdvance(text), r.width() + 1)
+              << language << " code " << code << ": " << text.toStdString();
           if (text.toStdString() != l.text) ++translated;
         }
       }
     }
-    if (std::string(language) == "en") EXPECT_EQ(translated, 0);
-    else EXPECT_GT(translated, 50) << language;
+    if (std::string(language) == "en")
+      EXPECT_EQ(translated, 0);
+    else
+      EXPECT_GT(translated, 50) << language;
   }
   ui::setLanguage("en");
 }

@@ -31,8 +31,9 @@ using missiontest::fresh;
 struct Folder {
   fs::path root;
   Folder() {
-    root = fs::temp_directory_path() / ("mission_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() /
+           ("mission_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::copy(KEELHAVEN_SETUP_DATA, root, fs::copy_options::recursive);
   }

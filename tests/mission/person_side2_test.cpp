@@ -43,10 +43,12 @@ TEST(PersonOnSide2, TheTurnLoopWaitsForSideTwosOrdersAndItsEndTurn) {
   EXPECT_EQ(engine::apply(*gs, early).refusal, Refusal::WrongMode) << "side 1's phase: side 2 waits";
   ASSERT_FALSE(side2Units(*gs).empty());
   const int first = side2Units(*gs).front();
-  EXPECT_EQ(engine::apply(*gs, {.kind = OrderKind::Act, .unit = first, .x = gs->unit(first).X, .y = gs->unit(first).Y,
-                                .side = game::kSide2})
-                .refusal,
-            Refusal::WrongMode);
+  EXPECT_EQ(
+      engine::apply(
+          *gs,
+          {.kind = OrderKind::Act, .unit = first, .x = gs->unit(first).X, .y = gs->unit(first).Y, .side = game::kSide2})
+          .refusal,
+      Refusal::WrongMode);
 
   std::map<int, int> states;
   for (int n : side2Units(*gs)) states[n] = gs->unit(n).STANJE;
@@ -61,7 +63,8 @@ TEST(PersonOnSide2, TheTurnLoopWaitsForSideTwosOrdersAndItsEndTurn) {
     const int n = units.front();
     const game::UnitRecord& u = gs->unit(n);
     const int toX = u.X > 1 ? u.X - 1 : u.X + 1;
-    const engine::OrderResult r = mission::give(*gs, {.kind = OrderKind::Act, .unit = n, .x = toX, .y = u.Y, .side = game::kSide2});
+    const engine::OrderResult r =
+        mission::give(*gs, {.kind = OrderKind::Act, .unit = n, .x = toX, .y = u.Y, .side = game::kSide2});
     EXPECT_TRUE(r) << engine::refusalText(r.refusal);
     EXPECT_EQ(gs->unit(n).ACTED, 1);
     EXPECT_EQ(mission::give(*gs, {.kind = OrderKind::Act, .unit = n, .x = toX, .y = u.Y, .side = game::kSide2}).refusal,

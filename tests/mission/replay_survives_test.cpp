@@ -222,11 +222,13 @@ TEST(ReplaySurvives, OverlongFieldsAreRefusedWithAShortReason) {
        "the format allows"},
       {"a 30-digit unit", header + "\n{\"order\":\"stand\",\"kind\":8,\"unit\":" + digits.substr(0, 30) + "}\n" + body,
        "more than 20 digits"},
-      {"a 30-digit fraction", header + "\n{\"turn\":1,\"digest\":\"0000000000000000\",\"x\":0." + digits.substr(0, 30) + "}\n" + body,
+      {"a 30-digit fraction",
+       header + "\n{\"turn\":1,\"digest\":\"0000000000000000\",\"x\":0." + digits.substr(0, 30) + "}\n" + body,
        "more than 20 digits"},
       {"a 100 MB title", withTitle + "\n" + body, "the format allows"},
       {"a title over its limit", withTitle2k + "\n" + body, "the title is longer"},
-      {"an order line of 10 kB", header + "\n{\"order\":\"stand\",\"kind\":8,\"x\":\"" + std::string(10'000, 'x') + "\"}\n" + body,
+      {"an order line of 10 kB",
+       header + "\n{\"order\":\"stand\",\"kind\":8,\"x\":\"" + std::string(10'000, 'x') + "\"}\n" + body,
        "the format allows"},
       {"a line after the final state", header + "\n" + body + "{\"begin\":true}\n", "after the final state"},
   };
@@ -256,7 +258,10 @@ TEST(ReplaySurvives, ARefusalQuotesOnlyAnExcerptOfTheTitle) {
   EXPECT_NE(again.failure.find("the replay is of QQQ"), std::string::npos) << again.failure;
   EXPECT_LT(again.failure.size(), 200u);
   // Cut at a character's start, never inside one.
-  EXPECT_EQ(mission::excerpt("ab\xc3\xa9" "cd", 3), "ab...");
+  EXPECT_EQ(mission::excerpt("ab\xc3\xa9"
+                             "cd",
+                             3),
+            "ab...");
   EXPECT_EQ(mission::excerpt("short", 60), "short");
 }
 

@@ -37,8 +37,9 @@ struct Recorded {
 
 Recorded record(int record, int difficulty, std::uint64_t seed) {
   // The process id keeps tests that record the same game at once (ctest -j) off each other's file.
-  const fs::path file = fs::temp_directory_path() / ("replay_test_" + std::to_string(::getpid()) + "_" + std::to_string(record) +
-                                                      "_" + std::to_string(difficulty) + "_" + std::to_string(seed) + ".replay");
+  const fs::path file =
+      fs::temp_directory_path() / ("replay_test_" + std::to_string(::getpid()) + "_" + std::to_string(record) + "_" +
+                                   std::to_string(difficulty) + "_" + std::to_string(seed) + ".replay");
   Recorded r;
   auto gs = fresh();
   mission::AutoplayOptions o;
@@ -83,7 +84,9 @@ TEST(Replay, EveryFixtureGameReplaysToTheSameEnd) {
 
 TEST(Replay, TheFileStartsWithItsFormatVersionAndEndsWithTheFinalState) {
   const Recorded r = record(1, 2, 3);
-  EXPECT_EQ(r.text.rfind("{\"campaignPP\":0,\"difficulty\":2,\"format\":\"keelhaven-replay\",\"record\":1,\"seed\":3,", 0), 0u)
+  EXPECT_EQ(
+      r.text.rfind("{\"campaignPP\":0,\"difficulty\":2,\"format\":\"keelhaven-replay\",\"record\":1,\"seed\":3,", 0),
+      0u)
       << r.text.substr(0, 120);
   EXPECT_NE(r.text.find("\"version\":2}"), std::string::npos);
   ASSERT_FALSE(r.replay.entries.empty());
@@ -158,7 +161,8 @@ TEST(Replay, AVersionOneFileStillPlays) {
   }
   recorder.finish(*gs);
   gs->orderSink = nullptr;
-  ASSERT_GT(held, 0) << "no unit found a contact: the case is not met; turn " << gs->GVREME << " over " << int(gs->MissionOver);
+  ASSERT_GT(held, 0) << "no unit found a contact: the case is not met; turn " << gs->GVREME << " over "
+                     << int(gs->MissionOver);
   const std::string text = mission::replayText(recorder.replay());
   std::string v1;
   std::size_t pos = 0;
@@ -198,8 +202,10 @@ TEST(Replay, PurchasesAreOrdersAndVersionOnePurchaseLinesStillBuy) {
   for (const mission::ReplayEntry& e : old.entries) {
     if (e.kind == mission::ReplayEntry::Kind::Order && e.order.kind == game::OrderKind::Purchase) {
       ASSERT_EQ(e.order.x, 1);
-      if (!bought.empty() && bought.back().first == e.order.unit) ++bought.back().second;
-      else bought.emplace_back(e.order.unit, 1);
+      if (!bought.empty() && bought.back().first == e.order.unit)
+        ++bought.back().second;
+      else
+        bought.emplace_back(e.order.unit, 1);
       continue;
     }
     if (e.kind == mission::ReplayEntry::Kind::Order && e.order.kind == game::OrderKind::FinishPurchase) {
@@ -314,7 +320,8 @@ TEST(Replay, ALoadedGameReplaysFromItsSavedGame) {
   auto gs = fresh(folder);
   const mission::Outcome loaded = mission::loadBytes(*gs, saved);
   ASSERT_TRUE(loaded.ok) << loaded.problem;
-  mission::Recorder recorder({1, gs->DifficultyLevel, loaded.seed, game::latin1ToUtf8(game::ScenarioTitle(*gs, 1)), 0, saved});
+  mission::Recorder recorder(
+      {1, gs->DifficultyLevel, loaded.seed, game::latin1ToUtf8(game::ScenarioTitle(*gs, 1)), 0, saved});
   gs->orderSink = &recorder;
   mission::begin(*gs);
   // Every unit stands for two turns.

@@ -70,8 +70,10 @@ TEST(Protocol, ForgedAndDamagedLinesAreRefused) {
       {"a number for a type", R"({"type":7})"},
       {"an unknown kind", R"({"type":"exec","command":"ls"})"},
       {"another game", R"({"type":"hello","game":"other","protocol":1,"version":"1.73.0","data":"0123456789abcdef"})"},
-      {"another protocol", R"({"type":"hello","game":"keelhaven","protocol":2,"version":"1.73.0","data":"0123456789abcdef"})"},
-      {"a version with a path", R"({"type":"hello","game":"keelhaven","protocol":1,"version":"../../etc","data":"0123456789abcdef"})"},
+      {"another protocol",
+       R"({"type":"hello","game":"keelhaven","protocol":2,"version":"1.73.0","data":"0123456789abcdef"})"},
+      {"a version with a path",
+       R"({"type":"hello","game":"keelhaven","protocol":1,"version":"../../etc","data":"0123456789abcdef"})"},
       {"a short digest", R"({"type":"hello","game":"keelhaven","protocol":1,"version":"1.73.0","data":"0123"})"},
       {"a record out of range", R"({"type":"start","record":0,"difficulty":2,"seed":1})"},
       {"a difficulty out of range", R"({"type":"start","record":1,"difficulty":4,"seed":1})"},
@@ -259,7 +261,8 @@ TEST_F(NetGame, AHostThatVanishesEndsTheJoiningGame) {
   o.port = host.port;
   const net::NetResult r = net::joinGame(*gs, o);
   EXPECT_EQ(r.exitCode, 4);
-  EXPECT_NE(r.problem.find("lost the connection to 127.0.0.1:" + std::to_string(host.port)), std::string::npos) << r.problem;
+  EXPECT_NE(r.problem.find("lost the connection to 127.0.0.1:" + std::to_string(host.port)), std::string::npos)
+      << r.problem;
   EXPECT_EQ(host.exitCode(), 0);
 }
 

@@ -178,16 +178,16 @@ TEST_P(PackZipRefusal, NothingIsWritten) {
   EXPECT_FALSE(fs::exists(dir_ / "evil.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zips, PackZipRefusal,
-    testing::Values(BadZip{"dotdot", {{"example/../evil.txt", "x"}}, "leaves its folder"},
-                    BadZip{"absolute", {{"/tmp/evil.txt", "x"}}, "is not a plain relative path"},
-                    BadZip{"deep", {{"example/a/help.htm", "x"}}, "lies in a sub-folder"},
-                    BadZip{"unknown", {{"example/run.sh", "x"}}, "is not a file a pack may hold"},
-                    BadZip{"oversize", {{"example/help.htm", std::string(game::PackLimits::kText + 10, ' ')}},
-                           "more than the 1048576"},
-                    BadZip{"twofolders", {{"other/help.htm", "x"}}, "more than one folder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Zips, PackZipRefusal,
+                         testing::Values(BadZip{"dotdot", {{"example/../evil.txt", "x"}}, "leaves its folder"},
+                                         BadZip{"absolute", {{"/tmp/evil.txt", "x"}}, "is not a plain relative path"},
+                                         BadZip{"deep", {{"example/a/help.htm", "x"}}, "lies in a sub-folder"},
+                                         BadZip{"unknown", {{"example/run.sh", "x"}}, "is not a file a pack may hold"},
+                                         BadZip{"oversize",
+                                                {{"example/help.htm", std::string(game::PackLimits::kText + 10, ' ')}},
+                                                "more than the 1048576"},
+                                         BadZip{"twofolders", {{"other/help.htm", "x"}}, "more than one folder"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PackFolder, ZipsDroppedIntoThePacksFolderAreUnpackedOnce) {
   const fs::path packs = dir_ / "user" / "packs";
@@ -227,7 +227,8 @@ TEST_P(PackCheck, NamesTheFault) {
   EXPECT_NE(r.out.find(GetParam().problem), std::string::npos) << r.out;
 }
 
-const std::string kRecord2Objective = "Objective1       Type 2 Major 1 Victory 1 Minor 1 Class 0 Count 0 Port 0 Turns 12";
+const std::string kRecord2Objective =
+    "Objective1       Type 2 Major 1 Victory 1 Minor 1 Class 0 Count 0 Port 0 Turns 12";
 
 INSTANTIATE_TEST_SUITE_P(
     Broken, PackCheck,
@@ -245,22 +246,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "notes.doc: is not a file a pack may hold"},
         Breakage{"HugeFile", [](const fs::path& p) { writeText(p / "help.htm", std::string(2 << 20, ' ')); },
                  "help.htm: is 2097152 bytes"},
-        Breakage{"SourceError", [](const fs::path& p) { replaceIn(p / "scenarios.txt", "PlayerPP         100", "PlayerPP         lots"); },
-                 "scenarios.txt:13: PlayerPP: 'lots' is not a number"},
+        Breakage{
+            "SourceError",
+            [](const fs::path& p) { replaceIn(p / "scenarios.txt", "PlayerPP         100", "PlayerPP         lots"); },
+            "scenarios.txt:13: PlayerPP: 'lots' is not a number"},
         Breakage{"PortOnLand",
                  [](const fs::path& p) { replaceIn(p / "F901_OST.TXT", "1 1 6 11 Harbour", "1 1 4 11 Harbour"); },
                  "F901_OST.TXT: port 1 at 4-11 has no sea beside it"},
-        Breakage{"ZoneWithoutLinks",
-                 [](const fs::path& p) { replaceIn(p / "F901_OST.TXT", "9 6 6 8 5 0 0 0 0 0 1", "9 6 6 8 14 0 0 0 0 0 1"); },
-                 "F901_OST.TXT: zone 9 links to zone 14, which is not a map zone"},
+        Breakage{
+            "ZoneWithoutLinks",
+            [](const fs::path& p) { replaceIn(p / "F901_OST.TXT", "9 6 6 8 5 0 0 0 0 0 1", "9 6 6 8 14 0 0 0 0 0 1"); },
+            "F901_OST.TXT: zone 9 links to zone 14, which is not a map zone"},
         Breakage{"MissingMap", [](const fs::path& p) { fs::remove(p / "F901_OST.TXT"); },
                  "F901_OST.TXT (the game's): FATAL ERROR LOADING FILE"},
-        Breakage{"UnknownClass", [](const fs::path& p) { replaceIn(p / "TAKT.TXT", "43 1 40 1   43 1 40 1", "43 1 40 1   45 1 40 1"); },
+        Breakage{"UnknownClass",
+                 [](const fs::path& p) { replaceIn(p / "TAKT.TXT", "43 1 40 1   43 1 40 1", "43 1 40 1   45 1 40 1"); },
                  "TAKT.TXT: block 11 group 2 names a class that does not exist"},
-        Breakage{"FixedOnLand", [](const fs::path& p) { replaceIn(p / "scenarios.txt", "FixedPositions   56 3 3", "FixedPositions   56 4 11"); },
+        Breakage{"FixedOnLand",
+                 [](const fs::path& p) {
+                   replaceIn(p / "scenarios.txt", "FixedPositions   56 3 3", "FixedPositions   56 4 11");
+                 },
                  "scenarios.txt: record 1 \"KEEL SOUND PATROL\" (key 10): fixed position 4-11 is not open sea"},
         Breakage{"ObjectiveOutOfRange",
-                 [](const fs::path& p) { replaceIn(p / "scenarios.txt", kRecord2Objective, "Objective1       Type 2 Major 3 Victory 2 Minor 2 Class 0 Count 0 Port 0 Turns 12"); },
+                 [](const fs::path& p) {
+                   replaceIn(p / "scenarios.txt", kRecord2Objective,
+                             "Objective1       Type 2 Major 3 Victory 2 Minor 2 Class 0 Count 0 Port 0 Turns 12");
+                 },
                  "asks to defend 2 major ports at least, but the player has 1"},
         Breakage{"CampaignKeyMissing",
                  [](const fs::path& p) {
@@ -310,7 +321,7 @@ TEST_F(PackFolder, CampaignChainsThePacksKeys) {
 TEST_F(PackFolder, ToolRefusesABrokenPackForPlay) {
   fs::remove(pack_ / "TAKT.TXT");
   const ToolRun r = runTool("autoplay --data '" + std::string(KEELHAVEN_DATA_DIR) + "' --pack '" + pack_.string() +
-                        "' --record 1 --seed 1 --quiet");
+                            "' --record 1 --seed 1 --quiet");
   EXPECT_EQ(r.status, 3) << r.out;
   EXPECT_NE(r.out.find("is broken: TAKT.TXT: is missing"), std::string::npos) << r.out;
 }
@@ -325,7 +336,6 @@ TEST_F(PackFolder, PackCommandZipsOnlyACleanPack) {
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_FALSE(fs::exists(dir_ / "bad.zip"));
 }
-
 
 // A pack mission's saved game, replay and hall-of-fame entry name the pack;
 // a missing or changed pack refuses them. The pack is installed in the user
@@ -359,7 +369,8 @@ TEST_F(InstalledPack, SavedGameNamesItsPackInANoteAndNeedsItUnchanged) {
   writeText(installed_ / "TAKT.TXT", readText(installed_ / "TAKT.TXT") + " ");
   ToolRun r = tool("save-info", "'" + save.string() + "'");
   EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.out.find("The mission pack \"travel\" has changed since this game was played"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("The mission pack \"travel\" has changed since this game was played"), std::string::npos)
+      << r.out;
 
   fs::remove_all(installed_);
   r = tool("save-info", "'" + save.string() + "'");

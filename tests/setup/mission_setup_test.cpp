@@ -266,9 +266,9 @@ TEST(Scatter, GroupsAreSharedOutOverTheZonesAndPlacedNearTheirCentres) {
     GameState gs = setupState(harbourMap());
     gs.rng.seed(static_cast<std::uint64_t>(seed));
     setup::SetupReport report;
-    setup::createSideForces(gs, block({{13, 2, 0, 0}, {13, 1, 0, 0}, {53, 2, 0, 0}, {50, 1, 0, 0}, {43, 2, 0, 0},
-                                       {83, 1, 0, 0}}),
-                            1, report);
+    setup::createSideForces(
+        gs, block({{13, 2, 0, 0}, {13, 1, 0, 0}, {53, 2, 0, 0}, {50, 1, 0, 0}, {43, 2, 0, 0}, {83, 1, 0, 0}}), 1,
+        report);
     setup::fillSetupGroupRosters(gs);
     gs.scenario.ScatterFamily1 = 110;
     gs.scenario.ScatterFamily2 = 150;
@@ -302,7 +302,7 @@ TEST(Scatter, GroupsAreSharedOutOverTheZonesAndPlacedNearTheirCentres) {
 TEST(Scatter, NoFreeSeaNearTheCentreLeavesTheShipAtTheEntry) {
   test::MapText m = harbourMap();
   for (int y = 9; y <= 19; ++y) m.landLine(9, y, 19, y);  // zone 5's middle is land
-  m.zone(8, 6, 26, 2, 1, 0);                            // the other zones are port-sized
+  m.zone(8, 6, 26, 2, 1, 0);                              // the other zones are port-sized
   GameState gs = setupState(m);
   // Only zone 5 may take groups when zones 6.. are of size 6.
   gs.zones[6].Size = 6;
@@ -493,10 +493,8 @@ TEST(Garrisons, HundredsArePlacedAndTheRestIsAChance) {
     int batteries;
   };
   const Case cases[] = {
-      {170, [](int d) { return d <= 70; }, 2},
-      {170, [](int d) { return d > 70; }, 1},
-      {100, [](int d) { return d == 0; }, 2},
-      {100, [](int d) { return d > 0; }, 1},
+      {170, [](int d) { return d <= 70; }, 2}, {170, [](int d) { return d > 70; }, 1},
+      {100, [](int d) { return d == 0; }, 2},  {100, [](int d) { return d > 0; }, 1},
       {250, [](int d) { return d <= 50; }, 3},
   };
   for (const Case& c : cases) {
@@ -658,7 +656,7 @@ TEST(SetupMission, MissingFilesAreDataErrorsAndAMissingBlockLeavesTheSideEmpty) 
   EXPECT_EQ(gs2.BrBROD, 2);
   EXPECT_EQ(gs2.Br_PC_BROD, 0);
   EXPECT_EQ(gs2.BrGRUPA, 0);
-  EXPECT_EQ(report.notes.size(), 1u);  // no block 51
+  EXPECT_EQ(report.notes.size(), 1u);                                 // no block 51
   EXPECT_THROW(setup::startMission(gs2, 2, 2), game::DataFileError);  // no such record
 }
 

@@ -25,10 +25,10 @@ std::vector<std::string> five(const std::string& stem) {
 
 TEST(NameFile, ListsOfTenFifteenAndTwenty) {
   const std::string text = "  43 Destroyer\n" + nameLine(43, five("A")) + "\n" + nameLine(43, five("B")) + "\n" +
-                           nameLine(43, five("C")) + "\n" + "  46 Heavy Destroyer\n" + nameLine(46, five("D")) +
-                           "\n" + nameLine(46, five("E")) + "\n" + nameLine(7, five("X")) + "\n" +
-                           nameLine(46, five("F")) + "\n" + "  53 Cruiser\n" + nameLine(53, five("G")) + "\n" +
-                           nameLine(53, five("H")) + "\n  56 Heavy Cruiser\n";
+                           nameLine(43, five("C")) + "\n" + "  46 Heavy Destroyer\n" + nameLine(46, five("D")) + "\n" +
+                           nameLine(46, five("E")) + "\n" + nameLine(7, five("X")) + "\n" + nameLine(46, five("F")) +
+                           "\n" + "  53 Cruiser\n" + nameLine(53, five("G")) + "\n" + nameLine(53, five("H")) +
+                           "\n  56 Heavy Cruiser\n";
   // 43: the third line carries its number, the fourth does not.
   auto d = setup::parseNameList(text, 43);
   ASSERT_EQ(d.size(), 15u);
@@ -143,9 +143,9 @@ TEST(NameUnit, WithoutListOrFileTheNameIsMAndANumber) {
 
 TEST(NameUnit, KeepsFifteenCharactersOfTheListName) {
   test::TempData data;
-  data.writeFile("BAZE/IME/F30_NGER.TXT", "  43 Destroyer\n" + nameLine(43, {"SIXTEEN LETTERS!", "SIXTEEN LETTERS!",
-                                                                             "SIXTEEN LETTERS!", "SIXTEEN LETTERS!",
-                                                                             "SIXTEEN LETTERS!"}) +
+  data.writeFile("BAZE/IME/F30_NGER.TXT", "  43 Destroyer\n" +
+                                              nameLine(43, {"SIXTEEN LETTERS!", "SIXTEEN LETTERS!", "SIXTEEN LETTERS!",
+                                                            "SIXTEEN LETTERS!", "SIXTEEN LETTERS!"}) +
                                               "\n" + nameLine(43, five("Z")) + "\n");
   game::GameState gs = data.state();
   gs.EnemyNation = game::Germany;

@@ -33,13 +33,10 @@ TEST(Difficulty, AdjustsTheFirstObjectiveOfEveryType) {
   };
   // Thresholds 10/12/14 and 9 turns before the adjustment.
   const Case cases[] = {
-      {1, 1, 12, 14, 16, 9}, {1, 2, 10, 12, 14, 9}, {1, 3, 9, 10, 12, 9},
-      {5, 1, 12, 14, 16, 9}, {5, 3, 9, 10, 12, 9},
-      {2, 1, 10, 12, 14, 12}, {2, 3, 10, 12, 14, 7},
-      {3, 1, 10, 12, 14, 12}, {3, 3, 10, 12, 14, 7},
-      {4, 1, 10, 12, 14, 12}, {4, 2, 10, 12, 14, 9}, {4, 3, 10, 12, 14, 7},
-      {6, 1, 10, 12, 14, 9}, {6, 3, 10, 12, 14, 9},
-      {0, 1, 10, 12, 14, 9},
+      {1, 1, 12, 14, 16, 9}, {1, 2, 10, 12, 14, 9},  {1, 3, 9, 10, 12, 9},  {5, 1, 12, 14, 16, 9},
+      {5, 3, 9, 10, 12, 9},  {2, 1, 10, 12, 14, 12}, {2, 3, 10, 12, 14, 7}, {3, 1, 10, 12, 14, 12},
+      {3, 3, 10, 12, 14, 7}, {4, 1, 10, 12, 14, 12}, {4, 2, 10, 12, 14, 9}, {4, 3, 10, 12, 14, 7},
+      {6, 1, 10, 12, 14, 9}, {6, 3, 10, 12, 14, 9},  {0, 1, 10, 12, 14, 9},
   };
   for (const Case& c : cases) {
     test::TempData data;
@@ -135,7 +132,8 @@ TEST(Catalogue, FindsKeysAndFollowsCampaignsToTheirEnd) {
   records[2].Number = 3;
   records[2].Key = 211;
   records[2].GameType = 3;
-  for (int i = 0; i < 16; ++i) records[2].CampaignKeys[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(100 + i);
+  for (int i = 0; i < 16; ++i)
+    records[2].CampaignKeys[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(100 + i);
   test::TempData data;
   data.writeCatalogue(records);
   game::GameState gs = data.state();
@@ -196,8 +194,8 @@ TEST(Catalogue, WritesRecordsByteForByte) {
   auto bytes = game::readWholeFile(data.root() / "BAZE" / "SCEN" / "SCENARIO.FLS");
   ASSERT_TRUE(bytes);
   ASSERT_EQ(bytes->size(), 2 * game::kScenarioRecordSize);
-  EXPECT_EQ(static_cast<std::uint8_t>((*bytes)[90]), 4);    // objective 1's type
-  EXPECT_EQ(static_cast<std::uint8_t>((*bytes)[100]), 26);  // and its turns
+  EXPECT_EQ(static_cast<std::uint8_t>((*bytes)[90]), 4);        // objective 1's type
+  EXPECT_EQ(static_cast<std::uint8_t>((*bytes)[100]), 26);      // and its turns
   EXPECT_EQ(static_cast<std::uint8_t>((*bytes)[168 + 2]), 30);  // the second record's key
 }
 
@@ -215,7 +213,9 @@ TEST(ObjectiveText, WordsEveryType) {
       {{2, 5, 4, 3, 0, 0, 0, 0, 0, 0, 22}, 1, "Defend your major ports for 22 turns", " FRIENDLY PORTS"},
       {{3, 14, 18, 24, 0, 73, 4, 0, 0, 0, 0}, 1, "Eliminate 4 enemy Air. Carriers", " TURNS"},
       {{3, 8, 10, 13, 0, 66, 1, 0, 0, 0, 0}, 1, "Eliminate 1 enemy Heavy Battleship", " TURNS"},
-      {{4, 10, 8, 6, 0, 3, 10, 3, 0, 0, 26}, 9, "Escort your 8 Transporters to the Port Brisbane in 26 turns",
+      {{4, 10, 8, 6, 0, 3, 10, 3, 0, 0, 26},
+       9,
+       "Escort your 8 Transporters to the Port Brisbane in 26 turns",
        " ESCORTED SHIPS"},
       // The plural follows Count, and a port without a name leaves the name empty.
       {{4, 2, 1, 1, 0, 3, 1, 9, 0, 0, 5}, 1, "Escort your 1 Transporter to the Port  in 5 turns", " ESCORTED SHIPS"},

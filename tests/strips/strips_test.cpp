@@ -24,14 +24,22 @@ struct Expect {
 };
 // Every strip loaded at start: its tile count and size.
 const Expect kStrips[] = {
-    {StripId::Blank, kBlank, 1, 42, 42},         {StripId::Brush, kBrush, 1, 7, 7},
-    {StripId::Sea, kSea, 20, 42, 42},            {StripId::Symbols, kSymbols, 16, 42, 42},
-    {StripId::Hull, kHull, 16, 42, 42},          {StripId::Land, kLand, 50, 42, 42},
-    {StripId::Flags, kFlags, 4, 52, 33},         {StripId::Marks, kMarks, 45, 14, 10},
-    {StripId::MarksActed, kMarksActed, 45, 14, 10}, {StripId::MarksPc, kMarksPc, 45, 14, 10},
-    {StripId::Units, kUnits, 328, 42, 42},       {StripId::UnitsPc, kUnitsPc, 328, 42, 42},
-    {StripId::AntiAir, kAntiAir, 3, 42, 42},     {StripId::ClassPictures, kClassPictures, 39, 120, 33},
-    {StripId::Explosions, kExplosions, 15, 42, 42}, {StripId::SmallFlags, kSmallFlags, 4, 17, 12},
+    {StripId::Blank, kBlank, 1, 42, 42},
+    {StripId::Brush, kBrush, 1, 7, 7},
+    {StripId::Sea, kSea, 20, 42, 42},
+    {StripId::Symbols, kSymbols, 16, 42, 42},
+    {StripId::Hull, kHull, 16, 42, 42},
+    {StripId::Land, kLand, 50, 42, 42},
+    {StripId::Flags, kFlags, 4, 52, 33},
+    {StripId::Marks, kMarks, 45, 14, 10},
+    {StripId::MarksActed, kMarksActed, 45, 14, 10},
+    {StripId::MarksPc, kMarksPc, 45, 14, 10},
+    {StripId::Units, kUnits, 328, 42, 42},
+    {StripId::UnitsPc, kUnitsPc, 328, 42, 42},
+    {StripId::AntiAir, kAntiAir, 3, 42, 42},
+    {StripId::ClassPictures, kClassPictures, 39, 120, 33},
+    {StripId::Explosions, kExplosions, 15, 42, 42},
+    {StripId::SmallFlags, kSmallFlags, 4, 17, 12},
     {StripId::Attacks, kAttacks, 4, 17, 17},
 };
 
@@ -76,7 +84,7 @@ TEST_F(SyntheticStrips, MaskedStripsAreTransparentOnTheKeyColourOnly) {
   s.LoadStrips(paths());
   const QImage& land = s.Strip(StripId::Land, 7);
   EXPECT_TRUE(s.masked(StripId::Land));
-  EXPECT_EQ(qAlpha(land.pixel(0, 0)), 0);                  // key colour outside the band
+  EXPECT_EQ(qAlpha(land.pixel(0, 0)), 0);                   // key colour outside the band
   EXPECT_EQ(qAlpha(land.pixel(bandOf(kLand).x0, 5)), 255);  // drawn pixel
   // The unmasked copy keeps the key colour as it is.
   EXPECT_EQ(s.opaque(StripId::Land, 7).pixel(0, 0) & 0xFFFFFFu, ui::maskKeyColour() & 0xFFFFFFu);

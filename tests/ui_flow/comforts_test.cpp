@@ -132,8 +132,8 @@ TEST(Settings, AFileThatIsNoRegularFileOrTooLargeIsLeftAlone) {
 TEST(Settings, OnlyWhatThePlayerChangedIsStored) {
   ui::AppSettings stored;  // the file: built-in values
   ui::AppSettings before = stored;
-  before.sound = false;  // --no-sound
-  before.speed = 2.5;    // --speed 2.5
+  before.sound = false;       // --no-sound
+  before.speed = 2.5;         // --speed 2.5
   before.fullscreen = false;  // --windowed
   ui::AppSettings after = before;
   after.volume = 40;
@@ -549,7 +549,8 @@ void passFirePhase(game::GameState& gs) {
 }
 
 std::size_t count(const std::vector<game::Order>& orders, game::OrderKind kind) {
-  return static_cast<std::size_t>(std::count_if(orders.begin(), orders.end(), [kind](const game::Order& o) { return o.kind == kind; }));
+  return static_cast<std::size_t>(
+      std::count_if(orders.begin(), orders.end(), [kind](const game::Order& o) { return o.kind == kind; }));
 }
 
 // The orders the rules accepted, as a replay records them.
@@ -642,8 +643,8 @@ TEST(SaveList, NewestFirstWithTheirDetailsAndDelete) {
   EXPECT_EQ(list[0].title, "FIXTURE STRAIT");
   EXPECT_EQ(list[0].turn, 10);  // the file holds the turn before the one the game goes on at
   EXPECT_EQ(list[0].difficulty, "CADET");
-  EXPECT_EQ(list[0].nation, QString::fromStdString(std::vector<std::string>{"US", "GER", "UK", "JA"}.at(
-                                w.gs->PlayerNation - 1)));
+  EXPECT_EQ(list[0].nation,
+            QString::fromStdString(std::vector<std::string>{"US", "GER", "UK", "JA"}.at(w.gs->PlayerNation - 1)));
   EXPECT_GT(list[0].date, list[1].date);
   EXPECT_EQ(list[3].title, "broken");  // nothing usable in it: its name
   EXPECT_EQ(list[3].turn, 0);
@@ -816,8 +817,10 @@ TEST(Replays, OneThatCannotBeWrittenIsToldOnceInTheWindow) {
   const QStringList told = w.game->messages().filter("replay is not possible: ");
   EXPECT_EQ(told.size(), 1) << w.game->messages().join("\n").toStdString();
   ui::stopRecording(*w.gs);
-  if (before.isNull()) qunsetenv("XDG_DATA_HOME");
-  else qputenv("XDG_DATA_HOME", before);
+  if (before.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", before);
 }
 
 // Five turns of autosaves are kept, each named by its turn in the save list,

@@ -166,7 +166,8 @@ TEST(FlowWalk, SingleMissionToTheHallOfFame) {
   EXPECT_TRUE(end.shown("lbTEXT"));
   EXPECT_TRUE(end.shown("lbRANK"));
   EXPECT_TRUE(end.shown("lbmisSCORE"));
-  EXPECT_EQ(end.grab().toImage().pixelColor(372, 7), ui::pictureStrips().Strip(ui::StripId::Flags, w.gs->PlayerNation - 1).pixelColor(2, 2))
+  EXPECT_EQ(end.grab().toImage().pixelColor(372, 7),
+            ui::pictureStrips().Strip(ui::StripId::Flags, w.gs->PlayerNation - 1).pixelColor(2, 2))
       << "the flag is drawn again";
   end.SBttOK2Click();
   ASSERT_TRUE(w.on("menu"));
@@ -510,8 +511,10 @@ TEST(FlowWalk, KeysMoveTheCurrentRowAndSelectIt) {
 // then the scenario selection again, nothing placed.
 TEST(FlowWalk, AMissionThatCannotBeSetUpLeadsBackToTheSelection) {
   const std::pair<const char*, std::function<void(const std::filesystem::path&)>> faults[] = {
-      {"no forces file", [](const std::filesystem::path& root) { std::filesystem::remove(root / "BAZE" / "TAKT.TXT"); }},
-      {"no map file", [](const std::filesystem::path& root) { std::filesystem::remove(root / "BAZE" / "ZEM" / "F10_OST.TXT"); }},
+      {"no forces file",
+       [](const std::filesystem::path& root) { std::filesystem::remove(root / "BAZE" / "TAKT.TXT"); }},
+      {"no map file",
+       [](const std::filesystem::path& root) { std::filesystem::remove(root / "BAZE" / "ZEM" / "F10_OST.TXT"); }},
       {"damaged record",
        [](const std::filesystem::path& root) {
          // Record 1's objective type becomes 9, which no objective has.
@@ -666,7 +669,8 @@ TEST(FlowWalk, QuickHelpIsReadableOnItsGreyPanel) {
     EXPECT_TRUE(QRect(0, 0, panel->width(), panel->height()).contains(ra)) << a->text().toStdString();
     for (QLabel* b : labels)
       if (a != b) {
-        EXPECT_FALSE(ra.intersects(QRect(b->pos(), b->sizeHint()))) << a->text().toStdString() << " / " << b->text().toStdString();
+        EXPECT_FALSE(ra.intersects(QRect(b->pos(), b->sizeHint())))
+            << a->text().toStdString() << " / " << b->text().toStdString();
       }
   }
 }
@@ -735,8 +739,11 @@ TEST(FlowWalk, RankTitlesFitRightOfTheirColumn) {
   struct Case {
     const char* title;
     bool narrowed;
-  } cases[] = {{"Admiral", false}, {"Senior Chief Petty Off.", true}, {"Santo Heiso (PO 3rd Cl)", true},
-               {"Lieutenant Commander", true}, {"Commander", false}};
+  } cases[] = {{"Admiral", false},
+               {"Senior Chief Petty Off.", true},
+               {"Santo Heiso (PO 3rd Cl)", true},
+               {"Lieutenant Commander", true},
+               {"Commander", false}};
   for (const Case& c : cases) {
     const std::string t = c.title;
     const ui::RankTitleLook look = ui::rankTitleLook(t, t.size() > 15);

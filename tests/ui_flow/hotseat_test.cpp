@@ -196,7 +196,8 @@ TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
     click(w.game->findChild<QPushButton*>("btENDTURN"));
     ASSERT_TRUE(w.game->handOverShown());
     EXPECT_EQ(w.game->handOverSide(), game::kSide1);
-    EXPECT_EQ(handOverText(w), QString("ADMIRAL OF %1: YOUR TURN").arg(w.gs->PlayerNation == 1 ? "THE UNITED STATES" : "GREAT BRITAIN"));
+    EXPECT_EQ(handOverText(w),
+              QString("ADMIRAL OF %1: YOUR TURN").arg(w.gs->PlayerNation == 1 ? "THE UNITED STATES" : "GREAT BRITAIN"));
     EXPECT_TRUE(w.gs->side2Waiting) << "the turn ends once side 1's player has the screen";
     click(handOver(w));
     ASSERT_TRUE(waitFor([&] { return !w.gs->side2Waiting && w.gs->GVREME == turn + 1; }));
@@ -210,7 +211,8 @@ TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
   ASSERT_TRUE(w.on("endmission"));
   EXPECT_EQ(w.screens->endOfMission->text("lbBOTH"),
             QString("ADMIRAL OF %1: VICTORY\nADMIRAL OF %2: DEFEAT")
-                .arg(w.gs->PlayerNation == 1 ? "THE UNITED STATES" : "GREAT BRITAIN", w.gs->EnemyNation == 2 ? "GERMANY" : "JAPAN"));
+                .arg(w.gs->PlayerNation == 1 ? "THE UNITED STATES" : "GREAT BRITAIN",
+                     w.gs->EnemyNation == 2 ? "GERMANY" : "JAPAN"));
   w.screens->endOfMission->SBtOKClick();
   ASSERT_TRUE(w.on("menu"));
   EXPECT_TRUE(game::LoadScoreTable(w.gs->paths, game::DeathMatch)[0].empty());

@@ -33,7 +33,8 @@ TEST(MissionPicture, NamesByKeyAndTheDefault) {
   struct Case {
     int key;
     const char* name;
-  } cases[] = {{10, "U121"}, {42, "x42"}, {75, "u105"}, {137, "X92"}, {252, "E105"}, {11, "U110"}, {0, "U110"}, {253, "U110"}};
+  } cases[] = {{10, "U121"},  {42, "x42"},  {75, "u105"}, {137, "X92"},
+               {252, "E105"}, {11, "U110"}, {0, "U110"},  {253, "U110"}};
   for (const Case& c : cases) EXPECT_EQ(ui::missionPictureName(c.key), c.name) << c.key;
   EXPECT_EQ(ui::missionPicturePath(40), "\\BMP\\1\\X46.JPG");
 }
@@ -228,7 +229,8 @@ TEST(HallOfFame, LinesInTableOrderWithMedalsAndRankTitles) {
   t[2].victories = 1;
   t[2].rank = 20;
   auto title = [](int nation, int rank) {
-    return rank == 3 ? std::string("VICE ADMIRAL OF THE FLEET") : "R" + std::to_string(nation) + "-" + std::to_string(rank);
+    return rank == 3 ? std::string("VICE ADMIRAL OF THE FLEET")
+                     : "R" + std::to_string(nation) + "-" + std::to_string(rank);
   };
   const auto lines = ui::hallOfFameLines(t, title);
   ASSERT_EQ(lines.size(), 2u);
@@ -292,7 +294,7 @@ TEST(ScreenParts, HaloOfTheOppositeBrightness) {
     QColor text;
     bool darkHalo;
   } cases[] = {{ui::kYellow, true}, {ui::kSilver, true}, {ui::kAqua, true},
-               {ui::kNavy, false}, {ui::kRed, false}, {ui::kBlack, false}};
+               {ui::kNavy, false},  {ui::kRed, false},   {ui::kBlack, false}};
   for (const Case& c : cases) {
     const QColor h = ui::haloColour(c.text);
     EXPECT_EQ(h.lightness() < 128, c.darkHalo) << c.text.name().toStdString();

@@ -40,8 +40,8 @@ QStringList textOutsideItsFrame(QWidget* screen) {
   auto check = [&](QWidget* w, const QString& text) {
     if (text.isEmpty() || !w->isVisibleTo(screen)) return;
     const QRect at(w->mapTo(screen, QPoint(0, 0)), w->size());
-    const QString name = (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName()) +
-                         " \"" + text.left(40) + "\"";
+    const QString name = (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName()) + " \"" +
+                         text.left(40) + "\"";
     if (!stage.contains(at)) out << name + " leaves the stage";
     const QFontMetrics fm(w->font());
     const QStringList lines = text.split('\n');
@@ -176,7 +176,8 @@ TEST(ScreenSizes, TheStageQuestionIsAPanelOfTheStageAtEverySize) {
   }
   const QStringList bad = textOutsideItsFrame(&q);
   EXPECT_TRUE(bad.isEmpty()) << bad.join("; ").toStdString();
-  for (QWidget* part : {static_cast<QWidget*>(q.textLabel()), static_cast<QWidget*>(q.yesButton()), static_cast<QWidget*>(q.noButton())})
+  for (QWidget* part : {static_cast<QWidget*>(q.textLabel()), static_cast<QWidget*>(q.yesButton()),
+                        static_cast<QWidget*>(q.noButton())})
     EXPECT_TRUE(ui::StageQuestion::panelRect().contains(part->geometry())) << "inside the panel";
   QTest::keyClick(&q, Qt::Key_Return);
   EXPECT_EQ(q.result(), QDialog::Accepted) << "Enter: YES";

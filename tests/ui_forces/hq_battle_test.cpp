@@ -86,10 +86,10 @@ TEST(OrderOfBattle, SixteenDestroyersShowFifteen) {
 
 TEST(OrderOfBattle, BoxesByKindWithTheirCapacities) {
   Mission m;
-  m.fill(1, 6, 60);   // battleships: two-cell rows
-  m.fill(7, 9, 80);   // planes: eight places
+  m.fill(1, 6, 60);    // battleships: two-cell rows
+  m.fill(7, 9, 80);    // planes: eight places
   m.fill(16, 10, 90);  // auxiliaries go with the transporters, without a limit
-  m.alive(26, 101);   // port artillery has no box
+  m.alive(26, 101);    // port artillery has no box
   const auto places = ui::battlePlaces(*m.gs, 42);
   int battleships = 0, planes = 0, transporters = 0;
   for (const auto& p : places) {

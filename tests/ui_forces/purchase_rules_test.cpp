@@ -7,9 +7,9 @@
 #include "forces_fixture.h"
 
 namespace {
+using engine::PurchaseOutcome;
 using forces_test::kLand;
 using forces_test::Mission;
-using engine::PurchaseOutcome;
 
 int price(int cls) { return game::ClassOf(cls).Price; }
 

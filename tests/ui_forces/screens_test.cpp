@@ -301,16 +301,18 @@ TEST_F(HqScreenTest, ButtonsCarryTheirCaptionsAndPlaces) {
     const char* name;
     const char* caption;
     int y;
-  } expected[] = {{"btBUY", "PURCHASE NEW UNITS", 22}, {"BTobj", "OBJECTIVE", 65},     {"btORDER", "ORDER OF BATTLE", 109},
-                  {"btLOSSES", "DESTROYED UNITS", 156}, {"sbtTUTOR", "TUTORIAL", 208}, {"btHELP", "HELP", 254},
-                  {"btEND", "EXIT TO MENU", 341},       {"btWIN", "EXIT TO DESKTOP", 388}, {"btRETURN", "RETURN TO GAME", 436}};
+  } expected[] = {
+      {"btBUY", "PURCHASE NEW UNITS", 22},  {"BTobj", "OBJECTIVE", 65},        {"btORDER", "ORDER OF BATTLE", 109},
+      {"btLOSSES", "DESTROYED UNITS", 156}, {"sbtTUTOR", "TUTORIAL", 208},     {"btHELP", "HELP", 254},
+      {"btEND", "EXIT TO MENU", 341},       {"btWIN", "EXIT TO DESKTOP", 388}, {"btRETURN", "RETURN TO GAME", 436}};
   for (const auto& e : expected) {
     QToolButton* b = hq.button(e.name);
     ASSERT_NE(b, nullptr) << e.name;
     EXPECT_EQ(b->text(), e.caption);
     EXPECT_EQ(b->y(), e.y);
     EXPECT_EQ(b->size(), QSize(187, 33));
-    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width() - 8) << e.name << ": wider than its frame";
+    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width() - 8)
+        << e.name << ": wider than its frame";
   }
 }
 
@@ -326,13 +328,15 @@ TEST(HqLayout, TheValueDotsStayInTheirColumnsAndLeftOfTheButtons) {
   const int* col = ui::kHqValueColumn;
   EXPECT_LE(col[0] + ui::kHqDotPitch * fire, col[1]);
   EXPECT_LE(col[1] + ui::kHqDotPitch * std::min(armour, 10), col[2]);
-  EXPECT_LT(col[2] + 300 + ui::kHqDotPitch * speed, ui::kHqButtonsX) << "the second column's speed dots run under the buttons";
+  EXPECT_LT(col[2] + 300 + ui::kHqDotPitch * speed, ui::kHqButtonsX)
+      << "the second column's speed dots run under the buttons";
 }
 
 TEST_F(HqScreenTest, AnsweringNoLeavesTheGameUntouched) {
   click("btEND");
   click("btWIN");
-  EXPECT_EQ(questions, (QStringList{"Are you sure you want to quit the mission?", "Are you sure you want to quit the game?"}));
+  EXPECT_EQ(questions,
+            (QStringList{"Are you sure you want to quit the mission?", "Are you sure you want to quit the game?"}));
   EXPECT_EQ(m.gs->MissionOver, 0);
   EXPECT_EQ(ended + quits, 0);
 }

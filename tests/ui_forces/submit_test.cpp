@@ -20,27 +20,35 @@ namespace {
 
 game::ScoreMessage message(const std::string& body) {
   game::ScoreMessage m;
-  m.values = {{"to", "scores@example.invalid"}, {"subject", "KH:SW Score Submission"}, {"body", body},
-              {"attachment0", "/d/BAZE/SK1.OBJ"}, {"attachment1", "/d/BAZE/SK2.OBJ"}, {"attachment2", "/d/BAZE/SK3.OBJ"}};
+  m.values = {
+      {"to", "scores@example.invalid"},   {"subject", "KH:SW Score Submission"}, {"body", body},
+      {"attachment0", "/d/BAZE/SK1.OBJ"}, {"attachment1", "/d/BAZE/SK2.OBJ"},    {"attachment2", "/d/BAZE/SK3.OBJ"}};
   return m;
 }
 
 TEST(SubmitMail, TheComposerGetsEveryValueAsItsOwnArgument) {
   const ui::MailCommand c = ui::submitMailCommand(message("NICK NAME:a b; rm -rf ~ EMAIL:$(x)"));
   EXPECT_EQ(c.program, "xdg-email");
-  const std::vector<std::string> expected = {"--subject", "KH:SW Score Submission", "--body",
-                                             "NICK NAME:a b; rm -rf ~ EMAIL:$(x)", "--attach", "/d/BAZE/SK1.OBJ",
-                                             "--attach", "/d/BAZE/SK2.OBJ", "--attach", "/d/BAZE/SK3.OBJ",
+  const std::vector<std::string> expected = {"--subject",
+                                             "KH:SW Score Submission",
+                                             "--body",
+                                             "NICK NAME:a b; rm -rf ~ EMAIL:$(x)",
+                                             "--attach",
+                                             "/d/BAZE/SK1.OBJ",
+                                             "--attach",
+                                             "/d/BAZE/SK2.OBJ",
+                                             "--attach",
+                                             "/d/BAZE/SK3.OBJ",
                                              "mailto:scores@example.invalid"};
   EXPECT_EQ(c.args, expected);
 }
 
 TEST(SubmitMail, AMailboxCanBecomeNeitherAnOptionNorMoreFields) {
-  for (const auto& [to, arg] : std::vector<std::pair<std::string, std::string>>{
-           {"--utf8", "mailto:--utf8"},
-           {"-x y@z", "mailto:-x%20y@z"},
-           {"a@b?cc=evil@x&bcc=z", "mailto:a@b%3Fcc%3Devil@x%26bcc%3Dz"},
-           {"", "mailto:"}}) {
+  for (const auto& [to, arg] :
+       std::vector<std::pair<std::string, std::string>>{{"--utf8", "mailto:--utf8"},
+                                                        {"-x y@z", "mailto:-x%20y@z"},
+                                                        {"a@b?cc=evil@x&bcc=z", "mailto:a@b%3Fcc%3Devil@x%26bcc%3Dz"},
+                                                        {"", "mailto:"}}) {
     game::ScoreMessage m = message("b");
     m.values.front().second = to;
     EXPECT_EQ(ui::submitMailCommand(m).args.back(), arg) << to;
@@ -155,7 +163,8 @@ TEST_F(SubmitScreen, CaptionsStandApartFromEachOtherAndTheControls) {
     for (std::size_t j = i + 1; j < captions.size(); ++j)
       EXPECT_FALSE(r.intersects(captionRect(captions[j])))
           << captions[i].text.toStdString() << " / " << captions[j].text.toStdString();
-    for (const QRect& c : controls) EXPECT_FALSE(captionRect(captions[i]).intersects(c)) << captions[i].text.toStdString();
+    for (const QRect& c : controls)
+      EXPECT_FALSE(captionRect(captions[i]).intersects(c)) << captions[i].text.toStdString();
   }
 }
 
@@ -163,7 +172,8 @@ TEST_F(SubmitScreen, TheMailAdviceNamesTheDesktopsComposerAndFitsTheScreen) {
   const QString hint = ui::submitMailHint();
   EXPECT_TRUE(hint.startsWith(" Problems with sending mail? ")) << hint.toStdString();
   EXPECT_TRUE(hint.contains("xdg-email")) << hint.toStdString();
-  for (const char* windowsOnly : {"OE", "mapi", "Tools/Options"}) EXPECT_FALSE(hint.contains(windowsOnly)) << windowsOnly;
+  for (const char* windowsOnly : {"OE", "mapi", "Tools/Options"})
+    EXPECT_FALSE(hint.contains(windowsOnly)) << windowsOnly;
   QFont f("Arial");
   f.setBold(true);
   f.setPixelSize(11);

@@ -79,22 +79,37 @@ enum class Input { Click, Enter, Space, Escape, Letter };
 
 const char* name(Input i) {
   switch (i) {
-    case Input::Click: return "click";
-    case Input::Enter: return "Enter";
-    case Input::Space: return "Space";
-    case Input::Escape: return "Esc";
-    case Input::Letter: return "a letter";
+    case Input::Click:
+      return "click";
+    case Input::Enter:
+      return "Enter";
+    case Input::Space:
+      return "Space";
+    case Input::Escape:
+      return "Esc";
+    case Input::Letter:
+      return "a letter";
   }
   return "?";
 }
 
 void give(QWidget* w, Input i, QPoint at = QPoint(60, 120)) {
   switch (i) {
-    case Input::Click: QTest::mouseClick(w, Qt::LeftButton, {}, at); break;
-    case Input::Enter: QTest::keyClick(w, Qt::Key_Return); break;
-    case Input::Space: QTest::keyClick(w, Qt::Key_Space); break;
-    case Input::Escape: QTest::keyClick(w, Qt::Key_Escape); break;
-    case Input::Letter: QTest::keyClick(w, Qt::Key_A); break;
+    case Input::Click:
+      QTest::mouseClick(w, Qt::LeftButton, {}, at);
+      break;
+    case Input::Enter:
+      QTest::keyClick(w, Qt::Key_Return);
+      break;
+    case Input::Space:
+      QTest::keyClick(w, Qt::Key_Space);
+      break;
+    case Input::Escape:
+      QTest::keyClick(w, Qt::Key_Escape);
+      break;
+    case Input::Letter:
+      QTest::keyClick(w, Qt::Key_A);
+      break;
   }
 }
 
@@ -134,12 +149,16 @@ bool closesByInput(const std::function<void()>& open, const std::function<QWidge
 }
 
 void makeBusy(MissionWindow& m, Busy b) {
-  if (b == Busy::EnemyPhase) m.window->frontend().setEnemyPhaseRunning(true);
-  else m.window->showBanner("ENEMY PHASE", Qt::red, Qt::black);
+  if (b == Busy::EnemyPhase)
+    m.window->frontend().setEnemyPhaseRunning(true);
+  else
+    m.window->showBanner("ENEMY PHASE", Qt::red, Qt::black);
 }
 void endBusy(MissionWindow& m, Busy b) {
-  if (b == Busy::EnemyPhase) m.window->frontend().setEnemyPhaseRunning(false);
-  else m.window->hideBanner();
+  if (b == Busy::EnemyPhase)
+    m.window->frontend().setEnemyPhaseRunning(false);
+  else
+    m.window->hideBanner();
 }
 
 // Clicks and keys on the map, HQ and STAND while the game is busy change nothing.
@@ -165,9 +184,9 @@ TEST(AwaitingAnswer, EveryReportTakesItsClickAndEachKeyWhileTheGameIsBusy) {
   MissionWindow m(1, game::CADET, 7);
   ASSERT_TRUE(m.ok);
   ui::TurnReport& report = m.window->turnReport();
-  const int codes[] = {engine::kReportPortLost + 1,      engine::kReportPortLiberated + 1, engine::kReportTurnStart,
-                       engine::kReportAirDeployed,       engine::kReportAirDeploy,         engine::kReportAirRefused,
-                       engine::kReportOutOfResources,    engine::kReportNoFreeLand};
+  const int codes[] = {engine::kReportPortLost + 1,   engine::kReportPortLiberated + 1, engine::kReportTurnStart,
+                       engine::kReportAirDeployed,    engine::kReportAirDeploy,         engine::kReportAirRefused,
+                       engine::kReportOutOfResources, engine::kReportNoFreeLand};
   for (Busy b : {Busy::EnemyPhase, Busy::Banner}) {
     makeBusy(m, b);
     ASSERT_TRUE(ui::InputSwallower::instance().active());
@@ -203,16 +222,19 @@ TEST(AwaitingAnswer, TheRulesMessageBoxTakesItsClickAndKeysWhileTheGameIsBusy) {
   };
   for (Input in : {Input::Click, Input::Enter, Input::Space, Input::Escape}) {
     Received received;
-    closesByInput([&] { m.window->frontend().showMessageBox("AIR BASE TAKEN"); }, box, [&](QWidget* w) {
-      QPushButton* ok = nullptr;
-      for (auto* b : w->findChildren<QPushButton*>()) {
-        b->installEventFilter(&received);
-        if (b->isVisible()) ok = b;
-      }
-      w->installEventFilter(&received);
-      if (in == Input::Click && ok != nullptr) QTest::mouseClick(ok, Qt::LeftButton);
-      else give(w, in);
-    });
+    closesByInput([&] { m.window->frontend().showMessageBox("AIR BASE TAKEN"); }, box,
+                  [&](QWidget* w) {
+                    QPushButton* ok = nullptr;
+                    for (auto* b : w->findChildren<QPushButton*>()) {
+                      b->installEventFilter(&received);
+                      if (b->isVisible()) ok = b;
+                    }
+                    w->installEventFilter(&received);
+                    if (in == Input::Click && ok != nullptr)
+                      QTest::mouseClick(ok, Qt::LeftButton);
+                    else
+                      give(w, in);
+                  });
     EXPECT_GT(received.count, 0) << name(in) << " did not reach the message box";
   }
   expectOtherInputIgnored(m);
@@ -228,27 +250,26 @@ TEST(AwaitingAnswer, TheSaveDialogOfTheTurnReportTakesItsKeysWhileTheGameIsBusy)
   ui::TurnReport& report = m.window->turnReport();
   QString typed;
   bool dialogSeen = false;
-  const bool closed = closesByInput(
-      [&] { m.window->frontend().showTurnReport(engine::kReportTurnStart); },
-      [&]() -> QWidget* { return report.running() ? &report : nullptr; },
-      [&](QWidget* w) {
-        QPushButton* save = nullptr;
-        for (auto* b : w->findChildren<QPushButton*>())
-          if (b->text() == "SAVE GAME") save = b;
-        ASSERT_NE(save, nullptr);
-        QTimer::singleShot(20, w, [&] {
-          auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-          if (dialog == nullptr) return;
-          dialogSeen = true;
-          auto* edit = dialog->findChild<QLineEdit*>();
-          if (edit == nullptr) return;
-          edit->selectAll();
-          QTest::keyClicks(edit, "watch");
-          typed = edit->text();
-          QTest::keyClick(edit, Qt::Key_Escape);
-        });
-        QTest::mouseClick(save, Qt::LeftButton);
-      });
+  const bool closed = closesByInput([&] { m.window->frontend().showTurnReport(engine::kReportTurnStart); },
+                                    [&]() -> QWidget* { return report.running() ? &report : nullptr; },
+                                    [&](QWidget* w) {
+                                      QPushButton* save = nullptr;
+                                      for (auto* b : w->findChildren<QPushButton*>())
+                                        if (b->text() == "SAVE GAME") save = b;
+                                      ASSERT_NE(save, nullptr);
+                                      QTimer::singleShot(20, w, [&] {
+                                        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                                        if (dialog == nullptr) return;
+                                        dialogSeen = true;
+                                        auto* edit = dialog->findChild<QLineEdit*>();
+                                        if (edit == nullptr) return;
+                                        edit->selectAll();
+                                        QTest::keyClicks(edit, "watch");
+                                        typed = edit->text();
+                                        QTest::keyClick(edit, Qt::Key_Escape);
+                                      });
+                                      QTest::mouseClick(save, Qt::LeftButton);
+                                    });
   EXPECT_TRUE(closed);
   EXPECT_TRUE(dialogSeen);
   EXPECT_EQ(typed, "watch");
@@ -301,8 +322,10 @@ TEST(AwaitingAnswer, ThePortTakenInTheEnemyPhaseReportClosesByAClick) {
   poll.start();
   // A unit that finds contacts on its STAND holds its fire.
   for (int step = 0; step < 400 && m.gs->GVREME <= 12 && portReports == 0 && !m.gs->MissionOver; ++step) {
-    if (engine::awaitingFire(*m.gs)) mission::give(*m.gs, {.kind = engine::OrderKind::HoldFire});
-    else m.window->endTurnForAll();
+    if (engine::awaitingFire(*m.gs))
+      mission::give(*m.gs, {.kind = engine::OrderKind::HoldFire});
+    else
+      m.window->endTurnForAll();
   }
   poll.stop();
   ui::setWaitSpeed(1.0);

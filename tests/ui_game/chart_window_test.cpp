@@ -42,8 +42,10 @@ TEST(ChartWindow, TheRecordingsChartAndItsAfterActionList) {
   mission::begin(*gs);
   // END TURN three times; a unit that finds contacts holds its fire.
   for (int guard = 0; guard < 5000 && gs->GVREME < 4 && !gs->MissionOver; ++guard) {
-    if (engine::awaitingFire(*gs)) mission::give(*gs, {.kind = game::OrderKind::HoldFire});
-    else if (!mission::give(*gs, {.kind = game::OrderKind::EndTurn})) mission::give(*gs, {.kind = game::OrderKind::EndAirDeployment});
+    if (engine::awaitingFire(*gs))
+      mission::give(*gs, {.kind = game::OrderKind::HoldFire});
+    else if (!mission::give(*gs, {.kind = game::OrderKind::EndTurn}))
+      mission::give(*gs, {.kind = game::OrderKind::EndAirDeployment});
   }
   ASSERT_EQ(gs->GVREME, 4);
   const std::uint64_t before = game::StateDigest(*gs);

@@ -35,7 +35,9 @@ class Render : public ::testing::Test {
 };
 
 TEST_F(Render, SeaTextureRepeatsEveryThreeCells) {
-  struct Case { int x, y, tile; };
+  struct Case {
+    int x, y, tile;
+  };
   for (Case c : {Case{1, 1, 11}, Case{4, 4, 11}, Case{2, 1, 12}, Case{3, 1, 13}, Case{1, 2, 14}, Case{3, 3, 19},
                  Case{99, 100, 11 + 3 * 0 + 2}}) {
     painter.drawTerrainCell(0, c.x, c.y);
@@ -49,7 +51,12 @@ TEST_F(Render, SeaTextureRepeatsEveryThreeCells) {
 }
 
 TEST_F(Render, RangeOverlaysByDigit) {
-  struct Case { int v; int tactical; int strategic; int strategic24; };
+  struct Case {
+    int v;
+    int tactical;
+    int strategic;
+    int strategic24;
+  };
   // k = 1 or 3 radar range, 2 or 4 sonar range.
   for (Case c : {Case{10, 14, 4, 6}, Case{20, 15, 3, 3}, Case{30, 14, 4, 6}, Case{40, 15, 3, 3}}) {
     w.gs->view.kind = game::ViewKind::Tactical;
@@ -90,19 +97,23 @@ TEST_F(Render, ShadedCodeIsTheCodeFiftyLowerWithTheShadingTileAndTheNavySquare) 
 }
 
 TEST_F(Render, TerrainPictureByCode) {
-  struct Case { std::uint16_t v; int code; int index; };
+  struct Case {
+    std::uint16_t v;
+    int code;
+    int index;
+  };
   const Case cases[] = {
-      {500, kRegion, 40 + 4},        // decoration H 5: region tile 4
-      {3400, kRegion, 40 + 33},      // H 34, the last of the 34 tiles
-      {3700, kSymbols, 0},           // the player's major port
-      {4000, kSymbols, 3},           // the computer's port
-      {4300, kSymbols, 6},           // sector mark
-      {4400, kSymbols, 7},           // last-seen marker 44: symbol 8
-      {7600, kSymbols, 11},          // last-seen marker 76: symbol 12
-      {37000, kLand, 0},             // q 10, r 0
-      {51800, kLand, 4},             // q 14, r 0
-      {37100, kLand, 2},             // q 10, r 1: land tile q - 8
-      {55500, kLand, 5},             // H 555: land H - 550
+      {500, kRegion, 40 + 4},    // decoration H 5: region tile 4
+      {3400, kRegion, 40 + 33},  // H 34, the last of the 34 tiles
+      {3700, kSymbols, 0},       // the player's major port
+      {4000, kSymbols, 3},       // the computer's port
+      {4300, kSymbols, 6},       // sector mark
+      {4400, kSymbols, 7},       // last-seen marker 44: symbol 8
+      {7600, kSymbols, 11},      // last-seen marker 76: symbol 12
+      {37000, kLand, 0},         // q 10, r 0
+      {51800, kLand, 4},         // q 14, r 0
+      {37100, kLand, 2},         // q 10, r 1: land tile q - 8
+      {55500, kLand, 5},         // H 555: land H - 550
   };
   for (const Case& c : cases) {
     painter.drawTerrainCell(c.v, 1, 1);
@@ -209,11 +220,13 @@ TEST_F(Render, UnitPictureMarkAndSheetsBySide) {
 }
 
 TEST_F(Render, MarkPositionsByHeading) {
-  struct Case { int cls, h, x, y; };
-  const Case cases[] = {{43, 0, 13, 3}, {43, 4, 13, 3}, {43, 1, 28, 8}, {43, 5, 28, 8}, {43, 2, 28, 30},
-                        {43, 3, 28, 26}, {43, 7, 28, 26}, {43, 6, 28, 4}, {80, 0, 0, 29}, {80, 2, 0, 29},
-                        {80, 6, 0, 29}, {80, 1, 0, 0},   {80, 3, 0, 0},  {80, 4, 0, 0},  {80, 5, 14, 29},
-                        {80, 7, 14, 29}};
+  struct Case {
+    int cls, h, x, y;
+  };
+  const Case cases[] = {{43, 0, 13, 3},  {43, 4, 13, 3},  {43, 1, 28, 8},  {43, 5, 28, 8},
+                        {43, 2, 28, 30}, {43, 3, 28, 26}, {43, 7, 28, 26}, {43, 6, 28, 4},
+                        {80, 0, 0, 29},  {80, 2, 0, 29},  {80, 6, 0, 29},  {80, 1, 0, 0},
+                        {80, 3, 0, 0},   {80, 4, 0, 0},   {80, 5, 14, 29}, {80, 7, 14, 29}};
   for (const Case& c : cases) {
     w.gs->cell(3, 3) = 0;
     w.place(60001, c.cls, 3, 3, c.h);
@@ -250,10 +263,13 @@ TEST_F(Render, ArmourBarWidthsAndCentring) {
 }
 
 TEST_F(Render, ArmourBarRowsOfTwoCellShips) {
-  struct Case { int n; int heading; int row; };  // row -1: no bar
-  const Case cases[] = {{60001, 0, 0}, {60001, 1, -1}, {60001, 2, -1}, {60001, 3, -1}, {60001, 5, 3},
-                        {60001, 7, 3}, {60101, 2, 1},  {60101, 1, 5},  {60101, 3, 5},  {60101, 0, -1},
-                        {60101, 5, -1}};
+  struct Case {
+    int n;
+    int heading;
+    int row;
+  };  // row -1: no bar
+  const Case cases[] = {{60001, 0, 0}, {60001, 1, -1}, {60001, 2, -1}, {60001, 3, -1}, {60001, 5, 3}, {60001, 7, 3},
+                        {60101, 2, 1}, {60101, 1, 5},  {60101, 3, 5},  {60101, 0, -1}, {60101, 5, -1}};
   for (const Case& c : cases) {
     w.gs->cell(3, 3) = w.gs->cell(4, 3) = 0;
     game::UnitRecord& ship = w.place(60001, 53, 3, 3, c.heading);

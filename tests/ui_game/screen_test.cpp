@@ -56,8 +56,8 @@ class Screen : public ::testing::Test {
     QTest::mouseClick(&window->view(), b, {}, cellCentre(x, y));
   }
   QImage cellPixels(int x, int y) {
-    return window->view().image().copy((x - w.gs->view.ViewOriginX - 1) * 42, (y - w.gs->view.ViewOriginY - 1) * 42,
-                                       42, 42);
+    return window->view().image().copy((x - w.gs->view.ViewOriginX - 1) * 42, (y - w.gs->view.ViewOriginY - 1) * 42, 42,
+                                       42);
   }
   game::UnitRecord& unit(int n) { return w.gs->unit(n); }
 
@@ -109,10 +109,12 @@ TEST_F(Screen, AMoveOrderOutOfReachIsMarkedOnTheCell) {
   EXPECT_EQ(unit(60002).ACTED, 0);
   EXPECT_TRUE(window->view().refusalShown());
   ASSERT_EQ(window->messages().size(), classicLines.size() + 1) << "CLASSIC wrote no reason";
-  EXPECT_TRUE(window->messages().front().startsWith("13-13 is out of reach of ")) << window->messages().front().toStdString();
+  EXPECT_TRUE(window->messages().front().startsWith("13-13 is out of reach of "))
+      << window->messages().front().toStdString();
   const QImage shown = window->view().grab().toImage();
   EXPECT_EQ(shown.pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "a red frame on the refused cell";
-  EXPECT_NE(window->view().image().pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed) << "drawn over the view, not into it";
+  EXPECT_NE(window->view().image().pixelColor(12 * 42 + 3, 12 * 42 + 20), ui::kRed)
+      << "drawn over the view, not into it";
 }
 
 // ENHANCED: a ship of a group move that stopped short of its place says
@@ -195,7 +197,7 @@ TEST_F(Screen, FireOrderShootsTheRevealedEnemy) {
 }
 
 TEST_F(Screen, AFireOrderAtAnEnemyOutOfReachIsMarkedOnItsCell) {
-  ui::ScopedLook look(true);  // the mark is ENHANCED
+  ui::ScopedLook look(true);     // the mark is ENHANCED
   w.place(60202, 43, 13, 5, 6);  // visible, far beyond the destroyer's reach
   w.gs->Br_PC_BROD = 2;
   click(8, 5, Qt::RightButton);
@@ -207,7 +209,8 @@ TEST_F(Screen, AFireOrderAtAnEnemyOutOfReachIsMarkedOnItsCell) {
   for (int k = 0; w.gs->G_MOD_IGRE == 2 && k < 20; ++k) click(9, 5, Qt::RightButton);
   EXPECT_EQ(farOKLOP, game::ClassOf(43).Armor) << "no shot at the far enemy";
   EXPECT_TRUE(marked);
-  EXPECT_TRUE(window->messages().join("|").contains(" at 13-5 is out of reach of ")) << window->messages().join("|").toStdString();
+  EXPECT_TRUE(window->messages().join("|").contains(" at 13-5 is out of reach of "))
+      << window->messages().join("|").toStdString();
   EXPECT_LT(unit(60201).OKLOP, game::ClassOf(43).Armor) << "the near one was hit";
 }
 

@@ -18,14 +18,22 @@ Decoded decode(QRgb c) {
 
 Band bandOf(int code) {
   switch (code) {
-    case kSymbols: return {0, 6};
-    case kRegion: return {6, 6};
-    case kLand: return {12, 6};
-    case kAntiAir: return {18, 6};
-    case kHull: return {24, 6};
-    case kUnits: return {30, 6};
-    case kUnitsPc: return {36, 6};
-    default: return {0, 42};
+    case kSymbols:
+      return {0, 6};
+    case kRegion:
+      return {6, 6};
+    case kLand:
+      return {12, 6};
+    case kAntiAir:
+      return {18, 6};
+    case kHull:
+      return {24, 6};
+    case kUnits:
+      return {30, 6};
+    case kUnitsPc:
+      return {36, 6};
+    default:
+      return {0, 42};
   }
 }
 
@@ -33,8 +41,16 @@ namespace {
 
 bool maskedCode(int code) {
   switch (code) {
-    case kSymbols: case kRegion: case kLand: case kAntiAir: case kHull: case kUnits: case kUnitsPc: return true;
-    default: return false;
+    case kSymbols:
+    case kRegion:
+    case kLand:
+    case kAntiAir:
+    case kHull:
+    case kUnits:
+    case kUnitsPc:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -15,8 +15,24 @@ namespace testdata {
 
 // Codes of the strips in the tile colours.
 enum Code : int {
-  kSea = 1, kSymbols, kHull, kLand, kFlags, kMarks, kMarksActed, kMarksPc, kUnits, kUnitsPc,
-  kAntiAir, kClassPictures, kExplosions, kSmallFlags, kAttacks, kRegion, kBlank, kBrush
+  kSea = 1,
+  kSymbols,
+  kHull,
+  kLand,
+  kFlags,
+  kMarks,
+  kMarksActed,
+  kMarksPc,
+  kUnits,
+  kUnitsPc,
+  kAntiAir,
+  kClassPictures,
+  kExplosions,
+  kSmallFlags,
+  kAttacks,
+  kRegion,
+  kBlank,
+  kBrush
 };
 
 QRgb tileColour(int code, int index);

@@ -17,8 +17,10 @@ class View : public ::testing::Test {
     // A varied map: land and decorations scattered, a few units.
     for (int x = 1; x <= w.gs->MapW; ++x)
       for (int y = 1; y <= w.gs->MapH; ++y)
-        if ((x * 7 + y * 3) % 11 == 0) w.gs->cell(x, y) = 37000;
-        else if ((x + y) % 9 == 0) w.gs->cell(x, y) = static_cast<std::uint16_t>(100 * (1 + (x % 30)));
+        if ((x * 7 + y * 3) % 11 == 0)
+          w.gs->cell(x, y) = 37000;
+        else if ((x + y) % 9 == 0)
+          w.gs->cell(x, y) = static_cast<std::uint16_t>(100 * (1 + (x % 30)));
     w.place(60001, 43, 5, 5, 2);
     w.place(60201, 80, 16, 6, 1);
     w.place(60202, 43, 7, 8, 3).VID = 0;
@@ -46,7 +48,9 @@ TEST_F(View, ScrollingOneCellGivesTheSameViewAsARepaint) {
   w.gs->GMARKobj = 60001;
   view.setRangeDisplay(true);
   view.paintTacticalView();
-  struct Step { int dx, dy; };
+  struct Step {
+    int dx, dy;
+  };
   for (Step s : {Step{1, 0}, Step{0, 1}, Step{-1, 0}, Step{0, -1}, Step{1, 0}}) {
     view.scrollByOne(s.dx, s.dy);
     QImage scrolled = view.image().copy();
@@ -110,10 +114,12 @@ TEST_F(View, StrategicViewOnA24MapShowsTheWholeMapInCellsOf24) {
 }
 
 TEST(ViewRules, SwitchingViewsMovesTheOrigin) {
-  struct Case { int w, h, ox, oy, sx, sy; };
+  struct Case {
+    int w, h, ox, oy, sx, sy;
+  };
   const Case cases[] = {
-      {96, 96, 0, 0, 0, 0},    {96, 96, 82, 82, 68, 68}, {96, 96, 40, 3, 33, 0},
-      {24, 24, 0, 0, 0, 0},    {24, 24, 10, 10, 0, 0},   {30, 40, 16, 26, 2, 12},
+      {96, 96, 0, 0, 0, 0}, {96, 96, 82, 82, 68, 68}, {96, 96, 40, 3, 33, 0},
+      {24, 24, 0, 0, 0, 0}, {24, 24, 10, 10, 0, 0},   {30, 40, 16, 26, 2, 12},
   };
   for (const Case& c : cases) {
     game::ViewState v;
@@ -155,9 +161,11 @@ TEST(ViewRules, CellUnderThePointer) {
 }
 
 TEST(ViewRules, MinimapSizesForEveryMapSide) {
-  struct Case { int side, m; };
-  for (Case c : {Case{18, 4}, Case{36, 4}, Case{42, 4}, Case{48, 4}, Case{54, 3}, Case{66, 3}, Case{72, 2},
-                 Case{96, 2}, Case{37, 4}, Case{41, 4}, Case{49, 3}, Case{53, 3}, Case{67, 2}, Case{71, 2}})
+  struct Case {
+    int side, m;
+  };
+  for (Case c : {Case{18, 4}, Case{36, 4}, Case{42, 4}, Case{48, 4}, Case{54, 3}, Case{66, 3}, Case{72, 2}, Case{96, 2},
+                 Case{37, 4}, Case{41, 4}, Case{49, 3}, Case{53, 3}, Case{67, 2}, Case{71, 2}})
     EXPECT_EQ(ui::minimapCellSize(c.side), c.m) << c.side;
   for (int side = 18; side <= 96; ++side) {
     const int m = ui::minimapCellSize(side);
@@ -173,7 +181,7 @@ TEST(ViewRules, MinimapJump) {
   EXPECT_EQ(ui::minimapJumpOrigin(100, 2, 1.0, 96), 43);
   EXPECT_EQ(ui::minimapJumpOrigin(191, 2, 2.0, 96), 68);
   EXPECT_EQ(ui::minimapJumpOrigin(50, 4, ui::strategicScale(24, 24), 24), 0);  // the whole map is shown
-  EXPECT_EQ(ui::minimapJumpOrigin(5, 0, 1.0, 96), 0);   // no minimap size yet
+  EXPECT_EQ(ui::minimapJumpOrigin(5, 0, 1.0, 96), 0);                          // no minimap size yet
 }
 
 }  // namespace

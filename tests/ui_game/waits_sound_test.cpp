@@ -150,15 +150,19 @@ TEST(Waits, ShortRequestsReturnAtOnceAndSpeedShortensPauses) {
 }
 
 TEST(Sound, TableOfFiles) {
-  struct Case { int n; const char* file; int pause; };
+  struct Case {
+    int n;
+    const char* file;
+    int pause;
+  };
   const Case cases[] = {
-      {2, "SIR10.WAV", 0},      {9, "SIR10.WAV", 0},     {10, "SIR_SON.WAV", 0},  {19, "SIR_SON.WAV", 0},
-      {20, "SIR10.WAV", 0},     {49, "SIR10.WAV", 0},    {50, "SIR20.WAV", 0},    {60, "SIR30.WAV", 0},
-      {79, "SIR30.WAV", 0},     {80, "SIR_AV.WAV", 0},   {90, "SIR10.WAV", 0},    {102, "BUM_FRCO.WAV", 0},
+      {2, "SIR10.WAV", 0},       {9, "SIR10.WAV", 0},       {10, "SIR_SON.WAV", 0},   {19, "SIR_SON.WAV", 0},
+      {20, "SIR10.WAV", 0},      {49, "SIR10.WAV", 0},      {50, "SIR20.WAV", 0},     {60, "SIR30.WAV", 0},
+      {79, "SIR30.WAV", 0},      {80, "SIR_AV.WAV", 0},     {90, "SIR10.WAV", 0},     {102, "BUM_FRCO.WAV", 0},
       {110, "BUM_SUB.WAV", 220}, {119, "BUM_SUB.WAV", 220}, {120, "BUM_FRCO.WAV", 0}, {130, "BUM_FRCO.WAV", 0},
-      {140, "BUM_DE.WAV", 0},   {150, "BUM_CR.WAV", 0},  {160, "BUM_BB.WAV", 0},  {170, "BUM_AV.WAV", 500},
-      {189, "BUM_AV.WAV", 500}, {190, "BUM_FRCO.WAV", 0}, {200, "BUM_ART.WAV", 0}, {250, "POTOP.WAV", 0},
-      {253, "1CLICK.wav", 0},   {254, "1CLICK.wav", 0},
+      {140, "BUM_DE.WAV", 0},    {150, "BUM_CR.WAV", 0},    {160, "BUM_BB.WAV", 0},   {170, "BUM_AV.WAV", 500},
+      {189, "BUM_AV.WAV", 500},  {190, "BUM_FRCO.WAV", 0},  {200, "BUM_ART.WAV", 0},  {250, "POTOP.WAV", 0},
+      {253, "1CLICK.wav", 0},    {254, "1CLICK.wav", 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ui::soundFile(c.n).value_or("-"), c.file) << c.n;
@@ -173,8 +177,18 @@ std::string wavBytes(std::uint32_t claimed = 400) {
   std::string f;
   auto u32 = [&](std::uint32_t v) { f.append(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](std::uint16_t v) { f.append(reinterpret_cast<const char*>(&v), 2); };
-  f += "RIFF"; u32(36 + claimed); f += "WAVEfmt "; u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
-  f += "data"; u32(claimed);
+  f += "RIFF";
+  u32(36 + claimed);
+  f += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(8000);
+  u32(8000);
+  u16(1);
+  u16(8);
+  f += "data";
+  u32(claimed);
   f.append(n, static_cast<char>(128));
   return f;
 }
@@ -275,10 +289,17 @@ TEST(Options, CommandLine) {
   EXPECT_TRUE(o.noSound);
   EXPECT_EQ(o.record.value_or(0), 7);
   EXPECT_EQ(o.difficulty.value_or(0), 3);
-  for (auto bad : std::vector<std::vector<std::string>>{
-           {"--seed"}, {"--seed", "x"}, {"--speed", "0"}, {"--speed", "-1"}, {"--speed", "0.0001"}, {"--speed", "0.99"}, {"--speed", "4.01"},
-           {"--speed", "1000"}, {"--difficulty", "4"}, {"--frob"},
-           {"--record", "0"}})
+  for (auto bad : std::vector<std::vector<std::string>>{{"--seed"},
+                                                        {"--seed", "x"},
+                                                        {"--speed", "0"},
+                                                        {"--speed", "-1"},
+                                                        {"--speed", "0.0001"},
+                                                        {"--speed", "0.99"},
+                                                        {"--speed", "4.01"},
+                                                        {"--speed", "1000"},
+                                                        {"--difficulty", "4"},
+                                                        {"--frob"},
+                                                        {"--record", "0"}})
     EXPECT_FALSE(ui::parseOptions(bad).error.empty()) << bad.front();
   // The range the options screen offers, both ends included.
   EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "1"}).speed.value_or(0), 1.0);
@@ -315,11 +336,11 @@ TEST(Scaling, TheStageFitsAnyWindowAndThePointerFollowsTheScale) {
     QPoint origin;
   };
   const Case cases[] = {
-      {{640, 480}, 0.8, {0, 0}},      // smaller: scaled down, whole
-      {{1000, 600}, 1.0, {100, 0}},   // wider: bars left and right
-      {{800, 900}, 1.0, {0, 150}},    // taller: bars above and below
-      {{1600, 1200}, 2.0, {0, 0}},    // larger: scaled up
-      {{400, 300}, 0.5, {0, 0}},      // the smallest window
+      {{640, 480}, 0.8, {0, 0}},     // smaller: scaled down, whole
+      {{1000, 600}, 1.0, {100, 0}},  // wider: bars left and right
+      {{800, 900}, 1.0, {0, 150}},   // taller: bars above and below
+      {{1600, 1200}, 2.0, {0, 0}},   // larger: scaled up
+      {{400, 300}, 0.5, {0, 0}},     // the smallest window
   };
   for (const Case& c : cases) {
     host.resize(c.window);

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QString out, sheet, parts, only;
   for (int i = 1; i < argc; ++i) {
@@ -34,8 +34,9 @@ int main(int argc, char **argv) {
     else if (a == "--only")
       only = value();
     else if (a == "--help" || a == "-h") {
-      std::printf("usage: artgen --out DIR [--only units,tiles,panels,screens,sounds]\n"
-                  "              [--contact-sheet FILE.png] [--contact-parts DIR]\n");
+      std::printf(
+          "usage: artgen --out DIR [--only units,tiles,panels,screens,sounds]\n"
+          "              [--contact-sheet FILE.png] [--contact-parts DIR]\n");
       return 0;
     } else {
       std::fprintf(stderr, "artgen: unknown option %s\n", argv[i]);
@@ -50,23 +51,16 @@ int main(int argc, char **argv) {
   QElapsedTimer timer;
   timer.start();
   artgen::Output o(out);
-  const QStringList parts_ = only.isEmpty() ? QStringList{"units", "tiles", "panels", "screens", "sounds"}
-                                            : only.split(',');
-  if (parts_.contains("units"))
-    artgen::genUnits(o);
-  if (parts_.contains("tiles"))
-    artgen::genMapTiles(o);
-  if (parts_.contains("panels"))
-    artgen::genPanels(o);
-  if (parts_.contains("screens"))
-    artgen::genScreens(o);
-  if (parts_.contains("sounds"))
-    artgen::genSounds(o);
-  std::printf("artgen: %lld files in %s (%.1f s)\n", static_cast<long long>(o.written().size()),
-              qPrintable(out), timer.elapsed() / 1000.0);
-  if (!o.ok())
-    return 1;
-  if (!sheet.isEmpty() && !artgen::writeContactSheet(out, sheet, parts))
-    return 1;
+  const QStringList parts_ =
+      only.isEmpty() ? QStringList{"units", "tiles", "panels", "screens", "sounds"} : only.split(',');
+  if (parts_.contains("units")) artgen::genUnits(o);
+  if (parts_.contains("tiles")) artgen::genMapTiles(o);
+  if (parts_.contains("panels")) artgen::genPanels(o);
+  if (parts_.contains("screens")) artgen::genScreens(o);
+  if (parts_.contains("sounds")) artgen::genSounds(o);
+  std::printf("artgen: %lld files in %s (%.1f s)\n", static_cast<long long>(o.written().size()), qPrintable(out),
+              timer.elapsed() / 1000.0);
+  if (!o.ok()) return 1;
+  if (!sheet.isEmpty() && !artgen::writeContactSheet(out, sheet, parts)) return 1;
   return 0;
 }

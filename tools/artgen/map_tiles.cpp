@@ -34,8 +34,8 @@ QImage seaTexture() {
   QImage img(N, N, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < N; ++y)
     for (int x = 0; x < N; ++x) {
-      const double n = 0.45 * periodicNoise(x / 42.0, y / 42.0, 3, 11) + 0.3 * periodicNoise(x / 21.0, y / 21.0, 6, 12) +
-                       0.25 * periodicNoise(x / 9.0, y / 9.0, 14, 13);
+      const double n = 0.45 * periodicNoise(x / 42.0, y / 42.0, 3, 11) +
+                       0.3 * periodicNoise(x / 21.0, y / 21.0, 6, 12) + 0.25 * periodicNoise(x / 9.0, y / 9.0, 14, 13);
       img.setPixelColor(x, y, mix(kSeaDeep, kSeaLight, 0.15 + 0.7 * n));
     }
   QPainter p(&img);
@@ -59,17 +59,15 @@ QImage seaTexture() {
   return img;
 }
 
-QImage flatSea(const QColor &tint, double amount, int pattern) {
+QImage flatSea(const QColor& tint, double amount, int pattern) {
   QImage img(42, 42, QImage::Format_RGB32);
   for (int y = 0; y < 42; ++y)
     for (int x = 0; x < 42; ++x) {
       const double n = periodicNoise(x / 14.0, y / 14.0, 3, 21);
       QColor c = mix(kSeaDeep, kSeaLight, 0.3 + 0.4 * n);
       c = mix(c, tint, amount);
-      if (pattern == 1 && x % 3 == 1 && y % 3 == 1)
-        c = shade(c, 1.25);
-      if (pattern == 2 && (x + y) % 3 == 0)
-        c = shade(c, 1.2);
+      if (pattern == 1 && x % 3 == 1 && y % 3 == 1) c = shade(c, 1.25);
+      if (pattern == 2 && (x + y) % 3 == 0) c = shade(c, 1.2);
       img.setPixelColor(x, y, c);
     }
   return img;
@@ -79,8 +77,7 @@ QImage seaSheet() {
   QImage sheet = newSheet(20 * 43, 43, qRgb(28, 74, 118));
   const QImage tex = seaTexture().convertToFormat(QImage::Format_RGB32);
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c)
-      placeTile(sheet, tex.copy(42 * c, 42 * r, 42, 42), 43 * (11 + c + 3 * r), 0);
+    for (int c = 0; c < 3; ++c) placeTile(sheet, tex.copy(42 * c, 42 * r, 42, 42), 43 * (11 + c + 3 * r), 0);
   const QColor radar(110, 200, 220), sonar(200, 210, 110);
   for (int i = 0; i < 11; ++i) {
     QImage t;
@@ -102,7 +99,7 @@ QImage seaSheet() {
 
 // ---------------------------------------------------------------- symbols
 
-void anchor(QPainter &p, QPointF c, double s, const QColor &col) {
+void anchor(QPainter& p, QPointF c, double s, const QColor& col) {
   p.save();
   p.translate(c);
   p.setPen(QPen(col, s * 0.16, Qt::SolidLine, Qt::RoundCap));
@@ -118,14 +115,13 @@ void anchor(QPainter &p, QPointF c, double s, const QColor &col) {
   p.restore();
 }
 
-void quay(QPainter &p, bool major) {
+void quay(QPainter& p, bool major) {
   const QColor stone(170, 164, 150), stoneDark(110, 104, 92), roof(150, 70, 50), roof2(90, 96, 104);
   p.setPen(QPen(QColor(40, 38, 34), 1.0));
   p.setBrush(stone);
   QPainterPath q;
   q.addRect(QRectF(0, 33, 42, 9));
-  if (major)
-    q.addRect(QRectF(33, 14, 9, 28));
+  if (major) q.addRect(QRectF(33, 14, 9, 28));
   q.addRect(QRectF(4, 18, 5, 15));
   p.drawPath(q.simplified());
   p.setPen(QPen(stoneDark, 0.8));
@@ -190,10 +186,8 @@ QImage sectorTile(bool vertical, bool horizontal) {
   const QRgb c = qRgb(150, 190, 222);
   for (int i = 0; i < 42; ++i)
     if (i % 6 < 3) {
-      if (vertical)
-        img.setPixel(21, i, c);
-      if (horizontal)
-        img.setPixel(i, 21, c);
+      if (vertical) img.setPixel(21, i, c);
+      if (horizontal) img.setPixel(i, 21, c);
     }
   if (vertical && horizontal) {
     QImage a = newArgb(42, 42);
@@ -205,8 +199,7 @@ QImage sectorTile(bool vertical, bool horizontal) {
     const QImage k = toKeyed(a, 140);
     for (int y = 0; y < 42; ++y)
       for (int x = 0; x < 42; ++x)
-        if (k.pixel(x, y) != kKey)
-          img.setPixel(x, y, k.pixel(x, y));
+        if (k.pixel(x, y) != kKey) img.setPixel(x, y, k.pixel(x, y));
   }
   return img;
 }
@@ -226,36 +219,36 @@ QImage lastSeenTile(int kind) {
   const double cx = 21, cy = 15;
   QPainterPath s;
   switch (kind) {
-  case 0: // transporter: a blunt hull
-    s.addRoundedRect(QRectF(cx - 9, cy - 3.5, 18, 7), 3, 3);
-    break;
-  case 1: // submarine: a low cigar with its tower
-    s.addEllipse(QRectF(cx - 10, cy - 2, 20, 4));
-    s.addRoundedRect(QRectF(cx - 2, cy - 3.5, 5, 3), 1, 1);
-    break;
-  case 2: // escort or destroyer: slim and pointed
-    s.moveTo(cx + 11, cy);
-    s.lineTo(cx + 3, cy - 3);
-    s.lineTo(cx - 10, cy - 2.5);
-    s.lineTo(cx - 10, cy + 2.5);
-    s.lineTo(cx + 3, cy + 3);
-    s.closeSubpath();
-    break;
-  case 3: // cruiser or battleship: bigger, with turrets
-    s.moveTo(cx + 14, cy);
-    s.lineTo(cx + 5, cy - 4.5);
-    s.lineTo(cx - 13, cy - 4);
-    s.lineTo(cx - 13, cy + 4);
-    s.lineTo(cx + 5, cy + 4.5);
-    s.closeSubpath();
-    s.addEllipse(QPointF(cx + 5, cy), 2, 2);
-    s.addEllipse(QPointF(cx - 7, cy), 2, 2);
-    break;
-  default: // carrier: a flat deck
-    s.addRect(QRectF(cx - 14, cy - 5, 28, 10));
-    s.moveTo(cx - 10, cy);
-    s.lineTo(cx + 10, cy);
-    break;
+    case 0:  // transporter: a blunt hull
+      s.addRoundedRect(QRectF(cx - 9, cy - 3.5, 18, 7), 3, 3);
+      break;
+    case 1:  // submarine: a low cigar with its tower
+      s.addEllipse(QRectF(cx - 10, cy - 2, 20, 4));
+      s.addRoundedRect(QRectF(cx - 2, cy - 3.5, 5, 3), 1, 1);
+      break;
+    case 2:  // escort or destroyer: slim and pointed
+      s.moveTo(cx + 11, cy);
+      s.lineTo(cx + 3, cy - 3);
+      s.lineTo(cx - 10, cy - 2.5);
+      s.lineTo(cx - 10, cy + 2.5);
+      s.lineTo(cx + 3, cy + 3);
+      s.closeSubpath();
+      break;
+    case 3:  // cruiser or battleship: bigger, with turrets
+      s.moveTo(cx + 14, cy);
+      s.lineTo(cx + 5, cy - 4.5);
+      s.lineTo(cx - 13, cy - 4);
+      s.lineTo(cx - 13, cy + 4);
+      s.lineTo(cx + 5, cy + 4.5);
+      s.closeSubpath();
+      s.addEllipse(QPointF(cx + 5, cy), 2, 2);
+      s.addEllipse(QPointF(cx - 7, cy), 2, 2);
+      break;
+    default:  // carrier: a flat deck
+      s.addRect(QRectF(cx - 14, cy - 5, 28, 10));
+      s.moveTo(cx - 10, cy);
+      s.lineTo(cx + 10, cy);
+      break;
   }
   p.drawPath(s);
   p.end();
@@ -269,10 +262,8 @@ QImage overlayTile(bool sonar) {
       // Sparse patterns that repeat every 42 pixels, so the sea shows through
       // and neighbouring covered cells join: radar a grid of dots, sonar
       // diagonal lines.
-      if (!sonar && x % 3 == 1 && y % 3 == 1)
-        img.setPixel(x, y, qRgb(150, 236, 178));
-      if (sonar && (x + y) % 6 == 0)
-        img.setPixel(x, y, qRgb(240, 212, 110));
+      if (!sonar && x % 3 == 1 && y % 3 == 1) img.setPixel(x, y, qRgb(150, 236, 178));
+      if (sonar && (x + y) % 6 == 0) img.setPixel(x, y, qRgb(240, 212, 110));
     }
   return img;
 }
@@ -285,8 +276,10 @@ QImage reachableTile() {
   for (int y = 0; y < 42; ++y)
     for (int x = 0; x < 42; ++x) {
       const int ring = std::min(std::min(x, y), std::min(41 - x, 41 - y));
-      if (ring == 1 || ring == 2) img.setPixel(x, y, qRgb(255, 250, 170));
-      else if (ring == 3) img.setPixel(x, y, qRgb(0, 0, 128));
+      if (ring == 1 || ring == 2)
+        img.setPixel(x, y, qRgb(255, 250, 170));
+      else if (ring == 3)
+        img.setPixel(x, y, qRgb(0, 0, 128));
     }
   return img;
 }
@@ -300,8 +293,7 @@ QImage symbolSheet() {
   placeTile(sheet, sectorTile(true, false), 4 * 43, 0);
   placeTile(sheet, sectorTile(false, true), 5 * 43, 0);
   placeTile(sheet, sectorTile(true, true), 6 * 43, 0);
-  for (int k = 0; k < 5; ++k)
-    placeTile(sheet, lastSeenTile(k), (7 + k) * 43, 0);
+  for (int k = 0; k < 5; ++k) placeTile(sheet, lastSeenTile(k), (7 + k) * 43, 0);
   placeTile(sheet, reachableTile(), 12 * 43, 0);
   placeTile(sheet, overlayTile(false), 14 * 43, 0);
   placeTile(sheet, overlayTile(true), 15 * 43, 0);
@@ -321,34 +313,36 @@ double wobble(double t, double amp, int seed) {
 // Signed distance of a land tile's coast in pixels: negative on land.
 double landSdf(int t, double x, double y) {
   const double M = 21;
-  auto half = [&](int dir) { // land on the north / east / south / west half
+  auto half = [&](int dir) {  // land on the north / east / south / west half
     switch (dir) {
-    case 0: return y - M - wobble(x / 42, 2.2, 1);
-    case 1: return M - x - wobble(y / 42, 2.2, 2);
-    case 2: return M - y - wobble(x / 42, 2.2, 3);
-    default: return x - M - wobble(y / 42, 2.2, 4);
+      case 0:
+        return y - M - wobble(x / 42, 2.2, 1);
+      case 1:
+        return M - x - wobble(y / 42, 2.2, 2);
+      case 2:
+        return M - y - wobble(x / 42, 2.2, 3);
+      default:
+        return x - M - wobble(y / 42, 2.2, 4);
     }
   };
   const double cx[4] = {0, 42, 42, 0}, cy[4] = {0, 0, 42, 42};
-  if (t <= 6 || (t >= 39 && t <= 46))
-    return -100;
-  if (t >= 7 && t <= 10)
-    return half(t - 7);
-  if (t >= 31 && t <= 34)
-    return half(t - 31);
-  if (t >= 35 && t <= 38)
-    return half(t - 35);
-  if (t >= 11 && t <= 14)
-    return sdCircle(x, y, cx[t - 11], cy[t - 11], M);
-  if (t >= 15 && t <= 18)
-    return -sdCircle(x, y, cx[t - 15], cy[t - 15], M);
+  if (t <= 6 || (t >= 39 && t <= 46)) return -100;
+  if (t >= 7 && t <= 10) return half(t - 7);
+  if (t >= 31 && t <= 34) return half(t - 31);
+  if (t >= 35 && t <= 38) return half(t - 35);
+  if (t >= 11 && t <= 14) return sdCircle(x, y, cx[t - 11], cy[t - 11], M);
+  if (t >= 15 && t <= 18) return -sdCircle(x, y, cx[t - 15], cy[t - 15], M);
   if (t >= 19 && t <= 22) {
     const double s = 1 / std::sqrt(2.0);
     switch (t) {
-    case 19: return (x + y - 42) * s;
-    case 20: return (y - x) * s;
-    case 21: return (42 - x - y) * s;
-    default: return (x - y) * s;
+      case 19:
+        return (x + y - 42) * s;
+      case 20:
+        return (y - x) * s;
+      case 21:
+        return (42 - x - y) * s;
+      default:
+        return (x - y) * s;
     }
   }
   if (t >= 23 && t <= 26) {
@@ -356,30 +350,36 @@ double landSdf(int t, double x, double y) {
     const double w = 10.5;
     double along, across;
     switch (t) {
-    case 23: along = y; across = x - M; break;
-    case 24: along = 42 - x; across = y - M; break;
-    case 25: along = 42 - y; across = x - M; break;
-    default: along = x; across = y - M; break;
+      case 23:
+        along = y;
+        across = x - M;
+        break;
+      case 24:
+        along = 42 - x;
+        across = y - M;
+        break;
+      case 25:
+        along = 42 - y;
+        across = x - M;
+        break;
+      default:
+        along = x;
+        across = y - M;
+        break;
     }
-    if (along <= M)
-      return std::abs(across) - w;
+    if (along <= M) return std::abs(across) - w;
     return std::hypot(across, along - M) - w;
   }
-  if (t == 27)
-    return std::abs(x - M) - 10.5;
-  if (t == 28)
-    return std::abs(y - M) - 10.5;
-  if (t == 29 || t == 47)
-    return sdCircle(x, y, M, M, 12) + 1.5 * std::sin(std::atan2(y - M, x - M) * 3);
+  if (t == 27) return std::abs(x - M) - 10.5;
+  if (t == 28) return std::abs(y - M) - 10.5;
+  if (t == 29 || t == 47) return sdCircle(x, y, M, M, 12) + 1.5 * std::sin(std::atan2(y - M, x - M) * 3);
   if (t == 30) {
     double d = 100;
     const double rx[4] = {12, 28, 20, 31}, ry[4] = {14, 11, 28, 27}, rr[4] = {4.5, 3.5, 5, 3};
-    for (int i = 0; i < 4; ++i)
-      d = std::min(d, sdCircle(x, y, rx[i], ry[i], rr[i]));
+    for (int i = 0; i < 4; ++i) d = std::min(d, sdCircle(x, y, rx[i], ry[i], rr[i]));
     return d;
   }
-  if (t == 48)
-    return std::abs(std::hypot(x - M, y - M) - 13) - 3.2;
+  if (t == 48) return std::abs(std::hypot(x - M, y - M) - 13) - 3.2;
   if (t == 49) {
     const double u = (x - M) * 0.9 + (y - M) * 0.44, v = -(x - M) * 0.44 + (y - M) * 0.9;
     return std::hypot(u / 1.9, v) - 6;
@@ -391,26 +391,37 @@ enum Ground { Grass, Sand, Snow, Jungle, Rock };
 
 Ground groundOf(int t) {
   switch (t) {
-  case 41: case 49: return Sand;
-  case 43: return Snow;
-  case 42: return Jungle;
-  case 30: return Rock;
-  default: return Grass;
+    case 41:
+    case 49:
+      return Sand;
+    case 43:
+      return Snow;
+    case 42:
+      return Jungle;
+    case 30:
+      return Rock;
+    default:
+      return Grass;
   }
 }
 
 QColor groundColour(Ground g, double n) {
   switch (g) {
-  case Sand: return mix(QColor(206, 186, 130), QColor(226, 206, 150), n);
-  case Snow: return mix(QColor(214, 222, 230), QColor(244, 246, 250), n);
-  case Jungle: return mix(QColor(52, 102, 48), QColor(76, 128, 58), n);
-  case Rock: return mix(QColor(110, 108, 100), QColor(150, 146, 136), n);
-  default: return mix(QColor(96, 136, 70), QColor(124, 156, 86), n);
+    case Sand:
+      return mix(QColor(206, 186, 130), QColor(226, 206, 150), n);
+    case Snow:
+      return mix(QColor(214, 222, 230), QColor(244, 246, 250), n);
+    case Jungle:
+      return mix(QColor(52, 102, 48), QColor(76, 128, 58), n);
+    case Rock:
+      return mix(QColor(110, 108, 100), QColor(150, 146, 136), n);
+    default:
+      return mix(QColor(96, 136, 70), QColor(124, 156, 86), n);
   }
 }
 
 // Decorations stay three pixels inside the tile, so they never cut at an edge.
-void tree(QPainter &p, double x, double y, double r, bool palm, bool snow = false) {
+void tree(QPainter& p, double x, double y, double r, bool palm, bool snow = false) {
   if (palm) {
     p.setPen(QPen(QColor(30, 70, 30), 1.0));
     for (int i = 0; i < 5; ++i) {
@@ -430,7 +441,7 @@ void tree(QPainter &p, double x, double y, double r, bool palm, bool snow = fals
   p.drawEllipse(QPointF(x - r * 0.3, y - r * 0.3), r * 0.45, r * 0.45);
 }
 
-void house(QPainter &p, double x, double y, double w, double h, const QColor &roof) {
+void house(QPainter& p, double x, double y, double w, double h, const QColor& roof) {
   p.setPen(QPen(QColor(40, 30, 24), 0.7));
   p.setBrush(roof);
   p.drawRect(QRectF(x, y, w, h));
@@ -438,7 +449,7 @@ void house(QPainter &p, double x, double y, double w, double h, const QColor &ro
   p.drawLine(QPointF(x + 0.5, y + h / 2), QPointF(x + w - 0.5, y + h / 2));
 }
 
-void hill(QPainter &p, double x, double y, double w) {
+void hill(QPainter& p, double x, double y, double w) {
   QPainterPath a;
   a.moveTo(x - w, y);
   a.quadTo(x, y - w * 1.1, x + w, y);
@@ -449,7 +460,7 @@ void hill(QPainter &p, double x, double y, double w) {
   p.drawLine(QPointF(x - w * 0.3, y - w * 0.25), QPointF(x + w * 0.1, y - w * 0.45));
 }
 
-void mountain(QPainter &p, double x, double y, double w, bool snowCap = true) {
+void mountain(QPainter& p, double x, double y, double w, bool snowCap = true) {
   QPolygonF m;
   m << QPointF(x - w, y) << QPointF(x, y - w * 1.3) << QPointF(x + w, y);
   p.setPen(QPen(QColor(60, 56, 50), 1.0));
@@ -468,10 +479,9 @@ void mountain(QPainter &p, double x, double y, double w, bool snowCap = true) {
   }
 }
 
-void landDecoration(QPainter &p, int t, Rng &rng) {
+void landDecoration(QPainter& p, int t, Rng& rng) {
   auto scatterTrees = [&](int n, bool palm, bool snow = false) {
-    for (int i = 0; i < n; ++i)
-      tree(p, rng.range(6, 36), rng.range(6, 36), rng.range(2.6, 4.0), palm, snow);
+    for (int i = 0; i < n; ++i) tree(p, rng.range(6, 36), rng.range(6, 36), rng.range(2.6, 4.0), palm, snow);
   };
   auto town = [&](int n) {
     p.setPen(QPen(QColor(180, 170, 150), 1.6));
@@ -482,122 +492,136 @@ void landDecoration(QPainter &p, int t, Rng &rng) {
       house(p, rng.range(5, 31), rng.range(5, 31), rng.range(4, 6.5), rng.range(3.5, 5), roofs[rng.below(3)]);
   };
   switch (t) {
-  case 1: case 35: case 36: case 37: case 38: scatterTrees(t == 1 ? 12 : 7, false); break;
-  case 3:
-    hill(p, 14, 20, 7);
-    hill(p, 28, 30, 6);
-    hill(p, 27, 14, 5);
-    break;
-  case 4:
-    for (int i = 0; i < 4; ++i) {
-      const QColor c = i % 2 ? QColor(170, 170, 80) : QColor(130, 160, 70);
-      p.setPen(Qt::NoPen);
-      p.setBrush(c);
-      p.drawRect(QRectF(5 + (i % 2) * 16, 5 + (i / 2) * 16, 15, 15));
-      p.setPen(QPen(shade(c, 0.8), 0.6));
-      for (int k = 1; k < 5; ++k)
-        p.drawLine(QPointF(5 + (i % 2) * 16, 5 + (i / 2) * 16 + 3 * k), QPointF(20 + (i % 2) * 16, 5 + (i / 2) * 16 + 3 * k));
+    case 1:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+      scatterTrees(t == 1 ? 12 : 7, false);
+      break;
+    case 3:
+      hill(p, 14, 20, 7);
+      hill(p, 28, 30, 6);
+      hill(p, 27, 14, 5);
+      break;
+    case 4:
+      for (int i = 0; i < 4; ++i) {
+        const QColor c = i % 2 ? QColor(170, 170, 80) : QColor(130, 160, 70);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawRect(QRectF(5 + (i % 2) * 16, 5 + (i / 2) * 16, 15, 15));
+        p.setPen(QPen(shade(c, 0.8), 0.6));
+        for (int k = 1; k < 5; ++k)
+          p.drawLine(QPointF(5 + (i % 2) * 16, 5 + (i / 2) * 16 + 3 * k),
+                     QPointF(20 + (i % 2) * 16, 5 + (i / 2) * 16 + 3 * k));
+      }
+      break;
+    case 5:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+      town(t == 5 ? 9 : 6);
+      break;
+    case 6:
+      mountain(p, 14, 26, 9);
+      mountain(p, 28, 34, 8);
+      mountain(p, 29, 18, 6);
+      break;
+    case 39:
+      p.setPen(QPen(QColor(40, 40, 40), 0.8));
+      p.setBrush(QColor(120, 120, 116));
+      p.drawRect(QRectF(4, 17, 34, 8));
+      p.setPen(QPen(QColor(240, 240, 240), 1.0));
+      for (int i = 0; i < 5; ++i) p.drawLine(QPointF(7 + 6.5 * i, 21), QPointF(10 + 6.5 * i, 21));
+      house(p, 10, 29, 8, 5, QColor(120, 130, 110));
+      house(p, 24, 29, 8, 5, QColor(120, 130, 110));
+      break;
+    case 40: {
+      QPolygonF star;
+      for (int i = 0; i < 10; ++i) {
+        const double a = i * M_PI / 5, r = i % 2 ? 9 : 15;
+        star << QPointF(21 + r * std::cos(a), 21 + r * std::sin(a));
+      }
+      p.setPen(QPen(QColor(60, 56, 50), 1.1));
+      p.setBrush(QColor(150, 144, 130));
+      p.drawPolygon(star);
+      p.setBrush(QColor(110, 130, 80));
+      p.drawEllipse(QPointF(21, 21), 6, 6);
+      break;
     }
-    break;
-  case 5: case 31: case 32: case 33: case 34: town(t == 5 ? 9 : 6); break;
-  case 6:
-    mountain(p, 14, 26, 9);
-    mountain(p, 28, 34, 8);
-    mountain(p, 29, 18, 6);
-    break;
-  case 39:
-    p.setPen(QPen(QColor(40, 40, 40), 0.8));
-    p.setBrush(QColor(120, 120, 116));
-    p.drawRect(QRectF(4, 17, 34, 8));
-    p.setPen(QPen(QColor(240, 240, 240), 1.0));
-    for (int i = 0; i < 5; ++i)
-      p.drawLine(QPointF(7 + 6.5 * i, 21), QPointF(10 + 6.5 * i, 21));
-    house(p, 10, 29, 8, 5, QColor(120, 130, 110));
-    house(p, 24, 29, 8, 5, QColor(120, 130, 110));
-    break;
-  case 40: {
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-      const double a = i * M_PI / 5, r = i % 2 ? 9 : 15;
-      star << QPointF(21 + r * std::cos(a), 21 + r * std::sin(a));
+    case 41:
+      p.setPen(QPen(QColor(176, 150, 96), 1.0));
+      for (int i = 0; i < 5; ++i) {
+        const double x = rng.range(7, 33), y = rng.range(8, 34);
+        QPainterPath d;
+        d.moveTo(x - 5, y);
+        d.quadTo(x, y - 3, x + 5, y);
+        p.drawPath(d);
+      }
+      break;
+    case 42:
+      scatterTrees(14, true);
+      break;
+    case 43:
+      for (int i = 0; i < 4; ++i) {
+        p.setPen(QPen(QColor(120, 130, 140), 0.7));
+        p.setBrush(QColor(160, 168, 176));
+        p.drawEllipse(QPointF(rng.range(7, 35), rng.range(7, 35)), 2.2, 1.6);
+      }
+      scatterTrees(3, false, true);
+      break;
+    case 44:
+      p.setPen(QPen(QColor(50, 70, 60), 1.0));
+      p.setBrush(QColor(60, 120, 170));
+      p.drawEllipse(QRectF(10, 12, 22, 16));
+      break;
+    case 45:
+      p.setPen(QPen(QColor(70, 120, 150), 1.0));
+      for (int i = 0; i < 9; ++i) {
+        const double x = rng.range(6, 34), y = rng.range(6, 36);
+        p.drawLine(QPointF(x, y), QPointF(x + 4, y));
+      }
+      p.setPen(QPen(QColor(50, 80, 30), 0.8));
+      for (int i = 0; i < 10; ++i) {
+        const double x = rng.range(6, 36), y = rng.range(8, 36);
+        p.drawLine(QPointF(x, y), QPointF(x - 1, y - 3));
+        p.drawLine(QPointF(x, y), QPointF(x + 1, y - 3));
+      }
+      break;
+    case 46: {
+      QPolygonF cone;
+      cone << QPointF(6, 34) << QPointF(17, 12) << QPointF(25, 12) << QPointF(36, 34);
+      p.setPen(QPen(QColor(60, 40, 30), 1.0));
+      p.setBrush(QColor(120, 90, 66));
+      p.drawPolygon(cone);
+      p.setBrush(QColor(200, 70, 30));
+      p.drawEllipse(QRectF(16, 9.5, 10, 4.5));
+      break;
     }
-    p.setPen(QPen(QColor(60, 56, 50), 1.1));
-    p.setBrush(QColor(150, 144, 130));
-    p.drawPolygon(star);
-    p.setBrush(QColor(110, 130, 80));
-    p.drawEllipse(QPointF(21, 21), 6, 6);
-    break;
-  }
-  case 41:
-    p.setPen(QPen(QColor(176, 150, 96), 1.0));
-    for (int i = 0; i < 5; ++i) {
-      const double x = rng.range(7, 33), y = rng.range(8, 34);
-      QPainterPath d;
-      d.moveTo(x - 5, y);
-      d.quadTo(x, y - 3, x + 5, y);
-      p.drawPath(d);
-    }
-    break;
-  case 42: scatterTrees(14, true); break;
-  case 43:
-    for (int i = 0; i < 4; ++i) {
-      p.setPen(QPen(QColor(120, 130, 140), 0.7));
-      p.setBrush(QColor(160, 168, 176));
-      p.drawEllipse(QPointF(rng.range(7, 35), rng.range(7, 35)), 2.2, 1.6);
-    }
-    scatterTrees(3, false, true);
-    break;
-  case 44:
-    p.setPen(QPen(QColor(50, 70, 60), 1.0));
-    p.setBrush(QColor(60, 120, 170));
-    p.drawEllipse(QRectF(10, 12, 22, 16));
-    break;
-  case 45:
-    p.setPen(QPen(QColor(70, 120, 150), 1.0));
-    for (int i = 0; i < 9; ++i) {
-      const double x = rng.range(6, 34), y = rng.range(6, 36);
-      p.drawLine(QPointF(x, y), QPointF(x + 4, y));
-    }
-    p.setPen(QPen(QColor(50, 80, 30), 0.8));
-    for (int i = 0; i < 10; ++i) {
-      const double x = rng.range(6, 36), y = rng.range(8, 36);
-      p.drawLine(QPointF(x, y), QPointF(x - 1, y - 3));
-      p.drawLine(QPointF(x, y), QPointF(x + 1, y - 3));
-    }
-    break;
-  case 46: {
-    QPolygonF cone;
-    cone << QPointF(6, 34) << QPointF(17, 12) << QPointF(25, 12) << QPointF(36, 34);
-    p.setPen(QPen(QColor(60, 40, 30), 1.0));
-    p.setBrush(QColor(120, 90, 66));
-    p.drawPolygon(cone);
-    p.setBrush(QColor(200, 70, 30));
-    p.drawEllipse(QRectF(16, 9.5, 10, 4.5));
-    break;
-  }
-  case 47:
-    p.setPen(QPen(QColor(40, 30, 30), 0.8));
-    p.setBrush(QColor(245, 245, 240));
-    p.drawRect(QRectF(18.5, 14, 5, 14));
-    p.setBrush(QColor(200, 40, 40));
-    p.drawRect(QRectF(18.5, 18, 5, 3));
-    p.drawRect(QRectF(18.5, 24, 5, 3));
-    p.setBrush(QColor(255, 230, 90));
-    p.drawEllipse(QPointF(21, 12.5), 3, 3);
-    break;
-  case 29:
-    tree(p, 18, 19, 3.2, false);
-    tree(p, 24, 24, 2.8, false);
-    break;
-  case 48:
-    tree(p, 21, 8.5, 3.0, true);
-    tree(p, 33, 24, 3.0, true);
-    tree(p, 10, 29, 3.0, true);
-    break;
-  default:
-    // Plain land and plain coasts carry nothing, so that large areas of the
-    // same tile show no repeating pattern.
-    break;
+    case 47:
+      p.setPen(QPen(QColor(40, 30, 30), 0.8));
+      p.setBrush(QColor(245, 245, 240));
+      p.drawRect(QRectF(18.5, 14, 5, 14));
+      p.setBrush(QColor(200, 40, 40));
+      p.drawRect(QRectF(18.5, 18, 5, 3));
+      p.drawRect(QRectF(18.5, 24, 5, 3));
+      p.setBrush(QColor(255, 230, 90));
+      p.drawEllipse(QPointF(21, 12.5), 3, 3);
+      break;
+    case 29:
+      tree(p, 18, 19, 3.2, false);
+      tree(p, 24, 24, 2.8, false);
+      break;
+    case 48:
+      tree(p, 21, 8.5, 3.0, true);
+      tree(p, 33, 24, 3.0, true);
+      tree(p, 10, 29, 3.0, true);
+      break;
+    default:
+      // Plain land and plain coasts carry nothing, so that large areas of the
+      // same tile show no repeating pattern.
+      break;
   }
 }
 
@@ -621,8 +645,7 @@ QImage landTile(int t) {
         c = QColor(98, 156, 196);
       else
         set = false;
-      if (set)
-        img.setPixelColor(x, y, c);
+      if (set) img.setPixelColor(x, y, c);
       mask[size_t(y * 42 + x)] = d < -2.8 ? 1 : 0;
     }
   // Decorations only on solid land.
@@ -640,8 +663,7 @@ QImage landTile(int t) {
       if (qAlpha(dc) > 0 && (mask[size_t(y * 42 + x)] > 0 || t == 47 || t == 48)) {
         const QColor under = img.pixelColor(x, y);
         const double a = qAlpha(dc) / 255.0;
-        if (under.alpha() == 0 && a < 0.45)
-          continue;
+        if (under.alpha() == 0 && a < 0.45) continue;
         const QColor top = QColor::fromRgba(qUnpremultiply(dc));
         img.setPixelColor(x, y, under.alpha() == 0 ? top : mix(under, top, a));
       }
@@ -652,8 +674,7 @@ QImage landTile(int t) {
 
 QImage landSheet() {
   QImage sheet = newSheet(5 * 43, 10 * 43);
-  for (int t = 0; t < 50; ++t)
-    placeTile(sheet, landTile(t), 43 * (t % 5), 43 * (t / 5));
+  for (int t = 0; t < 50; ++t) placeTile(sheet, landTile(t), 43 * (t % 5), 43 * (t / 5));
   return sheet;
 }
 
@@ -662,12 +683,13 @@ QImage landSheet() {
 enum Climate { Temperate, Cold, Mediterranean, Tropical, Volcanic };
 
 Climate climateOf(int region) {
-  static const Climate c[17] = {Temperate, Cold, Cold, Temperate, Temperate, Mediterranean, Temperate, Tropical, Tropical,
-                                Tropical,  Volcanic, Tropical, Tropical, Temperate, Tropical, Tropical, Cold};
+  static const Climate c[17] = {Temperate, Cold,      Cold,     Temperate, Temperate, Mediterranean,
+                                Temperate, Tropical,  Tropical, Tropical,  Volcanic,  Tropical,
+                                Tropical,  Temperate, Tropical, Tropical,  Cold};
   return c[region - 1];
 }
 
-void islet(QPainter &p, Rng &rng, Climate cl, double cx, double cy, double r) {
+void islet(QPainter& p, Rng& rng, Climate cl, double cx, double cy, double r) {
   QPainterPath s;
   const int n = 9;
   for (int i = 0; i <= n; ++i) {
@@ -682,10 +704,11 @@ void islet(QPainter &p, Rng &rng, Climate cl, double cx, double cy, double r) {
   p.setPen(QPen(QColor(98, 156, 196), 2.4));
   p.setBrush(Qt::NoBrush);
   p.drawPath(s);
-  const QColor land = cl == Cold ? QColor(200, 208, 214)
-                      : cl == Tropical ? QColor(214, 200, 146)
-                      : cl == Volcanic ? QColor(90, 80, 70)
-                      : cl == Mediterranean ? QColor(176, 160, 110) : QColor(110, 140, 80);
+  const QColor land = cl == Cold            ? QColor(200, 208, 214)
+                      : cl == Tropical      ? QColor(214, 200, 146)
+                      : cl == Volcanic      ? QColor(90, 80, 70)
+                      : cl == Mediterranean ? QColor(176, 160, 110)
+                                            : QColor(110, 140, 80);
   p.setPen(QPen(QColor(70, 62, 46), 0.9));
   p.setBrush(land);
   p.drawPath(s);
@@ -700,7 +723,7 @@ void islet(QPainter &p, Rng &rng, Climate cl, double cx, double cy, double r) {
   }
 }
 
-void rockGroup(QPainter &p, Rng &rng, double cx, double cy, bool ice) {
+void rockGroup(QPainter& p, Rng& rng, double cx, double cy, bool ice) {
   for (int i = 0; i < 3; ++i) {
     const QPointF c(cx + rng.range(-5, 5), cy + rng.range(-4, 4));
     p.setPen(QPen(QColor(240, 246, 250), 1.0));
@@ -712,7 +735,7 @@ void rockGroup(QPainter &p, Rng &rng, double cx, double cy, bool ice) {
   }
 }
 
-void buoy(QPainter &p, double x, double y, const QColor &c) {
+void buoy(QPainter& p, double x, double y, const QColor& c) {
   p.setPen(QPen(QColor(20, 20, 20), 0.7));
   p.setBrush(c);
   p.drawEllipse(QPointF(x, y), 2.2, 2.2);
@@ -729,39 +752,43 @@ QImage seaDecoration(int region, int i) {
   // The decoration keeps to one corner of its cell so a unit on it still reads.
   const double cx = (i % 4 < 2) ? 11 : 31, cy = (i % 4 == 0 || i % 4 == 3) ? 11 : 31;
   switch (i % 5) {
-  case 0: islet(p, rng, cl, cx, cy, rng.range(5, 7.5)); break;
-  case 1: rockGroup(p, rng, cx, cy, cl == Cold); break;
-  case 2:
-    buoy(p, cx - 3, cy, QColor(200, 40, 40));
-    buoy(p, cx + 4, cy + 3, QColor(40, 160, 60));
-    break;
-  case 3:
-    if (cl == Tropical || cl == Volcanic) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(90, 190, 200));
-      for (int k = 0; k < 5; ++k)
-        p.drawEllipse(QPointF(cx + rng.range(-6, 6), cy + rng.range(-5, 5)), rng.range(1.5, 3), rng.range(1.2, 2.4));
-    } else {
-      islet(p, rng, cl, cx, cy, 5);
-      p.setPen(QPen(QColor(40, 30, 30), 0.7));
-      p.setBrush(QColor(245, 245, 240));
-      p.drawRect(QRectF(cx - 1.5, cy - 7, 3, 7));
-      p.setBrush(QColor(255, 220, 80));
-      p.drawEllipse(QPointF(cx, cy - 8), 1.8, 1.8);
-    }
-    break;
-  default:
-    // A wreck: a dark hull with its mast.
-    p.setPen(QPen(QColor(30, 30, 30), 0.8));
-    p.setBrush(QColor(88, 70, 52));
-    p.save();
-    p.translate(cx, cy);
-    p.rotate(rng.range(-40, 40));
-    p.drawRoundedRect(QRectF(-6, -1.8, 12, 3.6), 1.5, 1.5);
-    p.setPen(QPen(QColor(60, 50, 40), 1.0));
-    p.drawLine(QPointF(-1, 0), QPointF(3, -4));
-    p.restore();
-    break;
+    case 0:
+      islet(p, rng, cl, cx, cy, rng.range(5, 7.5));
+      break;
+    case 1:
+      rockGroup(p, rng, cx, cy, cl == Cold);
+      break;
+    case 2:
+      buoy(p, cx - 3, cy, QColor(200, 40, 40));
+      buoy(p, cx + 4, cy + 3, QColor(40, 160, 60));
+      break;
+    case 3:
+      if (cl == Tropical || cl == Volcanic) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 190, 200));
+        for (int k = 0; k < 5; ++k)
+          p.drawEllipse(QPointF(cx + rng.range(-6, 6), cy + rng.range(-5, 5)), rng.range(1.5, 3), rng.range(1.2, 2.4));
+      } else {
+        islet(p, rng, cl, cx, cy, 5);
+        p.setPen(QPen(QColor(40, 30, 30), 0.7));
+        p.setBrush(QColor(245, 245, 240));
+        p.drawRect(QRectF(cx - 1.5, cy - 7, 3, 7));
+        p.setBrush(QColor(255, 220, 80));
+        p.drawEllipse(QPointF(cx, cy - 8), 1.8, 1.8);
+      }
+      break;
+    default:
+      // A wreck: a dark hull with its mast.
+      p.setPen(QPen(QColor(30, 30, 30), 0.8));
+      p.setBrush(QColor(88, 70, 52));
+      p.save();
+      p.translate(cx, cy);
+      p.rotate(rng.range(-40, 40));
+      p.drawRoundedRect(QRectF(-6, -1.8, 12, 3.6), 1.5, 1.5);
+      p.setPen(QPen(QColor(60, 50, 40), 1.0));
+      p.drawLine(QPointF(-1, 0), QPointF(3, -4));
+      p.restore();
+      break;
   }
   p.end();
   return toKeyed(img);
@@ -774,33 +801,38 @@ QImage landDecorationTile(int region, int i) {
   Rng rng(uint64_t(region) * 977 + uint64_t(i) * 13 + 1);
   const Climate cl = climateOf(region);
   switch (i % 7) {
-  case 0:
-    for (int k = 0; k < 5; ++k)
-      tree(p, rng.range(8, 34), rng.range(8, 34), rng.range(2.5, 3.6), cl == Tropical, cl == Cold);
-    break;
-  case 1:
-    for (int k = 0; k < 4; ++k)
-      house(p, rng.range(8, 30), rng.range(8, 30), 5, 4, cl == Mediterranean ? QColor(230, 226, 210) : QColor(170, 70, 50));
-    break;
-  case 2: hill(p, 21, 28, 9); break;
-  case 3: mountain(p, 21, 32, 11, cl != Tropical); break;
-  case 4:
-    p.setPen(QPen(QColor(40, 40, 40), 0.8));
-    p.setBrush(QColor(180, 180, 176));
-    p.drawEllipse(QPointF(15, 21), 5, 5);
-    p.drawEllipse(QPointF(27, 21), 5, 5);
-    break;
-  case 5:
-    p.setPen(QPen(QColor(60, 60, 60), 1.0));
-    p.drawLine(QPointF(21, 34), QPointF(21, 10));
-    p.drawLine(QPointF(16, 34), QPointF(21, 14));
-    p.drawLine(QPointF(26, 34), QPointF(21, 14));
-    break;
-  default:
-    p.setPen(QPen(QColor(170, 160, 140), 2.0));
-    p.drawLine(QPointF(4, 30), QPointF(38, 14));
-    house(p, 18, 24, 6, 4, QColor(150, 90, 60));
-    break;
+    case 0:
+      for (int k = 0; k < 5; ++k)
+        tree(p, rng.range(8, 34), rng.range(8, 34), rng.range(2.5, 3.6), cl == Tropical, cl == Cold);
+      break;
+    case 1:
+      for (int k = 0; k < 4; ++k)
+        house(p, rng.range(8, 30), rng.range(8, 30), 5, 4,
+              cl == Mediterranean ? QColor(230, 226, 210) : QColor(170, 70, 50));
+      break;
+    case 2:
+      hill(p, 21, 28, 9);
+      break;
+    case 3:
+      mountain(p, 21, 32, 11, cl != Tropical);
+      break;
+    case 4:
+      p.setPen(QPen(QColor(40, 40, 40), 0.8));
+      p.setBrush(QColor(180, 180, 176));
+      p.drawEllipse(QPointF(15, 21), 5, 5);
+      p.drawEllipse(QPointF(27, 21), 5, 5);
+      break;
+    case 5:
+      p.setPen(QPen(QColor(60, 60, 60), 1.0));
+      p.drawLine(QPointF(21, 34), QPointF(21, 10));
+      p.drawLine(QPointF(16, 34), QPointF(21, 14));
+      p.drawLine(QPointF(26, 34), QPointF(21, 14));
+      break;
+    default:
+      p.setPen(QPen(QColor(170, 160, 140), 2.0));
+      p.drawLine(QPointF(4, 30), QPointF(38, 14));
+      house(p, 18, 24, 6, 4, QColor(150, 90, 60));
+      break;
   }
   p.end();
   return toKeyed(img);
@@ -822,8 +854,7 @@ QImage antiAirTile(int lineWidth, int period) {
   QImage img = newSheet(42, 42);
   for (int y = 0; y < 42; ++y)
     for (int x = 0; x < 42; ++x)
-      if ((x + y) % period < lineWidth)
-        img.setPixel(x, y, qRgb(226, 70, 52));
+      if ((x + y) % period < lineWidth) img.setPixel(x, y, qRgb(226, 70, 52));
   return img;
 }
 
@@ -833,7 +864,7 @@ QImage explosionFrame(int f) {
   setupPainter(p);
   Rng rng(900 + uint64_t(f));
   // Each puff is lit from its upper left: a lighter core fading to its edge.
-  auto blob = [&](double r, const QColor &c, int n, double spread) {
+  auto blob = [&](double r, const QColor& c, int n, double spread) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < n; ++i) {
       const QPointF at(21 + rng.range(-spread, spread), 21 + rng.range(-spread, spread));
@@ -860,34 +891,64 @@ QImage explosionFrame(int f) {
     p.drawEllipse(QPointF(21, 21), r, r * 0.9);
   };
   switch (f) {
-  case 0: blob(5, QColor(255, 240, 160), 1, 0); blob(3, QColor(255, 255, 230), 1, 0); sparks(6, 4); break;
-  case 1: blob(9, QColor(250, 150, 40), 3, 3); blob(6, QColor(255, 226, 120), 2, 2); sparks(8, 6); break;
-  case 2: blob(12, QColor(220, 90, 30), 4, 4); blob(8, QColor(255, 190, 70), 3, 3); blob(4, QColor(255, 250, 200), 1, 1); break;
-  case 3: blob(12, QColor(90, 80, 76), 5, 5); blob(8, QColor(230, 110, 40), 3, 3); break;
-  case 4: blob(13, QColor(110, 106, 102), 6, 6); blob(6, QColor(150, 146, 140), 3, 4); break;
-  case 5: splashRing(15, 3); blob(14, QColor(240, 120, 40), 5, 5); blob(9, QColor(255, 230, 140), 3, 3); sparks(12, 7); break;
-  case 6: splashRing(17, 2.5); blob(15, QColor(200, 70, 30), 5, 6); blob(9, QColor(70, 64, 60), 4, 6); break;
-  case 7: splashRing(18, 2); blob(13, QColor(220, 236, 244), 6, 6); blob(6, QColor(250, 252, 255), 4, 5); break;
-  case 8:
-    splashRing(17, 1.5);
-    splashRing(11, 1.2);
-    p.setPen(QPen(QColor(240, 250, 255), 1.0));
-    for (int i = 0; i < 7; ++i)
-      p.drawEllipse(QPointF(21 + rng.range(-8, 8), 21 + rng.range(-8, 8)), 1.4, 1.4);
-    break;
-  default:
-    // Spare frames: drifting smoke and foam.
-    blob(10.0 - (f - 9), QColor(120 + 10 * (f - 9), 118 + 10 * (f - 9), 116 + 10 * (f - 9)), 4, 7);
-    splashRing(12 + f - 9, 1.0);
-    break;
+    case 0:
+      blob(5, QColor(255, 240, 160), 1, 0);
+      blob(3, QColor(255, 255, 230), 1, 0);
+      sparks(6, 4);
+      break;
+    case 1:
+      blob(9, QColor(250, 150, 40), 3, 3);
+      blob(6, QColor(255, 226, 120), 2, 2);
+      sparks(8, 6);
+      break;
+    case 2:
+      blob(12, QColor(220, 90, 30), 4, 4);
+      blob(8, QColor(255, 190, 70), 3, 3);
+      blob(4, QColor(255, 250, 200), 1, 1);
+      break;
+    case 3:
+      blob(12, QColor(90, 80, 76), 5, 5);
+      blob(8, QColor(230, 110, 40), 3, 3);
+      break;
+    case 4:
+      blob(13, QColor(110, 106, 102), 6, 6);
+      blob(6, QColor(150, 146, 140), 3, 4);
+      break;
+    case 5:
+      splashRing(15, 3);
+      blob(14, QColor(240, 120, 40), 5, 5);
+      blob(9, QColor(255, 230, 140), 3, 3);
+      sparks(12, 7);
+      break;
+    case 6:
+      splashRing(17, 2.5);
+      blob(15, QColor(200, 70, 30), 5, 6);
+      blob(9, QColor(70, 64, 60), 4, 6);
+      break;
+    case 7:
+      splashRing(18, 2);
+      blob(13, QColor(220, 236, 244), 6, 6);
+      blob(6, QColor(250, 252, 255), 4, 5);
+      break;
+    case 8:
+      splashRing(17, 1.5);
+      splashRing(11, 1.2);
+      p.setPen(QPen(QColor(240, 250, 255), 1.0));
+      for (int i = 0; i < 7; ++i) p.drawEllipse(QPointF(21 + rng.range(-8, 8), 21 + rng.range(-8, 8)), 1.4, 1.4);
+      break;
+    default:
+      // Spare frames: drifting smoke and foam.
+      blob(10.0 - (f - 9), QColor(120 + 10 * (f - 9), 118 + 10 * (f - 9), 116 + 10 * (f - 9)), 4, 7);
+      splashRing(12 + f - 9, 1.0);
+      break;
   }
   p.end();
   return toKeyed(img);
 }
 
-} // namespace
+}  // namespace
 
-void genMapTiles(Output &out) {
+void genMapTiles(Output& out) {
   QImage blank = newSheet(42, 42, qRgb(0, 0, 0));
   out.bmp("BMP/0.BMP", blank);
   out.bmp("BMP/MR_POZ.BMP", seaSheet());
@@ -900,9 +961,8 @@ void genMapTiles(Output &out) {
   placeTile(sara, antiAirTile(4, 7), 86, 0);
   out.bmp("BMP/MR_SARA.BMP", sara);
   QImage bum = newSheet(5 * 43, 3 * 43);
-  for (int f = 0; f < 15; ++f)
-    placeTile(bum, explosionFrame(f), 43 * (f % 5), 43 * (f / 5));
+  for (int f = 0; f < 15; ++f) placeTile(bum, explosionFrame(f), 43 * (f % 5), 43 * (f / 5));
   out.bmp("BMP/MR_BUM.BMP", bum);
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -14,63 +14,63 @@ namespace artgen {
 
 // Stylised national flags in nation order: United States, Germany, Great
 // Britain, Japan. Only the plain national colours are used.
-void drawFlag(QPainter &p, int nation, const QRectF &r) {
+void drawFlag(QPainter& p, int nation, const QRectF& r) {
   p.save();
   p.setClipRect(r);
   p.setPen(Qt::NoPen);
   const double w = r.width(), h = r.height();
   switch (nation) {
-  case 1: {
-    for (int i = 0; i < 13; ++i) {
-      p.setBrush(i % 2 ? QColor(250, 250, 250) : QColor(190, 30, 45));
-      p.drawRect(QRectF(r.left(), r.top() + h * i / 13.0, w, h / 13.0 + 0.5));
-    }
-    const QRectF canton(r.left(), r.top(), w * 0.42, h * 7 / 13.0);
-    p.setBrush(QColor(30, 44, 110));
-    p.drawRect(canton);
-    p.setBrush(QColor(250, 250, 250));
-    const double sr = std::max(0.45, h * 0.028);
-    for (int row = 0; row < 5; ++row)
-      for (int col = 0; col < (row % 2 ? 5 : 6); ++col) {
-        const double x = canton.left() + canton.width() * (col + (row % 2 ? 1.0 : 0.5)) / 6.0;
-        const double y = canton.top() + canton.height() * (row + 0.6) / 5.2;
-        p.drawEllipse(QPointF(x, y), sr, sr);
+    case 1: {
+      for (int i = 0; i < 13; ++i) {
+        p.setBrush(i % 2 ? QColor(250, 250, 250) : QColor(190, 30, 45));
+        p.drawRect(QRectF(r.left(), r.top() + h * i / 13.0, w, h / 13.0 + 0.5));
       }
-    break;
-  }
-  case 2: {
-    const QColor c[3] = {QColor(20, 20, 20), QColor(210, 30, 30), QColor(250, 200, 40)};
-    for (int i = 0; i < 3; ++i) {
-      p.setBrush(c[i]);
-      p.drawRect(QRectF(r.left(), r.top() + h * i / 3.0, w, h / 3.0 + 0.5));
+      const QRectF canton(r.left(), r.top(), w * 0.42, h * 7 / 13.0);
+      p.setBrush(QColor(30, 44, 110));
+      p.drawRect(canton);
+      p.setBrush(QColor(250, 250, 250));
+      const double sr = std::max(0.45, h * 0.028);
+      for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < (row % 2 ? 5 : 6); ++col) {
+          const double x = canton.left() + canton.width() * (col + (row % 2 ? 1.0 : 0.5)) / 6.0;
+          const double y = canton.top() + canton.height() * (row + 0.6) / 5.2;
+          p.drawEllipse(QPointF(x, y), sr, sr);
+        }
+      break;
     }
-    break;
-  }
-  case 3: {
-    p.setBrush(QColor(20, 40, 120));
-    p.drawRect(r);
-    const QPointF a = r.topLeft(), b = r.bottomRight(), c = r.topRight(), d = r.bottomLeft();
-    p.setPen(QPen(QColor(250, 250, 250), h * 0.2));
-    p.drawLine(a, b);
-    p.drawLine(c, d);
-    p.setPen(QPen(QColor(200, 30, 40), h * 0.07));
-    p.drawLine(a, b);
-    p.drawLine(c, d);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 250, 250));
-    p.drawRect(QRectF(r.left(), r.center().y() - h * 0.17, w, h * 0.34));
-    p.drawRect(QRectF(r.center().x() - h * 0.17, r.top(), h * 0.34, h));
-    p.setBrush(QColor(200, 30, 40));
-    p.drawRect(QRectF(r.left(), r.center().y() - h * 0.1, w, h * 0.2));
-    p.drawRect(QRectF(r.center().x() - h * 0.1, r.top(), h * 0.2, h));
-    break;
-  }
-  default:
-    p.setBrush(QColor(250, 250, 250));
-    p.drawRect(r);
-    p.setBrush(QColor(190, 20, 40));
-    p.drawEllipse(r.center(), h * 0.3, h * 0.3);
-    break;
+    case 2: {
+      const QColor c[3] = {QColor(20, 20, 20), QColor(210, 30, 30), QColor(250, 200, 40)};
+      for (int i = 0; i < 3; ++i) {
+        p.setBrush(c[i]);
+        p.drawRect(QRectF(r.left(), r.top() + h * i / 3.0, w, h / 3.0 + 0.5));
+      }
+      break;
+    }
+    case 3: {
+      p.setBrush(QColor(20, 40, 120));
+      p.drawRect(r);
+      const QPointF a = r.topLeft(), b = r.bottomRight(), c = r.topRight(), d = r.bottomLeft();
+      p.setPen(QPen(QColor(250, 250, 250), h * 0.2));
+      p.drawLine(a, b);
+      p.drawLine(c, d);
+      p.setPen(QPen(QColor(200, 30, 40), h * 0.07));
+      p.drawLine(a, b);
+      p.drawLine(c, d);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(250, 250, 250));
+      p.drawRect(QRectF(r.left(), r.center().y() - h * 0.17, w, h * 0.34));
+      p.drawRect(QRectF(r.center().x() - h * 0.17, r.top(), h * 0.34, h));
+      p.setBrush(QColor(200, 30, 40));
+      p.drawRect(QRectF(r.left(), r.center().y() - h * 0.1, w, h * 0.2));
+      p.drawRect(QRectF(r.center().x() - h * 0.1, r.top(), h * 0.2, h));
+      break;
+    }
+    default:
+      p.setBrush(QColor(250, 250, 250));
+      p.drawRect(r);
+      p.setBrush(QColor(190, 20, 40));
+      p.drawEllipse(r.center(), h * 0.3, h * 0.3);
+      break;
   }
   p.restore();
   p.setPen(QPen(QColor(30, 30, 30), 1.0));
@@ -85,8 +85,7 @@ QImage flagSheet(int w, int h, int pitch) {
   img.fill(QColor(60, 60, 60));
   QPainter p(&img);
   setupPainter(p);
-  for (int n = 1; n <= 4; ++n)
-    drawFlag(p, n, QRectF(pitch * (n - 1), 0, w, h));
+  for (int n = 1; n <= 4; ++n) drawFlag(p, n, QRectF(pitch * (n - 1), 0, w, h));
   p.end();
   QImage out = img.convertToFormat(QImage::Format_RGB32);
   avoidKey(out);
@@ -96,34 +95,25 @@ QImage flagSheet(int w, int h, int pitch) {
 // ---------------------------------------------------------------- class marks
 
 // Letters of the class marks, 4 x 7 pixels, row by row.
-const std::map<char, const char *> &glyphs() {
-  static const std::map<char, const char *> g = {
-      {'A', ".##.#..##..######..##..##..#"},
-      {'B', "###.#..##..####.#..##..####."},
-      {'C', ".####...#...#...#...#....###"},
-      {'D', "###.#..##..##..##..##..####."},
-      {'E', "#####...#...###.#...#...####"},
-      {'F', "#####...#...###.#...#...#..."},
-      {'H', "#..##..##..######..##..##..#"},
-      {'L', "#...#...#...#...#...#...####"},
-      {'N', "#..###.###.##.###.###..##..#"},
-      {'O', ".##.#..##..##..##..##..#.##."},
-      {'P', "###.#..##..####.#...#...#..."},
-      {'R', "###.#..##..####.#.#.#..##..#"},
-      {'S', ".####...#....##....#...####."},
-      {'T', "####.##..##..##..##..##..##."},
-      {'U', "#..##..##..##..##..##..#.##."},
-      {'V', "#..##..##..##..##..#.##..##."},
+const std::map<char, const char*>& glyphs() {
+  static const std::map<char, const char*> g = {
+      {'A', ".##.#..##..######..##..##..#"}, {'B', "###.#..##..####.#..##..####."},
+      {'C', ".####...#...#...#...#....###"}, {'D', "###.#..##..##..##..##..####."},
+      {'E', "#####...#...###.#...#...####"}, {'F', "#####...#...###.#...#...#..."},
+      {'H', "#..##..##..######..##..##..#"}, {'L', "#...#...#...#...#...#...####"},
+      {'N', "#..###.###.##.###.###..##..#"}, {'O', ".##.#..##..##..##..##..#.##."},
+      {'P', "###.#..##..####.#...#...#..."}, {'R', "###.#..##..####.#.#.#..##..#"},
+      {'S', ".####...#....##....#...####."}, {'T', "####.##..##..##..##..##..##."},
+      {'U', "#..##..##..##..##..##..#.##."}, {'V', "#..##..##..##..##..#.##..##."},
       {'X', "#..##..#.##..##..##.#..##..#"},
   };
   return g;
 }
 
 // The class codes in mark order (mark index = the class Silhouette).
-const char *kMarkCodes[45] = {"AH", "AC", "AL", "BH", "BB", "BC", "CH", "CR", "CL", "DH", "DE", "DL",
-                              "SH", "SU", "SL", "FR", "CO", "SF", "BO", "NV", "FT", "TH", "TR", "TL",
-                              "AF", "AE", "AA", "CE", "CA", "TB", "BS", "NA", "PB", "XH", "XS", "XL",
-                              "DF", "CF", "BF", "NL", "FL", "BH", "CS", "AV", ""};
+const char* kMarkCodes[45] = {"AH", "AC", "AL", "BH", "BB", "BC", "CH", "CR", "CL", "DH", "DE", "DL", "SH", "SU", "SL",
+                              "FR", "CO", "SF", "BO", "NV", "FT", "TH", "TR", "TL", "AF", "AE", "AA", "CE", "CA", "TB",
+                              "BS", "NA", "PB", "XH", "XS", "XL", "DF", "CF", "BF", "NL", "FL", "BH", "CS", "AV", ""};
 
 bool planeMark(int i) { return i == 18 || i == 19 || i == 20 || i == 30 || i == 31 || i == 39 || i == 40 || i == 41; }
 
@@ -155,27 +145,23 @@ QImage markTile(int index, int style) {
   for (int y = 0; y < 10; ++y) {
     t.setPixel(0, y, border);
     t.setPixel(13, y, border);
-    if (style == 2)
-      t.setPixel(1, y, border);
+    if (style == 2) t.setPixel(1, y, border);
   }
-  const char *code = kMarkCodes[index];
+  const char* code = kMarkCodes[index];
   const int x0 = style == 2 ? 3 : 2;
   for (int k = 0; k < 2 && code[k]; ++k) {
     const auto it = glyphs().find(code[k]);
-    if (it == glyphs().end())
-      continue;
+    if (it == glyphs().end()) continue;
     for (int gy = 0; gy < 7; ++gy)
       for (int gx = 0; gx < 4; ++gx)
-        if (it->second[gy * 4 + gx] == '#')
-          t.setPixel(x0 + k * 5 + gx, 1 + gy, ink);
+        if (it->second[gy * 4 + gx] == '#') t.setPixel(x0 + k * 5 + gx, 1 + gy, ink);
   }
   return t;
 }
 
 QImage markSheet(int style) {
   QImage sheet = newSheet(3 * 15, 15 * 11, qRgb(60, 60, 60));
-  for (int i = 0; i < 45; ++i)
-    placeTile(sheet, markTile(i, style), 15 * (i % 3), 11 * (i / 3));
+  for (int i = 0; i < 45; ++i) placeTile(sheet, markTile(i, style), 15 * (i % 3), 11 * (i / 3));
   return sheet;
 }
 
@@ -192,7 +178,7 @@ QImage attackSheet() {
     p.setBrush(QColor(20, 32, 66));
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     const QPointF c = r.center();
-    if (k == 0) { // air attack: a plane seen from above
+    if (k == 0) {  // air attack: a plane seen from above
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(240, 240, 240));
       QPainterPath pl;
@@ -211,7 +197,7 @@ QImage attackSheet() {
       pl.lineTo(c.x() - 1, c.y() - 2);
       pl.closeSubpath();
       p.drawPath(pl);
-    } else if (k == 1) { // gunfire: a shell burst
+    } else if (k == 1) {  // gunfire: a shell burst
       QPolygonF star;
       for (int i = 0; i < 16; ++i) {
         const double a = i * M_PI / 8, rr = i % 2 ? 2.6 : 6.5;
@@ -222,7 +208,7 @@ QImage attackSheet() {
       p.drawPolygon(star);
       p.setBrush(QColor(255, 240, 150));
       p.drawEllipse(c, 2.2, 2.2);
-    } else if (k == 2) { // torpedo
+    } else if (k == 2) {  // torpedo
       p.setPen(QPen(QColor(20, 20, 20), 0.6));
       p.setBrush(QColor(200, 204, 210));
       p.drawRoundedRect(QRectF(c.x() - 6, c.y() - 1.6, 11, 3.2), 1.6, 1.6);
@@ -231,7 +217,7 @@ QImage attackSheet() {
       p.setBrush(Qt::NoBrush);
       p.drawEllipse(QPointF(c.x() - 3, c.y() - 4.5), 1, 1);
       p.drawEllipse(QPointF(c.x() + 1, c.y() + 4.8), 1.2, 1.2);
-    } else { // port artillery: a gun on its fort
+    } else {  // port artillery: a gun on its fort
       p.setPen(QPen(QColor(20, 20, 20), 0.7));
       p.setBrush(QColor(170, 60, 50));
       p.drawRect(QRectF(c.x() - 6, c.y() + 0.5, 12, 5));
@@ -247,15 +233,15 @@ QImage attackSheet() {
   return out;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- side views
 
 namespace {
 
 class SideDraw {
-public:
-  SideDraw(QPainter &p, const QColor &body, const QColor &detail) : p_(p), body_(body), detail_(detail) {}
+ public:
+  SideDraw(QPainter& p, const QColor& body, const QColor& detail) : p_(p), body_(body), detail_(detail) {}
 
   void hull(double x0, double x1, double h, double rake, double sheer = 1.5, bool transom = true) {
     QPainterPath s;
@@ -270,7 +256,7 @@ public:
     p_.setPen(QPen(shade(body_, 1.4), 0.6));
     p_.drawLine(QPointF(x0 + 2, -1.2), QPointF(x1 - rake * 0.4, -1.2));
   }
-  void box(double x, double w, double h, double base, const QColor *c = nullptr) {
+  void box(double x, double w, double h, double base, const QColor* c = nullptr) {
     p_.setPen(QPen(shade(body_, 0.6), 0.6));
     p_.setBrush(c ? *c : detail_);
     p_.drawRect(QRectF(x, base - h, w, h));
@@ -278,7 +264,8 @@ public:
   void turret(double x, double base, double w, double h, int dir, int barrels) {
     p_.setPen(QPen(shade(body_, 0.5), 1.0, Qt::SolidLine, Qt::FlatCap));
     for (int i = 0; i < std::min(barrels, 2); ++i)
-      p_.drawLine(QPointF(x + w / 2, base - h * 0.55 - i * 1.0), QPointF(x + w / 2 + dir * (w * 0.9 + 3), base - h * 0.6 - i * 1.0 - 0.6));
+      p_.drawLine(QPointF(x + w / 2, base - h * 0.55 - i * 1.0),
+                  QPointF(x + w / 2 + dir * (w * 0.9 + 3), base - h * 0.6 - i * 1.0 - 0.6));
     QPainterPath t;
     t.moveTo(x, base);
     t.lineTo(x + w, base);
@@ -347,8 +334,7 @@ public:
       p_.drawRoundedRect(QRectF(x + len * (0.58 - 0.12 * i), y + len * 0.01, len * 0.13, len * 0.05), 1, 1);
     // Propeller discs, seen edge-on.
     p_.setPen(QPen(QColor(40, 40, 44, 200), 0.8));
-    if (engines == 0)
-      p_.drawLine(QPointF(x + len + 0.6, y - len * 0.1), QPointF(x + len + 0.6, y + len * 0.1));
+    if (engines == 0) p_.drawLine(QPointF(x + len + 0.6, y - len * 0.1), QPointF(x + len + 0.6, y + len * 0.1));
     for (int i = 0; i < engines; ++i) {
       const double px = x + len * (0.71 - 0.12 * i) + 0.5;
       p_.drawLine(QPointF(px, y - len * 0.04), QPointF(px, y + len * 0.1));
@@ -363,15 +349,15 @@ public:
     p_.drawLine(QPointF(x, base), QPointF(x + len * std::cos(angle), base - len * std::sin(angle)));
   }
 
-private:
-  QPainter &p_;
+ private:
+  QPainter& p_;
   QColor body_, detail_;
 };
 
-} // namespace
+}  // namespace
 
 // Side views in a frame 100 units long, waterline at y = 0, up is negative y.
-void drawSideView(QPainter &p, int icon, double scale, const QColor &body, const QColor &detail) {
+void drawSideView(QPainter& p, int icon, double scale, const QColor& body, const QColor& detail) {
   p.save();
   p.scale(scale, scale);
   SideDraw s(p, body, detail);
@@ -405,8 +391,7 @@ void drawSideView(QPainter &p, int icon, double scale, const QColor &body, const
     s.turret(x0 + L * 0.74, deck, 6, 2.6, 1, 2);
     s.turret(x0 + L * 0.65, deck - 1.5, 6, 2.6, 1, 2);
     s.box(x0 + L * 0.65, 6, 1.5, deck);
-    if (turrets >= 3)
-      s.turret(x0 + L * 0.22, deck, 6, 2.6, -1, 2);
+    if (turrets >= 3) s.turret(x0 + L * 0.22, deck, 6, 2.6, -1, 2);
     if (turrets >= 4) {
       s.box(x0 + L * 0.3, 6, 1.5, deck);
       s.turret(x0 + L * 0.3, deck - 1.5, 6, 2.6, -1, 2);
@@ -424,8 +409,7 @@ void drawSideView(QPainter &p, int icon, double scale, const QColor &body, const
     s.tower(x0 + L * 0.58, islandW, 8, -9.2);
     s.funnel(x0 + L * 0.6, islandW * 0.5, 4, -13);
     s.mast(x0 + L * 0.62, 14, -9.2);
-    for (int i = 0; i < planes; ++i)
-      s.plane(x0 + 4 + i * 8, -10.2, 7, 1);
+    for (int i = 0; i < planes; ++i) s.plane(x0 + 4 + i * 8, -10.2, 7, 1);
   };
   auto destroyer = [&](double L, int turrets, int funnels) {
     const double x0 = 100 - L;
@@ -433,15 +417,11 @@ void drawSideView(QPainter &p, int icon, double scale, const QColor &body, const
     const double deck = -4.5;
     s.box(x0 + L * 0.58, L * 0.14, 4, deck);
     s.mast(x0 + L * 0.62, 11, deck - 4);
-    for (int i = 0; i < funnels; ++i)
-      s.funnel(x0 + L * (0.42 - 0.1 * i), L * 0.06, 5, deck);
+    for (int i = 0; i < funnels; ++i) s.funnel(x0 + L * (0.42 - 0.1 * i), L * 0.06, 5, deck);
     s.turret(x0 + L * 0.78, deck, 4.5, 2.2, 1, 1);
-    if (turrets >= 2)
-      s.turret(x0 + L * 0.1, deck, 4.5, 2.2, -1, 1);
-    if (turrets >= 3)
-      s.turret(x0 + L * 0.7, deck - 1.5, 4.5, 2.2, 1, 1);
-    if (turrets >= 4)
-      s.turret(x0 + L * 0.19, deck - 1.2, 4.5, 2.2, -1, 1);
+    if (turrets >= 2) s.turret(x0 + L * 0.1, deck, 4.5, 2.2, -1, 1);
+    if (turrets >= 3) s.turret(x0 + L * 0.7, deck - 1.5, 4.5, 2.2, 1, 1);
+    if (turrets >= 4) s.turret(x0 + L * 0.19, deck - 1.2, 4.5, 2.2, -1, 1);
   };
   auto sub = [&](double L, int guns) {
     const double x0 = 100 - L;
@@ -457,8 +437,7 @@ void drawSideView(QPainter &p, int icon, double scale, const QColor &body, const
     p.drawPath(h);
     s.tower(x0 + L * 0.45, L * 0.13, 6, -3.5);
     s.mast(x0 + L * 0.52, 11, -9.5);
-    for (int i = 0; i < guns; ++i)
-      s.gun(x0 + L * (0.68 - 0.45 * i), -3.8, 4, 0.35, 1.2);
+    for (int i = 0; i < guns; ++i) s.gun(x0 + L * (0.68 - 0.45 * i), -3.8, 4, 0.35, 1.2);
   };
   auto merchant = [&](double L, bool aux) {
     const double x0 = 100 - L;
@@ -489,58 +468,133 @@ void drawSideView(QPainter &p, int icon, double scale, const QColor &body, const
     const double bw = 14 + 6 * size;
     s.box(50 - bw / 2, bw, 4 + size, -9);
     s.gun(52, -13 - size, 14 + 5 * size, 0.35, 1.2 + 0.5 * size);
-    if (size == 2)
-      s.gun(52, -11.5 - size, 14 + 5 * size, 0.3, 1.7);
+    if (size == 2) s.gun(52, -11.5 - size, 14 + 5 * size, 0.3, 1.7);
   };
   auto planeView = [&](double len, int engines, bool floatPlane) {
     s.plane(50 - len / 2, -14, len, engines, floatPlane);
   };
   switch (icon) {
-  case 0: carrier(100, 12, 6); break;
-  case 1: carrier(96, 10, 5); break;
-  case 2: carrier(86, 8, 4); break;
-  case 27: carrier(76, 6, 3); break;
-  case 33: carrier(100, 13, 7); break;
-  case 3: sub(80, 2); break;
-  case 4: sub(72, 1); break;
-  case 5: sub(60, 1); break;
-  case 34: sub(88, 2); break;
-  case 6: cruiser(92, 4); break;
-  case 7: cruiser(88, 3); break;
-  case 8: cruiser(84, 4); break;
-  case 28: cruiser(84, 2); break;
-  case 35: cruiser(94, 4); break;
-  case 9: destroyer(78, 4, 2); break;
-  case 10: destroyer(74, 3, 2); break;
-  case 11: destroyer(70, 2, 2); break;
-  case 30: destroyer(80, 4, 1); break;
-  case 15: destroyer(64, 2, 1); break;
-  case 16: destroyer(56, 1, 1); break;
-  case 17: destroyer(42, 1, 1); break;
-  case 18: battleship(100, 4, 10); break;
-  case 19: battleship(96, 4, 9); break;
-  case 20: battleship(96, 3, 8); break;
-  case 37: battleship(100, 4, 10); break;
-  case 21: merchant(88, false); break;
-  case 22: merchant(78, false); break;
-  case 23: merchant(66, true); break;
-  case 24: battery(2); break;
-  case 25: battery(1); break;
-  case 26: battery(0); break;
-  case 12: planeView(34, 0, false); break;
-  case 36: planeView(40, 2, false); break;
-  case 13: planeView(40, 0, false); break;
-  case 31: planeView(54, 2, true); break;
-  case 14: planeView(54, 2, false); break;
-  case 29: planeView(62, 3, false); break;
-  case 32: planeView(70, 4, false); break;
-  default: {
-    // The one spare picture: a lighthouse on its rock.
-    s.box(46, 8, 22, -4);
-    const QColor rock(100, 96, 90);
-    s.box(36, 28, 4, 0, &rock);
-    break;
-  }
+    case 0:
+      carrier(100, 12, 6);
+      break;
+    case 1:
+      carrier(96, 10, 5);
+      break;
+    case 2:
+      carrier(86, 8, 4);
+      break;
+    case 27:
+      carrier(76, 6, 3);
+      break;
+    case 33:
+      carrier(100, 13, 7);
+      break;
+    case 3:
+      sub(80, 2);
+      break;
+    case 4:
+      sub(72, 1);
+      break;
+    case 5:
+      sub(60, 1);
+      break;
+    case 34:
+      sub(88, 2);
+      break;
+    case 6:
+      cruiser(92, 4);
+      break;
+    case 7:
+      cruiser(88, 3);
+      break;
+    case 8:
+      cruiser(84, 4);
+      break;
+    case 28:
+      cruiser(84, 2);
+      break;
+    case 35:
+      cruiser(94, 4);
+      break;
+    case 9:
+      destroyer(78, 4, 2);
+      break;
+    case 10:
+      destroyer(74, 3, 2);
+      break;
+    case 11:
+      destroyer(70, 2, 2);
+      break;
+    case 30:
+      destroyer(80, 4, 1);
+      break;
+    case 15:
+      destroyer(64, 2, 1);
+      break;
+    case 16:
+      destroyer(56, 1, 1);
+      break;
+    case 17:
+      destroyer(42, 1, 1);
+      break;
+    case 18:
+      battleship(100, 4, 10);
+      break;
+    case 19:
+      battleship(96, 4, 9);
+      break;
+    case 20:
+      battleship(96, 3, 8);
+      break;
+    case 37:
+      battleship(100, 4, 10);
+      break;
+    case 21:
+      merchant(88, false);
+      break;
+    case 22:
+      merchant(78, false);
+      break;
+    case 23:
+      merchant(66, true);
+      break;
+    case 24:
+      battery(2);
+      break;
+    case 25:
+      battery(1);
+      break;
+    case 26:
+      battery(0);
+      break;
+    case 12:
+      planeView(34, 0, false);
+      break;
+    case 36:
+      planeView(40, 2, false);
+      break;
+    case 13:
+      planeView(40, 0, false);
+      break;
+    case 31:
+      planeView(54, 2, true);
+      break;
+    case 14:
+      planeView(54, 2, false);
+      break;
+    case 29:
+      planeView(62, 3, false);
+      break;
+    case 32:
+      planeView(70, 4, false);
+      break;
+    default: {
+      // The one spare picture: a lighthouse on its rock.
+      s.box(46, 8, 22, -4);
+      const QColor rock(100, 96, 90);
+      s.box(36, 28, 4, 0, &rock);
+      break;
+    }
   }
   p.restore();
 }
@@ -585,7 +639,7 @@ QImage velikaSheet() {
 
 // ---------------------------------------------------------------- medals and insignia
 
-void medal(QPainter &p, QPointF o, int design, int grade) {
+void medal(QPainter& p, QPointF o, int design, int grade) {
   const QColor metal[3] = {QColor(232, 190, 60), QColor(200, 204, 212), QColor(186, 118, 60)};
   const QColor m = metal[grade];
   // Ribbon.
@@ -597,8 +651,10 @@ void medal(QPainter &p, QPointF o, int design, int grade) {
   rib.closeSubpath();
   p.save();
   p.setClipPath(rib);
-  const QColor stripes0[5] = {QColor(30, 50, 130), QColor(240, 240, 240), QColor(180, 30, 40), QColor(240, 240, 240), QColor(30, 50, 130)};
-  const QColor stripes1[5] = {QColor(30, 100, 60), QColor(236, 200, 80), QColor(30, 100, 60), QColor(236, 200, 80), QColor(30, 100, 60)};
+  const QColor stripes0[5] = {QColor(30, 50, 130), QColor(240, 240, 240), QColor(180, 30, 40), QColor(240, 240, 240),
+                              QColor(30, 50, 130)};
+  const QColor stripes1[5] = {QColor(30, 100, 60), QColor(236, 200, 80), QColor(30, 100, 60), QColor(236, 200, 80),
+                              QColor(30, 100, 60)};
   for (int i = 0; i < 5; ++i) {
     p.setPen(Qt::NoPen);
     p.setBrush(design == 0 ? stripes0[i] : stripes1[i]);
@@ -649,8 +705,7 @@ QImage medalSheet() {
   QImage img = newArgb(220, 410);
   QPainter p(&img);
   setupPainter(p);
-  for (int i = 0; i < 6; ++i)
-    medal(p, QPointF(71 * (i % 3), 101 * (i / 3)), i / 3, i % 3);
+  for (int i = 0; i < 6; ++i) medal(p, QPointF(71 * (i % 3), 101 * (i / 3)), i / 3, i % 3);
   p.end();
   return toKeyed(img, 100);
 }
@@ -703,9 +758,9 @@ QImage radarMarker() {
   return t;
 }
 
-} // namespace
+}  // namespace
 
-void genPanels(Output &out) {
+void genPanels(Output& out) {
   out.bmp("BMP/ZASTAVE.BMP", flagSheet(52, 33, 53));
   out.bmp("BMP/MR_MZAS.BMP", flagSheet(17, 12, 18));
   out.bmp("BMP/MR_OZN.BMP", markSheet(0));
@@ -721,4 +776,4 @@ void genPanels(Output &out) {
   out.bmp("BMP/BRUSH2.BMP", radarMarker());
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -28,46 +28,94 @@ enum Mood { Day, Dawn, Dusk, Night, Storm, Fog };
 
 Palette palette(Mood m) {
   switch (m) {
-  case Dawn:
-    return {QColor(58, 70, 124), QColor(244, 176, 112), QColor(130, 112, 128), QColor(30, 40, 72), QColor(250, 200, 160),
-            QColor(255, 214, 140), QColor(44, 40, 52), QColor(70, 64, 78), true, false};
-  case Dusk:
-    return {QColor(26, 28, 66), QColor(222, 112, 72), QColor(96, 62, 74), QColor(18, 20, 40), QColor(230, 150, 110),
-            QColor(255, 170, 90), QColor(22, 20, 30), QColor(44, 40, 54), true, false};
-  case Night:
-    return {QColor(6, 10, 28), QColor(40, 52, 86), QColor(24, 34, 56), QColor(6, 10, 22), QColor(110, 130, 170),
-            QColor(226, 230, 240), QColor(10, 12, 20), QColor(30, 34, 46), true, true};
-  case Storm:
-    return {QColor(56, 62, 70), QColor(132, 138, 142), QColor(74, 84, 90), QColor(28, 34, 40), QColor(200, 210, 214),
-            QColor(200, 200, 200), QColor(36, 40, 46), QColor(64, 70, 78), false, false};
-  case Fog:
-    return {QColor(168, 174, 178), QColor(214, 216, 214), QColor(150, 158, 162), QColor(96, 108, 116), QColor(230, 234, 236),
-            QColor(240, 240, 230), QColor(100, 106, 112), QColor(130, 136, 142), false, false};
-  default:
-    return {QColor(66, 116, 178), QColor(196, 214, 228), QColor(72, 112, 152), QColor(24, 54, 94), QColor(236, 244, 250),
-            QColor(255, 250, 220), QColor(76, 82, 92), QColor(118, 124, 134), true, false};
+    case Dawn:
+      return {QColor(58, 70, 124),
+              QColor(244, 176, 112),
+              QColor(130, 112, 128),
+              QColor(30, 40, 72),
+              QColor(250, 200, 160),
+              QColor(255, 214, 140),
+              QColor(44, 40, 52),
+              QColor(70, 64, 78),
+              true,
+              false};
+    case Dusk:
+      return {QColor(26, 28, 66),
+              QColor(222, 112, 72),
+              QColor(96, 62, 74),
+              QColor(18, 20, 40),
+              QColor(230, 150, 110),
+              QColor(255, 170, 90),
+              QColor(22, 20, 30),
+              QColor(44, 40, 54),
+              true,
+              false};
+    case Night:
+      return {QColor(6, 10, 28),
+              QColor(40, 52, 86),
+              QColor(24, 34, 56),
+              QColor(6, 10, 22),
+              QColor(110, 130, 170),
+              QColor(226, 230, 240),
+              QColor(10, 12, 20),
+              QColor(30, 34, 46),
+              true,
+              true};
+    case Storm:
+      return {QColor(56, 62, 70),
+              QColor(132, 138, 142),
+              QColor(74, 84, 90),
+              QColor(28, 34, 40),
+              QColor(200, 210, 214),
+              QColor(200, 200, 200),
+              QColor(36, 40, 46),
+              QColor(64, 70, 78),
+              false,
+              false};
+    case Fog:
+      return {QColor(168, 174, 178),
+              QColor(214, 216, 214),
+              QColor(150, 158, 162),
+              QColor(96, 108, 116),
+              QColor(230, 234, 236),
+              QColor(240, 240, 230),
+              QColor(100, 106, 112),
+              QColor(130, 136, 142),
+              false,
+              false};
+    default:
+      return {QColor(66, 116, 178),
+              QColor(196, 214, 228),
+              QColor(72, 112, 152),
+              QColor(24, 54, 94),
+              QColor(236, 244, 250),
+              QColor(255, 250, 220),
+              QColor(76, 82, 92),
+              QColor(118, 124, 134),
+              true,
+              false};
   }
 }
 
 struct ShipPlace {
   int icon;
-  double x, scale; // x as a fraction of the width; scale of the 100-unit side view
-  int nation;      // flag at the mast, 0 none
+  double x, scale;  // x as a fraction of the width; scale of the 100-unit side view
+  int nation;       // flag at the mast, 0 none
 };
 
 struct Scene {
   int w, h;
   Mood mood;
-  double horizon; // fraction of the height
+  double horizon;  // fraction of the height
   uint64_t seed;
   std::vector<ShipPlace> ships;
   int planes = 0;
   bool coast = false, mountains = false, smoke = false, sinking = false;
   // Touches up sky and sea before the ships and planes are drawn over them.
-  std::function<void(QImage &)> underShips = {};
+  std::function<void(QImage&)> underShips = {};
 };
 
-void skyAndSea(QPainter &p, const Scene &s, const Palette &c, Rng &rng) {
+void skyAndSea(QPainter& p, const Scene& s, const Palette& c, Rng& rng) {
   const double hy = s.h * s.horizon;
   QLinearGradient sky(0, 0, 0, hy);
   sky.setColorAt(0, c.skyTop);
@@ -102,15 +150,13 @@ void skyAndSea(QPainter &p, const Scene &s, const Palette &c, Rng &rng) {
     const double cx = rng.range(-0.1, 1.1) * s.w, cy = rng.range(0.05, 0.7) * hy;
     const double cw = rng.range(0.08, 0.22) * s.w;
     QColor cc = s.mood == Storm ? QColor(80, 86, 94) : mix(c.skyHorizon, QColor(255, 255, 255), 0.35);
-    if (s.mood == Dusk || s.mood == Dawn)
-      cc = mix(c.skyTop, c.sun, 0.45);
-    if (s.mood == Night)
-      cc = QColor(40, 46, 70);
+    if (s.mood == Dusk || s.mood == Dawn) cc = mix(c.skyTop, c.sun, 0.45);
+    if (s.mood == Night) cc = QColor(40, 46, 70);
     cc.setAlpha(s.mood == Storm ? 170 : 110);
     p.setBrush(cc);
     for (int k = 0; k < 6; ++k)
-      p.drawEllipse(QPointF(cx + rng.range(-0.5, 0.5) * cw, cy + rng.range(-0.12, 0.12) * cw), cw * rng.range(0.25, 0.5),
-                    cw * rng.range(0.08, 0.16));
+      p.drawEllipse(QPointF(cx + rng.range(-0.5, 0.5) * cw, cy + rng.range(-0.12, 0.12) * cw),
+                    cw * rng.range(0.25, 0.5), cw * rng.range(0.08, 0.16));
   }
   if (s.mountains || s.coast) {
     // Distant land on the horizon.
@@ -122,7 +168,8 @@ void skyAndSea(QPainter &p, const Scene &s, const Palette &c, Rng &rng) {
     land.lineTo(x0, hy);
     for (double x = x0; x <= x1; x += s.w / 60.0) {
       const double t = (x - x0) / std::max(1.0, x1 - x0);
-      const double hgt = s.h * peak * std::sin(M_PI * t) * (0.6 + 0.4 * periodicNoise(x / 40.0, 3.0, 1000, uint32_t(s.seed)));
+      const double hgt =
+          s.h * peak * std::sin(M_PI * t) * (0.6 + 0.4 * periodicNoise(x / 40.0, 3.0, 1000, uint32_t(s.seed)));
       land.lineTo(x, hy - hgt);
     }
     land.lineTo(x1, hy);
@@ -163,7 +210,7 @@ void skyAndSea(QPainter &p, const Scene &s, const Palette &c, Rng &rng) {
   }
 }
 
-void shipOnSea(QPainter &p, const Scene &s, const Palette &c, const ShipPlace &sp) {
+void shipOnSea(QPainter& p, const Scene& s, const Palette& c, const ShipPlace& sp) {
   const double hy = s.h * s.horizon;
   // Nearer ships stand lower on the water.
   const double y = hy + (s.h - hy) * std::min(0.85, 0.05 + sp.scale * 0.045);
@@ -176,8 +223,7 @@ void shipOnSea(QPainter &p, const Scene &s, const Palette &c, const ShipPlace &s
   p.drawEllipse(QPointF(x - 10 * sp.scale, y + 0.5 * sp.scale), 60 * sp.scale, 1.6 * sp.scale);
   p.save();
   p.translate(x - 50 * sp.scale, y);
-  if (s.sinking && &sp == &s.ships.back())
-    p.rotate(-9);
+  if (s.sinking && &sp == &s.ships.back()) p.rotate(-9);
   const QColor body = mix(c.ship, c.skyHorizon, std::max(0.0, 0.35 - sp.scale * 0.08));
   drawSideView(p, sp.icon, sp.scale, body, mix(c.shipDetail, c.skyHorizon, std::max(0.0, 0.3 - sp.scale * 0.07)));
   if (sp.nation > 0 && sp.icon != 3 && sp.icon != 4 && sp.icon != 5 && sp.icon != 34) {
@@ -198,7 +244,7 @@ void shipOnSea(QPainter &p, const Scene &s, const Palette &c, const ShipPlace &s
   }
 }
 
-void planes(QPainter &p, const Scene &s, const Palette &c, Rng &rng) {
+void planes(QPainter& p, const Scene& s, const Palette& c, Rng& rng) {
   for (int i = 0; i < s.planes; ++i) {
     const double x = s.w * (0.15 + 0.7 * rng.uniform()), y = s.h * s.horizon * (0.15 + 0.45 * rng.uniform());
     const double sc = rng.range(0.5, 1.1) * std::max(s.h, 420) / 600.0;
@@ -233,7 +279,7 @@ void planes(QPainter &p, const Scene &s, const Palette &c, Rng &rng) {
   }
 }
 
-QImage paintScene(const Scene &s) {
+QImage paintScene(const Scene& s) {
   QImage img(s.w, s.h, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&img);
   setupPainter(p);
@@ -248,24 +294,23 @@ QImage paintScene(const Scene &s) {
   }
   // Far ships first.
   std::vector<ShipPlace> order = s.ships;
-  std::stable_sort(order.begin(), order.end(), [](const ShipPlace &a, const ShipPlace &b) { return a.scale < b.scale; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const ShipPlace& a, const ShipPlace& b) { return a.scale < b.scale; });
   Scene copy = s;
   copy.ships = order;
-  for (const ShipPlace &sp : copy.ships)
-    shipOnSea(p, copy, c, sp);
+  for (const ShipPlace& sp : copy.ships) shipOnSea(p, copy, c, sp);
   planes(p, s, c, rng);
   p.end();
   return img;
 }
 
 // Washes a picture towards a paper colour so dark text reads on it.
-void wash(QImage &img, const QColor &paper, double amount) {
+void wash(QImage& img, const QColor& paper, double amount) {
   for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      img.setPixelColor(x, y, mix(img.pixelColor(x, y), paper, amount));
+    for (int x = 0; x < img.width(); ++x) img.setPixelColor(x, y, mix(img.pixelColor(x, y), paper, amount));
 }
 
-void darkenRect(QImage &img, const QRect &r, double from, double to, bool vertical) {
+void darkenRect(QImage& img, const QRect& r, double from, double to, bool vertical) {
   QPainter p(&img);
   QLinearGradient g(r.topLeft(), vertical ? r.bottomLeft() : r.topRight());
   g.setColorAt(0, QColor(0, 0, 0, int(255 * from)));
@@ -276,15 +321,14 @@ void darkenRect(QImage &img, const QRect &r, double from, double to, bool vertic
 // Lays a soft, cloudy veil of light over an elliptical patch so that dark
 // writing reads there: full strength inside `core` of the radius, fading to
 // nothing at its edge, with a ragged noisy rim so it looks like mist.
-void haze(QImage &img, QPointF centre, double rx, double ry, const QColor &veil, double strength, uint32_t seed,
+void haze(QImage& img, QPointF centre, double rx, double ry, const QColor& veil, double strength, uint32_t seed,
           double core = 0.45) {
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) {
       const double dx = (x - centre.x()) / rx, dy = (y - centre.y()) / ry;
       const double n = fractalNoise(x, y, 1024, 64, 3, seed);
       const double d = std::sqrt(dx * dx + dy * dy) + (n - 0.5) * 0.35;
-      if (d >= 1.0)
-        continue;
+      if (d >= 1.0) continue;
       double t = d <= core ? 1.0 : (1.0 - d) / (1.0 - core);
       t = t * t * (3 - 2 * t);
       const double a = strength * t * (0.85 + 0.3 * n);
@@ -292,14 +336,14 @@ void haze(QImage &img, QPointF centre, double rx, double ry, const QColor &veil,
     }
 }
 
-void frame(QImage &img, const QColor &c, int width) {
+void frame(QImage& img, const QColor& c, int width) {
   QPainter p(&img);
   p.setPen(QPen(c, width));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(width / 2.0, width / 2.0, img.width() - width, img.height() - width));
 }
 
-QImage opaque(const QImage &img) {
+QImage opaque(const QImage& img) {
   QImage o = img.convertToFormat(QImage::Format_RGB32);
   avoidKey(o);
   return o;
@@ -313,7 +357,8 @@ QImage chart(int w, int h, uint32_t seed) {
     for (int x = 0; x < w; ++x) {
       const double n = fractalNoise(x, y, 1024, 128, 4, seed);
       const double land = fractalNoise(x + 300, y + 100, 1024, 256, 4, seed + 7);
-      QColor c = land > 0.62 ? mix(QColor(214, 196, 150), QColor(196, 176, 126), n) : mix(QColor(206, 220, 222), QColor(186, 206, 214), n);
+      QColor c = land > 0.62 ? mix(QColor(214, 196, 150), QColor(196, 176, 126), n)
+                             : mix(QColor(206, 220, 222), QColor(186, 206, 214), n);
       if (land > 0.6 && land < 0.62)
         c = QColor(120, 100, 70);
       else if (land > 0.56 && land <= 0.6 && (x + y) % 3 == 0)
@@ -323,10 +368,8 @@ QImage chart(int w, int h, uint32_t seed) {
   QPainter p(&img);
   setupPainter(p);
   p.setPen(QPen(QColor(120, 140, 160, 120), 1.0));
-  for (int x = 0; x < w; x += 64)
-    p.drawLine(x, 0, x, h);
-  for (int y = 0; y < h; y += 64)
-    p.drawLine(0, y, w, y);
+  for (int x = 0; x < w; x += 64) p.drawLine(x, 0, x, h);
+  for (int y = 0; y < h; y += 64) p.drawLine(0, y, w, y);
   // A compass rose.
   const QPointF c(w * 0.82, h * 0.78);
   const double r = std::min(w, h) * 0.12;
@@ -363,7 +406,7 @@ QImage chart(int w, int h, uint32_t seed) {
   return img;
 }
 
-QImage paper(int w, int h, const QColor &tone, uint32_t seed) {
+QImage paper(int w, int h, const QColor& tone, uint32_t seed) {
   QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -390,7 +433,7 @@ QImage paper(int w, int h, const QColor &tone, uint32_t seed) {
   return img;
 }
 
-QImage steelPanel(int w, int h, const QColor &tone, uint32_t seed) {
+QImage steelPanel(int w, int h, const QColor& tone, uint32_t seed) {
   QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -446,7 +489,8 @@ QImage emblem() {
   for (int i = 0; i < 4; ++i) {
     const double a = i * M_PI / 2;
     QPolygonF pt;
-    pt << QPointF(c.x() + 30 * std::cos(a), c.y() + 30 * std::sin(a)) << QPointF(c.x() + 6 * std::cos(a + 0.8), c.y() + 6 * std::sin(a + 0.8))
+    pt << QPointF(c.x() + 30 * std::cos(a), c.y() + 30 * std::sin(a))
+       << QPointF(c.x() + 6 * std::cos(a + 0.8), c.y() + 6 * std::sin(a + 0.8))
        << QPointF(c.x() + 6 * std::cos(a - 0.8), c.y() + 6 * std::sin(a - 0.8));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 96, 160));
@@ -529,8 +573,7 @@ QImage portrait(int rank) {
     p.drawRect(board);
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
-    for (int k = 0; k < rank + 1; ++k)
-      p.drawRect(QRectF(board.left() + 2 + k * 4.5, board.top() + 1, 2.4, 4));
+    for (int k = 0; k < rank + 1; ++k) p.drawRect(QRectF(board.left() + 2 + k * 4.5, board.top() + 1, 2.4, 4));
     p.setPen(QPen(QColor(10, 14, 30), 1));
   }
   // Head and cap.
@@ -549,12 +592,10 @@ QImage portrait(int rank) {
   p.setPen(Qt::NoPen);
   p.setBrush(gold);
   p.drawEllipse(QPointF(38, 25), 3.2, 3.2);
-  if (rank >= 1)
-    p.drawRect(QRectF(25, 33, 26, 1.4));
+  if (rank >= 1) p.drawRect(QRectF(25, 33, 26, 1.4));
   if (rank >= 2) {
     p.setPen(QPen(gold, 1.4));
-    for (int k = 0; k < 4; ++k)
-      p.drawLine(QPointF(26 + k * 6, 35), QPointF(29 + k * 6, 34));
+    for (int k = 0; k < 4; ++k) p.drawLine(QPointF(26 + k * 6, 35), QPointF(29 + k * 6, 34));
   }
   p.setPen(QPen(QColor(60, 40, 30), 1.2));
   p.drawLine(QPointF(33, 41), QPointF(35, 41));
@@ -602,20 +643,21 @@ QImage portScene(int w, int h, bool burning, uint64_t seed) {
 
 // ---------------------------------------------------------------- mission pictures
 
-const char *kMissionPictures[] = {
-    "E101", "E102", "E103", "E104", "E105", "E106", "E107", "E108", "E109", "E112", "G101", "G102", "G103", "G104",
-    "G105", "G106", "G107", "G108", "G109", "G110", "G111", "G112", "G113", "G114", "G115", "G116", "J101", "J103",
-    "J105", "J106", "J108", "J109", "J112", "J113", "U100", "U101", "U102", "U103", "U105", "U106", "U108", "U110",
-    "U112", "U113", "U116", "U117", "U118", "U119", "U120", "U121", "U122", "U123", "U124", "X102", "X117", "X122",
-    "X127", "X132", "X17",  "X22",  "X27",  "X32",  "X37",  "X44",  "X46",  "X48",  "X52",  "X54",  "X56",  "X58",
-    "X62",  "X67",  "X72",  "X77",  "X87",  "X92",  "X97",  "x42"};
+const char* kMissionPictures[] = {
+    "E101", "E102", "E103", "E104", "E105", "E106", "E107", "E108", "E109", "E112", "G101", "G102", "G103",
+    "G104", "G105", "G106", "G107", "G108", "G109", "G110", "G111", "G112", "G113", "G114", "G115", "G116",
+    "J101", "J103", "J105", "J106", "J108", "J109", "J112", "J113", "U100", "U101", "U102", "U103", "U105",
+    "U106", "U108", "U110", "U112", "U113", "U116", "U117", "U118", "U119", "U120", "U121", "U122", "U123",
+    "U124", "X102", "X117", "X122", "X127", "X132", "X17",  "X22",  "X27",  "X32",  "X37",  "X44",  "X46",
+    "X48",  "X52",  "X54",  "X56",  "X58",  "X62",  "X67",  "X72",  "X77",  "X87",  "X92",  "X97",  "x42"};
 
-QImage missionPicture(const QString &name) {
+QImage missionPicture(const QString& name) {
   const uint32_t h = hashString(name);
   Rng rng(h);
   const Mood moods[6] = {Day, Dawn, Dusk, Night, Storm, Fog};
-  Scene s{720, 520, moods[rng.below(6)], rng.range(0.42, 0.58), h, {}, 0, rng.below(3) == 0, rng.below(5) == 0,
-          rng.below(4) == 0, false};
+  Scene s{720,  520, moods[rng.below(6)], rng.range(0.42, 0.58), h,
+          {},   0,   rng.below(3) == 0,   rng.below(5) == 0,     rng.below(4) == 0,
+          false};
   const QChar c = name[0].toUpper();
   const int nation = c == 'U' ? 1 : c == 'G' ? 2 : c == 'E' ? 3 : c == 'J' ? 4 : 0;
   // The main ship of the scene and a few companions.
@@ -625,8 +667,8 @@ QImage missionPicture(const QString &name) {
   s.ships.push_back({mainIcon, rng.range(0.35, 0.6), rng.range(3.2, 4.6), nation});
   const int n = 1 + rng.below(4);
   for (int i = 0; i < n; ++i)
-    s.ships.push_back({small[rng.below(int(sizeof(small) / sizeof(small[0])))], rng.range(0.05, 0.95), rng.range(0.6, 1.8),
-                       nation ? nation : 1 + rng.below(4)});
+    s.ships.push_back({small[rng.below(int(sizeof(small) / sizeof(small[0])))], rng.range(0.05, 0.95),
+                       rng.range(0.6, 1.8), nation ? nation : 1 + rng.below(4)});
   s.planes = (mainIcon <= 2) ? 3 + rng.below(4) : rng.below(3);
   QImage img = paintScene(s);
   // A thin frame, like a print in a log book.
@@ -635,13 +677,14 @@ QImage missionPicture(const QString &name) {
   return img;
 }
 
-} // namespace
+}  // namespace
 
-void genScreens(Output &out) {
+void genScreens(Output& out) {
   // Main menu: a dusk battle line; the left column (buttons) and the upper
   // right (titles) are kept dark and calm.
   {
-    Scene s{800, 600, Dusk, 0.6, 101, {{19, 0.56, 4.2, 0}, {10, 0.22, 1.2, 0}, {9, 0.82, 1.6, 0}, {7, 0.95, 0.8, 0}}, 4};
+    Scene s{800, 600, Dusk, 0.6, 101, {{19, 0.56, 4.2, 0}, {10, 0.22, 1.2, 0}, {9, 0.82, 1.6, 0}, {7, 0.95, 0.8, 0}},
+            4};
     QImage img = paintScene(s);
     darkenRect(img, QRect(0, 0, 200, 600), 0.55, 0.0, false);
     // A pale sunset haze in the top-left corner, behind the version text and
@@ -652,7 +695,8 @@ void genScreens(Output &out) {
   out.bmp("BMP/MENI/ZNAK.BMP", emblem());
   out.bmp("BMP/MENI/LOGO.BMP", logo());
   {
-    Scene s{800, 600, Dawn, 0.56, 102, {{1, 0.45, 4.4, 0}, {7, 0.15, 1.4, 0}, {10, 0.78, 1.9, 0}, {8, 0.92, 1.0, 0}}, 7};
+    Scene s{800, 600, Dawn, 0.56, 102, {{1, 0.45, 4.4, 0}, {7, 0.15, 1.4, 0}, {10, 0.78, 1.9, 0}, {8, 0.92, 1.0, 0}},
+            7};
     out.jpg("BMP/MENI/sareni.JPG", paintScene(s));
   }
   {
@@ -670,7 +714,7 @@ void genScreens(Output &out) {
     // The carrier stands right of centre; low sunlit mist lies on the water
     // at the left, behind the tutorial's blue lines there, under the ships.
     Scene s{800, 600, Day, 0.55, 104, {{0, 0.6, 4.2, 0}, {9, 0.9, 1.5, 0}}, 5};
-    s.underShips = [](QImage &img) {
+    s.underShips = [](QImage& img) {
       darkenRect(img, QRect(0, 0, 800, 600), 0.25, 0.45, true);
       haze(img, QPointF(170, 330), 310, 80, QColor(222, 234, 242), 0.88, 114, 0.55);
     };
@@ -679,11 +723,19 @@ void genScreens(Output &out) {
   // Nation backgrounds: pale, so that the black, navy and red texts of the
   // briefing, the order of battle and the hall of fame read on them.
   {
-    const char *files[4] = {"BMP/MENI/GOTOVUSA.JPG", "BMP/MENI/GOTOVSCHAR.JPG", "BMP/MENI/GOTOVENG.JPG", "BMP/MENI/GOTOVJAPAN.JPG"};
-    const QColor paperTone[4] = {QColor(214, 226, 240), QColor(222, 224, 214), QColor(232, 224, 204), QColor(240, 228, 222)};
+    const char* files[4] = {"BMP/MENI/GOTOVUSA.JPG", "BMP/MENI/GOTOVSCHAR.JPG", "BMP/MENI/GOTOVENG.JPG",
+                            "BMP/MENI/GOTOVJAPAN.JPG"};
+    const QColor paperTone[4] = {QColor(214, 226, 240), QColor(222, 224, 214), QColor(232, 224, 204),
+                                 QColor(240, 228, 222)};
     const int icons[4] = {1, 37, 20, 18};
     for (int n = 0; n < 4; ++n) {
-      Scene s{796, 592, n == 2 ? Fog : Day, 0.55, 200 + uint64_t(n), {{icons[n], 0.55, 4.4, n + 1}, {10, 0.18, 1.4, n + 1}, {9, 0.86, 1.1, n + 1}}, 3};
+      Scene s{796,
+              592,
+              n == 2 ? Fog : Day,
+              0.55,
+              200 + uint64_t(n),
+              {{icons[n], 0.55, 4.4, n + 1}, {10, 0.18, 1.4, n + 1}, {9, 0.86, 1.1, n + 1}},
+              3};
       QImage img = paintScene(s);
       wash(img, paperTone[n], 0.62);
       frame(img, shade(paperTone[n], 0.5), 4);
@@ -703,11 +755,17 @@ void genScreens(Output &out) {
   // Victory scenes, one per nation; the lower part is darkened for the
   // losses summary drawn over it.
   {
-    const char *files[4] = {"BMP/MENI/POBusa.BMP", "BMP/MENI/POBnem.BMP", "BMP/MENI/POBeng.BMP", "BMP/MENI/POBjap.BMP"};
+    const char* files[4] = {"BMP/MENI/POBusa.BMP", "BMP/MENI/POBnem.BMP", "BMP/MENI/POBeng.BMP", "BMP/MENI/POBjap.BMP"};
     const Mood moods[4] = {Dusk, Day, Day, Dawn};
     const int icons[4] = {1, 37, 19, 18};
     for (int n = 0; n < 4; ++n) {
-      Scene s{794, 594, moods[n], 0.45, 400 + uint64_t(n), {{icons[n], 0.62, 3.2, n + 1}, {7, 0.25, 1.5, n + 1}, {10, 0.9, 1.2, n + 1}}, 6};
+      Scene s{794,
+              594,
+              moods[n],
+              0.45,
+              400 + uint64_t(n),
+              {{icons[n], 0.62, 3.2, n + 1}, {7, 0.25, 1.5, n + 1}, {10, 0.9, 1.2, n + 1}},
+              6};
       QImage img = paintScene(s);
       darkenRect(img, QRect(0, 280, 794, 314), 0.35, 0.7, true);
       out.bmp(files[n], opaque(img));
@@ -745,11 +803,10 @@ void genScreens(Output &out) {
     out.jpg("BMP/MENI/LUKAPC.JPG", won);
   }
   out.jpg("BMP/MENI/PORUKA.JPG", paper(346, 240, QColor(236, 228, 204), 704));
-  for (const char *name : kMissionPictures)
-    out.jpg(QString("BMP/1/%1.JPG").arg(name), missionPicture(QString(name)));
+  for (const char* name : kMissionPictures) out.jpg(QString("BMP/1/%1.JPG").arg(name), missionPicture(QString(name)));
   out.jpg("BMP/1/KIM.JPG", portrait(0), 92);
   out.jpg("BMP/1/SPR.JPG", portrait(1), 92);
   out.jpg("BMP/1/NIM.JPG", portrait(2), 92);
 }
 
-} // namespace artgen
+}  // namespace artgen

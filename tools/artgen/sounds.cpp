@@ -15,19 +15,17 @@ Buf silence(double seconds) { return Buf(size_t(seconds * kRate), 0.0); }
 
 // Attack / release envelope.
 double envelope(double t, double len, double attack, double release) {
-  if (t < attack)
-    return t / attack;
-  if (t > len - release)
-    return std::max(0.0, (len - t) / release);
+  if (t < attack) return t / attack;
+  if (t > len - release) return std::max(0.0, (len - t) / release);
   return 1.0;
 }
 
 class Lowpass {
-public:
+ public:
   explicit Lowpass(double cutoff) : a_(1.0 - std::exp(-2.0 * M_PI * cutoff / kRate)) {}
   double operator()(double x) { return y_ += a_ * (x - y_); }
 
-private:
+ private:
   double a_, y_ = 0;
 };
 
@@ -42,8 +40,7 @@ Buf horn(double f0, double len, bool chord) {
     ph2 += f0 * 1.498 * vib / kRate;
     // A brassy reed: a sawtooth softened by a low-pass filter.
     double v = lp(2.0 * (ph - std::floor(ph)) - 1.0);
-    if (chord)
-      v += 0.7 * lp2(2.0 * (ph2 - std::floor(ph2)) - 1.0);
+    if (chord) v += 0.7 * lp2(2.0 * (ph2 - std::floor(ph2)) - 1.0);
     b[i] = v * envelope(t, len, 0.06, 0.18);
   }
   return b;
@@ -63,7 +60,7 @@ Buf ping() {
   return b;
 }
 
-Buf engines(Rng &rng) {
+Buf engines(Rng& rng) {
   const double len = 1.0;
   Buf b = silence(len);
   Lowpass lp(900), nlp(600);
@@ -86,7 +83,7 @@ Buf engines(Rng &rng) {
 
 // An explosion: a falling low tone for the blast and filtered noise for the
 // rumble; weight 0 is a light gun hit, 1 the heaviest.
-Buf blast(Rng &rng, double weight, double len) {
+Buf blast(Rng& rng, double weight, double len) {
   Buf b = silence(len);
   Lowpass crack(5000), body(300 + 1200 * (1 - weight)), rumble(120 + 200 * (1 - weight));
   double ph = 0;
@@ -99,14 +96,13 @@ Buf blast(Rng &rng, double weight, double len) {
     double v = 0.9 * std::sin(2 * M_PI * ph) * std::exp(-t * decay * 0.8);
     v += 1.6 * body(n) * std::exp(-t * decay);
     v += (1.0 + weight) * rumble(n) * std::exp(-t * decay * 0.45);
-    if (t < 0.03)
-      v += crack(n) * (1 - t / 0.03) * (1.4 - weight);
+    if (t < 0.03) v += crack(n) * (1 - t / 0.03) * (1.4 - weight);
     b[i] = v * std::min(1.0, t / 0.002);
   }
   return b;
 }
 
-Buf whistleAndBlast(Rng &rng) {
+Buf whistleAndBlast(Rng& rng) {
   Buf b = silence(0.35);
   double ph = 0;
   for (size_t i = 0; i < b.size(); ++i) {
@@ -119,14 +115,14 @@ Buf whistleAndBlast(Rng &rng) {
   return b;
 }
 
-Buf gunAndBlast(Rng &rng) {
+Buf gunAndBlast(Rng& rng) {
   Buf b = blast(rng, 0.2, 0.18);
   const Buf e = blast(rng, 0.55, 0.6);
   b.insert(b.end(), e.begin(), e.end());
   return b;
 }
 
-Buf sinking(Rng &rng) {
+Buf sinking(Rng& rng) {
   const double len = 2.0;
   Buf b = silence(len);
   Lowpass rumble(150), groanLp(400);
@@ -149,7 +145,7 @@ Buf sinking(Rng &rng) {
   return b;
 }
 
-Buf click(Rng &rng) {
+Buf click(Rng& rng) {
   Buf b = silence(0.035);
   for (size_t i = 0; i < b.size(); ++i) {
     const double t = double(i) / kRate;
@@ -158,19 +154,17 @@ Buf click(Rng &rng) {
   return b;
 }
 
-std::vector<int16_t> pcm(const Buf &b, double peak = 0.8) {
+std::vector<int16_t> pcm(const Buf& b, double peak = 0.8) {
   double m = 1e-9;
-  for (double v : b)
-    m = std::max(m, std::abs(v));
+  for (double v : b) m = std::max(m, std::abs(v));
   std::vector<int16_t> out(b.size());
-  for (size_t i = 0; i < b.size(); ++i)
-    out[i] = int16_t(std::lround(b[i] / m * peak * 32767.0));
+  for (size_t i = 0; i < b.size(); ++i) out[i] = int16_t(std::lround(b[i] / m * peak * 32767.0));
   return out;
 }
 
-} // namespace
+}  // namespace
 
-void genSounds(Output &out) {
+void genSounds(Output& out) {
   Rng rng(4242);
   out.wav("EFF/SIR10.WAV", pcm(horn(330, 0.7, false), 0.7));
   out.wav("EFF/SIR20.WAV", pcm(horn(220, 0.9, false), 0.75));
@@ -188,4 +182,4 @@ void genSounds(Output &out) {
   out.wav("EFF/1CLICK.wav", pcm(click(rng), 0.6));
 }
 
-} // namespace artgen
+}  // namespace artgen

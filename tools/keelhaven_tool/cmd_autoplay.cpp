@@ -34,9 +34,8 @@ std::atomic<long> progressCount{0};
 std::uint64_t runSeed = 0;
 
 void formatCrashText(int record, int turn) {
-  std::snprintf(crashText, sizeof crashText,
-                "keelhaven-tool autoplay: crashed in record %d, seed %llu, turn %d\n", record,
-                static_cast<unsigned long long>(runSeed), turn);
+  std::snprintf(crashText, sizeof crashText, "keelhaven-tool autoplay: crashed in record %d, seed %llu, turn %d\n",
+                record, static_cast<unsigned long long>(runSeed), turn);
 }
 
 extern "C" void onCrash(int sig) {

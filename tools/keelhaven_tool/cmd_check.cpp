@@ -141,7 +141,8 @@ void checkForces(const std::vector<ScenarioRecord>& records, const std::string& 
         const auto& grp = b[side].groups[g];
         if (grp.empty()) continue;
         if (!knownClass(grp.class1) || (grp.class2 != 0 && !knownClass(grp.class2)))
-          rep.add(file, "block " + std::to_string(key) + " group " + std::to_string(g + 1) + " names a class that does not exist");
+          rep.add(file, "block " + std::to_string(key) + " group " + std::to_string(g + 1) +
+                            " names a class that does not exist");
         if (grp.count1 < 0 || grp.count2 < 0)
           rep.add(file, "block " + std::to_string(key) + " group " + std::to_string(g + 1) + " has a negative count");
         const int units = grp.count1 + (grp.class2 != 0 ? grp.count2 : 0);
@@ -151,8 +152,9 @@ void checkForces(const std::vector<ScenarioRecord>& records, const std::string& 
           rep.add(file, "block " + std::to_string(key) + " group " + std::to_string(g + 1) +
                             " holds more than 4 units (a computer group has room for 4)");
         else if (side == 1 && ships > 3)
-          rep.add(file, "block " + std::to_string(key) + " group " + std::to_string(g + 1) +
-                            " holds 4 ships, but a patrol sector has 3 lanes: the group would never leave its entry zone");
+          rep.add(file,
+                  "block " + std::to_string(key) + " group " + std::to_string(g + 1) +
+                      " holds 4 ships, but a patrol sector has 3 lanes: the group would never leave its entry zone");
       }
       int units = unitCount(b[side]);
       int limit = side ? game::kMaxComputerUnits : game::kMaxPlayerUnits;
@@ -237,9 +239,11 @@ void checkMapForScenario(game::GameState& gs, const ScenarioRecord& r, int numbe
     const auto& z = gs.zones[static_cast<std::size_t>(zn)];
     for (auto l : z.Links)
       if (l != 0 && (l < 5 || l > last))
-        rep.add(file, "zone " + std::to_string(zn) + " links to zone " + std::to_string(l) + ", which is not a map zone");
+        rep.add(file,
+                "zone " + std::to_string(zn) + " links to zone " + std::to_string(l) + ", which is not a map zone");
     if (zn >= 5 && z.Size == 6 && (z.LUKA_ZONE < 1 || z.LUKA_ZONE > gs.portCount()))
-      rep.add(file, "port zone " + std::to_string(zn) + " names port " + std::to_string(z.LUKA_ZONE) + ", which is not on the map");
+      rep.add(file, "port zone " + std::to_string(zn) + " names port " + std::to_string(z.LUKA_ZONE) +
+                        ", which is not on the map");
     if (zn >= 5 && (z.X0 < 1 || z.Y0 < 1 || z.X0 + z.Size - 1 > gs.MapW || z.Y0 + z.Size - 1 > gs.MapH))
       rep.add(file, "zone " + std::to_string(zn) + " reaches beyond the map");
   }
@@ -251,14 +255,17 @@ void checkMapForScenario(game::GameState& gs, const ScenarioRecord& r, int numbe
     (p.Owner == 1 ? playerPorts : computerPorts)++;
     if (p.Kind == 1) (p.Owner == 1 ? playerMajors : computerMajors)++;
     bool coast = false;
-    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-      coast = coast || seaCell(gs, p.X + dx, p.Y + dy);
-    if (!coast) rep.add(file, "port " + std::to_string(i) + " at " + std::to_string(p.X) + "-" + std::to_string(p.Y) + " has no sea beside it");
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) coast = coast || seaCell(gs, p.X + dx, p.Y + dy);
+    if (!coast)
+      rep.add(file, "port " + std::to_string(i) + " at " + std::to_string(p.X) + "-" + std::to_string(p.Y) +
+                        " has no sea beside it");
     if (p.Owner == 2 && r.GarrisonStrength > 0 && freeLandNear(gs, p.X, p.Y) < batteriesNeeded(r.GarrisonStrength))
-      rep.add(file, "computer port " + std::to_string(i) + " has too little free land within 3 cells for the garrison of " + who);
+      rep.add(file, "computer port " + std::to_string(i) +
+                        " has too little free land within 3 cells for the garrison of " + who);
   }
   const auto& o = r.Objective1;
-  if (o.Type == game::ObjectiveConquerPorts && computerMajors == 0) rep.add(file, who + " asks to conquer major ports, but the computer has none");
+  if (o.Type == game::ObjectiveConquerPorts && computerMajors == 0)
+    rep.add(file, who + " asks to conquer major ports, but the computer has none");
   if (o.Type == game::ObjectiveDefendPorts && playerMajors < o.Minor)
     rep.add(file, who + " asks to defend " + std::to_string(o.Minor) + " major ports at least, but the player has " +
                       std::to_string(playerMajors));
@@ -327,24 +334,34 @@ void checkCatalogue(const std::vector<ScenarioRecord>& records, Report& rep) {
     if (r.Key == 0) rep.add(file, who + " has key 0");
     if (byKey.count(r.Key)) rep.add(file, who + " repeats the key of record " + std::to_string(byKey[r.Key]));
     byKey[r.Key] = n;
-    if (r.PlayerNation < 1 || r.PlayerNation > 4) rep.add(file, who + " has player nation " + std::to_string(r.PlayerNation));
+    if (r.PlayerNation < 1 || r.PlayerNation > 4)
+      rep.add(file, who + " has player nation " + std::to_string(r.PlayerNation));
     if (r.GameType != game::Campaign) {
-      if (r.EnemyNation < 1 || r.EnemyNation > 4) rep.add(file, who + " has enemy nation " + std::to_string(r.EnemyNation));
+      if (r.EnemyNation < 1 || r.EnemyNation > 4)
+        rep.add(file, who + " has enemy nation " + std::to_string(r.EnemyNation));
       for (int k : {static_cast<int>(r.Key), r.Key + 1})
         if (!blockKeys.insert(k).second)
-          rep.add(file, who + ": its forces block " + std::to_string(k) + " is also another scenario's block (a key equals another key + 1)");
+          rep.add(file, who + ": its forces block " + std::to_string(k) +
+                            " is also another scenario's block (a key equals another key + 1)");
       if (r.MapNumber == 0) rep.add(file, who + " has no map");
       if (r.Restriction > 4) rep.add(file, who + " has restriction " + std::to_string(r.Restriction));
-      if (r.GarrisonKinds > 3) rep.add(file, who + " draws its garrison from " + std::to_string(r.GarrisonKinds) + " kinds (3 at most)");
+      if (r.GarrisonKinds > 3)
+        rep.add(file, who + " draws its garrison from " + std::to_string(r.GarrisonKinds) + " kinds (3 at most)");
       const auto& o = r.Objective1;
-      if (o.Type == game::ObjectiveNone || o.Type > game::ObjectiveTransports) rep.add(file, who + " has objective type " + std::to_string(o.Type));
-      if ((o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll) && !(o.Major <= o.Victory && o.Victory <= o.Minor))
+      if (o.Type == game::ObjectiveNone || o.Type > game::ObjectiveTransports)
+        rep.add(file, who + " has objective type " + std::to_string(o.Type));
+      if ((o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass ||
+           o.Type == game::ObjectiveDestroyAll) &&
+          !(o.Major <= o.Victory && o.Victory <= o.Minor))
         rep.add(file, who + ": turn thresholds must satisfy Major <= Victory <= Minor");
-      if ((o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort) && !(o.Major >= o.Victory && o.Victory >= o.Minor))
+      if ((o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort) &&
+          !(o.Major >= o.Victory && o.Victory >= o.Minor))
         rep.add(file, who + ": count thresholds must satisfy Major >= Victory >= Minor");
-      if ((o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveEscort) && !knownClass(o.Class)) rep.add(file, who + ": the objective names no class");
+      if ((o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveEscort) && !knownClass(o.Class))
+        rep.add(file, who + ": the objective names no class");
       if (o.Type == game::ObjectiveSinkClass && o.Count == 0) rep.add(file, who + ": nothing to eliminate (Count 0)");
-      if ((o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort) && o.Turns == 0) rep.add(file, who + ": the objective has no turns");
+      if ((o.Type == game::ObjectiveDefendPorts || o.Type == game::ObjectiveEscort) && o.Turns == 0)
+        rep.add(file, who + ": the objective has no turns");
       if (o.Escorted != 0 || r.Objective2.Escorted != 0) rep.add(file, who + ": Escorted must be 0 in the file");
     }
   }
@@ -356,7 +373,8 @@ void checkCatalogue(const std::vector<ScenarioRecord>& records, Report& rep) {
     for (auto k : r.CampaignKeys) {
       if (k == 0) break;
       auto it = byKey.find(k);
-      if (it == byKey.end()) rep.add(file, who + " lists key " + std::to_string(k) + ", which no record has");
+      if (it == byKey.end())
+        rep.add(file, who + " lists key " + std::to_string(k) + ", which no record has");
       else if (records[static_cast<std::size_t>(it->second - 1)].GameType == game::Campaign)
         rep.add(file, who + " lists key " + std::to_string(k) + ", which is a campaign");
       else if (records[static_cast<std::size_t>(it->second - 1)].PlayerNation != r.PlayerNation)
@@ -381,7 +399,8 @@ void checkNames(const game::DataPaths& paths, Report& rep) {
     for (int k : keys) {
       auto list = setup::parseNameList(*text, k);
       if (list.size() != 10 && list.size() != 15 && list.size() != 20)
-        rep.add(rel, "the list of class " + std::to_string(k) + " holds " + std::to_string(list.size()) + " names (10, 15 or 20)");
+        rep.add(rel, "the list of class " + std::to_string(k) + " holds " + std::to_string(list.size()) +
+                         " names (10, 15 or 20)");
     }
   }
 }
@@ -410,8 +429,10 @@ void checkSmallFiles(const game::DataPaths& paths, Report& rep) {
     auto path = paths.resolve(rel);
     std::optional<std::string> text;
     if (path) text = game::readWholeFile(*path);
-    if (!text) rep.add(rel, "missing");
-    else if (const std::string why = game::scoreTableProblem(*text); !why.empty()) rep.add(rel, "damaged: " + why);
+    if (!text)
+      rep.add(rel, "missing");
+    else if (const std::string why = game::scoreTableProblem(*text); !why.empty())
+      rep.add(rel, "damaged: " + why);
   }
   const std::string rel = "/BAZE/LEVEL.TXT";
   auto path = paths.resolve(rel);
@@ -440,7 +461,8 @@ void checkSmallFiles(const game::DataPaths& paths, Report& rep) {
       continue;
     }
     int k = static_cast<int>(v[0]);
-    if (k < 10 ? (k < 1 || k > 3 || !knownClass(static_cast<int>(v[3]))) : (k / 10 < 1 || k / 10 > 3 || (v[3] != 10 && (v[3] < 0 || v[3] > 7))))
+    if (k < 10 ? (k < 1 || k > 3 || !knownClass(static_cast<int>(v[3])))
+               : (k / 10 < 1 || k / 10 > 3 || (v[3] != 10 && (v[3] < 0 || v[3] > 7))))
       rep.add(rel, "line " + std::to_string(n) + " names no panel, class or insignia the screen can draw");
   }
 }
@@ -470,8 +492,10 @@ int runCheck(const tool::Args& args) {
 
   std::map<int, std::pair<game::ForcesBlock, game::ForcesBlock>> blocks;
   std::optional<std::string> forces = gs->paths.read(game::kForcesFilePath);
-  if (!forces) rep.add(game::kForcesFilePath, "missing");
-  else checkForces(records, *forces, rep, blocks);
+  if (!forces)
+    rep.add(game::kForcesFilePath, "missing");
+  else
+    checkForces(records, *forces, rep, blocks);
 
   std::set<int> mapsLoaded;
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -486,8 +510,8 @@ int runCheck(const tool::Args& args) {
   if (pack) {
     // The rank and text files are the game's own, checked with its data folder.
     for (const auto& [number, b] : blocks)
-      for (const std::string& l : tool::nationClassProblems(*gs, records[static_cast<std::size_t>(number - 1)], number,
-                                                            b.first, b.second))
+      for (const std::string& l :
+           tool::nationClassProblems(*gs, records[static_cast<std::size_t>(number - 1)], number, b.first, b.second))
         rep.add(game::kForcesFilePath, l);
   } else {
     checkRanks(gs->paths, rep);

@@ -27,10 +27,15 @@ int runForces(const tool::Args& args) {
   json groups = json::array();
   for (int g = 1; g <= game::kForceGroups; ++g) {
     const game::ForceGroup& fg = block.groups[static_cast<std::size_t>(g - 1)];
-    groups.push_back({{"group", g}, {"class1", fg.class1}, {"count1", fg.count1}, {"class2", fg.class2},
-                      {"count2", fg.count2}, {"empty", fg.empty()}});
+    groups.push_back({{"group", g},
+                      {"class1", fg.class1},
+                      {"count1", fg.count1},
+                      {"class2", fg.class2},
+                      {"count2", fg.count2},
+                      {"empty", fg.empty()}});
   }
-  tool::printJson({{"key", *key}, {"side", *side}, {"block", *key + *side}, {"found", block.found}, {"groups", groups}});
+  tool::printJson(
+      {{"key", *key}, {"side", *side}, {"block", *key + *side}, {"found", block.found}, {"groups", groups}});
   return 0;
 }
 

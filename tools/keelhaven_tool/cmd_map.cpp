@@ -30,22 +30,37 @@ int runMap(const tool::Args& args) {
   j["ports"] = json::array();
   for (int i = 1; i <= gs->portCount(); ++i) {
     const game::Port& p = gs->ports[static_cast<std::size_t>(i)];
-    j["ports"].push_back({{"index", i}, {"x", p.X}, {"y", p.Y}, {"owner", p.Owner}, {"firstOwner", p.FirstOwner},
-                          {"kind", p.Kind}, {"awarded", p.Awarded}, {"zone", p.LUKA_ZONE},
+    j["ports"].push_back({{"index", i},
+                          {"x", p.X},
+                          {"y", p.Y},
+                          {"owner", p.Owner},
+                          {"firstOwner", p.FirstOwner},
+                          {"kind", p.Kind},
+                          {"awarded", p.Awarded},
+                          {"zone", p.LUKA_ZONE},
                           {"name", tool::text(game::PortName(*gs, i))}});
   }
   j["zones"] = json::array();
   int lastZone = 4 + gs->NO_ZONA;
   for (int z = 1; z <= lastZone && z <= game::kZoneCount; ++z) {
     const game::Zone& zone = gs->zones[static_cast<std::size_t>(z)];
-    j["zones"].push_back({{"number", z}, {"size", zone.Size}, {"x0", zone.X0}, {"y0", zone.Y0},
-                          {"links", zone.Links}, {"entryKey", zone.EntryKey}, {"port", zone.LUKA_ZONE}});
+    j["zones"].push_back({{"number", z},
+                          {"size", zone.Size},
+                          {"x0", zone.X0},
+                          {"y0", zone.Y0},
+                          {"links", zone.Links},
+                          {"entryKey", zone.EntryKey},
+                          {"port", zone.LUKA_ZONE}});
   }
   if (args.flag("--zone-reach")) {
     j["zoneReach"] = json::array();
     for (const tool::ZoneReachProblem& p : tool::unreachableZoneCentres(*gs))
-      j["zoneReach"].push_back({{"zone", p.zone}, {"from", p.fromZone}, {"centre", {p.targetX, p.targetY}},
-                                {"class", p.cls}, {"heading", p.heading}, {"start", {p.startX, p.startY}},
+      j["zoneReach"].push_back({{"zone", p.zone},
+                                {"from", p.fromZone},
+                                {"centre", {p.targetX, p.targetY}},
+                                {"class", p.cls},
+                                {"heading", p.heading},
+                                {"start", {p.startX, p.startY}},
                                 {"stuck", {p.stuckX, p.stuckY}}});
   }
   if (args.flag("--cells")) {
@@ -69,15 +84,15 @@ int runCell(const tool::Args& args) {
     return tool::kExitUsage;
   }
   game::CellCode c = game::decodeValue(static_cast<std::uint16_t>(*v));
-  json j{{"value", c.value}, {"K", c.K}, {"T", c.T}, {"U", c.U}, {"family", c.family},
+  json j{{"value", c.value},           {"K", c.K},      {"T", c.T}, {"U", c.U}, {"family", c.family},
          {"portSymbol", c.portSymbol}, {"land", c.land}};
   if (game::isUnitValue(static_cast<int>(*v))) j["unitNumber"] = true;
   tool::printJson(j);
   return 0;
 }
 
-tool::Registrar mapCommand{{"map", "map --data DIR --map N [--port-objective] [--region R] [--cells] [--zone-reach]", runMap,
-                            "--port-objective --cells --zone-reach"}};
+tool::Registrar mapCommand{{"map", "map --data DIR --map N [--port-objective] [--region R] [--cells] [--zone-reach]",
+                            runMap, "--port-objective --cells --zone-reach"}};
 tool::Registrar cellCommand{{"cell", "cell --value V", runCell, ""}};
 
 }  // namespace

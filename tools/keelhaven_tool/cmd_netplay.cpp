@@ -22,8 +22,9 @@ namespace {
 using nlohmann::json;
 
 int usage() {
-  std::cerr << "keelhaven-tool netplay: host --record N (or --load FILE) [--difficulty 1|2|3] [--seed S] [--port P] "
-               "[--host-local], or join --host ADDRESS [--port P] [--load FILE]; --save-at TURN goes with --save-to FILE\n";
+  std::cerr
+      << "keelhaven-tool netplay: host --record N (or --load FILE) [--difficulty 1|2|3] [--seed S] [--port P] "
+         "[--host-local], or join --host ADDRESS [--port P] [--load FILE]; --save-at TURN goes with --save-to FILE\n";
   return tool::kExitUsage;
 }
 
@@ -82,19 +83,22 @@ int runNetplay(const tool::Args& args) {
   const net::NetResult r = mode == "host" ? net::hostGame(*state, o) : net::joinGame(*state, o);
   if (r.exitCode == 0 || r.exitCode == 2 || r.exitCode == 3) {
     json final = mission::finalJson(r.game, *state, r.record, r.seed, r.difficulty);
-    final["net"] = {{"messagesSent", r.stats.sent},
-                    {"messagesReceived", r.stats.received},
-                    {"orders", r.stats.orders},
-                    {"seconds", r.stats.seconds},
-                    {"ordersPerSecond", r.stats.seconds > 0 ? static_cast<double>(r.stats.orders) / r.stats.seconds : 0.0}};
+    final["net"] = {
+        {"messagesSent", r.stats.sent},
+        {"messagesReceived", r.stats.received},
+        {"orders", r.stats.orders},
+        {"seconds", r.stats.seconds},
+        {"ordersPerSecond", r.stats.seconds > 0 ? static_cast<double>(r.stats.orders) / r.stats.seconds : 0.0}};
     if (mode == "join") {
       final["net"]["delayMedianUs"] = r.stats.delayMedianUs;
       final["net"]["delayMaxUs"] = r.stats.delayMaxUs;
     }
     tool::printJson(final);
   }
-  if (!r.saveProblem.empty()) std::cerr << "keelhaven-tool netplay " << mode << ": not saved: " << r.saveProblem << "\n";
-  if (!r.game.replayProblem.empty()) std::cerr << "keelhaven-tool netplay " << mode << ": the replay: " << r.game.replayProblem << "\n";
+  if (!r.saveProblem.empty())
+    std::cerr << "keelhaven-tool netplay " << mode << ": not saved: " << r.saveProblem << "\n";
+  if (!r.game.replayProblem.empty())
+    std::cerr << "keelhaven-tool netplay " << mode << ": the replay: " << r.game.replayProblem << "\n";
   if (r.exitCode != 0) std::cerr << "keelhaven-tool netplay " << mode << ": " << r.problem << "\n";
   return r.exitCode;
 }

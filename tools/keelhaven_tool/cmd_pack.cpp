@@ -30,7 +30,9 @@ int runPack(const tool::Args& args) {
     std::cerr << "keelhaven-tool pack: " << error << "\n";
     return tool::kExitFailure;
   }
-  tool::printJson({{"pack", tool::text(pack.info.name)}, {"zip", *out}, {"files", pack.files.size()},
+  tool::printJson({{"pack", tool::text(pack.info.name)},
+                   {"zip", *out},
+                   {"files", pack.files.size()},
                    {"fingerprint", pack.fingerprint}});
   return 0;
 }

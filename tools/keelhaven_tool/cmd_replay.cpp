@@ -35,7 +35,8 @@ int runReplay(const tool::Args& args) {
     if (!quiet) tool::printJson(mission::turnJson(t));
   };
   const mission::AutoplayResult r = mission::playReplay(*state, *replay, o);
-  nlohmann::json final = mission::finalJson(r, *state, replay->start.record, replay->start.seed, replay->start.difficulty);
+  nlohmann::json final =
+      mission::finalJson(r, *state, replay->start.record, replay->start.seed, replay->start.difficulty);
   final["toZoneOverrun"] = toZone.count;
   // The game was killed or crashed: it played as far as the file goes.
   if (replay->endedEarly) final["endedEarly"] = true;

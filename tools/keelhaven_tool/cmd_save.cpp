@@ -79,8 +79,7 @@ int runSave(const tool::Args& args) {
   return 0;
 }
 
-tool::Registrar saveCommand{{"save",
-                             "save --data DIR --record N [--difficulty D] [--seed S] [--turns T] --out FILE", runSave,
-                             ""}};
+tool::Registrar saveCommand{
+    {"save", "save --data DIR --record N [--difficulty D] [--seed S] [--turns T] --out FILE", runSave, ""}};
 
 }  // namespace

@@ -15,18 +15,45 @@ using nlohmann::json;
 
 json savedUnitJson(const game::GameState& gs, int n) {
   const game::UnitRecord& u = gs.unit(n);
-  json j{{"number", n},        {"class", u.TIP},       {"name", tool::text(u.IME.str())}, {"x", u.X},
-         {"y", u.Y},           {"heading", u.HEADING}, {"alive", u.ALIVE},    {"vid", u.VID},
-         {"armor", u.OKLOP},   {"fire", u.PALJBA},     {"speed", u.SPEED},    {"range", u.RANGE},
-         {"acted", u.ACTED},   {"selected", u.SELECTED}, {"hull", u.HULL},    {"x2", u.X2},
-         {"y2", u.Y2},         {"x3", u.X3},           {"y3", u.Y3},          {"stanje", u.STANJE},
-         {"zone", u.ZONA},     {"sector", u.SEKTOR},   {"lane", u.SINA},      {"group", u.GRUPA},
-         {"aicount", u.AICOUNT}, {"hitBy", u.HITBY},   {"hitByPort", u.HITBYPORT}, {"pozadina", u.POZADINA},
-         {"bmp", u.BMP},       {"ispod", u.ISPOD}};
+  json j{{"number", n},
+         {"class", u.TIP},
+         {"name", tool::text(u.IME.str())},
+         {"x", u.X},
+         {"y", u.Y},
+         {"heading", u.HEADING},
+         {"alive", u.ALIVE},
+         {"vid", u.VID},
+         {"armor", u.OKLOP},
+         {"fire", u.PALJBA},
+         {"speed", u.SPEED},
+         {"range", u.RANGE},
+         {"acted", u.ACTED},
+         {"selected", u.SELECTED},
+         {"hull", u.HULL},
+         {"x2", u.X2},
+         {"y2", u.Y2},
+         {"x3", u.X3},
+         {"y3", u.Y3},
+         {"stanje", u.STANJE},
+         {"zone", u.ZONA},
+         {"sector", u.SEKTOR},
+         {"lane", u.SINA},
+         {"group", u.GRUPA},
+         {"aicount", u.AICOUNT},
+         {"hitBy", u.HITBY},
+         {"hitByPort", u.HITBYPORT},
+         {"pozadina", u.POZADINA},
+         {"bmp", u.BMP},
+         {"ispod", u.ISPOD}};
   if (game::isTwoCell(u.TIP)) {
     const game::UnitRecord& s = gs.unit(n + game::kSecondCellOffset);
-    j["secondCell"] = {{"number", n + game::kSecondCellOffset}, {"x", s.X}, {"y", s.Y}, {"heading", s.HEADING},
-                       {"vid", s.VID}, {"pozadina", s.POZADINA}, {"bmp", s.BMP}};
+    j["secondCell"] = {{"number", n + game::kSecondCellOffset},
+                       {"x", s.X},
+                       {"y", s.Y},
+                       {"heading", s.HEADING},
+                       {"vid", s.VID},
+                       {"pozadina", s.POZADINA},
+                       {"bmp", s.BMP}};
   }
   return j;
 }
@@ -57,8 +84,14 @@ int runSaveInfo(const tool::Args& args) {
   json ports = json::array();
   for (int p = 1; p <= gs->portCount(); ++p) {
     const game::Port& port = gs->ports[static_cast<std::size_t>(p)];
-    ports.push_back({{"index", p}, {"x", port.X}, {"y", port.Y}, {"owner", port.Owner}, {"firstOwner", port.FirstOwner},
-                     {"kind", port.Kind}, {"awarded", port.Awarded}, {"name", tool::text(game::PortName(*gs, p))}});
+    ports.push_back({{"index", p},
+                     {"x", port.X},
+                     {"y", port.Y},
+                     {"owner", port.Owner},
+                     {"firstOwner", port.FirstOwner},
+                     {"kind", port.Kind},
+                     {"awarded", port.Awarded},
+                     {"name", tool::text(game::PortName(*gs, p))}});
   }
   json markers = json::array();
   for (int s = 1; s <= gs->LastSeen.count() && s <= game::kMaxLastSeen; ++s) {
@@ -67,7 +100,8 @@ int runSaveInfo(const tool::Args& args) {
   }
   json units = json::array();
   for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs->BrBROD; ++n) units.push_back(savedUnitJson(*gs, n));
-  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs->Br_PC_BROD; ++n) units.push_back(savedUnitJson(*gs, n));
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs->Br_PC_BROD; ++n)
+    units.push_back(savedUnitJson(*gs, n));
 
   json j{{"file", file.filename().string()},
          {"header",

@@ -58,7 +58,6 @@ int runScenario(const tool::Args& args) {
   return 0;
 }
 
-tool::Registrar scenarioCommand{
-    {"scenario", "scenario --data DIR --record N [--difficulty 1|2|3]", runScenario, ""}};
+tool::Registrar scenarioCommand{{"scenario", "scenario --data DIR --record N [--difficulty 1|2|3]", runScenario, ""}};
 
 }  // namespace

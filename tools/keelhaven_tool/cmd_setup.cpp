@@ -17,9 +17,10 @@ using nlohmann::json;
 
 json unitJson(const game::GameState& gs, int n) {
   const game::UnitRecord& u = gs.unit(n);
-  json j{{"number", n},   {"class", u.TIP},     {"x", u.X},           {"y", u.Y},
-         {"heading", u.HEADING}, {"name", tool::text(u.IME.str())}, {"group", u.GRUPA}, {"zone", u.ZONA},
-         {"stanje", u.STANJE}, {"vid", u.VID}};
+  json j{{"number", n},      {"class", u.TIP},       {"x", u.X},
+         {"y", u.Y},         {"heading", u.HEADING}, {"name", tool::text(u.IME.str())},
+         {"group", u.GRUPA}, {"zone", u.ZONA},       {"stanje", u.STANJE},
+         {"vid", u.VID}};
   if (game::isTwoCell(u.TIP) && u.X != 0) {
     const game::UnitRecord& s = gs.unit(n + game::kSecondCellOffset);
     j["stern"] = {{"x", s.X}, {"y", s.Y}};
@@ -53,8 +54,13 @@ int runSetup(const tool::Args& args) {
   json ports = json::array();
   for (int p = 1; p <= gs->portCount(); ++p) {
     const game::Port& port = gs->ports[static_cast<std::size_t>(p)];
-    ports.push_back({{"index", p}, {"x", port.X}, {"y", port.Y}, {"owner", port.Owner}, {"kind", port.Kind},
-                     {"zone", port.LUKA_ZONE}, {"name", tool::text(game::PortName(*gs, p))}});
+    ports.push_back({{"index", p},
+                     {"x", port.X},
+                     {"y", port.Y},
+                     {"owner", port.Owner},
+                     {"kind", port.Kind},
+                     {"zone", port.LUKA_ZONE},
+                     {"name", tool::text(game::PortName(*gs, p))}});
   }
   json groups = json::array();
   for (int g = 1; g <= game::kGroupCount; ++g) {

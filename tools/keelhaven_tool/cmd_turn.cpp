@@ -35,8 +35,15 @@ struct Run {
     for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD; ++n) {
       const game::UnitRecord& u = gs.unit(n);
       if (!u.ALIVE) continue;
-      enemy.push_back({{"number", n}, {"class", u.TIP}, {"x", u.X}, {"y", u.Y}, {"stanje", u.STANJE},
-                       {"zone", u.ZONA}, {"sector", u.SEKTOR}, {"lane", u.SINA}, {"legs", u.AICOUNT}});
+      enemy.push_back({{"number", n},
+                       {"class", u.TIP},
+                       {"x", u.X},
+                       {"y", u.Y},
+                       {"stanje", u.STANJE},
+                       {"zone", u.ZONA},
+                       {"sector", u.SEKTOR},
+                       {"lane", u.SINA},
+                       {"legs", u.AICOUNT}});
     }
     json lost = json::array();
     int playerLosses = 0;

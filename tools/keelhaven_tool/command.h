@@ -36,7 +36,6 @@ struct Command {
   const char* usage;
   int (*run)(const Args&);
   const char* flags = "";  // space-separated options that take no value
-
 };
 
 // Registers a command at static-initialisation time.

@@ -46,17 +46,16 @@ const std::map<std::string, Command>& commands() { return registry(); }
 
 // A text that slipped through without tool::text is shown with U+FFFD
 // rather than ending the program.
-void printJson(const nlohmann::json& j) {
-  std::cout << mission::jsonLine(j) << "\n";
-}
+void printJson(const nlohmann::json& j) { std::cout << mission::jsonLine(j) << "\n"; }
 
 }  // namespace tool
 
 static void usage(std::FILE* to) {
   std::fprintf(to, "usage: keelhaven-tool COMMAND [options]\n\ncommands:\n");
   for (const auto& [name, c] : tool::commands()) std::fprintf(to, "  %s\n", c.usage);
-  std::fprintf(to, "\ncheck, scenarios, scenario, setup, autoplay, replay, map, save, turn and forces take --pack DIR:\n"
-                   "the scenario pack in that folder, in front of the data folder.\n");
+  std::fprintf(to,
+               "\ncheck, scenarios, scenario, setup, autoplay, replay, map, save, turn and forces take --pack DIR:\n"
+               "the scenario pack in that folder, in front of the data folder.\n");
 }
 
 int main(int argc, char** argv) {
@@ -81,7 +80,8 @@ int main(int argc, char** argv) {
   for (std::string f; flags >> f;) known.push_back({f, false});
   for (cli::Option& o : cli::optionsFromUsage(c.usage)) known.push_back(o);
   // These commands read a scenario pack in front of the data folder.
-  static const std::set<std::string> kPackCommands{"check", "scenarios", "scenario", "setup", "autoplay", "replay", "map", "save", "turn", "forces"};
+  static const std::set<std::string> kPackCommands{"check",  "scenarios", "scenario", "setup", "autoplay",
+                                                   "replay", "map",       "save",     "turn",  "forces"};
   if (kPackCommands.count(c.name)) known.push_back({"--pack", true});
   cli::Parsed parsed = cli::parse({argv + 2, argv + argc}, known);
   if (!parsed.error.empty()) {

@@ -34,7 +34,8 @@ std::string packFileLabel(const game::Pack& pack, const std::string& dataFile) {
 std::vector<std::string> nationClassProblems(const game::GameState& gs, const game::ScenarioRecord& r, int number,
                                              const game::ForcesBlock& player, const game::ForcesBlock& computer) {
   std::vector<std::string> out;
-  const std::string who = "record " + std::to_string(number) + " \"" + r.Title.str() + "\" (key " + std::to_string(r.Key) + ")";
+  const std::string who =
+      "record " + std::to_string(number) + " \"" + r.Title.str() + "\" (key " + std::to_string(r.Key) + ")";
   const game::ForcesBlock* blocks[2] = {&player, &computer};
   const int nations[2] = {r.PlayerNation, r.EnemyNation};
   for (int side = 0; side < 2; ++side) {

@@ -8,10 +8,17 @@
 namespace tool {
 
 inline nlohmann::json objectiveJson(const game::Objective& o, int region) {
-  return {{"type", o.Type},         {"major", o.Major},   {"victory", o.Victory},
-          {"minor", o.Minor},       {"class", o.Class},   {"count", o.Count},
-          {"port", o.Port},         {"escorted", o.Escorted}, {"turns", o.Turns},
-          {"text", tool::text(game::objectiveText(o, region))}, {"unit", game::objectiveUnitWord(o.Type)}};
+  return {{"type", o.Type},
+          {"major", o.Major},
+          {"victory", o.Victory},
+          {"minor", o.Minor},
+          {"class", o.Class},
+          {"count", o.Count},
+          {"port", o.Port},
+          {"escorted", o.Escorted},
+          {"turns", o.Turns},
+          {"text", tool::text(game::objectiveText(o, region))},
+          {"unit", game::objectiveUnitWord(o.Type)}};
 }
 
 inline nlohmann::json campaignKeysJson(const game::ScenarioRecord& r) {

@@ -28,7 +28,8 @@ static bool writeFile(const fs::path& p, const std::string& bytes) {
 static const char* const kUsage = "usage: keelhaven-scenc SOURCE CATALOGUE_OUT [SCORE_DIR]\n";
 
 int main(int argc, char** argv) {
-  cli::Parsed line = cli::parse({argv + 1, argv + argc}, {{"--help", false}, {"-h", false}, {"--version", false}, {"-v", false}});
+  cli::Parsed line =
+      cli::parse({argv + 1, argv + argc}, {{"--help", false}, {"-h", false}, {"--version", false}, {"-v", false}});
   if (line.flags.count("--version") || line.flags.count("-v")) {
     std::cout << cli::versionLine("keelhaven-scenc") << "\n";
     return 0;
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
   }
   const auto& args = line.positional;
   if (!line.error.empty() || (args.size() != 2 && args.size() != 3)) {
-    std::cerr << "keelhaven-scenc: " << (line.error.empty() ? "needs two or three file names" : line.error) << "\n" << kUsage;
+    std::cerr << "keelhaven-scenc: " << (line.error.empty() ? "needs two or three file names" : line.error) << "\n"
+              << kUsage;
     return cli::kExitUsage;
   }
   std::ifstream in(args[0], std::ios::binary);

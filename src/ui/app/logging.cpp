@@ -48,7 +48,8 @@ void RotatingLog::write(std::string_view line) {
 }
 
 fs::path defaultLogFile() {
-  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) return fs::path(xdg) / "keelhaven" / "keelhaven.log";
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg)
+    return fs::path(xdg) / "keelhaven" / "keelhaven.log";
   if (const char* home = std::getenv("HOME"); home && *home)
     return fs::path(home) / ".local" / "state" / "keelhaven" / "keelhaven.log";
   return {};
@@ -82,11 +83,16 @@ LogState& state() {
 
 const char* levelName(QtMsgType type) {
   switch (type) {
-    case QtDebugMsg: return "debug";
-    case QtInfoMsg: return "info";
-    case QtWarningMsg: return "warning";
-    case QtCriticalMsg: return "error";
-    case QtFatalMsg: return "fatal";
+    case QtDebugMsg:
+      return "debug";
+    case QtInfoMsg:
+      return "info";
+    case QtWarningMsg:
+      return "warning";
+    case QtCriticalMsg:
+      return "error";
+    case QtFatalMsg:
+      return "fatal";
   }
   return "?";
 }
@@ -120,8 +126,10 @@ void handler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) 
   const bool toStderr = s.verbose || (!s.startingUp && type >= QtWarningMsg && type != QtInfoMsg) ||
                         (ours && (type >= QtWarningMsg || category == "keelhaven.startup")) || type == QtFatalMsg;
   if (toStderr) {
-    if (ours) std::fprintf(stderr, "keelhaven: %s\n", text.c_str());
-    else std::fprintf(stderr, "keelhaven: %s: %s\n", category.c_str(), text.c_str());
+    if (ours)
+      std::fprintf(stderr, "keelhaven: %s\n", text.c_str());
+    else
+      std::fprintf(stderr, "keelhaven: %s: %s\n", category.c_str(), text.c_str());
   }
   if (type == QtFatalMsg) std::abort();
 }

@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
   ui::setLanguage(ui::resolvedLanguage(settings.language), gs->paths.root());
   ui::languageHook() = [root = gs->paths.root()](const QString& code) { ui::setLanguage(code, root); };
   if (!std::filesystem::is_directory(gs->paths.root())) {
-    ui::reportStartupError(QString("The data folder %1 is missing.").arg(QString::fromStdString(gs->paths.root().string())));
+    ui::reportStartupError(
+        QString("The data folder %1 is missing.").arg(QString::fromStdString(gs->paths.root().string())));
     return game::kExitDataFile;
   }
 
@@ -185,24 +186,26 @@ int main(int argc, char** argv) {
     return true;
   };
 
-
-  auto startRecord = [&](int record, int difficulty) {
-    mission::NewMission m;
-    m.record = record;
-    m.difficulty = difficulty;
-    m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
-    const mission::Outcome started = mission::newMission(*gs, m);
-    ui::logDataErrors(started.report.dataErrors);
-    if (started.ok) ui::startRecording(*gs, started.seed);
-    if (!started.ok) {
-      qCCritical(ui::lcData).noquote() << QString("cannot start scenario %1: %2").arg(record).arg(QString::fromStdString(started.problem));
-      // Shown when there is a screen to show it on; the log has it in any case.
-      ui::reportStartupError(QString("Cannot start scenario %1:\n%2").arg(record).arg(QString::fromStdString(started.problem)));
-      QApplication::exit(game::kExitDataFile);
-      return;
-    }
-    ui::screenFlow().enterGame(*gs);
-  };
+  auto startRecord =
+      [&](int record, int difficulty) {
+        mission::NewMission m;
+        m.record = record;
+        m.difficulty = difficulty;
+        m.seed = opt.seed ? *opt.seed : mission::drawSeed(gs->rng);
+        const mission::Outcome started = mission::newMission(*gs, m);
+        ui::logDataErrors(started.report.dataErrors);
+        if (started.ok) ui::startRecording(*gs, started.seed);
+        if (!started.ok) {
+          qCCritical(ui::lcData).noquote()
+              << QString("cannot start scenario %1: %2").arg(record).arg(QString::fromStdString(started.problem));
+          // Shown when there is a screen to show it on; the log has it in any case.
+          ui::reportStartupError(
+              QString("Cannot start scenario %1:\n%2").arg(record).arg(QString::fromStdString(started.problem)));
+          QApplication::exit(game::kExitDataFile);
+          return;
+        }
+        ui::screenFlow().enterGame(*gs);
+      };
 
   std::unique_ptr<ui::WindowReplay> replay;
   // After a replay: the menu (the command line's replay too, so the player
@@ -263,12 +266,14 @@ int main(int argc, char** argv) {
     std::cerr << "keelhaven: cannot play the replay " << file << ": " << why.toStdString() << "\n";
     if (replayBack != "menu") {
       // From the browser: said, and back to it.
-      QMessageBox::warning(&host, "Keelhaven",
-                           QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
+      QMessageBox::warning(
+          &host, "Keelhaven",
+          QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
       ui::screenFlow().show(replayBack);
       return;
     }
-    ui::reportStartupError(QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
+    ui::reportStartupError(
+        QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
     QApplication::exit(status);
   };
 
@@ -323,14 +328,18 @@ int main(int argc, char** argv) {
       // A shared pack: checked, then unpacked among the player's packs; the game goes on to the menu.
       const game::PackInstall r = game::installPackZip(*opt.packZip, gs->paths.userRoot() / "packs", KEELHAVEN_VERSION);
       if (r.ok)
-        QMessageBox::information(&host, "Keelhaven", QString("The scenario pack is installed in %1.").arg(QString::fromStdString(r.dir.string())));
+        QMessageBox::information(
+            &host, "Keelhaven",
+            QString("The scenario pack is installed in %1.").arg(QString::fromStdString(r.dir.string())));
       else
-        QMessageBox::warning(&host, "Keelhaven", QString("The scenario pack is refused:\n%1").arg(QString::fromStdString(r.error)));
+        QMessageBox::warning(&host, "Keelhaven",
+                             QString("The scenario pack is refused:\n%1").arg(QString::fromStdString(r.error)));
     }
     if (opt.watch) {
       startWatch(*opt.record, opt.difficulty.value_or(game::CAPTAIN));
     } else if (opt.editor) {
-      ui::editor::openEditor(*gs, opt.editorPack ? std::filesystem::path(*opt.editorPack) : ui::editor::defaultPackDir(*gs));
+      ui::editor::openEditor(*gs,
+                             opt.editorPack ? std::filesystem::path(*opt.editorPack) : ui::editor::defaultPackDir(*gs));
     } else if (opt.replay) {
       startReplay(*opt.replay);
     } else if (opt.record) {

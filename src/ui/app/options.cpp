@@ -18,9 +18,10 @@ bool parseNumber(const std::string& s, T& out) {
 
 // Qt reads these itself when the application starts; they pass through.
 const QSet<QString>& qtOptionsWithValue() {
-  static const QSet<QString> names = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                      "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style",
-                                      "stylesheet", "name", "title", "qmljsdebugger"};
+  static const QSet<QString> names = {
+      "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+      "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+      "style",       "stylesheet",         "name",          "title",   "qmljsdebugger"};
   return names;
 }
 const QSet<QString>& qtFlags() {
@@ -59,12 +60,12 @@ Options parseOptions(const std::vector<std::string>& args) {
   Options o;
   QCommandLineParser p;
   p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help(QStringList{"h", "help"}), version(QStringList{"v", "version"}), data("data", "", "DIR"),
-      seed("seed", "", "N"), speed("speed", "", "N"), windowed("windowed"), fullscreen("fullscreen"),
-      noSound("no-sound"), verbose("verbose"), record("record", "", "N"), difficulty("difficulty", "", "D"),
-      replay("replay", "", "FILE"), editor("editor"), watch("watch");
-  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty, replay, editor,
-                watch});
+  const QCommandLineOption help(QStringList{"h", "help"}), version(QStringList{"v", "version"}),
+      data("data", "", "DIR"), seed("seed", "", "N"), speed("speed", "", "N"), windowed("windowed"),
+      fullscreen("fullscreen"), noSound("no-sound"), verbose("verbose"), record("record", "", "N"),
+      difficulty("difficulty", "", "D"), replay("replay", "", "FILE"), editor("editor"), watch("watch");
+  p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty, replay,
+                editor, watch});
   if (!p.parse(QStringList{"keelhaven"} + withoutQtOptions(args))) {
     o.error = p.errorText().toStdString();
     return o;
@@ -72,7 +73,8 @@ Options parseOptions(const std::vector<std::string>& args) {
   o.editor = p.isSet(editor);
   // The editor alone takes an argument: the pack folder to edit.
   const QStringList rest = p.positionalArguments();
-  if (o.editor && rest.size() == 1) o.editorPack = rest.first().toStdString();
+  if (o.editor && rest.size() == 1)
+    o.editorPack = rest.first().toStdString();
   else if (!o.editor && rest.size() == 1 && rest.first().endsWith(".zip", Qt::CaseInsensitive))
     o.packZip = rest.first().toStdString();
   // A replay file opened from the desktop comes as the only argument.
@@ -87,14 +89,17 @@ Options parseOptions(const std::vector<std::string>& args) {
   if (p.isSet(data)) o.dataDir = p.value(data).toStdString();
   if (p.isSet(seed)) {
     unsigned long long s = 0;
-    if (parseNumber(p.value(seed).toStdString(), s)) o.seed = s;
-    else o.error = "--seed needs a whole number";
+    if (parseNumber(p.value(seed).toStdString(), s))
+      o.seed = s;
+    else
+      o.error = "--seed needs a whole number";
   }
   if (p.isSet(speed)) {
     bool ok = false;
     const double d = p.value(speed).toDouble(&ok);
     // A watched game may go past the options screen's fastest: CI watches every record.
-    if (ok && (speedInRange(d) || (p.isSet(watch) && d >= kSlowestSpeed))) o.speed = d;
+    if (ok && (speedInRange(d) || (p.isSet(watch) && d >= kSlowestSpeed)))
+      o.speed = d;
     else
       o.error = "--speed takes " + QString::number(kSlowestSpeed).toStdString() + " to " +
                 QString::number(kFastestSpeed).toStdString() + ", the speeds of the options screen" +
@@ -109,16 +114,20 @@ Options parseOptions(const std::vector<std::string>& args) {
   o.verbose = p.isSet(verbose);
   if (p.isSet(record)) {
     int r = 0;
-    if (parseNumber(p.value(record).toStdString(), r) && r >= 1 && r <= 255) o.record = r;
-    else o.error = "--record needs a scenario record number 1..255";
+    if (parseNumber(p.value(record).toStdString(), r) && r >= 1 && r <= 255)
+      o.record = r;
+    else
+      o.error = "--record needs a scenario record number 1..255";
   }
   if (p.isSet(replay)) o.replay = p.value(replay).toStdString();
   o.watch = p.isSet(watch);
   if (o.watch && !o.record && o.error.empty()) o.error = "--watch needs --record N";
   if (p.isSet(difficulty)) {
     int d = 0;
-    if (parseNumber(p.value(difficulty).toStdString(), d) && d >= 1 && d <= 3) o.difficulty = d;
-    else o.error = "--difficulty needs 1 (cadet), 2 (captain) or 3 (admiral)";
+    if (parseNumber(p.value(difficulty).toStdString(), d) && d >= 1 && d <= 3)
+      o.difficulty = d;
+    else
+      o.error = "--difficulty needs 1 (cadet), 2 (captain) or 3 (admiral)";
   }
   return o;
 }
@@ -142,7 +151,8 @@ std::string helpText() {
          "                    prints the final line of keelhaven-tool autoplay\n"
          "  -v, --version     print the version\n"
          "  -h, --help        print this text\n"
-         "Options take their value as --data DIR or --data=DIR. Qt's own options (-platform, -style ...) pass through.\n"
+         "Options take their value as --data DIR or --data=DIR. Qt's own options (-platform, -style ...) pass "
+         "through.\n"
          "F11 switches between full screen and a window; OPTIONS on the main menu keeps the choices.\n"
          "Exit status: 0 done, 1 the game could not start (or a watched game failed), 2 a bad command line,\n"
          "3 a watched game took no input for 60 s while a window waited (at --speed 4 or more).\n";

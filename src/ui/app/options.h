@@ -27,7 +27,7 @@ struct Options {
   std::optional<std::string> editorPack;
   // `keelhaven FILE.zip`: a scenario pack to check and install first.
   std::optional<std::string> packZip;
-  std::string error;              // non-empty: the line is bad
+  std::string error;  // non-empty: the line is bad
 };
 
 Options parseOptions(const std::vector<std::string>& args);

@@ -13,9 +13,7 @@ const QImage& nullImage() {
   return img;
 }
 
-QImage readSheet(const game::DataPaths& paths, const std::string& rel) {
-  return loadPicture(paths, rel);
-}
+QImage readSheet(const game::DataPaths& paths, const std::string& rel) { return loadPicture(paths, rel); }
 
 // Each file of the start-up load: its path, the strip it feeds, how it is cut.
 struct SheetSpec {
@@ -202,8 +200,8 @@ QImage loadPicture(const game::DataPaths& paths, std::string_view relative) {
 
 const QImage& keptPicture(const game::DataPaths& paths, std::string_view relative, bool masked) {
   static std::map<std::string, QImage> kept;
-  const std::string key = paths.root().string() + '|' + paths.userRoot().string() + '|' + std::string(relative) +
-                          (masked ? "|masked" : "");
+  const std::string key =
+      paths.root().string() + '|' + paths.userRoot().string() + '|' + std::string(relative) + (masked ? "|masked" : "");
   if (auto it = kept.find(key); it != kept.end()) return it->second;
   QImage img;
   if (masked) {

@@ -16,24 +16,24 @@
 namespace ui {
 
 enum class StripId {
-  Blank,          // 0.BMP, sizes the tile buffer
-  Brush,          // BRUSH2.BMP, radar pattern cell in the unit panel
-  Sea,            // MR_POZ.BMP
-  Symbols,        // MR_SIM.BMP: ports, sector marks, last-seen symbols, range overlays
-  Hull,           // MR_COSAK.BMP: hull halves of diagonal two-cell ships
-  Land,           // MR_ZEM.BMP
-  Flags,          // ZASTAVE.BMP, 52 x 33
-  Marks,          // MR_OZN.BMP, 14 x 10 class marks of units yet to act
-  MarksActed,     // MR_OZN2.BMP
-  MarksPc,        // MR_OZNpc.BMP
-  Units,          // MR_OBJ, MR_OBJ2, MR_OBJ3: picture p heading h at 8 p + h
-  UnitsPc,        // the computer's
-  AntiAir,        // MR_SARA.BMP
-  ClassPictures,  // VELIKA.BMP, 120 x 33, by class Icon
-  Explosions,     // MR_BUM.BMP
-  SmallFlags,     // MR_MZAS.BMP, 17 x 12
-  Attacks,        // MR_STETA.BMP, 17 x 17
-  RegionTextures, // MR_TEX.BMP, one row per region
+  Blank,           // 0.BMP, sizes the tile buffer
+  Brush,           // BRUSH2.BMP, radar pattern cell in the unit panel
+  Sea,             // MR_POZ.BMP
+  Symbols,         // MR_SIM.BMP: ports, sector marks, last-seen symbols, range overlays
+  Hull,            // MR_COSAK.BMP: hull halves of diagonal two-cell ships
+  Land,            // MR_ZEM.BMP
+  Flags,           // ZASTAVE.BMP, 52 x 33
+  Marks,           // MR_OZN.BMP, 14 x 10 class marks of units yet to act
+  MarksActed,      // MR_OZN2.BMP
+  MarksPc,         // MR_OZNpc.BMP
+  Units,           // MR_OBJ, MR_OBJ2, MR_OBJ3: picture p heading h at 8 p + h
+  UnitsPc,         // the computer's
+  AntiAir,         // MR_SARA.BMP
+  ClassPictures,   // VELIKA.BMP, 120 x 33, by class Icon
+  Explosions,      // MR_BUM.BMP
+  SmallFlags,      // MR_MZAS.BMP, 17 x 12
+  Attacks,         // MR_STETA.BMP, 17 x 17
+  RegionTextures,  // MR_TEX.BMP, one row per region
   Count
 };
 constexpr int kStripCount = static_cast<int>(StripId::Count);
@@ -83,8 +83,8 @@ class PictureStrips {
  private:
   struct Entry {
     bool masked = false;
-    std::vector<QImage> tiles;   // as drawn
-    std::vector<QImage> plain;   // unmasked, only for masked strips
+    std::vector<QImage> tiles;  // as drawn
+    std::vector<QImage> plain;  // unmasked, only for masked strips
   };
   const Entry& at(StripId id) const { return strips_[static_cast<std::size_t>(id)]; }
   Entry& at(StripId id) { return strips_[static_cast<std::size_t>(id)]; }

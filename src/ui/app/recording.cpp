@@ -37,9 +37,8 @@ void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& 
     return;
   }
   Recording& r = recording();
-  r.recorder = std::make_unique<mission::Recorder>(
-      mission::ReplayStart{record, gs.DifficultyLevel, seed, game::latin1ToUtf8(title), campaign ? gs.campaign.CampaignPP : 0,
-                           savedGame});
+  r.recorder = std::make_unique<mission::Recorder>(mission::ReplayStart{
+      record, gs.DifficultyLevel, seed, game::latin1ToUtf8(title), campaign ? gs.campaign.CampaignPP : 0, savedGame});
   const std::string when = QDateTime::currentDateTime().toString("yyyy-MM-dd HH-mm-ss").toStdString();
   r.recorder->notePack(gs);
   r.file = mission::replayFolder() / mission::replayFileName(title, when);
@@ -47,7 +46,8 @@ void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& 
   for (int n = 2; std::filesystem::exists(r.file) && n < 100; ++n)
     r.file = mission::replayFolder() / mission::replayFileName(title, when + " " + std::to_string(n));
   std::string problem;
-  if (r.recorder->journal(r.file, &problem)) mission::pruneReplays(r.file.parent_path());
+  if (r.recorder->journal(r.file, &problem))
+    mission::pruneReplays(r.file.parent_path());
   else {
     std::cerr << "keelhaven: the replay " << r.file.string() << " is kept in memory only: " << problem << "\n";
     r.problem = problem;

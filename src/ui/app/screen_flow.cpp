@@ -45,8 +45,9 @@ class StageView : public QGraphicsView {
   void drawBackground(QPainter* p, const QRectF&) override {
     // The stage is opaque: fill only the device pixels it leaves uncovered.
     const QRectF stage = mapFromScene(sceneRect()).boundingRect();
-    const QRect covered(QPoint(static_cast<int>(std::ceil(stage.left())), static_cast<int>(std::ceil(stage.top()))),
-                        QPoint(static_cast<int>(std::floor(stage.right())) - 1, static_cast<int>(std::floor(stage.bottom())) - 1));
+    const QRect covered(
+        QPoint(static_cast<int>(std::ceil(stage.left())), static_cast<int>(std::ceil(stage.top()))),
+        QPoint(static_cast<int>(std::floor(stage.right())) - 1, static_cast<int>(std::floor(stage.bottom())) - 1));
     const QRegion around = (exposed_ != nullptr ? *exposed_ : QRegion(viewport()->rect())) - covered;
     if (around.isEmpty()) return;
     p->save();
@@ -142,9 +143,7 @@ void ScreenHost::fitStage() {
   view_->centerOn(400, 300);
 }
 
-QPoint ScreenHost::stageOrigin() const {
-  return view_->mapTo(this, view_->mapFromScene(QPointF(0, 0)));
-}
+QPoint ScreenHost::stageOrigin() const { return view_->mapTo(this, view_->mapFromScene(QPointF(0, 0))); }
 
 QPoint ScreenHost::toWindow(QPoint stagePoint) const {
   return view_->mapTo(this, view_->mapFromScene(QPointF(stagePoint) + QPointF(0.5, 0.5)));
@@ -175,7 +174,8 @@ void ScreenHost::setFullScreenMode(bool on) {
   currentSettings().fullscreen = on;
   if (on) {
     // A bare X server may ignore the full-screen request: size it ourselves too.
-    if (QScreen* s = QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen()) setGeometry(s->geometry());
+    if (QScreen* s = QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen())
+      setGeometry(s->geometry());
     showFullScreen();
   } else {
     showNormal();
@@ -213,8 +213,7 @@ bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   // The view takes the keys for the stage; F11 stays the window's own.
-  if (watched == view_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F11) {
+  if (watched == view_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F11) {
     setFullScreenMode(!fullscreen_);
     return true;
   }
@@ -252,7 +251,8 @@ void ScreenFlow::missionOver(game::GameState& gs) {
   // Without the end-of-mission screens the result is told and the program ends.
   std::string result = engine::resultName(gs.MissionResult);
   if (result.empty()) result = "DEFEAT";
-  if (host_ != nullptr && !quitting()) QMessageBox::information(host_, "Keelhaven", Text::tr("MISSION OVER: %1").arg(rulesText(result)));
+  if (host_ != nullptr && !quitting())
+    QMessageBox::information(host_, "Keelhaven", Text::tr("MISSION OVER: %1").arg(rulesText(result)));
   setQuitting(true);
   QApplication::quit();
 }

@@ -23,7 +23,8 @@ namespace {
 bool settingsFileUsable() {
   // Where QSettings keeps the user's ini file, looked at before Qt reads it
   // (opening it reads it whole): a name beside it that no file has tells the folder.
-  const QString beside = QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven-probe").fileName();
+  const QString beside =
+      QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven-probe").fileName();
   const QString path = QFileInfo(beside).path() + "/keelhaven.ini";
   const QByteArray file = QFile::encodeName(path);
   struct stat st {};
@@ -32,8 +33,9 @@ bool settingsFileUsable() {
   static bool logged = false;
   if (!logged)
     qCWarning(lcStartup).noquote() << QString("the settings file %1 is %2; it is neither read nor written")
-                                          .arg(path, S_ISREG(st.st_mode) ? QString("larger than %1 bytes").arg(game::kMaxSettingsBytes)
-                                                                         : QString("not a regular file"));
+                                          .arg(path, S_ISREG(st.st_mode)
+                                                         ? QString("larger than %1 bytes").arg(game::kMaxSettingsBytes)
+                                                         : QString("not a regular file"));
   logged = true;
   return false;
 }
@@ -49,7 +51,8 @@ AppSettings loadSettings() {
   if (s.contains("game/speed")) {
     bool number = false;
     const double sp = s.value("game/speed").toDouble(&number);
-    if (number && speedInRange(sp)) a.speed = sp;
+    if (number && speedInRange(sp))
+      a.speed = sp;
     else
       qCWarning(lcStartup).noquote() << QString("the settings file's pause speed %1 is none of %2 to %3; %4 is used")
                                             .arg(s.value("game/speed").toString())
@@ -78,8 +81,10 @@ void saveSettings(const AppSettings& a) {
   s.setValue("sound/volume", a.volume);
   s.setValue("game/look", a.enhanced ? "enhanced" : "classic");
   s.setValue("game/autosave", a.autosave);
-  if (a.language.isEmpty()) s.remove("game/language");
-  else s.setValue("game/language", a.language);
+  if (a.language.isEmpty())
+    s.remove("game/language");
+  else
+    s.setValue("game/language", a.language);
   s.setValue("display/colourSafe", a.colourSafe);
 }
 
@@ -163,8 +168,10 @@ void applySettings(const AppSettings& s) {
   setEnhanced(s.enhanced);
   setColourSafe(s.colourSafe);
   if (languageChanged) {
-    if (languageHook()) languageHook()(resolvedLanguage(s.language));
-    else setLanguage(resolvedLanguage(s.language));
+    if (languageHook())
+      languageHook()(resolvedLanguage(s.language));
+    else
+      setLanguage(resolvedLanguage(s.language));
   }
   if (modeChanged && fullScreenHook()) fullScreenHook()(s.fullscreen);
   if (scalingChanged && scalingHook()) scalingHook()(s.pixelExact);

@@ -47,7 +47,8 @@ bool audioLikely() {
   if (std::filesystem::exists("/dev/snd", ec)) return true;
   if (const char* run = std::getenv("XDG_RUNTIME_DIR")) {
     const std::filesystem::path r(run);
-    if (std::filesystem::exists(r / "pulse" / "native", ec) || std::filesystem::exists(r / "pipewire-0", ec)) return true;
+    if (std::filesystem::exists(r / "pulse" / "native", ec) || std::filesystem::exists(r / "pipewire-0", ec))
+      return true;
   }
   return false;
 }
@@ -113,7 +114,8 @@ std::optional<std::vector<unsigned char>> decodeWav(const void* bytes, std::size
   if (size > kMaxSoundFileBytes) return fail("larger than 16 MB");
   // SDL allocates what a chunk claims before it reads it: a file of 66 bytes
   // claiming 3.7 GB of sound must not get that far.
-  if (!chunksFit(static_cast<const unsigned char*>(bytes), size)) return fail("its chunks claim more than the file holds");
+  if (!chunksFit(static_cast<const unsigned char*>(bytes), size))
+    return fail("its chunks claim more than the file holds");
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (rw == nullptr) return fail(SDL_GetError());
   SDL_AudioSpec wavFormat{};
@@ -122,7 +124,8 @@ std::optional<std::vector<unsigned char>> decodeWav(const void* bytes, std::size
   if (SDL_LoadWAV_RW(rw, 1, &wavFormat, &buf, &len) == nullptr) return fail(SDL_GetError());
   std::unique_ptr<Uint8, void (*)(Uint8*)> wav(buf, SDL_FreeWAV);
   SDL_AudioCVT cvt{};
-  const int rc = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, to.format, to.channels, to.freq);
+  const int rc =
+      SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, to.format, to.channels, to.freq);
   if (rc < 0) return fail(SDL_GetError());
   const std::size_t mult = static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1);
   if (static_cast<std::size_t>(len) * mult > static_cast<std::size_t>(std::numeric_limits<int>::max()))

@@ -28,12 +28,14 @@ WaitingFor waitingForPlayer(const game::GameState& gs, GameWindow& window) {
     if (InputSwallower::instance().active() || window.enemyPhaseRunning() || gs.MissionOver) return {};
     if (window.airDeployMode()) return {Waiting::AirDeployment, &window, 0};
     if (engine::awaitingFire(gs)) return {Waiting::FireTarget, &window, gs.GMARKobj};
-    if (window.readyForOrders() && gs.G_MOD_IGRE == game::MovementOrders) return {Waiting::UnitOrders, &window, gs.GMARKobj};
+    if (window.readyForOrders() && gs.G_MOD_IGRE == game::MovementOrders)
+      return {Waiting::UnitOrders, &window, gs.GMARKobj};
     return {};
   }
-  const std::pair<const char*, Waiting> named[] = {{"purchase", Waiting::Purchase},  {"hq", Waiting::HQ},
-                                                   {"briefing", Waiting::Briefing},  {"picture", Waiting::Picture},
-                                                   {"endmission", Waiting::EndOfMission}, {"halloffame", Waiting::HallOfFame}};
+  const std::pair<const char*, Waiting> named[] = {
+      {"purchase", Waiting::Purchase},       {"hq", Waiting::HQ},
+      {"briefing", Waiting::Briefing},       {"picture", Waiting::Picture},
+      {"endmission", Waiting::EndOfMission}, {"halloffame", Waiting::HallOfFame}};
   for (const auto& [name, what] : named)
     if (flow.screen(name) == screen) return {what, screen, 0};
   return {Waiting::OtherScreen, screen, 0};
@@ -41,20 +43,34 @@ WaitingFor waitingForPlayer(const game::GameState& gs, GameWindow& window) {
 
 const char* waitingName(Waiting what) {
   switch (what) {
-    case Waiting::Busy: return "nothing (the game is busy)";
-    case Waiting::Report: return "the turn report";
-    case Waiting::MessageBox: return "a message box";
-    case Waiting::Dialog: return "a dialog";
-    case Waiting::UnitOrders: return "a unit awaiting orders";
-    case Waiting::FireTarget: return "a unit awaiting a fire target";
-    case Waiting::AirDeployment: return "the air deployment panel";
-    case Waiting::Purchase: return "the purchase screen";
-    case Waiting::HQ: return "the HQ screen";
-    case Waiting::Briefing: return "the briefing";
-    case Waiting::Picture: return "the mission picture";
-    case Waiting::EndOfMission: return "the end-of-mission screen";
-    case Waiting::HallOfFame: return "the hall of fame";
-    case Waiting::OtherScreen: return "another screen";
+    case Waiting::Busy:
+      return "nothing (the game is busy)";
+    case Waiting::Report:
+      return "the turn report";
+    case Waiting::MessageBox:
+      return "a message box";
+    case Waiting::Dialog:
+      return "a dialog";
+    case Waiting::UnitOrders:
+      return "a unit awaiting orders";
+    case Waiting::FireTarget:
+      return "a unit awaiting a fire target";
+    case Waiting::AirDeployment:
+      return "the air deployment panel";
+    case Waiting::Purchase:
+      return "the purchase screen";
+    case Waiting::HQ:
+      return "the HQ screen";
+    case Waiting::Briefing:
+      return "the briefing";
+    case Waiting::Picture:
+      return "the mission picture";
+    case Waiting::EndOfMission:
+      return "the end-of-mission screen";
+    case Waiting::HallOfFame:
+      return "the hall of fame";
+    case Waiting::OtherScreen:
+      return "another screen";
   }
   return "?";
 }

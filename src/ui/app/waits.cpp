@@ -142,5 +142,4 @@ void discardQueuedInput() {
   sw.pop();
 }
 
-
 }  // namespace ui

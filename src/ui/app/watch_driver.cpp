@@ -100,7 +100,8 @@ void WatchDriver::run() {
   qApp->installEventFilter(this);
   banner_ = new QLabel(&w_);
   banner_->setObjectName("watchBanner");
-  banner_->setStyleSheet("QLabel { color: #ffd84a; background: rgba(0, 0, 0, 150); padding: 2px 6px; font: bold 13px; }");
+  banner_->setStyleSheet(
+      "QLabel { color: #ffd84a; background: rgba(0, 0, 0, 150); padding: 2px 6px; font: bold 13px; }");
   banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
   banner_->move(8, 8);
   updateBanner();
@@ -139,15 +140,14 @@ void WatchDriver::run() {
   out.finalLine = mission::jsonLine(final);
   if (!r.ok) {
     out.exitCode = 1;
-    out.problem = "record " + std::to_string(r.failedRecord) + ", turn " + std::to_string(r.failedTurn) + ": " + r.failure;
+    out.problem =
+        "record " + std::to_string(r.failedRecord) + ", turn " + std::to_string(r.failedTurn) + ": " + r.failure;
   }
   finished_ = true;
   if (onEnd_) onEnd_(out);
 }
 
-void WatchDriver::pause() {
-  blockingWait(kClickPause);
-}
+void WatchDriver::pause() { blockingWait(kClickPause); }
 
 bool WatchDriver::waitFor(const std::function<bool()>& ready, int ms) { return pumpUntil(ready, ms); }
 
@@ -281,8 +281,12 @@ engine::OrderResult WatchDriver::deliver(const game::Order& o) {
       clickCell(u.X, u.Y, Qt::LeftButton);
       break;
     }
-    case OrderKind::Stand: clickButton(&w_, "STAND"); break;
-    case OrderKind::Repair: clickButton(&w_, "REPAIR"); break;
+    case OrderKind::Stand:
+      clickButton(&w_, "STAND");
+      break;
+    case OrderKind::Repair:
+      clickButton(&w_, "REPAIR");
+      break;
     case OrderKind::PlacePlane: {
       waitFor([this] { return w_.airDeployMode() && w_.airPanel().isVisible(); });
       const std::vector<int> planes = w_.airPanel().listed();
@@ -329,8 +333,9 @@ engine::OrderResult WatchDriver::deliver(const game::Order& o) {
   }
   expected_.reset();
   if (std::getenv("KEELHAVEN_WATCH_TRACE"))
-    std::cerr << "watch: turn " << gs_.GVREME << " " << engine::kindName(o.kind) << " " << o.unit << " " << o.x << "," << o.y
-              << " -> " << (result_ ? engine::refusalText(*result_) : "no order") << " (" << waitingName(waitingForPlayer(gs_, w_).what) << ")\n";
+    std::cerr << "watch: turn " << gs_.GVREME << " " << engine::kindName(o.kind) << " " << o.unit << " " << o.x << ","
+              << o.y << " -> " << (result_ ? engine::refusalText(*result_) : "no order") << " ("
+              << waitingName(waitingForPlayer(gs_, w_).what) << ")\n";
   return {result_.value_or(game::Refusal::WrongMode)};
 }
 
@@ -364,7 +369,8 @@ bool WatchDriver::nextMission() {
     key(name, Qt::Key_Return);
     if (waitFor([this] { return waitingForPlayer(gs_, w_).what == Waiting::HallOfFame; }, 3000))
       clickButton(screenFlow().screen("halloffame"), "OK");
-    if (waitFor([this] { return waitingForPlayer(gs_, w_).what == Waiting::EndOfMission; }, 3000)) clickButton(end, "OK");
+    if (waitFor([this] { return waitingForPlayer(gs_, w_).what == Waiting::EndOfMission; }, 3000))
+      clickButton(end, "OK");
   }
   waitFor([this] { return waitingForPlayer(gs_, w_).what != Waiting::EndOfMission; }, 3000);
   return !gs_.campaign.CampaignOver && waitingForPlayer(gs_, w_).what == Waiting::Briefing;

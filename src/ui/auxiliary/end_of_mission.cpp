@@ -88,7 +88,8 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   QPalette sp = SHenter_->palette();
   sp.setColor(QPalette::Window, kNavy);
   SHenter_->setPalette(sp);
-  auto* enter = named(addLabel(SHenter_, Text::tr("Enter your name:"), 20, 14, gameFont("Arial", 12, true), kYellow), "LBenter");
+  auto* enter =
+      named(addLabel(SHenter_, Text::tr("Enter your name:"), 20, 14, gameFont("Arial", 12, true), kYellow), "LBenter");
   (void)enter;
   edIME_ = new QLineEdit(SHenter_);
   edIME_->setGeometry(20, 44, 290, 30);
@@ -194,11 +195,13 @@ void EndOfMissionScreen::edIMEEnter(const QString& name) {
   std::string error;
   if (game::EnterScore(gs_, table, typed, rank, &error) < 0) {
     qCWarning(lcSave).noquote() << "score table" << table << "not written:" << QString::fromStdString(error);
-    flowMessage(this, QString(Text::tr("The score table could not be written:\n%1")).arg(QString::fromStdString(error)));
+    flowMessage(this,
+                QString(Text::tr("The score table could not be written:\n%1")).arg(QString::fromStdString(error)));
   }
   // Back from the hall of fame the rules leave the screen blank under its
   // second OK; ENHANCED shows the result again.
-  if (showHallOfFame) showHallOfFame(table, [this] {
+  if (showHallOfFame)
+    showHallOfFame(table, [this] {
       if (enhanced()) showSummaryAgain();
     });
 }

@@ -39,7 +39,8 @@ HelpWindow::HelpWindow(QWidget* stage) : QWidget(stage) {
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
   browser_->setGeometry(kMargin, 48, width() - 2 * kMargin, height() - 48 - 56);
-  browser_->setStyleSheet("QTextBrowser { background: rgb(232,232,232); color: black; border: 1px solid rgb(0,0,128); }");
+  browser_->setStyleSheet(
+      "QTextBrowser { background: rgb(232,232,232); color: black; border: 1px solid rgb(0,0,128); }");
   QFont bf("Arial");
   bf.setPixelSize(14);
   browser_->document()->setDefaultFont(bf);
@@ -47,7 +48,8 @@ HelpWindow::HelpWindow(QWidget* stage) : QWidget(stage) {
   QPushButton* open = addFlatButton(this, Text::tr("OPEN IN BROWSER"), kMargin, height() - 44, 220, 33, lf, kYellow);
   open->setObjectName("btBROWSER");
   connect(open, &QPushButton::clicked, this, &HelpWindow::OPENClick);
-  QPushButton* close = addFlatButton(this, Text::tr("CLOSE"), width() - kMargin - 150, height() - 44, 150, 33, lf, kYellow);
+  QPushButton* close =
+      addFlatButton(this, Text::tr("CLOSE"), width() - kMargin - 150, height() - 44, 150, 33, lf, kYellow);
   close->setObjectName("btCLOSE");
   connect(close, &QPushButton::clicked, this, &HelpWindow::CLOSEClick);
 }
@@ -86,7 +88,7 @@ void HelpWindow::OPENClick() {
   clickSound();
   if (desktopOpener()(path_)) return;
   flowMessage(this, Text::tr("The help page could not be opened: no program to show it was found.\n\n"
-                                     "Open this file in a web browser:\n%1")
+                             "Open this file in a web browser:\n%1")
                         .arg(QDir::toNativeSeparators(path_)));
 }
 

@@ -40,7 +40,10 @@ std::string missionPictureName(int key) {
 std::string missionPicturePath(int key) { return "\\BMP\\1\\" + missionPictureName(key) + ".JPG"; }
 
 std::string missionPictureTitle(int gameMode, const std::string& title) {
-  const char* prefix = gameMode == 1 ? "DEATH-MATCH: " : gameMode == 2 ? "MISSION: " : gameMode == 3 ? "CAMPAIGN MISSION: " : "";
+  const char* prefix = gameMode == 1   ? "DEATH-MATCH: "
+                       : gameMode == 2 ? "MISSION: "
+                       : gameMode == 3 ? "CAMPAIGN MISSION: "
+                                       : "";
   std::string s = std::string(prefix) + title;
   if (s.size() > 45) s.resize(45);
   return s;
@@ -54,8 +57,10 @@ F_JPG::F_JPG(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kBlack);
   setPalette(pal);
-  Label1_ = addLabel(this, "", 121, 2, heightFont("Arial", 16, true), kYellow, 544, 22, Qt::AlignHCenter | Qt::AlignTop);
-  addLabel(this, Text::tr("CLICK TO CONTINUE"), 353, 585, heightFont("Arial", 11, true), kRed, -1, -1, Qt::AlignHCenter | Qt::AlignTop)
+  Label1_ =
+      addLabel(this, "", 121, 2, heightFont("Arial", 16, true), kYellow, 544, 22, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, Text::tr("CLICK TO CONTINUE"), 353, 585, heightFont("Arial", 11, true), kRed, -1, -1,
+           Qt::AlignHCenter | Qt::AlignTop)
       ->setObjectName("Label2");
   // No button here: the keys that press one continue as a click does.
   setScreenKeys(this, [this](QKeyEvent* e) {
@@ -70,7 +75,8 @@ F_JPG::F_JPG(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
 QString F_JPG::title() const { return Label1_->text(); }
 
 void F_JPG::open() {
-  Label1_->setText(rulesText(missionPictureTitle(gs_.TIP_IGRE, scenarioTitle(gs_.paths.root(), gs_.scenario.Title.str()).toStdString())));
+  Label1_->setText(rulesText(
+      missionPictureTitle(gs_.TIP_IGRE, scenarioTitle(gs_.paths.root(), gs_.scenario.Title.str()).toStdString())));
   picture_ = tryPicture(gs_.paths, missionPicturePath(gs_.IDX_SCEN));
   Label1_->raise();
   update();

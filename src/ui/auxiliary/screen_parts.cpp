@@ -111,11 +111,12 @@ void setButtonLook(QPushButton* b, const QFont& font, const QColor& colour) {
   pal.setColor(QPalette::ButtonText, colour);
   b->setPalette(pal);
   if (b->property("flat").toBool()) {
-    b->setStyleSheet(QString("QPushButton { color: %1; background: rgba(0,0,0,70); border: 1px solid rgba(255,255,255,90); }"
-                             "QPushButton:hover { border: 1px solid %1; background: rgba(0,0,0,120); }"
-                             "QPushButton:focus { border: 2px solid %1; }"
-                             "QPushButton:disabled { color: rgba(160,160,160,200); }")
-                         .arg(colour.name()));
+    b->setStyleSheet(
+        QString("QPushButton { color: %1; background: rgba(0,0,0,70); border: 1px solid rgba(255,255,255,90); }"
+                "QPushButton:hover { border: 1px solid %1; background: rgba(0,0,0,120); }"
+                "QPushButton:focus { border: 2px solid %1; }"
+                "QPushButton:disabled { color: rgba(160,160,160,200); }")
+            .arg(colour.name()));
   }
 }
 
@@ -200,7 +201,8 @@ std::function<bool(const QString&)>& questionHook() {
 
 bool flowQuestion(QWidget* parent, const QString& text) {
   if (questionHook()) return questionHook()(text);
-  return QMessageBox::question(parent, Text::tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(parent, Text::tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 }  // namespace ui

@@ -26,7 +26,7 @@ double fontScaleForPpi(double ppi) {
 namespace {
 constexpr int kSteps = 18;
 constexpr int kEditionTop = 87;
-}
+}  // namespace
 
 F0_KARA::F0_KARA(game::GameState& gs, QWidget* parent, bool withText) : QWidget(parent), gs_(gs) {
   setFixedSize(800, 600);
@@ -47,7 +47,8 @@ void F0_KARA::addText() {
   if (LBverzija_ != nullptr) return;
   LBverzija_ = addLabel(this, "", 21, 7, heightFont("Arial", 15, true), kRed);
   addLabel(this, "Keelhaven", 559, 20, heightFont("Courier New", 31, true), kRed);
-  addLabel(this, "Stormwake", 529, 48, heightFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop)
+  addLabel(this, "Stormwake", 529, 48, heightFont("Courier New", 40, true), kRed, 264, 44,
+           Qt::AlignHCenter | Qt::AlignTop)
       ->setObjectName("Stormwake");
   // Four pixels lower than the design's 83, so the small line does not touch
   // the baseline of the large one above it.
@@ -140,7 +141,8 @@ bool F0_KARA::eventFilter(QObject* watched, QEvent* event) {
     skipped_ = true;
     if (pauseLoop_ != nullptr) pauseLoop_->exit(1);
     // Between pauses (the wait for the first tick) the skip acts at once.
-    else QTimer::singleShot(0, this, [this] { finish(); });
+    else
+      QTimer::singleShot(0, this, [this] { finish(); });
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -22,11 +22,16 @@ namespace ui {
 
 std::string introFilePath(int nation) {
   switch (nation) {
-    case 1: return "\\BAZE\\TXT\\USA.TXT";
-    case 2: return "\\BAZE\\TXT\\ger.TXT";
-    case 3: return "\\BAZE\\TXT\\GB.TXT";
-    case 4: return "\\BAZE\\TXT\\JAP.TXT";
-    default: return {};
+    case 1:
+      return "\\BAZE\\TXT\\USA.TXT";
+    case 2:
+      return "\\BAZE\\TXT\\ger.TXT";
+    case 3:
+      return "\\BAZE\\TXT\\GB.TXT";
+    case 4:
+      return "\\BAZE\\TXT\\JAP.TXT";
+    default:
+      return {};
   }
 }
 

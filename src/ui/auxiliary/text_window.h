@@ -25,9 +25,9 @@ std::string introFilePath(int nation);
 struct LevelItem {
   enum Kind { Unit, Frame, Insignia } kind = Unit;
   int x = 0, y = 0;
-  int cls = 0;       // Unit: the class whose map picture is drawn
+  int cls = 0;           // Unit: the class whose map picture is drawn
   bool twoCell = false;  // Unit: classes 50..79 get their second half a cell lower
-  int insignia = 0;  // Insignia: 0..7
+  int insignia = 0;      // Insignia: 0..7
 };
 std::vector<LevelItem> levelItems(const std::string& text, int cell = 42);
 // The blue panel of level i (1..3).

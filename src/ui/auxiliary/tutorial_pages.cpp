@@ -92,8 +92,12 @@ std::vector<TutorialPageContent> build() {
       badge(163, 316, " 3 "),
       t(209, 318, QT_TRANSLATE_NOOP("Text", " UNITS CAN DISCOVER ENEMY UNITS BY USING RADAR "), kItem, 368),
       // The keys, under the three differences.
-      t(60, 370, QT_TRANSLATE_NOOP("Text", " KEYS:  N NEXT UNIT   S STAND   R REPAIR   T STR/TAC   H HQ   E END OF TURN "), kMouse, 640, true),
-      t(60, 390, QT_TRANSLATE_NOOP("Text", " ARROWS SCROLL THE MAP   F1 HELP   TAB, ENTER, SPACE: BUTTONS   ESC: BACK "), kMouse, 640, true),
+      t(60, 370,
+        QT_TRANSLATE_NOOP("Text", " KEYS:  N NEXT UNIT   S STAND   R REPAIR   T STR/TAC   H HQ   E END OF TURN "),
+        kMouse, 640, true),
+      t(60, 390,
+        QT_TRANSLATE_NOOP("Text", " ARROWS SCROLL THE MAP   F1 HELP   TAB, ENTER, SPACE: BUTTONS   ESC: BACK "), kMouse,
+        640, true),
   };
 
   TutorialPageContent& p1 = pages[kMap];
@@ -222,8 +226,10 @@ std::vector<TutorialPageContent> build() {
       t(585, 199, QT_TRANSLATE_NOOP("Text", "AFTER THE END OF TURN,"), kNote),
       t(570, 212, QT_TRANSLATE_NOOP("Text", "RADAR RANGES ARE DISABLED"), kNote),
       t(515, 295, QT_TRANSLATE_NOOP("Text", "IN STORMWAKE"), kBody),
-      t(385, 320, QT_TRANSLATE_NOOP("Text", " OPEN (VISIBLE) FIELDS ARE DISABLED OR "), {C::Red, C::Yellow, 15}, 365, true),
-      t(385, 338, QT_TRANSLATE_NOOP("Text", " BECOME INVISIBLE AT THE END OF GAME TURN "), {C::Red, C::Yellow, 15}, 365, true),
+      t(385, 320, QT_TRANSLATE_NOOP("Text", " OPEN (VISIBLE) FIELDS ARE DISABLED OR "), {C::Red, C::Yellow, 15}, 365,
+        true),
+      t(385, 338, QT_TRANSLATE_NOOP("Text", " BECOME INVISIBLE AT THE END OF GAME TURN "), {C::Red, C::Yellow, 15}, 365,
+        true),
   };
 
   splitCaptions(p4);
@@ -231,7 +237,8 @@ std::vector<TutorialPageContent> build() {
   TutorialPageContent& p5 = pages[kGameTurn];
   p5.caption = QT_TRANSLATE_NOOP("Text", "game turn");
   p5.picture = "\\BMP\\MENI\\GOTOVUSA.JPG";
-  for (auto [x, y] : {std::pair{440, 46}, {440, 99}, {439, 153}, {439, 257}}) p5.shapes.push_back(rect(x, y, 177, 49, C::Blue));
+  for (auto [x, y] : {std::pair{440, 46}, {440, 99}, {439, 153}, {439, 257}})
+    p5.shapes.push_back(rect(x, y, 177, 49, C::Blue));
   for (int i = 0; i < 3; ++i) p5.shapes.push_back(track(470 + 18 * i, 78 - 5 * i));
   p5.shapes.push_back(own(524, 63));
   p5.shapes.push_back(field(500, 107, 37, 33));
@@ -255,7 +262,8 @@ std::vector<TutorialPageContent> build() {
       t(151, 225, QT_TRANSLATE_NOOP("Text", " that will be the end of player's phase"), {C::Green, C::None, 12}, 209),
       t(127, 245, QT_TRANSLATE_NOOP("Text", " END OF PLAYER PHASE"), {C::Yellow, C::Blue, 11}, 290),
       t(148, 269, QT_TRANSLATE_NOOP("Text", " All radar ranges are disabled and"), {C::Yellow, C::Green, 13}, 288),
-      t(147, 286, QT_TRANSLATE_NOOP("Text", " all discovered enemy units become invisible"), {C::Yellow, C::Green, 13}, 289),
+      t(147, 286, QT_TRANSLATE_NOOP("Text", " all discovered enemy units become invisible"), {C::Yellow, C::Green, 13},
+        289),
       t(126, 310, QT_TRANSLATE_NOOP("Text", " START OF ENEMY (PC) PHASE"), {C::Yellow, C::Red, 11}, 291),
       t(152, 327, QT_TRANSLATE_NOOP("Text", " Enemy (PC) manage his units the same way as player does "), kNote),
       t(125, 347, QT_TRANSLATE_NOOP("Text", " END OF ENEMY (PC) PHASE"), {C::Yellow, C::Red, 11}, 292),
@@ -268,7 +276,9 @@ std::vector<TutorialPageContent> build() {
   p6.texts = {
       badge(2, 2, " 6 "),
       t(26, 6, QT_TRANSLATE_NOOP("Text", " VICTORY "), kHeading),
-      t(48, 44, QT_TRANSLATE_NOOP("Text", "  DEPENDING OF THE MISSION TYPE, you are victorious when you achieve the following  "),
+      t(48, 44,
+        QT_TRANSLATE_NOOP("Text",
+                          "  DEPENDING OF THE MISSION TYPE, you are victorious when you achieve the following  "),
         {C::Yellow, C::Navy, 16}),
       t(110, 87, QT_TRANSLATE_NOOP("Text", " MISSION TYPE "), {C::Yellow, C::Blue, 13}),
       t(439, 89, QT_TRANSLATE_NOOP("Text", " VICTORY CONDITIONS"), {C::Yellow, C::Blue, 13}),
@@ -278,20 +288,25 @@ std::vector<TutorialPageContent> build() {
     const char* type;
     const char* condition;
   } rows[5] = {
-      {131, QT_TRANSLATE_NOOP("Text", " Conquer all enemy major ports"), QT_TRANSLATE_NOOP("Text", " All MAJOR enemy ports must be under your control (blue color)")},
-      {178, QT_TRANSLATE_NOOP("Text", " Defend your ports"), QT_TRANSLATE_NOOP("Text", " At the end of last turn all yours MAJOR ports must be still yours")},
-      {223, QT_TRANSLATE_NOOP("Text", " Destroy specific enemy ships"), QT_TRANSLATE_NOOP("Text", " Till the end of last turn you must destroy given number of enemy ships ")},
+      {131, QT_TRANSLATE_NOOP("Text", " Conquer all enemy major ports"),
+       QT_TRANSLATE_NOOP("Text", " All MAJOR enemy ports must be under your control (blue color)")},
+      {178, QT_TRANSLATE_NOOP("Text", " Defend your ports"),
+       QT_TRANSLATE_NOOP("Text", " At the end of last turn all yours MAJOR ports must be still yours")},
+      {223, QT_TRANSLATE_NOOP("Text", " Destroy specific enemy ships"),
+       QT_TRANSLATE_NOOP("Text", " Till the end of last turn you must destroy given number of enemy ships ")},
       {269, QT_TRANSLATE_NOOP("Text", " Secure convoy to the friendly port "),
        QT_TRANSLATE_NOOP("Text", " Till the end of last turn you must put your transport ships in the given port")},
       {314, QT_TRANSLATE_NOOP("Text", " Eliminate all enemy units "),
-       QT_TRANSLATE_NOOP("Text", " You must destroy all enemy ships, planes and artillery till the end of the last turn")},
+       QT_TRANSLATE_NOOP("Text",
+                         " You must destroy all enemy ships, planes and artillery till the end of the last turn")},
   };
   for (const auto& r : rows) {
     p6.shapes.push_back(field(11, r.y + 2, 13, 12));
     p6.texts.push_back(t(37, r.y, r.type, kItem, 251));
     p6.texts.push_back(t(297, r.y, r.condition, {C::Yellow, C::Green, 12}, 447));
   }
-  p6.texts.push_back(t(195, 388, QT_TRANSLATE_NOOP("Text", "  FOR DETAIL INFORMATION, GO TO THE MAIN HELP  "), {C::Navy, C::Green, 15}));
+  p6.texts.push_back(t(195, 388, QT_TRANSLATE_NOOP("Text", "  FOR DETAIL INFORMATION, GO TO THE MAIN HELP  "),
+                       {C::Navy, C::Green, 15}));
   return pages;
 }
 

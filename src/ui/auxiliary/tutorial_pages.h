@@ -20,7 +20,7 @@ struct TutorialText {
   int px;              // character height
   int width = 0;       // background box width; 0 fits the text
   bool centred = false;
-  int boxHeight = 0;   // fixed box height (the badges), 0 fits the text
+  int boxHeight = 0;  // fixed box height (the badges), 0 fits the text
 };
 
 enum class ShapeKind { Rect, Ellipse, ClassicGrid };
@@ -32,8 +32,8 @@ struct TutorialShape {
 };
 
 struct TutorialPageContent {
-  std::string caption;  // the tab
-  std::string picture;  // below the data folder
+  std::string caption;                // the tab
+  std::string picture;                // below the data folder
   std::vector<TutorialShape> shapes;  // drawn first, in order
   std::vector<TutorialText> texts;
 };

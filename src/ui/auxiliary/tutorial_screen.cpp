@@ -22,14 +22,22 @@ namespace {
 
 QColor colourOf(TColour c) {
   switch (c) {
-    case TColour::Yellow: return kYellow;
-    case TColour::Red: return kRed;
-    case TColour::Navy: return kNavy;
-    case TColour::Blue: return kBlue;
-    case TColour::Aqua: return kAqua;
-    case TColour::Green: return kGreen;
-    case TColour::Black: return kBlack;
-    case TColour::None: break;
+    case TColour::Yellow:
+      return kYellow;
+    case TColour::Red:
+      return kRed;
+    case TColour::Navy:
+      return kNavy;
+    case TColour::Blue:
+      return kBlue;
+    case TColour::Aqua:
+      return kAqua;
+    case TColour::Green:
+      return kGreen;
+    case TColour::Black:
+      return kBlack;
+    case TColour::None:
+      break;
   }
   return Qt::transparent;
 }
@@ -218,8 +226,10 @@ TutorialScreen::TutorialScreen(game::GameState& gs, QWidget* parent) : QWidget(p
   tutor_->move((800 - 765) / 2, (600 - 489) / 2);
   tutor_->closed = [this] {
     ScreenHost* host = screenFlow().host();
-    if (previous_ != nullptr && host != nullptr) host->setScreen(previous_);
-    else screenFlow().show("menu");
+    if (previous_ != nullptr && host != nullptr)
+      host->setScreen(previous_);
+    else
+      screenFlow().show("menu");
   };
 }
 

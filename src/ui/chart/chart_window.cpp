@@ -90,8 +90,7 @@ void ChartWindow::setChart(mission::MissionChart c) {
   events_->clear();
   for (const mission::ChartEvent& e : c.events)
     events_->addItem(QString("%1 %2: %3").arg(Text::tr("Turn")).arg(e.turn).arg(QString::fromStdString(e.text)));
-  if (!c.ok && !c.failure.empty())
-    events_->addItem(QString::fromStdString(mission::excerpt(c.failure, 120)));
+  if (!c.ok && !c.failure.empty()) events_->addItem(QString::fromStdString(mission::excerpt(c.failure, 120)));
   view_->setChart(std::move(c));
 }
 

@@ -28,8 +28,9 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string objectiveLine(const game::Objective& o) {
   std::ostringstream out;
-  out << "Type " << int(o.Type) << " Major " << int(o.Major) << " Victory " << int(o.Victory) << " Minor " << int(o.Minor)
-      << " Class " << int(o.Class) << " Count " << int(o.Count) << " Port " << int(o.Port) << " Turns " << int(o.Turns);
+  out << "Type " << int(o.Type) << " Major " << int(o.Major) << " Victory " << int(o.Victory) << " Minor "
+      << int(o.Minor) << " Class " << int(o.Class) << " Count " << int(o.Count) << " Port " << int(o.Port) << " Turns "
+      << int(o.Turns);
   return out.str();
 }
 
@@ -104,9 +105,7 @@ void EditorDocument::newMap(int w, int h) {
   zones_.clear();
 }
 
-bool EditorDocument::land(int x, int y) const {
-  return x >= 1 && y >= 1 && x <= W_ && y <= H_ && land_[idx(x, y)];
-}
+bool EditorDocument::land(int x, int y) const { return x >= 1 && y >= 1 && x <= W_ && y <= H_ && land_[idx(x, y)]; }
 
 bool EditorDocument::paint(int x, int y, int size, bool toLand) {
   bool changed = false;
@@ -115,7 +114,8 @@ bool EditorDocument::paint(int x, int y, int size, bool toLand) {
     for (int cx = x - r; cx <= x + r; ++cx) {
       if (cx < 1 || cy < 1 || cx > W_ || cy > H_) continue;
       // A port's cell stays sea.
-      const bool port = std::any_of(ports_.begin(), ports_.end(), [&](const EditorPort& p) { return p.x == cx && p.y == cy; });
+      const bool port =
+          std::any_of(ports_.begin(), ports_.end(), [&](const EditorPort& p) { return p.x == cx && p.y == cy; });
       if (toLand && port) continue;
       char& c = land_[idx(cx, cy)];
       if (c != (toLand ? 1 : 0)) {
@@ -185,7 +185,8 @@ bool EditorDocument::toggleFixedPosition(int cls, int x, int y) {
 }
 
 std::string EditorDocument::mapText() const {
-  std::string s = std::to_string(W_) + " " + std::to_string(H_) + "   map " + std::to_string(mapNumber) + ": made in the editor\n";
+  std::string s =
+      std::to_string(W_) + " " + std::to_string(H_) + "   map " + std::to_string(mapNumber) + ": made in the editor\n";
   for (std::size_t i = 0; i < ports_.size(); ++i)
     s += "1 " + std::to_string(ports_[i].code) + " " + std::to_string(ports_[i].x) + " " + std::to_string(ports_[i].y) +
          " port" + std::to_string(i + 1) + "\n";
@@ -198,7 +199,8 @@ std::string EditorDocument::mapText() const {
       }
       int e = x;
       while (e + 1 <= W_ && land_[idx(e + 1, y)]) ++e;
-      if (e == x) s += "1 8 " + std::to_string(x) + " " + std::to_string(y) + " land\n";
+      if (e == x)
+        s += "1 8 " + std::to_string(x) + " " + std::to_string(y) + " land\n";
       else
         s += "1 60 " + std::to_string(x) + " " + std::to_string(y) + " land\n1 60 " + std::to_string(e) + " " +
              std::to_string(y) + " land\n";
@@ -413,7 +415,8 @@ std::vector<mission::MapFault> EditorDocument::liveChecks() const {
     out.push_back({"the objective is to defend " + std::to_string(o.Minor) + " major ports, but the player has " +
                        std::to_string(playerMajors),
                    0, 0});
-  if ((o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass || o.Type == game::ObjectiveDestroyAll) &&
+  if ((o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass ||
+       o.Type == game::ObjectiveDestroyAll) &&
       !(o.Major <= o.Victory && o.Victory <= o.Minor))
     out.push_back({"turn thresholds must satisfy Major <= Victory <= Minor", 0, 0});
   if (o.Type == game::ObjectiveSinkClass) {
@@ -421,8 +424,8 @@ std::vector<mission::MapFault> EditorDocument::liveChecks() const {
     for (const auto& g : computer)
       if (!g.empty()) n += (g.class1 == o.Class ? g.count1 : 0) + (g.class2 == o.Class ? g.count2 : 0);
     if (n < o.Count || o.Count == 0)
-      out.push_back({"the computer has " + std::to_string(n) + " of class " + std::to_string(o.Class) + ", the objective asks " +
-                         std::to_string(o.Count),
+      out.push_back({"the computer has " + std::to_string(n) + " of class " + std::to_string(o.Class) +
+                         ", the objective asks " + std::to_string(o.Count),
                      0, 0});
   }
   return out;

@@ -82,7 +82,8 @@ class EditorDocument {
   std::vector<char> land_;
   std::vector<EditorPort> ports_;
   std::vector<mission::ZoneLine> zones_;
-  std::array<mission::EntryTarget, 4> targets_{mission::EntryTarget{0.05, 0.05, 0}, {0.9, 0.8, 4}, {0.05, 0.05, 0}, {0.9, 0.8, 4}};
+  std::array<mission::EntryTarget, 4> targets_{
+      mission::EntryTarget{0.05, 0.05, 0}, {0.9, 0.8, 4}, {0.05, 0.05, 0}, {0.9, 0.8, 4}};
 };
 
 }  // namespace ui::editor

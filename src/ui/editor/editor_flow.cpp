@@ -14,7 +14,8 @@
 namespace ui::editor {
 
 std::filesystem::path defaultPackDir(const game::GameState& gs) {
-  const std::filesystem::path base = (gs.paths.userRoot().empty() ? game::defaultUserRoot() : gs.paths.userRoot()) / "packs";
+  const std::filesystem::path base =
+      (gs.paths.userRoot().empty() ? game::defaultUserRoot() : gs.paths.userRoot()) / "packs";
   std::error_code ec;
   for (int n = 1;; ++n) {
     const std::filesystem::path p = base / (n == 1 ? std::string("mypack") : "mypack-" + std::to_string(n));

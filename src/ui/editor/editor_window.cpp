@@ -60,8 +60,10 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   setMouseTracking(false);
 
   std::string problem;
-  if (std::filesystem::exists(dir_ / "pack.json")) doc_.load(dir_, &problem);
-  else doc_.info.name = dir_.filename().string();
+  if (std::filesystem::exists(dir_ / "pack.json"))
+    doc_.load(dir_, &problem);
+  else
+    doc_.info.name = dir_.filename().string();
   // An autosave newer than the pack's files is the work of a session that did not end with SAVE.
   if (auto kept = game::readWholeFile(dir_ / kAutosaveName)) doc_.restore(*kept);
 
@@ -80,8 +82,16 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
       {"1", rx + 100, 26, 28, [this] { setBrush(1); }},
       {"3", rx + 130, 26, 28, [this] { setBrush(3); }},
       {"5", rx + 160, 26, 28, [this] { setBrush(5); }},
-      {"MAJOR PORT", rx, 50, 98, [this] { setTool(Tool::Port); setPortCode(portCode_ == 1 ? 2 : 1); }},
-      {"PORT", rx + 100, 50, 58, [this] { setTool(Tool::Port); setPortCode(portCode_ == 3 ? 4 : 3); }},
+      {"MAJOR PORT", rx, 50, 98,
+       [this] {
+         setTool(Tool::Port);
+         setPortCode(portCode_ == 1 ? 2 : 1);
+       }},
+      {"PORT", rx + 100, 50, 58,
+       [this] {
+         setTool(Tool::Port);
+         setPortCode(portCode_ == 3 ? 4 : 3);
+       }},
       {"NO PORT", rx + 160, 50, 72, [this] { setTool(Tool::NoPort); }},
       {"AUTO ZONES", rx, 74, 120, [this] { autoZonesClicked(); }},
       {"UNDO", rx + 122, 74, 72, [this] { undo(); }},
@@ -90,7 +100,8 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
       {"ENTRY PC", rx + 108, 98, 80, [this] { setTool(Tool::ComputerEntry); }},
       {"FIXED SHIP", rx + 190, 98, 96, [this] { setTool(Tool::Fixed); }},
       {"SAVE", rx, 568, 64, [this] { saveClicked(); }},
-      {"PLAY THIS", rx + 66, 568, 84, [this] {
+      {"PLAY THIS", rx + 66, 568, 84,
+       [this] {
          if (saveClicked() && onPlay) onPlay(dir_);
        }},
       {"BALANCE", rx + 152, 568, 72, [this] { setLabelText(status_, balance()); }},
@@ -282,11 +293,14 @@ void EditorWindow::checkReach(bool wait) {
   QPointer<EditorWindow> self(this);
   reachThread_ = std::thread([self, text, generation] {
     auto links = mission::unreachableLinks(text);
-    QMetaObject::invokeMethod(qApp, [self, links = std::move(links), generation] {
-      if (!self || generation != self->reachGeneration_) return;
-      self->unreachable_ = links;
-      self->update();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, links = std::move(links), generation] {
+          if (!self || generation != self->reachGeneration_) return;
+          self->unreachable_ = links;
+          self->update();
+        },
+        Qt::QueuedConnection);
   });
 }
 
@@ -317,7 +331,8 @@ void EditorWindow::refreshForces() {
     for (const auto& g : *groups) {
       if (g.empty()) continue;
       QString s = QString("%1 x %2").arg(g.count1).arg(QString::fromStdString(game::ClassOf(g.class1).Name.str()));
-      if (g.class2) s += QString(", %1 x %2").arg(g.count2).arg(QString::fromStdString(game::ClassOf(g.class2).Name.str()));
+      if (g.class2)
+        s += QString(", %1 x %2").arg(g.count2).arg(QString::fromStdString(game::ClassOf(g.class2).Name.str()));
       list->addItem(s);
     }
   }
@@ -413,8 +428,9 @@ bool EditorWindow::autoZonesAfterEntry() {
     return false;
   }
   const std::string problem = doc_.autoZones();
-  setLabelText(status_, problem.empty() ? QString("Entry zones moved; AUTO ZONES placed %1 zones").arg(doc_.zones().size())
-                                        : QString::fromStdString("AUTO ZONES: " + problem));
+  setLabelText(status_, problem.empty()
+                            ? QString("Entry zones moved; AUTO ZONES placed %1 zones").arg(doc_.zones().size())
+                            : QString::fromStdString("AUTO ZONES: " + problem));
   return problem.empty();
 }
 
@@ -493,8 +509,12 @@ QString EditorWindow::balance() {
       turns += m.turns;
       levels[m.result]++;
     }
-    out += QString(" %1 %2% won, %3 turns;").arg(QString::fromStdString(game::difficultyName(d))).arg(wins * 5).arg(turns / 20.0, 0, 'f', 1);
-    for (auto [level, n] : levels) out += QString(" %1 %2").arg(QString::fromStdString(mission::resultName(level))).arg(n);
+    out += QString(" %1 %2% won, %3 turns;")
+               .arg(QString::fromStdString(game::difficultyName(d)))
+               .arg(wins * 5)
+               .arg(turns / 20.0, 0, 'f', 1);
+    for (auto [level, n] : levels)
+      out += QString(" %1 %2").arg(QString::fromStdString(mission::resultName(level))).arg(n);
     out += ".";
   }
   return out;
@@ -565,13 +585,17 @@ void EditorWindow::paintEvent(QPaintEvent*) {
     for (int l : z.links)
       if (byNumber.count(l)) {
         // Red: the ships that leave z do not reach l's centre.
-        const bool fails = std::find(unreachable_.begin(), unreachable_.end(), std::pair{z.number, l}) != unreachable_.end();
+        const bool fails =
+            std::find(unreachable_.begin(), unreachable_.end(), std::pair{z.number, l}) != unreachable_.end();
         p.setPen(QPen(fails ? kRed : QColor(255, 255, 255, 90), fails ? 2 : 1));
         p.drawLine(centre(z), centre(*byNumber[l]));
       }
   for (const auto& z : doc_.zones()) {
     const int size = z.number <= 4 ? 6 : z.size;
-    p.setPen(QPen(z.number <= 4 ? Qt::white : z.size == 6 ? kYellow : kSilver, 1, z.number <= 4 ? Qt::SolidLine : Qt::DashLine));
+    p.setPen(QPen(z.number <= 4 ? Qt::white
+                  : z.size == 6 ? kYellow
+                                : kSilver,
+                  1, z.number <= 4 ? Qt::SolidLine : Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(8 + (z.x0 - 1) * s, 8 + (z.y0 - 1) * s, size * s - 1, size * s - 1);
     p.drawText(8 + (z.x0 - 1) * s + 2, 8 + (z.y0 - 1) * s + 11, QString::number(z.number));
@@ -590,7 +614,8 @@ void EditorWindow::paintEvent(QPaintEvent*) {
   }
   p.setPen(kYellow);
   p.setFont(heightFont("Arial", 11, true));
-  p.drawText(8, 8 + H * s + 2 + 10, QString("%1x%2  map %3  %4").arg(W).arg(H).arg(doc_.mapNumber).arg(QString::fromStdString(dir_.string())));
+  p.drawText(8, 8 + H * s + 2 + 10,
+             QString("%1x%2  map %3  %4").arg(W).arg(H).arg(doc_.mapNumber).arg(QString::fromStdString(dir_.string())));
 }
 
 }  // namespace ui::editor

@@ -99,8 +99,8 @@ class EditorWindow : public QWidget {
   QLineEdit* title_ = nullptr;
   QComboBox *playerNation_ = nullptr, *enemyNation_ = nullptr, *objective_ = nullptr, *restriction_ = nullptr,
             *groupClass_ = nullptr, *mapSize_ = nullptr;
-  QSpinBox *pp_ = nullptr, *major_ = nullptr, *victory_ = nullptr, *minor_ = nullptr, *objClass_ = nullptr, *count_ = nullptr,
-           *turns_ = nullptr, *groupCount_ = nullptr;
+  QSpinBox *pp_ = nullptr, *major_ = nullptr, *victory_ = nullptr, *minor_ = nullptr, *objClass_ = nullptr,
+           *count_ = nullptr, *turns_ = nullptr, *groupCount_ = nullptr;
   QListWidget *playerForces_ = nullptr, *computerForces_ = nullptr;
   int markX_ = 0, markY_ = 0;  // the place of the fault clicked last
   QTimer reachTimer_;

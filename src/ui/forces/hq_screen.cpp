@@ -43,14 +43,18 @@ struct ButtonSpec {
 
 const std::array<ButtonSpec, 9>& buttonSpecs() {
   static const std::array<ButtonSpec, 9> specs = {{
-      {"btBUY", QT_TRANSLATE_NOOP("Text", "PURCHASE NEW UNITS"), QT_TRANSLATE_NOOP("Text", "Purchase new units"), 573, 22, kBlack, &F95_HQ::btBUYClick},
-      {"BTobj", QT_TRANSLATE_NOOP("Text", "OBJECTIVE"), QT_TRANSLATE_NOOP("Text", "Mission objective, victory conditions, quick help"), 573, 65, kBlack, &F95_HQ::BTobjClick},
+      {"btBUY", QT_TRANSLATE_NOOP("Text", "PURCHASE NEW UNITS"), QT_TRANSLATE_NOOP("Text", "Purchase new units"), 573,
+       22, kBlack, &F95_HQ::btBUYClick},
+      {"BTobj", QT_TRANSLATE_NOOP("Text", "OBJECTIVE"),
+       QT_TRANSLATE_NOOP("Text", "Mission objective, victory conditions, quick help"), 573, 65, kBlack,
+       &F95_HQ::BTobjClick},
       {"btORDER", QT_TRANSLATE_NOOP("Text", "ORDER OF BATTLE"), "", 574, 109, kBlack, &F95_HQ::btORDERClick},
-      {"btLOSSES", QT_TRANSLATE_NOOP("Text", "DESTROYED UNITS"), QT_TRANSLATE_NOOP("Text", "List of friendly/enemy destroyed units"), 574, 156, kBlack,
-       &F95_HQ::btLOSSESClick},
+      {"btLOSSES", QT_TRANSLATE_NOOP("Text", "DESTROYED UNITS"),
+       QT_TRANSLATE_NOOP("Text", "List of friendly/enemy destroyed units"), 574, 156, kBlack, &F95_HQ::btLOSSESClick},
       {"sbtTUTOR", QT_TRANSLATE_NOOP("Text", "TUTORIAL"), "", 575, 208, kBlack, &F95_HQ::sbtTUTORClick},
       {"btHELP", QT_TRANSLATE_NOOP("Text", "HELP"), "", 575, 254, kBlack, &F95_HQ::btHELPClick},
-      {"btEND", QT_TRANSLATE_NOOP("Text", "EXIT TO MENU"), QT_TRANSLATE_NOOP("Text", "QUIT THE GAME AND BACK TO MENU"), 573, 341, kBlack, &F95_HQ::btENDClick},
+      {"btEND", QT_TRANSLATE_NOOP("Text", "EXIT TO MENU"), QT_TRANSLATE_NOOP("Text", "QUIT THE GAME AND BACK TO MENU"),
+       573, 341, kBlack, &F95_HQ::btENDClick},
       {"btWIN", QT_TRANSLATE_NOOP("Text", "EXIT TO DESKTOP"), "", 573, 388, kRed, &F95_HQ::btWINClick},
       {"btRETURN", QT_TRANSLATE_NOOP("Text", "RETURN TO GAME"), "", 573, 436, kNavy, &F95_HQ::btRETURNClick},
   }};
@@ -76,7 +80,8 @@ F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent
     b->setGeometry(s.x, s.y, 187, 33);
     // The caption stays inside its frame whatever monospaced face stands in.
     QFont f = pixelFont("Courier New", 16);
-    while (f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(b->text()) > 187 - 8) f.setPixelSize(f.pixelSize() - 1);
+    while (f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(b->text()) > 187 - 8)
+      f.setPixelSize(f.pixelSize() - 1);
     b->setFont(f);
     // Flat buttons paint no face: the second column's headings and squares
     // reach under them and stay visible.
@@ -126,8 +131,10 @@ void F95_HQ::btOPTIONSClick() {
 void F95_HQ::showEvent(QShowEvent*) {
   button("btOPTIONS")->setVisible(static_cast<bool>(screenFlow().openOptions));
   button("btCHART")->setVisible(enhanced() && recordingReplay() != nullptr);
-  if (gs_.TIP_IGRE >= 1 && gs_.TIP_IGRE <= 3) background_ = pictureOr(gs_, "\\BMP\\MENI\\HQ.BMP", 800, 600, kSilver);
-  else background_ = QImage();
+  if (gs_.TIP_IGRE >= 1 && gs_.TIP_IGRE <= 3)
+    background_ = pictureOr(gs_, "\\BMP\\MENI\\HQ.BMP", 800, 600, kSilver);
+  else
+    background_ = QImage();
   update();
 }
 
@@ -146,8 +153,9 @@ std::string F95_HQ::hqLine() const {
 QString F95_HQ::pointsLine() const {
   if (!enhanced() || gs_.PARE_JA >= 0) return {};
   // Losses are the only debit that can take the points below zero.
-  return Text::tr("PP %1: each unit lost costs 14% of its price. No purchase until sinkings and ports bring "
-                  "the points up to a unit's price.")
+  return Text::tr(
+             "PP %1: each unit lost costs 14% of its price. No purchase until sinkings and ports bring "
+             "the points up to a unit's price.")
       .arg(gs_.PARE_JA);
 }
 
@@ -174,9 +182,12 @@ void F95_HQ::sbtTUTORClick() {
 void F95_HQ::btHELPClick() {
   soundPlayer().play(253);
   auto file = gs_.paths.resolve("\\help\\help.htm");
-  const QString path = QString::fromStdString(localizedFile(file ? *file : gs_.paths.root() / "help" / "help.htm").string());
-  if (openHelp) openHelp(path);
-  else openHelpPage(this, path);
+  const QString path =
+      QString::fromStdString(localizedFile(file ? *file : gs_.paths.root() / "help" / "help.htm").string());
+  if (openHelp)
+    openHelp(path);
+  else
+    openHelpPage(this, path);
 }
 
 void F95_HQ::btENDClick() {
@@ -210,8 +221,10 @@ void F95_HQ::btWINClick() {
 void F95_HQ::btRETURNClick() {
   soundPlayer().play(253);
   soundPlayer().play(252);
-  if (returnToGame) returnToGame();
-  else screenFlow().show("game");
+  if (returnToGame)
+    returnToGame();
+  else
+    screenFlow().show("game");
 }
 
 void F95_HQ::paintEvent(QPaintEvent*) {

@@ -21,10 +21,14 @@ namespace {
 
 const char* nationPicture(int nation) {
   switch (nation) {
-    case 2: return "\\BMP\\MENI\\GOTOVSCHAR.JPG";
-    case 3: return "\\BMP\\MENI\\GOTOVENG.JPG";
-    case 4: return "\\BMP\\MENI\\GOTOVJAPAN.JPG";
-    default: return "\\BMP\\MENI\\GOTOVUSA.JPG";
+    case 2:
+      return "\\BMP\\MENI\\GOTOVSCHAR.JPG";
+    case 3:
+      return "\\BMP\\MENI\\GOTOVENG.JPG";
+    case 4:
+      return "\\BMP\\MENI\\GOTOVJAPAN.JPG";
+    default:
+      return "\\BMP\\MENI\\GOTOVUSA.JPG";
   }
 }
 
@@ -53,8 +57,9 @@ OrderOfBattleScreen::OrderOfBattleScreen(game::GameState& gs, const PictureStrip
   btOK_->setGeometry(618, 3, 175, 33);
   btOK_->setFont(pixelFont("Courier New", 21));
   btOK_->setFocusPolicy(Qt::NoFocus);
-  btOK_->setStyleSheet("QToolButton { color: red; background: rgba(192,192,192,200); border: 1px solid "
-                       "rgba(0,0,0,80); }");
+  btOK_->setStyleSheet(
+      "QToolButton { color: red; background: rgba(192,192,192,200); border: 1px solid "
+      "rgba(0,0,0,80); }");
   connect(btOK_, &QToolButton::clicked, this, &OrderOfBattleScreen::btOKClick);
 }
 
@@ -66,23 +71,29 @@ void OrderOfBattleScreen::showEvent(QShowEvent*) {
 
 void OrderOfBattleScreen::btOKClick() {
   soundPlayer().play(253);
-  if (onClose) onClose();
-  else showScreen(previous_, "hq");
+  if (onClose)
+    onClose();
+  else
+    showScreen(previous_, "hq");
 }
 
 QImage OrderOfBattleScreen::render() {
   QImage img(800, 600, QImage::Format_RGB32);
   img.fill(kBlack);
   QPainter p(&img);
-  if (viewMode_ == 2) paintLosses(p);
-  else paintOrder(p);
+  if (viewMode_ == 2)
+    paintLosses(p);
+  else
+    paintOrder(p);
   return img;
 }
 
 void OrderOfBattleScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (viewMode_ == 2) paintLosses(p);
-  else paintOrder(p);
+  if (viewMode_ == 2)
+    paintLosses(p);
+  else
+    paintOrder(p);
 }
 
 void OrderOfBattleScreen::paintOrder(QPainter& p) {

@@ -31,7 +31,14 @@ namespace {
 
 constexpr int kRowHeight = 42;
 constexpr std::array<int, 8> kColumnWidths = {120, 120, 35, 40, 40, 40, 40, 40};
-const char* const kHeadings[8] = {"", QT_TRANSLATE_NOOP("Text", "Type"), QT_TRANSLATE_NOOP("Text", "Fire"), QT_TRANSLATE_NOOP("Text", "Armor"), QT_TRANSLATE_NOOP("Text", "Speed"), QT_TRANSLATE_NOOP("Text", "Range"), QT_TRANSLATE_NOOP("Text", "Sonar"), QT_TRANSLATE_NOOP("Text", "Price")};
+const char* const kHeadings[8] = {"",
+                                  QT_TRANSLATE_NOOP("Text", "Type"),
+                                  QT_TRANSLATE_NOOP("Text", "Fire"),
+                                  QT_TRANSLATE_NOOP("Text", "Armor"),
+                                  QT_TRANSLATE_NOOP("Text", "Speed"),
+                                  QT_TRANSLATE_NOOP("Text", "Range"),
+                                  QT_TRANSLATE_NOOP("Text", "Sonar"),
+                                  QT_TRANSLATE_NOOP("Text", "Price")};
 
 class PurchaseDelegate : public QStyledItemDelegate {
  public:
@@ -127,7 +134,8 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   info_ = QImage(205, 145, QImage::Format_RGB32);
   info_.fill(kGrey);
 
-  btKUPI_ = button(this, Text::tr("PURCHASE"), QRect(260, 407, 81, 33), pixelFont("Courier New", 13), Text::tr("PURCHASE SELECTED UNIT"));
+  btKUPI_ = button(this, Text::tr("PURCHASE"), QRect(260, 407, 81, 33), pixelFont("Courier New", 13),
+                   Text::tr("PURCHASE SELECTED UNIT"));
   btVRATI_ = button(this, Text::tr("REMOVE"), QRect(357, 407, 81, 33), pixelFont("Courier New", 13),
                     Text::tr("REMOVE SELECTED UNIT FROM THE LIST"));
   connect(btKUPI_, &QPushButton::clicked, this, &PurchaseScreen::btKUPIClick);
@@ -309,7 +317,8 @@ void PurchaseScreen::drawInfo(int cls) {
   p.drawImage(148, 34, strips_.Strip(StripId::Flags, nation - 1));
 
   p.setFont(plain);
-  const char* captions[4] = {QT_TRANSLATE_NOOP("Text", "FIRE"), QT_TRANSLATE_NOOP("Text", "ARMOR"), QT_TRANSLATE_NOOP("Text", "SPEED"), QT_TRANSLATE_NOOP("Text", "SONAR")};
+  const char* captions[4] = {QT_TRANSLATE_NOOP("Text", "FIRE"), QT_TRANSLATE_NOOP("Text", "ARMOR"),
+                             QT_TRANSLATE_NOOP("Text", "SPEED"), QT_TRANSLATE_NOOP("Text", "SONAR")};
   for (int i = 0; i < 4; ++i) drawShadowed(p, 3, 71 + 15 * i, Text::tr(captions[i]), kNavy, kYellow);
   const QColor filled[3] = {kRed, kBlack, kBlue};
   const int values[3] = {c.Fire, c.Armor, c.Speed};
@@ -330,8 +339,10 @@ void PurchaseScreen::drawInfo(int cls) {
         const int y = 96 + 8 * j;
         p.fillRect(x, y, 7, 7, kBlue);
         if (!game::RadarMask(c.Range, i, j)) continue;
-        if (sonar) p.fillRect(x, y, 7, 7, kAqua);
-        else p.drawImage(x, y, strips_.Strip(StripId::Brush, 0));
+        if (sonar)
+          p.fillRect(x, y, 7, 7, kAqua);
+        else
+          p.drawImage(x, y, strips_.Strip(StripId::Brush, 0));
       }
   }
 }

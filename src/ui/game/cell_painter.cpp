@@ -116,12 +116,16 @@ void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
   // Sea under everything, with the radar or sonar range shown over it.
   if (!str) {
     p.drawImage(0, 0, strips_.opaque(StripId::Sea, seaTexture(x, y)));
-    if (k == 1 || k == 3) p.drawImage(0, 0, strips_.Strip(StripId::Symbols, 14));
-    else if (k == 2 || k == 4) p.drawImage(0, 0, strips_.Strip(StripId::Symbols, 15));
+    if (k == 1 || k == 3)
+      p.drawImage(0, 0, strips_.Strip(StripId::Symbols, 14));
+    else if (k == 2 || k == 4)
+      p.drawImage(0, 0, strips_.Strip(StripId::Symbols, 15));
   } else {
     int tile = 5;
-    if (k == 1 || k == 3) tile = side24 ? 6 : 4;
-    else if (k == 2 || k == 4) tile = 3;
+    if (k == 1 || k == 3)
+      tile = side24 ? 6 : 4;
+    else if (k == 2 || k == 4)
+      tile = 3;
     p.drawImage(0, 0, strips_.opaque(StripId::Sea, tile));
   }
   auto antiAir = [&] {
@@ -198,22 +202,33 @@ void CellPainter::drawTerrainCell(std::uint16_t v, int x, int y) {
 void CellPainter::classMark(QPainter& p, int n, int cls, int h) {
   int mx = 0, my = 0;
   if (game::isPlane(cls)) {
-    if (h == 0 || h == 2 || h == 6) mx = 0, my = 29;
-    else if (h == 1 || h == 3 || h == 4) mx = 0, my = 0;
-    else mx = 14, my = 29;
+    if (h == 0 || h == 2 || h == 6)
+      mx = 0, my = 29;
+    else if (h == 1 || h == 3 || h == 4)
+      mx = 0, my = 0;
+    else
+      mx = 14, my = 29;
   } else {
-    if (h == 0 || h == 4) mx = 13, my = 3;
-    else if (h == 1 || h == 5) mx = 28, my = 8;
-    else if (h == 2) mx = 28, my = 30;
-    else if (h == 3 || h == 7) mx = 28, my = 26;
-    else mx = 28, my = 4;
+    if (h == 0 || h == 4)
+      mx = 13, my = 3;
+    else if (h == 1 || h == 5)
+      mx = 28, my = 8;
+    else if (h == 2)
+      mx = 28, my = 30;
+    else if (h == 3 || h == 7)
+      mx = 28, my = 26;
+    else
+      mx = 28, my = 4;
   }
   const game::UnitRecord& u = gs_.unit(n);
   StripId sheet = StripId::MarksPc;
-  if (!game::isComputerSide(n) && !(n >= game::kReservedFirst && n < game::kReservedLast)) sheet = u.ACTED ? StripId::MarksActed : StripId::Marks;
+  if (!game::isComputerSide(n) && !(n >= game::kReservedFirst && n < game::kReservedLast))
+    sheet = u.ACTED ? StripId::MarksActed : StripId::Marks;
   const QImage& mark = strips_.Strip(sheet, game::ClassOf(cls).Silhouette);
   if (colourSafe()) {
-    const Side side = sheet == StripId::MarksPc ? Side::Enemy : sheet == StripId::MarksActed ? Side::Acted : Side::Player;
+    const Side side = sheet == StripId::MarksPc      ? Side::Enemy
+                      : sheet == StripId::MarksActed ? Side::Acted
+                                                     : Side::Player;
     p.drawImage(mx, my, safeMark(mark, side));
   } else {
     p.drawImage(mx, my, mark);
@@ -228,9 +243,12 @@ void CellPainter::armourBar(QPainter& p, int n, int cls) {
   int a = second ? gs_.unit(n - 100).OKLOP : u.OKLOP;
   int y = 0;
   if (second) {
-    if (u.HEADING == 2) y = 1;
-    else if (u.HEADING == 1 || u.HEADING == 3) y = 5;
-    else return;
+    if (u.HEADING == 2)
+      y = 1;
+    else if (u.HEADING == 1 || u.HEADING == 3)
+      y = 5;
+    else
+      return;
   } else if (game::isTwoCell(cls)) {
     if (u.HEADING >= 1 && u.HEADING <= 3) return;
     if (u.HEADING == 5 || u.HEADING == 7) y = 3;
@@ -254,10 +272,12 @@ void CellPainter::drawUnitCell(int n, bool markShown) {
     const game::UnitRecord& under = gs_.unit(u.ISPOD);
     if (shows(u.ISPOD)) p.drawImage(0, 0, strips_.Strip(StripId::Units, under.BMP * 8 + under.HEADING));
   }
-  const bool first = (n > game::kPlayerBase && n < game::kPlayerSecondCells) || (n > game::kComputerBase && n < game::kComputerSecondCells);
+  const bool first = (n > game::kPlayerBase && n < game::kPlayerSecondCells) ||
+                     (n > game::kComputerBase && n < game::kComputerSecondCells);
   if (first && !game::isPortArtillery(cls)) classMark(p, n, cls, u.HEADING);
   if (!game::isPortArtillery(cls)) {
-    p.drawImage(0, 0, strips_.Strip(!game::isComputerSide(n) ? StripId::Units : StripId::UnitsPc, u.BMP * 8 + u.HEADING));
+    p.drawImage(0, 0,
+                strips_.Strip(!game::isComputerSide(n) ? StripId::Units : StripId::UnitsPc, u.BMP * 8 + u.HEADING));
   } else if (cls == 100) {
     p.drawImage(0, 0, strips_.Strip(StripId::UnitsPc, u.BMP * 8 + 2));
   } else if (cls == 103) {
@@ -268,8 +288,9 @@ void CellPainter::drawUnitCell(int n, bool markShown) {
   armourBar(p, n, cls);
   if (colourSafe() && first && !game::isPortArtillery(cls))
     sideShape(p, game::isComputerSide(n) ? Side::Enemy : u.ACTED ? Side::Acted : Side::Player);
-  const bool selected = viewer_ == game::kSide2 ? side2Selected_ != 0 && (n == side2Selected_ || n == side2Selected_ + game::kSecondCellOffset)
-                                               : u.SELECTED == 1 || u.SELECTED == 2;
+  const bool selected = viewer_ == game::kSide2 ? side2Selected_ != 0 && (n == side2Selected_ ||
+                                                                          n == side2Selected_ + game::kSecondCellOffset)
+                                                : u.SELECTED == 1 || u.SELECTED == 2;
   if (markShown && selected) {
     p.fillRect(0, 0, 6, 6, kYellow);
     p.fillRect(1, 1, 4, 4, kNavy);
@@ -281,8 +302,10 @@ void CellPainter::drawMapValue(std::uint16_t v, int x, int y) {
     drawTerrainCell(v, x, y);
   } else if (game::GameState::isUnitNumber(v)) {
     const game::UnitRecord& u = gs_.unit(v);
-    if ((revealAll_ || viewer_ == game::kSide2) ? shows(v) : u.VID != 0) drawUnitCell(v);
-    else drawTerrainCell(u.POZADINA, x, y);
+    if ((revealAll_ || viewer_ == game::kSide2) ? shows(v) : u.VID != 0)
+      drawUnitCell(v);
+    else
+      drawTerrainCell(u.POZADINA, x, y);
   }
 }
 

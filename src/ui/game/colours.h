@@ -28,18 +28,30 @@ inline const QColor kSafeEnemy(230, 159, 0);    // orange
 
 inline QColor toQColor(game::Colour c) {
   switch (c) {
-    case game::Colour::Black: return kBlack;
-    case game::Colour::Navy: return kNavy;
-    case game::Colour::Blue: return kBlue;
-    case game::Colour::Aqua: return kAqua;
-    case game::Colour::Green: return kGreen;
-    case game::Colour::Lime: return kLime;
-    case game::Colour::Yellow: return kYellow;
-    case game::Colour::Red: return kRed;
-    case game::Colour::Maroon: return kMaroon;
-    case game::Colour::Silver: return kSilver;
-    case game::Colour::Grey: return kGrey;
-    case game::Colour::White: return kWhite;
+    case game::Colour::Black:
+      return kBlack;
+    case game::Colour::Navy:
+      return kNavy;
+    case game::Colour::Blue:
+      return kBlue;
+    case game::Colour::Aqua:
+      return kAqua;
+    case game::Colour::Green:
+      return kGreen;
+    case game::Colour::Lime:
+      return kLime;
+    case game::Colour::Yellow:
+      return kYellow;
+    case game::Colour::Red:
+      return kRed;
+    case game::Colour::Maroon:
+      return kMaroon;
+    case game::Colour::Silver:
+      return kSilver;
+    case game::Colour::Grey:
+      return kGrey;
+    case game::Colour::White:
+      return kWhite;
   }
   return kBlack;
 }

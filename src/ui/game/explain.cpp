@@ -32,8 +32,7 @@ std::string fireRefusalReason(const game::GameState& gs, int shooter, int x, int
   const int t = engine::shipOf(cellUnit);
   const game::UnitRecord& target = gs.unit(t);
   const std::string who = engine::unitLine(gs, shooter);
-  if (!engine::canDetect(gs.unit(shooter).TIP, target.TIP))
-    return who + " cannot fire at " + engine::unitLine(gs, t);
+  if (!engine::canDetect(gs.unit(shooter).TIP, target.TIP)) return who + " cannot fire at " + engine::unitLine(gs, t);
   if (game::isTwoCell(target.TIP)) {
     // The other half of the ship may be in reach when the clicked one is not.
     const int other = cellUnit == t ? t + game::kSecondCellOffset : t;
@@ -55,8 +54,10 @@ std::string groupStopReason(const game::GameState& gs, int unit) {
     why = ": its place is off the map";
   } else {
     const int v = gs.cell(u.X2, u.Y2);
-    if (game::GameState::isUnitNumber(v) && engine::shipOf(v) != unit && gs.unit(v).VID == 1) why = ": its place is taken";
-    else if (!game::isPlane(u.TIP) && game::DecodeCell(gs, u.X2, u.Y2).land) why = ": its place is land";
+    if (game::GameState::isUnitNumber(v) && engine::shipOf(v) != unit && gs.unit(v).VID == 1)
+      why = ": its place is taken";
+    else if (!game::isPlane(u.TIP) && game::DecodeCell(gs, u.X2, u.Y2).land)
+      why = ": its place is land";
   }
   return engine::unitLine(gs, unit) + " stopped at " + at(u.X, u.Y) + " short of " + at(u.X2, u.Y2) + why;
 }
@@ -72,10 +73,14 @@ std::string victoryLevelsLine(const game::Objective& o) {
   switch (o.Type) {
     case game::ObjectiveConquerPorts:
     case game::ObjectiveSinkClass:
-    case game::ObjectiveDestroyAll: return levels + " TURNS";
-    case game::ObjectiveDefendPorts: return levels + " PORTS, " + turns;
-    case game::ObjectiveEscort: return levels + " SHIPS, " + turns;
-    default: return turns + ", NO LEVELS";
+    case game::ObjectiveDestroyAll:
+      return levels + " TURNS";
+    case game::ObjectiveDefendPorts:
+      return levels + " PORTS, " + turns;
+    case game::ObjectiveEscort:
+      return levels + " SHIPS, " + turns;
+    default:
+      return turns + ", NO LEVELS";
   }
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 struct GameState;
 struct Objective;
-}
+}  // namespace game
 
 namespace ui {
 

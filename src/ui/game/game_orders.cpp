@@ -94,7 +94,8 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   // a unit waits for its target; the rules refuse the one that does not fit.
   // A move whose unit finds contacts returns waiting for its target: this
   // click was the move's, the next right click is the first shot.
-  const engine::OrderResult move = mission::give(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
+  const engine::OrderResult move =
+      mission::give(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
   if (move) {
     discardQueuedInput();
     return;
@@ -198,11 +199,16 @@ void GameWindow::SMPBoxMouseDown(QPoint pos) {
 
 bool GameWindow::canScroll(int direction) const {
   switch (direction) {
-    case 1: return gs_.view.ViewOriginX > 0;
-    case 2: return gs_.view.ViewOriginX < gs_.MapW - 14;
-    case 3: return gs_.view.ViewOriginY > 0;
-    case 4: return gs_.view.ViewOriginY < gs_.MapH - 14;
-    default: return false;
+    case 1:
+      return gs_.view.ViewOriginX > 0;
+    case 2:
+      return gs_.view.ViewOriginX < gs_.MapW - 14;
+    case 3:
+      return gs_.view.ViewOriginY > 0;
+    case 4:
+      return gs_.view.ViewOriginY < gs_.MapH - 14;
+    default:
+      return false;
   }
 }
 
@@ -226,11 +232,20 @@ void GameWindow::scrollStep(int direction) {
   if (!canScroll(direction)) return;
   SMPBox_->viewFrame();
   switch (direction) {
-    case 1: EKR_->scrollByOne(-1, 0); break;
-    case 2: EKR_->scrollByOne(1, 0); break;
-    case 3: EKR_->scrollByOne(0, -1); break;
-    case 4: EKR_->scrollByOne(0, 1); break;
-    default: break;
+    case 1:
+      EKR_->scrollByOne(-1, 0);
+      break;
+    case 2:
+      EKR_->scrollByOne(1, 0);
+      break;
+    case 3:
+      EKR_->scrollByOne(0, -1);
+      break;
+    case 4:
+      EKR_->scrollByOne(0, 1);
+      break;
+    default:
+      break;
   }
   SMPBox_->viewFrame();
 }
@@ -295,8 +310,8 @@ void GameWindow::btENDTURNClick() {
     side2EndTurn();
     return;
   }
-  if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || gs_.G_MOD_GRUPNI != 0 ||
-      gs_.MissionOver || firstToAct() == 0)
+  if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders ||
+      gs_.G_MOD_GRUPNI != 0 || gs_.MissionOver || firstToAct() == 0)
     return;
   // ENHANCED asks on the stage in the screens' look; CLASSIC keeps the desktop box.
   const QString question = Text::tr("END THE TURN FOR ALL UNITS STILL TO ACT?");
@@ -320,7 +335,9 @@ void GameWindow::endTurnForAll() {
 }
 
 void GameWindow::selectNextToAct() {
-  if (airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || !tactical(gs_) || !readyForOrders_ || enemyPhaseRunning_) return;
+  if (airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || !tactical(gs_) || !readyForOrders_ ||
+      enemyPhaseRunning_)
+    return;
   // Number order, going round from the selected unit.
   const int first = game::kFirstUnit, last = game::kPlayerBase + gs_.BrBROD;
   if (last < first) return;
@@ -350,16 +367,22 @@ void GameWindow::moveKeyCursor(int dx, int dy) {
     else
       c = QPoint(gs_.view.ViewOriginX + gs_.view.ViewCells / 2, gs_.view.ViewOriginY + gs_.view.ViewCells / 2);
   }
-  c = QPoint(std::clamp(c.x() + dx, 1, static_cast<int>(gs_.MapW)), std::clamp(c.y() + dy, 1, static_cast<int>(gs_.MapH)));
+  c = QPoint(std::clamp(c.x() + dx, 1, static_cast<int>(gs_.MapW)),
+             std::clamp(c.y() + dy, 1, static_cast<int>(gs_.MapH)));
   // The view follows the cursor one cell at a time.
   for (int k = 0; k < 4; ++k) {
     const int left = gs_.view.ViewOriginX + 1, top = gs_.view.ViewOriginY + 1;
     const int right = gs_.view.ViewOriginX + gs_.view.ViewCells, bottom = gs_.view.ViewOriginY + gs_.view.ViewCells;
-    if (c.x() < left) scrollStep(1);
-    else if (c.x() > right) scrollStep(2);
-    else if (c.y() < top) scrollStep(3);
-    else if (c.y() > bottom) scrollStep(4);
-    else break;
+    if (c.x() < left)
+      scrollStep(1);
+    else if (c.x() > right)
+      scrollStep(2);
+    else if (c.y() < top)
+      scrollStep(3);
+    else if (c.y() > bottom)
+      scrollStep(4);
+    else
+      break;
   }
   setKeyCursor(c);
 }
@@ -388,7 +411,8 @@ void GameWindow::stepTarget(int step) {
   if (cells.empty()) return;
   const auto at = std::find(cells.begin(), cells.end(), keyCursor_);
   const int n = static_cast<int>(cells.size());
-  const int i = at == cells.end() ? (step > 0 ? 0 : n - 1) : ((static_cast<int>(at - cells.begin()) + step) % n + n) % n;
+  const int i =
+      at == cells.end() ? (step > 0 ? 0 : n - 1) : ((static_cast<int>(at - cells.begin()) + step) % n + n) % n;
   const QPoint c = cells[static_cast<std::size_t>(i)];
   // The view follows the target; only the view moves, no order in that.
   const bool inView = c.x() > gs_.view.ViewOriginX && c.x() <= gs_.view.ViewOriginX + gs_.view.ViewCells &&
@@ -406,7 +430,8 @@ void GameWindow::clickKeyCursor(Qt::MouseButton button) {
     if (const int u = engine::playerUnitAt(gs_, col, row)) mission::give(gs_, {.kind = OrderKind::Select, .unit = u});
     return;
   }
-  const QPoint pos((col - gs_.view.ViewOriginX - 1) * kCell + kCell / 2, (row - gs_.view.ViewOriginY - 1) * kCell + kCell / 2);
+  const QPoint pos((col - gs_.view.ViewOriginX - 1) * kCell + kCell / 2,
+                   (row - gs_.view.ViewOriginY - 1) * kCell + kCell / 2);
   EKRMouseDown(pos, Qt::RightButton);
 }
 
@@ -441,8 +466,12 @@ bool GameWindow::aimKey(QKeyEvent* e) {
     case Qt::Key_Up:
     case Qt::Key_Down:
       if (mods != Qt::NoModifier) return false;
-      moveKeyCursor(e->key() == Qt::Key_Left ? -1 : e->key() == Qt::Key_Right ? 1 : 0,
-                    e->key() == Qt::Key_Up ? -1 : e->key() == Qt::Key_Down ? 1 : 0);
+      moveKeyCursor(e->key() == Qt::Key_Left    ? -1
+                    : e->key() == Qt::Key_Right ? 1
+                                                : 0,
+                    e->key() == Qt::Key_Up     ? -1
+                    : e->key() == Qt::Key_Down ? 1
+                                               : 0);
       return true;
     default:
       return false;
@@ -457,12 +486,19 @@ bool GameWindow::commandKey(QKeyEvent* e) {
     return true;
   };
   switch (e->key()) {
-    case Qt::Key_N: selectNextToAct(); return true;
-    case Qt::Key_S: return press(btSTAND_);
-    case Qt::Key_R: return press(BtREPAIR_);
-    case Qt::Key_T: return press(sbtSTR_);
-    case Qt::Key_H: return press(btHQ_);
-    case Qt::Key_E: return press(btENDTURN_);
+    case Qt::Key_N:
+      selectNextToAct();
+      return true;
+    case Qt::Key_S:
+      return press(btSTAND_);
+    case Qt::Key_R:
+      return press(BtREPAIR_);
+    case Qt::Key_T:
+      return press(sbtSTR_);
+    case Qt::Key_H:
+      return press(btHQ_);
+    case Qt::Key_E:
+      return press(btENDTURN_);
     case Qt::Key_G:
       // ENHANCED: every ship still to act in the view becomes one group, as a
       // drag over the whole view picks it.
@@ -486,7 +522,8 @@ bool GameWindow::commandKey(QKeyEvent* e) {
         scrollStep(dir);
       }
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -112,8 +112,9 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   LBinfo_ = new QListWidget(Panel1_);
   LBinfo_->setGeometry(1, 23, 200, 74);
   LBinfo_->setFont(gameFont("Small Fonts", 7, true));
-  LBinfo_->setStyleSheet("QListWidget { background: rgb(128,128,128); color: rgb(255,255,0); border: 0; }"
-                         "QListWidget::item { height: 11px; padding: 0; margin: 0; }");
+  LBinfo_->setStyleSheet(
+      "QListWidget { background: rgb(128,128,128); color: rgb(255,255,0); border: 0; }"
+      "QListWidget::item { height: 11px; padding: 0; margin: 0; }");
   LBinfo_->setFocusPolicy(Qt::NoFocus);
   LBinfo_->setSelectionMode(QAbstractItemView::NoSelection);
   LBinfo_->setUniformItemSizes(true);
@@ -277,8 +278,10 @@ void GameWindow::repaintAll() {
   } else {
     // Side 2's turn at this screen: side 1's selection is not its to see.
     if (viewer_ == game::kSide2) {
-      if (side2Selected_ != 0) ISPIS_->showUnitData(side2Selected_, true);
-      else ISPIS_->showUnitData(game::kFirstUnit, false);
+      if (side2Selected_ != 0)
+        ISPIS_->showUnitData(side2Selected_, true);
+      else
+        ISPIS_->showUnitData(game::kFirstUnit, false);
     } else if (gs_.G_MOD_GRUPNI != game::NoGroupPicked && !gs_.GroupList.empty()) {
       showGroupList();
     } else if (game::GameState::isUnitNumber(gs_.GMARKobj)) {
@@ -372,8 +375,10 @@ void GameWindow::updateBusy() {
   // Side 2's phase played by a person at this screen takes clicks.
   const bool side2Plays = hotseat() && gs_.side2Waiting;
   const bool busy = (enemyPhaseRunning_ && !side2Plays) || lbENDTURNPORUKA_->isVisibleTo(this);
-  if (busy && !busy_) busy_ = std::make_unique<BusyInput>();
-  else if (!busy) busy_.reset();
+  if (busy && !busy_)
+    busy_ = std::make_unique<BusyInput>();
+  else if (!busy)
+    busy_.reset();
 }
 void GameWindow::repaintBanner() { lbENDTURNPORUKA_->repaint(); }
 

@@ -227,8 +227,8 @@ class GameWindow : public QWidget {
   void setViewer(int side);
   QWidget* handOver_ = nullptr;
   QLabel* handOverText_ = nullptr;
-  int handOverSide_ = 0;     // the side the shown hand-over screen gives the turn to
-  int viewer_ = 1;           // whose view the map shows
+  int handOverSide_ = 0;  // the side the shown hand-over screen gives the turn to
+  int viewer_ = 1;        // whose view the map shows
   int side2Selected_ = 0;
   QStringList side1Messages_;  // side 1's message list, kept out of side 2's sight
 

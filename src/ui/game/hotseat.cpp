@@ -26,11 +26,16 @@ namespace {
 
 QString nationName(int nation) {
   switch (nation) {
-    case 1: return Text::tr("THE UNITED STATES");
-    case 2: return Text::tr("GERMANY");
-    case 3: return Text::tr("GREAT BRITAIN");
-    case 4: return Text::tr("JAPAN");
-    default: return QString();
+    case 1:
+      return Text::tr("THE UNITED STATES");
+    case 2:
+      return Text::tr("GERMANY");
+    case 3:
+      return Text::tr("GREAT BRITAIN");
+    case 4:
+      return Text::tr("JAPAN");
+    default:
+      return QString();
   }
 }
 
@@ -86,8 +91,8 @@ void GameWindow::showHandOver(int side) {
     handOverText_ = addLabel(handOver_, QString(), 0, 250, heightFont("Arial", 27, true), kYellow, 800, 40,
                              Qt::AlignHCenter | Qt::AlignVCenter);
     handOverText_->setObjectName("lbHANDOVER");
-    QLabel* hint = addLabel(handOver_, Text::tr("CLICK TO CONTINUE"), 0, 310, heightFont("Arial", 15, true), kSilver, 800, 24,
-                            Qt::AlignHCenter | Qt::AlignVCenter);
+    QLabel* hint = addLabel(handOver_, Text::tr("CLICK TO CONTINUE"), 0, 310, heightFont("Arial", 15, true), kSilver,
+                            800, 24, Qt::AlignHCenter | Qt::AlignVCenter);
     hint->setObjectName("lbHANDOVERHINT");
   }
   handOverSide_ = side;
@@ -164,8 +169,8 @@ bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
     return true;
   }
   if (button != Qt::RightButton || side2Selected_ == 0) return true;
-  const engine::OrderResult r =
-      mission::give(gs_, {.kind = game::OrderKind::Act, .unit = side2Selected_, .x = col, .y = row, .side = game::kSide2});
+  const engine::OrderResult r = mission::give(
+      gs_, {.kind = game::OrderKind::Act, .unit = side2Selected_, .x = col, .y = row, .side = game::kSide2});
   if (r) {
     discardQueuedInput();
     side2Selected_ = 0;

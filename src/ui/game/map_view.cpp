@@ -67,8 +67,10 @@ void MapView::putCell(int x, int y) {
   if (px <= -c || py <= -c || px >= kViewPixels || py >= kViewPixels) return;
   {
     QPainter p(&ekr_);
-    if (c == kCell) p.drawImage(px, py, painter_.picture());
-    else p.drawImage(QRect(px, py, c, c), painter_.picture());
+    if (c == kCell)
+      p.drawImage(px, py, painter_.picture());
+    else
+      p.drawImage(QRect(px, py, c, c), painter_.picture());
   }
   changed(QRect(px, py, c, c));
 }
@@ -110,8 +112,10 @@ void MapView::paintStrategicView() {
 }
 
 void MapView::paintView() {
-  if (gs_.view.kind == game::ViewKind::Strategic) paintStrategicView();
-  else paintTacticalView();
+  if (gs_.view.kind == game::ViewKind::Strategic)
+    paintStrategicView();
+  else
+    paintTacticalView();
 }
 
 void MapView::scrollByOne(int dx, int dy) {
@@ -133,13 +137,16 @@ void MapView::scrollByOne(int dx, int dy) {
   if (shiftShown(dx, dy))
     stale_ += QRect(dx > 0 ? 13 * kCell : 0, dy > 0 ? 13 * kCell : 0, dx != 0 ? kCell : kViewPixels,
                     dy != 0 ? kCell : kViewPixels);
-  else stale_ = QRegion(ekr_.rect());
+  else
+    stale_ = QRegion(ekr_.rect());
   update();
 }
 
 bool MapView::circleShown() const {
   const int n = gs_.GMARKobj;
-  if (!rangeDisplay_ || n < game::kFirstUnit || n > game::kPlayerBase + game::kMaxPlayerUnits || gs_.view.kind != game::ViewKind::Tactical) return false;
+  if (!rangeDisplay_ || n < game::kFirstUnit || n > game::kPlayerBase + game::kMaxPlayerUnits ||
+      gs_.view.kind != game::ViewKind::Tactical)
+    return false;
   const game::UnitRecord& u = gs_.unit(n);
   return u.ALIVE && u.X != 0 && game::ClassOf(u.TIP).Ring != 0.0f;
 }
@@ -184,8 +191,10 @@ void MapView::xorRect(QPoint a, QPoint b, const QColor& colour) {
     p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     p.setPen(QPen(colour, 0));
     p.setBrush(Qt::NoBrush);
-    if (right - left == 1 || bottom - top == 1) p.fillRect(QRect(left, top, right - left, bottom - top), colour);
-    else p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    if (right - left == 1 || bottom - top == 1)
+      p.fillRect(QRect(left, top, right - left, bottom - top), colour);
+    else
+      p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
   }
   changed(QRect(left, top, right - left, bottom - top));
 }
@@ -220,14 +229,18 @@ void MapView::shiftImage(QImage& img, int dx, int dy, int by) {
   if (dy != 0) {
     uchar* bits = img.bits();
     const std::size_t bytes = static_cast<std::size_t>(side - by) * bpl;
-    if (dy > 0) std::memmove(bits, bits + by * bpl, bytes);
-    else std::memmove(bits + by * bpl, bits, bytes);
+    if (dy > 0)
+      std::memmove(bits, bits + by * bpl, bytes);
+    else
+      std::memmove(bits + by * bpl, bits, bytes);
   } else {
     const std::size_t bytes = static_cast<std::size_t>(side - by) * 4;
     for (int y = 0; y < img.height(); ++y) {
       uchar* line = img.scanLine(y);
-      if (dx > 0) std::memmove(line, line + by * 4, bytes);
-      else std::memmove(line + by * 4, line, bytes);
+      if (dx > 0)
+        std::memmove(line, line + by * 4, bytes);
+      else
+        std::memmove(line + by * 4, line, bytes);
     }
   }
 }

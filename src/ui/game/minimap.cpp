@@ -62,8 +62,10 @@ void Minimap::paintCell(int x, int y, int dx, int dy) {
           if (ddx == 0 && ddy == 0) continue;
           if (!gs_.onMap(x + ddx, y + ddy)) continue;
           const int k = game::DecodeCell(gs_, x + ddx, y + ddy).K;
-          if (k == 37 || k == 38) fill = outline = kYellow;
-          else if (k == 39 || k == 40) fill = outline = kSilver;
+          if (k == 37 || k == 38)
+            fill = outline = kYellow;
+          else if (k == 39 || k == 40)
+            fill = outline = kSilver;
         }
       }
     }
@@ -101,9 +103,12 @@ void Minimap::repaintMinimap() {
     for (int y = 1; y <= gs_.MapH; ++y) {
       const int v = gs_.cell(x, y);
       if (v <= game::kPlayerBase) continue;
-      if (v < game::kReservedFirst || (v >= game::kPlayerSecondCells && v <= game::kComputerBase)) fillCell(x, y, kNavy, kNavy);
-      else if (v <= game::kReservedLast) fillCell(x, y, kYellow, kYellow);
-      else if (game::GameState::isUnitNumber(v) && (!fog_ || gs_.unit(v).VID == 1)) fillCell(x, y, kRed, kRed);
+      if (v < game::kReservedFirst || (v >= game::kPlayerSecondCells && v <= game::kComputerBase))
+        fillCell(x, y, kNavy, kNavy);
+      else if (v <= game::kReservedLast)
+        fillCell(x, y, kYellow, kYellow);
+      else if (game::GameState::isUnitNumber(v) && (!fog_ || gs_.unit(v).VID == 1))
+        fillCell(x, y, kRed, kRed);
     }
   }
   painter_ = nullptr;
@@ -142,7 +147,8 @@ void Minimap::paintEvent(QPaintEvent*) {
   }
   p.setPen(QPen(kYellow, 1, Qt::DashLine));
   p.setBrush(Qt::NoBrush);
-  for (const ReportedArea& a : reported_) p.drawRect((a.x0 - 1) * m_, (a.y0 - 1) * m_, a.side * m_ - 1, a.side * m_ - 1);
+  for (const ReportedArea& a : reported_)
+    p.drawRect((a.x0 - 1) * m_, (a.y0 - 1) * m_, a.side * m_ - 1, a.side * m_ - 1);
 }
 
 const std::vector<ReportedArea>& Minimap::reportedAreas() const { return reported_; }

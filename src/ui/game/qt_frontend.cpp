@@ -77,7 +77,8 @@ void QtFrontend::drawViewFrame() { w_.minimap().viewFrame(); }
 void QtFrontend::showUnitData(int unit, bool show) {
   if (w_.airDeployMode()) return;
   w_.unitPanel().showUnitData(unit, show);
-  if (!show && game::isComputerSide(unit) && gs_.G_MOD_GRUPNI != game::NoGroupPicked && gs_.G_MOD_IGRE != game::AwaitingFireTarget)
+  if (!show && game::isComputerSide(unit) && gs_.G_MOD_GRUPNI != game::NoGroupPicked &&
+      gs_.G_MOD_IGRE != game::AwaitingFireTarget)
     w_.showGroupList();
 }
 void QtFrontend::refreshValueRow(int unit, int row) { w_.unitPanel().refreshValueRow(unit, row); }

@@ -81,7 +81,8 @@ void UnitPanel::composeUnit(int n) {
   shadowed(2, 1, QString::fromStdString(c.ClassCode.str()), f9);
   shadowed(30, 1, QString::fromStdString(c.Name.str()), f9);
   shadowed(2, 17, QString::fromStdString(u.IME.str()), gameFont("ARIAL", scaledSize(10), true));
-  const char* captions[4] = {QT_TRANSLATE_NOOP("Text", "FIRE"), QT_TRANSLATE_NOOP("Text", "Armor"), QT_TRANSLATE_NOOP("Text", "SPEED"), QT_TRANSLATE_NOOP("Text", "SONAR")};
+  const char* captions[4] = {QT_TRANSLATE_NOOP("Text", "FIRE"), QT_TRANSLATE_NOOP("Text", "Armor"),
+                             QT_TRANSLATE_NOOP("Text", "SPEED"), QT_TRANSLATE_NOOP("Text", "SONAR")};
   for (int i = 0; i < 4; ++i) shadowed(2, 70 + 15 * i, Text::tr(captions[i]), f9);
   const QFont num = gameFont("CURIER NEW", scaledSize(9), true);
   for (int r = 1; r <= 3; ++r) {
@@ -125,8 +126,10 @@ void UnitPanel::composeUnit(int n) {
     for (int i = -3; i <= 3; ++i) {
       for (int j = -3; j <= 3; ++j) {
         if (!game::RadarMask(u.RANGE, i, j)) continue;
-        if (sonar) p.fillRect(169 + 8 * i, 96 + 8 * j, 7, 7, kAqua);
-        else p.drawImage(169 + 8 * i, 96 + 8 * j, strips_.Strip(StripId::Brush, 0));
+        if (sonar)
+          p.fillRect(169 + 8 * i, 96 + 8 * j, 7, 7, kAqua);
+        else
+          p.drawImage(169 + 8 * i, 96 + 8 * j, strips_.Strip(StripId::Brush, 0));
       }
     }
   }
@@ -139,8 +142,10 @@ void UnitPanel::showUnitData(int n, bool show) {
   QPainter p(&img_);
   if (show) {
     composeUnit(n);
-    if (enemy) p.drawImage(0, 130, compose_, 0, 0, 205, 160);
-    else p.drawImage(0, 0, compose_);
+    if (enemy)
+      p.drawImage(0, 130, compose_, 0, 0, 205, 160);
+    else
+      p.drawImage(0, 0, compose_);
   } else if (enemy) {
     // The background is shorter than the part it clears.
     p.fillRect(0, 130, 205, 160, kNavy);
@@ -264,8 +269,7 @@ void AirPanel::drawRow(int plane, bool placed) {
   p.fillRect(QRect(QPoint(2, y), QPoint(216, y + 20)), kSilver);
   p.setFont(gameFont("CURIER NEW", scaledSize(8), false));
   p.setPen(kYellow);
-  text(p, 47, y + 1,
-       QString::fromStdString(game::ClassOf(u.TIP).ClassCode.str()) + "    " + trimmed(u.IME.str()));
+  text(p, 47, y + 1, QString::fromStdString(game::ClassOf(u.TIP).ClassCode.str()) + "    " + trimmed(u.IME.str()));
   QImage pic(42, 42, QImage::Format_RGB32);
   pic.fill(kBlue);
   {
@@ -306,7 +310,8 @@ void AirPanel::showPicked(int plane) {
   p.setFont(gameFont("CURIER NEW", scaledSize(8), false));
   p.setPen(kYellow);
   text(p, 2, 230,
-       Text::tr("SELECTED: ") + QString::fromStdString(game::ClassOf(u.TIP).ClassCode.str()) + "    " + trimmed(u.IME.str()));
+       Text::tr("SELECTED: ") + QString::fromStdString(game::ClassOf(u.TIP).ClassCode.str()) + "    " +
+           trimmed(u.IME.str()));
   update();
 }
 

@@ -96,7 +96,8 @@ void TurnReport::save() {
   if (r.ok && enhanced()) gs_.fe().insertMessage(QString("SAVED: %1").arg(typed.toLower()).toStdString());
   if (!r.ok && !r.message.empty()) {
     qCWarning(lcSave).noquote() << "the game was not saved:" << QString::fromStdString(r.message);
-    QMessageBox box(QMessageBox::Warning, Text::tr("SAVE GAME"), QString::fromStdString(r.message), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, Text::tr("SAVE GAME"), QString::fromStdString(r.message), QMessageBox::Ok,
+                    this);
     execAwaitingAnswer(box);
   }
   save_->hide();
@@ -107,7 +108,8 @@ QRect TurnReport::lineRect(int i, const QString& text, const QFontMetrics& fm) {
   const QRect whole(10, kLineY[i], 326, 30);
   // The first line shares its row with the flag: a long one (the about
   // notice's title) is centred in the room left of it instead.
-  if (i == 0 && whole.center().x() + fm.horizontalAdvance(text) / 2 >= kFlagX - 4) return QRect(10, kLineY[0], kFlagX - 14, 30);
+  if (i == 0 && whole.center().x() + fm.horizontalAdvance(text) / 2 >= kFlagX - 4)
+    return QRect(10, kLineY[0], kFlagX - 14, 30);
   return whole;
 }
 
@@ -116,7 +118,8 @@ void TurnReport::paintEvent(QPaintEvent*) {
   p.drawImage(rect(), background_);
   const int fx = kFlagX, fy = 10;
   p.drawImage(fx, fy, strips_.Strip(StripId::Flags, contents_.flagNation - 1));
-  if (contents_.overlayFlagNation != 0) p.drawImage(fx, fy, strips_.Strip(StripId::Flags, contents_.overlayFlagNation - 1));
+  if (contents_.overlayFlagNation != 0)
+    p.drawImage(fx, fy, strips_.Strip(StripId::Flags, contents_.overlayFlagNation - 1));
   for (int i = 0; i < 5; ++i) {
     const engine::ReportLine& l = contents_.lines[static_cast<std::size_t>(i)];
     if (l.text.empty()) continue;

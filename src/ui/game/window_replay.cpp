@@ -30,8 +30,9 @@ QString refusal(const game::GameState& gs, const mission::ReplayEntry& e, const 
   return QString(Text::tr("Turn %1, line %2: the rules refuse the order %3 (%4)."))
       .arg(gs.GVREME)
       .arg(e.line)
-      .arg(QString::fromStdString(mission::describe(e.order)), QString::fromUtf8(engine::refusalText(res.refusal).data(),
-                                                                              static_cast<int>(engine::refusalText(res.refusal).size())));
+      .arg(QString::fromStdString(mission::describe(e.order)),
+           QString::fromUtf8(engine::refusalText(res.refusal).data(),
+                             static_cast<int>(engine::refusalText(res.refusal).size())));
 }
 }  // namespace
 
@@ -82,7 +83,8 @@ bool WindowReplay::start(QString* problem) {
   qApp->installEventFilter(this);
   banner_ = new QLabel(&window_);
   banner_->setObjectName("replayBanner");
-  banner_->setStyleSheet("QLabel { color: #ffd84a; background: rgba(0, 0, 0, 150); padding: 2px 6px; font: bold 13px; }");
+  banner_->setStyleSheet(
+      "QLabel { color: #ffd84a; background: rgba(0, 0, 0, 150); padding: 2px 6px; font: bold 13px; }");
   banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
   banner_->move(6, 6);
   banner_->show();
@@ -147,7 +149,8 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
       if (gs_.GVREME != e.turn || game::StateDigest(gs_) != e.digest) {
         stop(QString(Text::tr("Turn %1: the game parts from the recorded one (digest %2, recorded %3)."))
                  .arg(e.turn)
-                 .arg(QString::fromStdString(game::StateDigestText(gs_)), QString::fromStdString(game::digestText(e.digest))));
+                 .arg(QString::fromStdString(game::StateDigestText(gs_)),
+                      QString::fromStdString(game::digestText(e.digest))));
         return false;
       }
       return true;
@@ -198,8 +201,10 @@ void WindowReplay::setPaused(bool on) {
   if (finished_) return;
   paused_ = on;
   toTurn_ = -1;
-  if (on) timer_.stop();
-  else if (!busy_) timer_.start(0);
+  if (on)
+    timer_.stop();
+  else if (!busy_)
+    timer_.start(0);
   updateBanner();
 }
 
@@ -296,17 +301,36 @@ void WindowReplay::setSpeed(int index) {
 bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || finished_) return QObject::eventFilter(watched, event);
   switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Space: setPaused(!paused_); return true;
-    case Qt::Key_Right: stepOrder(); return true;
-    case Qt::Key_PageDown: stepTurn(); return true;
-    case Qt::Key_Left: backOrder(); return true;
-    case Qt::Key_PageUp: backTurn(); return true;
-    case Qt::Key_Home: backToStart(); return true;
+    case Qt::Key_Space:
+      setPaused(!paused_);
+      return true;
+    case Qt::Key_Right:
+      stepOrder();
+      return true;
+    case Qt::Key_PageDown:
+      stepTurn();
+      return true;
+    case Qt::Key_Left:
+      backOrder();
+      return true;
+    case Qt::Key_PageUp:
+      backTurn();
+      return true;
+    case Qt::Key_Home:
+      backToStart();
+      return true;
     case Qt::Key_Plus:
-    case Qt::Key_Equal: setSpeed(speed_ + 1); return true;
-    case Qt::Key_Minus: setSpeed(speed_ - 1); return true;
-    case Qt::Key_V: toggleRevealAll(); return true;
-    default: return QObject::eventFilter(watched, event);
+    case Qt::Key_Equal:
+      setSpeed(speed_ + 1);
+      return true;
+    case Qt::Key_Minus:
+      setSpeed(speed_ - 1);
+      return true;
+    case Qt::Key_V:
+      toggleRevealAll();
+      return true;
+    default:
+      return QObject::eventFilter(watched, event);
   }
 }
 

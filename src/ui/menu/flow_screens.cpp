@@ -220,8 +220,10 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   };
   f.menu->about = [g] { about(*g); };
   f.menu->exitGame = [] {
-    if (ScreenHost* host = screenFlow().host()) host->close();
-    else QApplication::quit();
+    if (ScreenHost* host = screenFlow().host())
+      host->close();
+    else
+      QApplication::quit();
   };
 
   f.text->onOk = [](int mode) {

@@ -83,7 +83,8 @@ F88_SKOR::F88_SKOR(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   btSUBMIT_ = addFlatButton(this, Text::tr("SUBMIT YOUR SCORE TO THE WEB"), 444, 34, 224, 26, bf, kYellow);
   auto* ok = addButton(this, Text::tr("OK"), 690, 4, 100, 56, gameFont("Arial", 16, true));
   setEscapeButton(this, ok);
-  lbDAMAGED_ = addLabel(this, "", 150, 102, gameFont("Arial", 11, true), kRed, 640, 46, Qt::AlignLeft | Qt::AlignVCenter);
+  lbDAMAGED_ =
+      addLabel(this, "", 150, 102, gameFont("Arial", 11, true), kRed, 640, 46, Qt::AlignLeft | Qt::AlignVCenter);
   lbDAMAGED_->setObjectName("lbDAMAGED");
   lbDAMAGED_->setWordWrap(true);
   lbDAMAGED_->hide();
@@ -110,7 +111,8 @@ void F88_SKOR::open(int table, std::function<void()> onClose) {
   btCLEAN_->show();
   btSUBMIT_->setEnabled(screenFlow().screen("submit") != nullptr);
   // Without a nation the picture is drawn at random, once per opening so a repaint keeps it.
-  background_ = gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4 ? gs_.PlayerNation : 1 + static_cast<int>(gs_.rng.below(4));
+  background_ =
+      gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4 ? gs_.PlayerNation : 1 + static_cast<int>(gs_.rng.below(4));
   reload();
 }
 
@@ -118,7 +120,8 @@ void F88_SKOR::reload() {
   setLabelText(lbIME_, rulesText(scoreTableName(table_)));
   std::string problem;
   const game::ScoreTable t = game::LoadScoreTable(gs_.paths, table_, &problem);
-  if (!problem.empty()) qCWarning(lcData).noquote() << "score table" << table_ << "damaged:" << QString::fromStdString(problem);
+  if (!problem.empty())
+    qCWarning(lcData).noquote() << "score table" << table_ << "damaged:" << QString::fromStdString(problem);
   lbDAMAGED_->setText(problem.empty() ? QString() : rulesText(damagedTableText(table_, problem)));
   lbDAMAGED_->setVisible(!problem.empty());
   lines_ = hallOfFameLines(t, [this](int nation, int rank) { return engine::RankTitle(gs_, nation, rank); });
@@ -136,7 +139,8 @@ void F88_SKOR::btCLEANClick() {
   std::string error;
   if (!game::ClearScoreTable(gs_.paths, table_, &error)) {
     qCWarning(lcSave).noquote() << "score table" << table_ << "not cleared:" << QString::fromStdString(error);
-    flowMessage(this, QString(Text::tr("The score table could not be written:\n%1")).arg(QString::fromStdString(error)));
+    flowMessage(this,
+                QString(Text::tr("The score table could not be written:\n%1")).arg(QString::fromStdString(error)));
   }
   reload();
 }
@@ -151,8 +155,8 @@ void F88_SKOR::btSUBMITClick() { screenFlow().show("submit"); }
 void F88_SKOR::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kBlack);
-  static const char* pictures[] = {"\\BMP\\MENI\\GOTOVUSA.jpg", "\\BMP\\MENI\\GOTOVSCHAR.jpg", "\\BMP\\MENI\\GOTOVENG.jpg",
-                                   "\\BMP\\MENI\\GOTOVJAPAN.jpg"};
+  static const char* pictures[] = {"\\BMP\\MENI\\GOTOVUSA.jpg", "\\BMP\\MENI\\GOTOVSCHAR.jpg",
+                                   "\\BMP\\MENI\\GOTOVENG.jpg", "\\BMP\\MENI\\GOTOVJAPAN.jpg"};
   const QImage& back = keptPicture(gs_.paths, pictures[background_ - 1]);
   if (!back.isNull()) p.drawImage(2, 4, back);
   p.drawImage(QRect(QPoint(10, 5), QPoint(78, 54)), keptPicture(gs_.paths, "\\BMP\\MENI\\ZNAK.BMP", true));

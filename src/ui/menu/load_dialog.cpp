@@ -84,7 +84,8 @@ std::vector<SaveListEntry> listSavedGames(const game::GameState& gs) {
   }
   std::vector<SaveListEntry> out;
   for (const auto& [name, file] : byName) out.push_back(describe(gs, file));
-  std::stable_sort(out.begin(), out.end(), [](const SaveListEntry& a, const SaveListEntry& b) { return a.date > b.date; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const SaveListEntry& a, const SaveListEntry& b) { return a.date > b.date; });
   return out;
 }
 
@@ -110,7 +111,8 @@ SaveListDialog::SaveListDialog(const game::GameState& gs, QWidget* parent) : QDi
   caption->setStyleSheet(QString("color: %1;").arg(kRed.name()));
   lay->addWidget(caption);
   list_ = new QTreeWidget(this);
-  list_->setHeaderLabels({Text::tr("NAME"), Text::tr("MISSION"), Text::tr("TURN"), Text::tr("NATION"), Text::tr("DIFFICULTY"), Text::tr("DATE")});
+  list_->setHeaderLabels({Text::tr("NAME"), Text::tr("MISSION"), Text::tr("TURN"), Text::tr("NATION"),
+                          Text::tr("DIFFICULTY"), Text::tr("DATE")});
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
@@ -183,7 +185,8 @@ void SaveListDialog::DELETEClick() {
   const int row = currentRow();
   if (row < 0) return;
   const SaveListEntry& e = entries_[static_cast<std::size_t>(row)];
-  if (!flowQuestion(this, Text::tr("DELETE THE SAVED GAME %1, TURN %2? (%3)").arg(e.title).arg(e.turn).arg(e.name))) return;
+  if (!flowQuestion(this, Text::tr("DELETE THE SAVED GAME %1, TURN %2? (%3)").arg(e.title).arg(e.turn).arg(e.name)))
+    return;
   std::error_code ec;
   if (!std::filesystem::remove(e.file, ec) || ec) {
     flowMessage(this, QString(Text::tr("Cannot delete %1\n%2"))

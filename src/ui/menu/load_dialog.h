@@ -26,8 +26,8 @@ inline constexpr const char* kLoadDialogTitle = "Keelhaven  load game";
 // One saved game of the list.
 struct SaveListEntry {
   std::filesystem::path file;
-  QString name;        // the name the player typed (the file's), or "AUTOSAVE TURN 7"
-  QString title;       // the scenario's title, or the file's name when the file says nothing usable
+  QString name;   // the name the player typed (the file's), or "AUTOSAVE TURN 7"
+  QString title;  // the scenario's title, or the file's name when the file says nothing usable
   bool autosave = false;
   int turn = 0;        // the turn the game goes on at
   QString nation;      // US, GER, UK, JA

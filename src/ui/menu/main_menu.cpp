@@ -83,7 +83,8 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
   QLabel* v = addLabel(this, kVersionText, 34, 7, heightFont("Arial", 15, true), kRed);
   v->setObjectName("lbVERZIJA");
   addLabel(this, "Keelhaven", 560, 20, heightFont("Courier New", 31, true), kNavy);
-  addLabel(this, "Stormwake", 530, 48, heightFont("Courier New", 40, true), kRed, 264, 44, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, "Stormwake", 530, 48, heightFont("Courier New", 40, true), kRed, 264, 44,
+           Qt::AlignHCenter | Qt::AlignTop);
   addLabel(this, "E  D  I  T  I  O  N", 597, 90, heightFont("Courier New", 11, true), kRed);
 }
 

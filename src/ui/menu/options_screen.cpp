@@ -41,7 +41,8 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kSilver);
   setPalette(pal);
-  addLabel(this, Text::tr("OPTIONS"), 0, 40, heightFont("Courier New", 40, true), kRed, 800, 48, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, Text::tr("OPTIONS"), 0, 40, heightFont("Courier New", 40, true), kRed, 800, 48,
+           Qt::AlignHCenter | Qt::AlignTop);
 
   const QFont lf = heightFont("Arial", 15, true);
   const QFont cf = heightFont("Arial", 13, true);
@@ -247,7 +248,8 @@ LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidg
     bool enhanced;
     int y;
   };
-  for (const Choice& c : {Choice{"btCLASSIC", QT_TRANSLATE_NOOP("Text", "CLASSIC"), false, 180}, Choice{"btENHANCED", QT_TRANSLATE_NOOP("Text", "ENHANCED"), true, 300}}) {
+  for (const Choice& c : {Choice{"btCLASSIC", QT_TRANSLATE_NOOP("Text", "CLASSIC"), false, 180},
+                          Choice{"btENHANCED", QT_TRANSLATE_NOOP("Text", "ENHANCED"), true, 300}}) {
     QPushButton* b = addFlatButton(this, Text::tr(c.caption), 250, c.y, 300, 40, bf, kYellow);
     b->setObjectName(c.name);
     const bool e = c.enhanced;
@@ -258,7 +260,8 @@ LookChoiceScreen::LookChoiceScreen(game::GameState& gs, QWidget* parent) : QWidg
     addLabel(this, lookLine(c.enhanced), 130, c.y + 48, lf, kYellow, 540, 40, Qt::AlignHCenter | Qt::AlignTop)
         ->setWordWrap(true);
   }
-  addLabel(this, Text::tr("OPTIONS changes this at any time."), 0, 420, lf, kSilver, 800, 22, Qt::AlignHCenter | Qt::AlignTop);
+  addLabel(this, Text::tr("OPTIONS changes this at any time."), 0, 420, lf, kSilver, 800, 22,
+           Qt::AlignHCenter | Qt::AlignTop);
 }
 
 QPushButton* LookChoiceScreen::button(const char* name) const { return findChild<QPushButton*>(name); }

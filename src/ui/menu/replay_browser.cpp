@@ -62,9 +62,12 @@ ReplayListing describeReplay(const game::GameState& gs, const std::filesystem::p
     if (e.kind == mission::ReplayEntry::Kind::MissionEnd) missionTurns = e.turn, result = e.result;
   }
   if (missionTurns >= 0) l.turns = missionTurns;
-  if (result >= 0) l.result = QString::fromStdString(mission::resultName(result));
-  else if (r->endedEarly) l.result = Text::tr("ENDED EARLY");
-  else l.result = Text::tr("LEFT");
+  if (result >= 0)
+    l.result = QString::fromStdString(mission::resultName(result));
+  else if (r->endedEarly)
+    l.result = Text::tr("ENDED EARLY");
+  else
+    l.result = Text::tr("LEFT");
   return l;
 }
 
@@ -74,7 +77,8 @@ std::vector<ReplayListing> listReplays(const game::GameState& gs, const std::fil
   std::vector<ReplayListing> out;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.is_regular_file(ec) && entry.path().extension() == ".replay") out.push_back(describeReplay(gs, entry.path()));
+    if (entry.is_regular_file(ec) && entry.path().extension() == ".replay")
+      out.push_back(describeReplay(gs, entry.path()));
   std::sort(out.begin(), out.end(), [](const ReplayListing& a, const ReplayListing& b) {
     return a.when != b.when ? a.when > b.when : a.file > b.file;
   });
@@ -149,8 +153,8 @@ void ReplayBrowser::refresh() {
   listing_ = listReplays(gs_, folder);
   list_->clear();
   for (const ReplayListing& l : listing_) {
-    auto* item = new QTreeWidgetItem(
-        list_, {l.title, l.nation, l.difficulty, l.result, l.problem.isEmpty() ? QString::number(l.turns) : QString(), l.date});
+    auto* item = new QTreeWidgetItem(list_, {l.title, l.nation, l.difficulty, l.result,
+                                             l.problem.isEmpty() ? QString::number(l.turns) : QString(), l.date});
     if (!l.problem.isEmpty()) item->setToolTip(0, l.problem);
   }
   if (!listing_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
@@ -190,8 +194,9 @@ void ReplayBrowser::renameClick() {
   const ReplayListing* l = chosen();
   if (!l) return;
   const QString current = QString::fromStdString(l->file.stem().string());
-  const QString typed = askName ? askName(current)
-                                : QInputDialog::getText(this, "Keelhaven", Text::tr("New name:"), QLineEdit::Normal, current);
+  const QString typed =
+      askName ? askName(current)
+              : QInputDialog::getText(this, "Keelhaven", Text::tr("New name:"), QLineEdit::Normal, current);
   if (typed.isEmpty() || typed == current) return;
   const std::filesystem::path target = renamedReplay(l->file, typed);
   std::error_code ec;

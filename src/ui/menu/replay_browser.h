@@ -23,8 +23,8 @@ struct ReplayListing {
   std::filesystem::path file;
   QString title, nation, difficulty, result, date;
   int turns = 0;
-  qint64 when = 0;      // the file's time, seconds since the epoch
-  QString problem;      // why it cannot be read; empty when it can
+  qint64 when = 0;  // the file's time, seconds since the epoch
+  QString problem;  // why it cannot be read; empty when it can
 };
 
 // The replays in folder, newest first.

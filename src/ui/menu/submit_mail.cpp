@@ -32,10 +32,14 @@ QProcessEnvironment mailComposerEnvironment(QProcessEnvironment env) {
     return l.contains("utf-8") || l.contains("utf8");
   };
   const QString all = env.value("LC_ALL");
-  const QString ctype = !all.isEmpty() ? all : !env.value("LC_CTYPE").isEmpty() ? env.value("LC_CTYPE") : env.value("LANG");
+  const QString ctype = !all.isEmpty()                     ? all
+                        : !env.value("LC_CTYPE").isEmpty() ? env.value("LC_CTYPE")
+                                                           : env.value("LANG");
   if (utf8(ctype)) return env;
-  if (!all.isEmpty()) env.insert("LC_ALL", "C.UTF-8");
-  else env.insert("LC_CTYPE", "C.UTF-8");
+  if (!all.isEmpty())
+    env.insert("LC_ALL", "C.UTF-8");
+  else
+    env.insert("LC_CTYPE", "C.UTF-8");
   return env;
 }
 

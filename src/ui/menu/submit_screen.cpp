@@ -113,9 +113,7 @@ FSUBMIT::FSUBMIT(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
   setFocusProxy(name);
 
   startProcess = startMailComposer;
-  showError = [this](const QString& text, const QString& caption) {
-    QMessageBox::critical(this, caption, text);
-  };
+  showError = [this](const QString& text, const QString& caption) { QMessageBox::critical(this, caption, text); };
 }
 
 QLineEdit* FSUBMIT::edit(const char* name) const { return findChild<QLineEdit*>(name); }
@@ -173,15 +171,18 @@ void FSUBMIT::btBACKClick() {
     return;
   }
   ScreenHost* host = screenFlow().host();
-  if (previous_ != nullptr && host != nullptr) host->setScreen(previous_);
-  else screenFlow().show("menu");
+  if (previous_ != nullptr && host != nullptr)
+    host->setScreen(previous_);
+  else
+    screenFlow().show("menu");
 }
 
 QString submitMailHint() {
   // The mail goes through the desktop's composer (xdg-email), not a mail
   // program's Windows option.
-  return Text::tr(" Problems with sending mail? The mail opens in your desktop's e-mail program (xdg-email): set one as your "
-                  "default mail client ");
+  return Text::tr(
+      " Problems with sending mail? The mail opens in your desktop's e-mail program (xdg-email): set one as your "
+      "default mail client ");
 }
 
 void FSUBMIT::paintEvent(QPaintEvent*) {

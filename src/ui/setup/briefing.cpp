@@ -93,7 +93,8 @@ QLabel* named(QLabel* l, const char* name, const char* hint = nullptr) {
 // " close help ": a label that acts as a button.
 class ClickLabel : public QLabel {
  public:
-  ClickLabel(const QString& text, QWidget* parent, std::function<void()> click) : QLabel(text, parent), click_(std::move(click)) {
+  ClickLabel(const QString& text, QWidget* parent, std::function<void()> click)
+      : QLabel(text, parent), click_(std::move(click)) {
     setCursor(Qt::PointingHandCursor);
   }
 
@@ -127,10 +128,14 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   QFont under = val;
   under.setUnderline(true);
 
-  named(addLabel(this, Text::tr("MISSION:"), 276, 14, cap, kBlack), "LBtxSCEN", QT_TRANSLATE_NOOP("Text", "NAME OF THE CURRENT MISSION"));
-  named(addLabel(this, "", 275, 28, heightFont("Arial", 16, true), kRed), "LbIMEsc", QT_TRANSLATE_NOOP("Text", "NAME OF THE CURRENT MISSION"));
-  named(addLabel(this, "", 21, 13, heightFont("Arial", 19, true), kRed), "LbIMEkamp", QT_TRANSLATE_NOOP("Text", "NAME OF THE CURRENT CAMPAIGN"));
-  auto* flag = named(addLabel(this, "", 21, 40, cap, kBlack, 52, 33), "IMzastava", QT_TRANSLATE_NOOP("Text", "PLAYER SIDE"));
+  named(addLabel(this, Text::tr("MISSION:"), 276, 14, cap, kBlack), "LBtxSCEN",
+        QT_TRANSLATE_NOOP("Text", "NAME OF THE CURRENT MISSION"));
+  named(addLabel(this, "", 275, 28, heightFont("Arial", 16, true), kRed), "LbIMEsc",
+        QT_TRANSLATE_NOOP("Text", "NAME OF THE CURRENT MISSION"));
+  named(addLabel(this, "", 21, 13, heightFont("Arial", 19, true), kRed), "LbIMEkamp",
+        QT_TRANSLATE_NOOP("Text", "NAME OF THE CURRENT CAMPAIGN"));
+  auto* flag =
+      named(addLabel(this, "", 21, 40, cap, kBlack, 52, 33), "IMzastava", QT_TRANSLATE_NOOP("Text", "PLAYER SIDE"));
   flag->setScaledContents(true);
   named(addLabel(this, "", 276, 65, cap, kBlack), "LBtextOBJ1", QT_TRANSLATE_NOOP("Text", "MISSION GOAL "));
   named(addLabel(this, "", 275, 81, goal, kRed), "lbCILJ1", QT_TRANSLATE_NOOP("Text", "MISSION GOAL "));
@@ -147,14 +152,17 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   named(addLabel(this, Text::tr("RESTRICTION:"), 276, 123, cap, kBlack), "lbTXrest", rh);
   named(addLabel(this, "", 277, 138, under, kRed), "lbREST1", rh);
   named(addLabel(this, "", 277, 151, under, kRed), "lbREST2", rh);
-  named(addLabel(this, Text::tr("PRODUCTION POINTS:"), 276, 176, cap, kBlack), "Label20", QT_TRANSLATE_NOOP("Text", "NUMBER OF PRODUCTION POINTS"));
+  named(addLabel(this, Text::tr("PRODUCTION POINTS:"), 276, 176, cap, kBlack), "Label20",
+        QT_TRANSLATE_NOOP("Text", "NUMBER OF PRODUCTION POINTS"));
   named(addLabel(this, "", 424, 176, val, kRed), "lbPP", QT_TRANSLATE_NOOP("Text", "NUMBER OF PRODUCTION POINTS"));
   // Two lines at most between the points and the level, for a mission of many groups.
-  named(addLabel(this, "", 276, 199, cap, kBlack, 514, 34), "lbREPORTED", QT_TRANSLATE_NOOP("Text", "WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED"))
+  named(addLabel(this, "", 276, 199, cap, kBlack, 514, 34), "lbREPORTED",
+        QT_TRANSLATE_NOOP("Text", "WHERE THE SHIPS OF THE OBJECTIVE WERE REPORTED"))
       ->setWordWrap(true);
   named(addLabel(this, Text::tr("LEVEL:"), 276, 235, cap, kBlack), "LBLEVtext", QT_TRANSLATE_NOOP("Text", "Level"));
   named(addLabel(this, "", 331, 235, val, kRed), "lbLEV", QT_TRANSLATE_NOOP("Text", "Level"));
-  named(addLabel(this, "", 21, 124, cap, kBlack), "lbKSC", QT_TRANSLATE_NOOP("Text", "SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN"));
+  named(addLabel(this, "", 21, 124, cap, kBlack), "lbKSC",
+        QT_TRANSLATE_NOOP("Text", "SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN"));
   named(addLabel(this, "", 21, 141, val, kRed), "LBvreme");
 
   const QFont bf = heightFont("Arial", 16, true);
@@ -230,7 +238,8 @@ void F08_UVOD::showEvent(QShowEvent* e) {
   if (e->spontaneous()) return;
   ScreenHost* host = screenFlow().host();
   QWidget* before = host ? host->currentScreen() : nullptr;
-  if (before && before != this && before != screenFlow().screen("purchase") && before != screenFlow().screen("tutorial"))
+  if (before && before != this && before != screenFlow().screen("purchase") &&
+      before != screenFlow().screen("tutorial"))
     openedFrom_ = before;
   activate();
 }
@@ -265,7 +274,8 @@ void F08_UVOD::activate() {
       if (!started.ok) {
         qCWarning(lcData).noquote() << "cannot set up the mission:" << QString::fromStdString(started.problem);
         loading_ = false;
-        flowMessage(this, QString(Text::tr("Cannot set up the mission:\n%1")).arg(QString::fromStdString(started.problem)));
+        flowMessage(this,
+                    QString(Text::tr("Cannot set up the mission:\n%1")).arg(QString::fromStdString(started.problem)));
         // Leave once this screen has finished opening.
         QTimer::singleShot(0, this, [this] {
           if (onSetupFailed) onSetupFailed();
@@ -276,7 +286,8 @@ void F08_UVOD::activate() {
       // missions go on in the one it started.
       // Two players' games keep no replay yet: it would hold side 1's orders only.
       const bool twoPlayers = gs_.side2 != game::GameState::Controller::Computer;
-      if (!twoPlayers && (gs_.TIP_IGRE != game::Campaign || gs_.campaign.CampaignMission <= 1)) startRecording(gs_, started.seed);
+      if (!twoPlayers && (gs_.TIP_IGRE != game::Campaign || gs_.campaign.CampaignMission <= 1))
+        startRecording(gs_, started.seed);
       fillTexts();
     } else {
       // Back from the purchase screen before the first turn: the mission stays
@@ -323,8 +334,10 @@ void F08_UVOD::SBTokClick() {
   Next next = Next::Back;
   // A loaded game's mark is spent by this OK, also when the game was saved
   // before its first turn and the picture comes first.
-  if (gs_.GVREME == 0) next = Next::Picture;
-  else if (loadedGame_) next = Next::Game;
+  if (gs_.GVREME == 0)
+    next = Next::Picture;
+  else if (loadedGame_)
+    next = Next::Game;
   loadedGame_ = false;
   if (onOk) onOk(next);
 }
@@ -354,8 +367,8 @@ void F08_UVOD::paintEvent(QPaintEvent*) {
     p.drawText(350, 290 + p.fontMetrics().ascent(), "L O A D I N G");
     return;
   }
-  static const char* pictures[] = {"\\BMP\\MENI\\GOTOVUSA.JPG", "\\BMP\\MENI\\GOTOVSCHAR.JPG", "\\BMP\\MENI\\GOTOVENG.JPG",
-                                   "\\BMP\\MENI\\GOTOVJAPAN.JPG"};
+  static const char* pictures[] = {"\\BMP\\MENI\\GOTOVUSA.JPG", "\\BMP\\MENI\\GOTOVSCHAR.JPG",
+                                   "\\BMP\\MENI\\GOTOVENG.JPG", "\\BMP\\MENI\\GOTOVJAPAN.JPG"};
   if (gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4) {
     const QImage& back = keptPicture(gs_.paths, pictures[gs_.PlayerNation - 1]);
     if (!back.isNull()) p.drawImage(2, 4, back);
@@ -364,7 +377,8 @@ void F08_UVOD::paintEvent(QPaintEvent*) {
   if (gs_.TIP_IGRE == game::Campaign) {
     const std::array<int, 16> slots = campaignMedalSlots(gs_);
     for (int k = 1; k <= 15; ++k)
-      if (slots[static_cast<std::size_t>(k)] >= 0) drawMedal(p, medals_, slots[static_cast<std::size_t>(k)], campaignMedalRect(k));
+      if (slots[static_cast<std::size_t>(k)] >= 0)
+        drawMedal(p, medals_, slots[static_cast<std::size_t>(k)], campaignMedalRect(k));
   }
 }
 

@@ -22,21 +22,21 @@ namespace ui {
 
 // Every text the briefing fills in from the game state.
 struct BriefingTexts {
-  std::string title;                  // LbIMEsc
-  std::string objective1Caption;      // LBtextOBJ1: "OBJECTIVE: " or "OBJECTIVE 1: "
-  std::string objective2Caption;      // LBtextOBJ2: empty or "OBJECTIVE 2: "
-  std::string objective1, objective2;  // lbCILJ1, lbCILJ2
-  std::array<std::string, 3> thresholds;  // lbT1..lbT3: major, victory, minor with the unit word
+  std::string title;                                 // LbIMEsc
+  std::string objective1Caption;                     // LBtextOBJ1: "OBJECTIVE: " or "OBJECTIVE 1: "
+  std::string objective2Caption;                     // LBtextOBJ2: empty or "OBJECTIVE 2: "
+  std::string objective1, objective2;                // lbCILJ1, lbCILJ2
+  std::array<std::string, 3> thresholds;             // lbT1..lbT3: major, victory, minor with the unit word
   game::Colour thresholdColour = game::Colour::Red;  // yellow for a JAPAN player
-  std::string turn;                   // LBvreme
-  std::string restriction1, restriction2;  // lbREST1, lbREST2
-  std::string productionPoints;       // lbPP
-  std::string level;                  // lbLEV
+  std::string turn;                                  // LBvreme
+  std::string restriction1, restriction2;            // lbREST1, lbREST2
+  std::string productionPoints;                      // lbPP
+  std::string level;                                 // lbLEV
   // lbREPORTED, ENHANCED: where the ships the objective names were at the
   // mission's start; empty after the first turn and after a load, when the
   // groups' zones would tell what the fog hides.
   std::string lastReported;
-  bool showCampaignScore = false;     // lbKSC
+  bool showCampaignScore = false;  // lbKSC
   std::string campaignScore;
 };
 // `loaded`: the briefing right after a load, whose game stores the turn

@@ -93,7 +93,8 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   LBtipIGRE_->setAlignment(Qt::AlignCenter);
   LBtipIGRE_->setGeometry(180, 9, 150, 24);
   LBtipIGRE_->setStyleSheet("QLabel { background: silver; color: black; }");
-  namedLabel(addLabel(this, Text::tr("SELECT GAME:"), 31, 12, info, kYellow), "Label2")->setToolTip(Text::tr("GAME OBJECTIVE FOR SELECTED MISSION"));
+  namedLabel(addLabel(this, Text::tr("SELECT GAME:"), 31, 12, info, kYellow), "Label2")
+      ->setToolTip(Text::tr("GAME OBJECTIVE FOR SELECTED MISSION"));
 
   dg1_ = new QTableWidget(this);
   dg1_->setGeometry(27, 46, 278, 153);
@@ -114,7 +115,8 @@ F04_SIDE::F04_SIDE(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   dg1_->setStyleSheet(
       "QTableWidget { background: black; color: yellow; border: 1px solid gray; outline: 0; }"
       "QTableWidget::item { padding-left: 2px; padding-top: 2px; border: 0px; }"
-      "QTableWidget::item:selected { background: navy; color: yellow; padding-left: 2px; padding-top: 2px; border: 0px; }"
+      "QTableWidget::item:selected { background: navy; color: yellow; padding-left: 2px; padding-top: 2px; border: "
+      "0px; }"
       "QTableWidget::item:focus { border: 0px; }");
   dg1_->verticalHeader()->setMinimumSectionSize(0);
   dg1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -258,8 +260,7 @@ void F04_SIDE::open() {
   gs_.PlayerNation = 1;
   gs_.EnemyNation = 2;
   // Two players at this screen: the enemy side is a person too.
-  if (QLabel* pc = findChild<QLabel*>("lbPC"))
-  {
+  if (QLabel* pc = findChild<QLabel*>("lbPC")) {
     const bool person = gs_.side2 == game::GameState::Controller::Person;
     // HUMAN is wider than PC: centred under the flag as PC is.
     if (!pc->property("pcGeometry").isValid()) pc->setProperty("pcGeometry", pc->geometry());
@@ -270,7 +271,9 @@ void F04_SIDE::open() {
       pc->move(205 + (52 - pc->width()) / 2, pc->y());
     }
   }
-  LBtipIGRE_->setText(gs_.TIP_IGRE == game::DeathMatch ? Text::tr("DEATH MATCH:") : gs_.TIP_IGRE == game::SingleMission ? Text::tr("MISSION:") : Text::tr("CAMPAIGN:"));
+  LBtipIGRE_->setText(gs_.TIP_IGRE == game::DeathMatch      ? Text::tr("DEATH MATCH:")
+                      : gs_.TIP_IGRE == game::SingleMission ? Text::tr("MISSION:")
+                                                            : Text::tr("CAMPAIGN:"));
   if (gs_.TIP_IGRE == game::Campaign) IM1zastava_->clear();
   preview_ = QImage();
   // Activation: the first row becomes current, which selects it when another was.
@@ -306,8 +309,10 @@ void F04_SIDE::selectRow(int row) {
     return;
   }
   // A pack's row reads its pack's catalogue, forces and maps; the game's own rows the data folder's.
-  if (pack >= 0) game::usePack(gs_.paths, packs_[static_cast<std::size_t>(pack)]);
-  else gs_.paths.setOverlay(nullptr);
+  if (pack >= 0)
+    game::usePack(gs_.paths, packs_[static_cast<std::size_t>(pack)]);
+  else
+    gs_.paths.setOverlay(nullptr);
   try {
     setup::selectScenarioRow(gs_, r);
   } catch (const game::DataFileError& e) {
@@ -341,7 +346,8 @@ void F04_SIDE::addPackRows() {
     const game::Pack& pack = packs_[i];
     if (!pack.usable) {
       game::ScenarioListRow broken;
-      broken.Title = (pack.info.title.empty() ? pack.dir.filename().string() : pack.info.title) + ": " + pack.firstProblem();
+      broken.Title =
+          (pack.info.title.empty() ? pack.dir.filename().string() : pack.info.title) + ": " + pack.firstProblem();
       rows_.push_back(broken);
       packOfRow_.push_back(static_cast<int>(i));
       continue;
@@ -367,7 +373,8 @@ void F04_SIDE::fillInformation() {
   setLabelText(label("lbCILJ1"), rulesText(game::objectiveText(s.Objective1, s.Region)));
   setLabelText(label("lbCILJ2"), rulesText(game::objectiveText(s.Objective2, s.Region)));
   // ENHANCED gives every victory level, not the victory level's turn alone.
-  setLabelText(label("lbVREME"), rulesText(enhanced() ? victoryLevelsLine(s.Objective1) : game::objectiveTimeText(s.Objective1)));
+  setLabelText(label("lbVREME"),
+               rulesText(enhanced() ? victoryLevelsLine(s.Objective1) : game::objectiveTimeText(s.Objective1)));
 }
 
 void F04_SIDE::SBtNEXTClick() {
@@ -385,7 +392,8 @@ void F04_SIDE::SBtBACKClick() {
 void F04_SIDE::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kBlack);
-  const QImage& back = keptPicture(gs_.paths, gs_.TIP_IGRE == game::Campaign ? "\\BMP\\MENI\\GOTOVnos.BMP" : "\\BMP\\MENI\\TIRP.BMP");
+  const QImage& back =
+      keptPicture(gs_.paths, gs_.TIP_IGRE == game::Campaign ? "\\BMP\\MENI\\GOTOVnos.BMP" : "\\BMP\\MENI\\TIRP.BMP");
   if (!back.isNull()) p.drawImage(0, 0, back);
   if (gs_.TIP_IGRE != game::Campaign && !preview_.isNull()) p.drawImage(446, 19, preview_);
 }

@@ -71,7 +71,7 @@ class F04_SIDE : public QWidget {
   // ENHANCED: WATCH, the selected mission played by the scripted player.
   std::function<void(int record, int difficulty)> onWatch;
 
-  void selectRow(int row);     // a click on row `row`
+  void selectRow(int row);       // a click on row `row`
   void moveCurrentRow(int row);  // the keys move the current row
   void SBtNEXTClick();
   void SBtBACKClick();

@@ -60,7 +60,8 @@ game::ScenarioRecord record(const json& j, int position) {
     std::size_t i = 0;
     for (const auto& t : j.at("FixedPositions")) {
       if (i >= r.FixedPositions.size()) break;
-      r.FixedPositions[i++] = {static_cast<std::uint8_t>(t.at(0).get<int>()), static_cast<std::uint8_t>(t.at(1).get<int>()),
+      r.FixedPositions[i++] = {static_cast<std::uint8_t>(t.at(0).get<int>()),
+                               static_cast<std::uint8_t>(t.at(1).get<int>()),
                                static_cast<std::uint8_t>(t.at(2).get<int>())};
     }
   }

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
   shot(w, "hq");
   ui::screenFlow().show("game");
   // A few losses on both sides, so the summary shows its pictures.
-  for (auto [cls, side] : {std::pair{10, 1}, {10, 1}, {13, 1}, {56, 1}, {73, 1}, {63, 2}, {43, 2}, {43, 2}, {80, 2}, {2, 2}, {90, 2}}) {
+  for (auto [cls, side] :
+       {std::pair{10, 1}, {10, 1}, {13, 1}, {56, 1}, {73, 1}, {63, 2}, {43, 2}, {43, 2}, {80, 2}, {2, 2}, {90, 2}}) {
     auto& l = w.gs->Losses;
     ++l.count;
     l.entries[l.count].cls = static_cast<std::uint8_t>(cls);
