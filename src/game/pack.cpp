@@ -65,7 +65,8 @@ void readInfo(Pack& pack, const std::string& text, const std::string& gameVersio
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Not only bad syntax: a number too large for any type is refused as well.
     pack.problems.push_back({file, 0, "", 0, std::string("is not JSON: ") + e.what()});
     return;
   }

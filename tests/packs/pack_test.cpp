@@ -242,6 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "pack.json: game: the pack needs game version 9.0"},
         Breakage{"BadName", [](const fs::path& p) { replaceIn(p / "pack.json", "\"example\"", "\"../x\""); },
                  "pack.json: name: may hold only"},
+        // Found by the fuzzer: a number beyond every type threw past the reader.
+        Breakage{"NumberTooLarge",
+                 [](const fs::path& p) { replaceIn(p / "pack.json", "\"example\"", "5555e555555555555555555500061711700008"); },
+                 "pack.json: is not JSON"},
         Breakage{"StrayFile", [](const fs::path& p) { writeText(p / "notes.doc", "x"); },
                  "notes.doc: is not a file a pack may hold"},
         Breakage{"HugeFile", [](const fs::path& p) { writeText(p / "help.htm", std::string(2 << 20, ' ')); },
