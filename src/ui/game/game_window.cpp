@@ -146,11 +146,13 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   lbENDTURNPORUKA_->hide();
 
   btSTAND_ = new QPushButton(Text::tr("STAND"), this);
+  btSTAND_->setObjectName("btSTAND");
   btSTAND_->setGeometry(592, 470, 44, 17);
   btSTAND_->setToolTip(Text::tr("Unit stands and turns on radar"));
   btSTAND_->setFont(gameFont("Arial", 7, true));
   connect(btSTAND_, &QPushButton::clicked, this, &GameWindow::btSTANDClick);
   BtREPAIR_ = new QPushButton(Text::tr("REPAIR"), this);
+  BtREPAIR_->setObjectName("BtREPAIR");
   BtREPAIR_->setGeometry(639, 470, 50, 17);
   BtREPAIR_->setToolTip(Text::tr("Repair unit"));
   BtREPAIR_->setFont(gameFont("Arial", 7, true));
