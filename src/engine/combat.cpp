@@ -229,6 +229,7 @@ void Shot(GameState& gs, int s, int t) {
 
   if (target.OKLOP > 0) --target.OKLOP;
   const bool kill = target.OKLOP == 0;
+  gs.fe().hit(t, target.X, target.Y, s);
   gs.fe().playSound(kill ? 250 : 100 + shooter.TIP);
 
   const int firstFrame = kill ? 4 : 0;
@@ -272,6 +273,7 @@ void Destroy(GameState& gs, int t) {
   game::UnitRecord& u = gs.unit(t);
   const int cls = u.TIP;
   const bool player = isPlayerSide(t);
+  gs.fe().unitDestroyed(t, u.X, u.Y);
   Award(gs, player ? kAwardLoss : kAwardKill, cls);
   // The player's losses are told; ENHANCED tells what the player sank too,
   // and says "destroyed" for port artillery as for planes.

@@ -27,8 +27,7 @@ constexpr std::size_t kMaxGroup = 50;
 bool movementOrders(const GameState& gs) { return gs.G_MOD_IGRE == game::MovementOrders; }
 
 void redrawUnit(GameState& gs, int n) {
-  gs.fe().drawUnitCell(n);
-  gs.fe().putCell(gs.unit(n).X, gs.unit(n).Y);
+  gs.fe().showUnitCell(n, gs.unit(n).X, gs.unit(n).Y);
 }
 
 // The picked group is dropped: its marks go and the group mode ends.
@@ -334,8 +333,7 @@ void placePlane(GameState& gs, const Order& o) {
   u.POZADINA = gs.cell(o.x, o.y);
   gs.cell(o.x, o.y) = static_cast<std::uint16_t>(o.unit);
   gs.fe().paintMinimapCell(o.x, o.y, o.x, o.y);
-  gs.fe().drawUnitCell(o.unit);
-  gs.fe().putCell(o.x, o.y);
+  gs.fe().showUnitCell(o.unit, o.x, o.y);
   u.Y2 = 0;
 }
 

@@ -30,8 +30,7 @@ bool alive(const GameState& gs, int n) { return gs.unit(n).ALIVE != 0; }
 void drawUnit(GameState& gs, int n) {
   const UnitRecord& u = gs.unit(n);
   if (u.X == 0) return;
-  gs.fe().drawUnitCell(n);
-  gs.fe().putCell(u.X, u.Y);
+  gs.fe().showUnitCell(n, u.X, u.Y);
 }
 
 // The chosen unit becomes the selected one and shows its range and data.
@@ -130,6 +129,7 @@ void airUnitsReturn(GameState& gs) {
 void StartPlayerTurn(GameState& gs) {
   if (gs.MissionOver) return;
   gs.GVREME = static_cast<std::uint16_t>(gs.GVREME + 1);
+  gs.fe().turnStarted(gs.GVREME);
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
     if (!alive(gs, n)) continue;
     gs.unit(n).ACTED = 0;

@@ -210,6 +210,8 @@ GameWindow::~GameWindow() {
   delete frontend_;
 }
 
+game::Frontend& GameWindow::frontend() { return *frontend_; }
+
 bool GameWindow::isGameWindowActive() const {
   if (!isVisible() || quitting()) return false;
   QWidget* modal = QApplication::activeModalWidget();
@@ -474,7 +476,7 @@ void GameWindow::mouseMoveEvent(QMouseEvent* e) {
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::AltModifier) {
-    frontend_->showMessageBox("GAME OVER. NEXT TIME USE EXIT BUTTON");
+    frontend().showMessageBox("GAME OVER. NEXT TIME USE EXIT BUTTON");
     gs_.MissionOver = 1;
     Q_EMIT gameOverByClose();
     return;
@@ -515,7 +517,7 @@ void GameWindow::TMavionTimer() {
   }
   if (!isGameWindowActive() || report_->running()) return;
   TMavion_.stop();
-  frontend_->showTurnReport(52);
+  frontend().showTurnReport(52);
 }
 
 void GameWindow::startAirDeployment() {
@@ -538,7 +540,7 @@ void GameWindow::endAirDeployment() {
   setHQEnabled(true);
   PBAVION_->hide();
   ISPIS_->show();
-  frontend_->showTurnReport(51);
+  frontend().showTurnReport(51);
   mission::give(gs_, {.kind = engine::OrderKind::EndAirDeployment});
 }
 

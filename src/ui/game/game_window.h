@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace game {
 struct GameState;
+class Frontend;
 }
 
 namespace ui {
@@ -47,7 +48,8 @@ class GameWindow : public QWidget {
   UnitPanel& unitPanel() { return *ISPIS_; }
   AirPanel& airPanel() { return *PBAVION_; }
   TurnReport& turnReport() { return *report_; }
-  QtFrontend& frontend() { return *frontend_; }
+  // The window's sink for the rules' events.
+  game::Frontend& frontend();
   const GameActions& actions() const { return actions_; }
   GameActions& actions() { return actions_; }
 
