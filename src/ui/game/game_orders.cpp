@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/combat.h"
 #include "engine/orders.h"
 #include "engine/purchase.h"
 #include "mission/mission.h"
