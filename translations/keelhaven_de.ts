@@ -1827,6 +1827,10 @@ Open this file in a web browser:
         <translation>FELD %1</translation>
     </message>
     <message>
+        <source>last reported near %1</source>
+        <translation>zuletzt gemeldet bei %1</translation>
+    </message>
+    <message>
         <source>This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged file is kept as %2.damaged.</source>
         <translation>Diese Punktetabelle ist beschädigt und wurde nicht gelesen: %1. Der nächste Eintrag beginnt eine neue Tabelle; die beschädigte Datei bleibt als %2.damaged erhalten.</translation>
     </message>

@@ -1827,6 +1827,10 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>CASE %1</translation>
     </message>
     <message>
+        <source>last reported near %1</source>
+        <translation>dernier signalement près de %1</translation>
+    </message>
+    <message>
         <source>This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged file is kept as %2.damaged.</source>
         <translation>Ce tableau de scores est abîmé et n&apos;a pas été lu : %1. La prochaine entrée commence un nouveau tableau ; le fichier abîmé est gardé sous %2.damaged.</translation>
     </message>
