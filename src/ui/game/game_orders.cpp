@@ -285,12 +285,13 @@ void GameWindow::btSTANDClick() {
 }
 
 void GameWindow::standSelected() {
-  if (airDeployMode_) return;
+  if (airDeployMode_ || side2Command(OrderKind::Stand)) return;
   if (mission::give(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
 
 void GameWindow::BtREPAIRClick() {
   soundPlayer().play(253);
+  if (side2Command(OrderKind::Repair)) return;
   if (mission::give(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
 
