@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/combat.h"
 #include "engine/orders.h"
 #include "engine/purchase.h"
 #include "mission/mission.h"
@@ -370,12 +371,13 @@ void GameWindow::btSTANDClick() {
 }
 
 void GameWindow::standSelected() {
-  if (airDeployMode_) return;
+  if (airDeployMode_ || side2Command(OrderKind::Stand)) return;
   if (mission::give(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
 
 void GameWindow::BtREPAIRClick() {
   soundPlayer().play(253);
+  if (side2Command(OrderKind::Repair)) return;
   if (mission::give(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj})) discardQueuedInput();
 }
 
