@@ -1327,6 +1327,30 @@ Open this file in a web browser:
         <source>WATCH</source>
         <translation>ZUSEHEN</translation>
     </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>COMPUTER</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLES</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>DIAGRAMM</translation>
+    </message>
+    <message>
+        <source>INSTANT</source>
+        <translation>SOFORT</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

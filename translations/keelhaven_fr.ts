@@ -1327,6 +1327,30 @@ Ouvrez ce fichier dans un navigateur web :
         <source>WATCH</source>
         <translation>REGARDER</translation>
     </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>ORDINATEUR</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TOUT</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>GRAPHIQUE</translation>
+    </message>
+    <message>
+        <source>INSTANT</source>
+        <translation>INSTANTANÉ</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
