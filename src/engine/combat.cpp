@@ -154,10 +154,41 @@ std::vector<int> enemyTargetOrder(const GameState& gs) {
 }
 
 void FirePhase(GameState& gs, int n) {
-  if (isEnemySide(n))
+  if (isEnemySide(n) && gs.side2Aims) {
+    // A person aims side 2's shots: its contacts are in its own view already.
+    gs.action.lastTarget = 0;
+    AwaitFireTarget(gs);
+  } else if (isEnemySide(n))
     enemyFirePhase(gs, n);
   else
     playerFirePhase(gs, n);
+}
+
+bool Side2CanFireAt(const GameState& gs, int s, int v) {
+  if (!(v > game::kPlayerBase && v < game::kComputerBase) || gs.unit(s).PALJBA == 0) return false;
+  const game::ContactList& list = gs.AODSTREL;
+  const int t = shipOf(v);
+  for (int i = 1; i <= list.count; ++i) {
+    const int c = list.units[static_cast<std::size_t>(i)];
+    if ((c == t || c == v) && contactExists(gs, c)) return CanFire(gs, s, v);
+  }
+  return false;
+}
+
+void Side2Shot(GameState& gs, int s, int v) {
+  const int t = shipOf(v);
+  Shot(gs, s, v);
+  if (gs.action.lastTarget != t) ReportAttack(gs, t, s);
+  gs.action.lastTarget = t;
+}
+
+void EndSide2FirePhase(GameState& gs) {
+  const game::ContactList& list = gs.AODSTREL;
+  for (int i = 1; i <= list.count; ++i) {
+    const int c = list.units[static_cast<std::size_t>(i)];
+    if (gs.unit(c).X != 0) addToHuntList(gs, c);
+  }
+  gs.action.lastTarget = 0;
 }
 
 bool CanFire(const GameState& gs, int s, int t) {

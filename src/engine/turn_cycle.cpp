@@ -1,5 +1,6 @@
 #include "engine/turn_cycle.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -255,7 +256,11 @@ int RepairAvailability(const GameState& gs, int n) {
     };
     return beside(u) || (stern && beside(*stern));
   };
-  for (int m = game::kFirstUnit; m <= lastPlayerUnit(gs); ++m) {
+  // Side 2's units (a person plays them) are served by side 2's own ships and ports.
+  const bool side2 = game::isComputerSide(n);
+  const int first = side2 ? game::kComputerBase + 1 : game::kFirstUnit;
+  const int last = side2 ? game::kComputerBase + std::min<int>(gs.Br_PC_BROD, game::kMaxComputerUnits) : lastPlayerUnit(gs);
+  for (int m = first; m <= last; ++m) {
     const UnitRecord& aux = gs.unit(m);
     if (!aux.ALIVE || !game::isAuxiliary(aux.TIP) || aux.X == 0) continue;
     if (!besideUnit(aux.X, aux.Y)) continue;
@@ -265,7 +270,7 @@ int RepairAvailability(const GameState& gs, int n) {
   }
   for (int k = 1; k <= gs.portCount(); ++k) {
     const game::Port& p = gs.ports[static_cast<std::size_t>(k)];
-    if (p.Owner != game::PlayerSide) continue;
+    if (p.Owner != (side2 ? game::ComputerSide : game::PlayerSide)) continue;
     if ((u.X == p.X && u.Y == p.Y) || (stern && stern->X == p.X && stern->Y == p.Y)) return 2;
   }
   return 0;
@@ -297,6 +302,18 @@ void Repair(GameState& gs) {
   u.ACTED = 1;
   gs.fe().repaintUnitsToActStrip();
   UnitActed(gs, n);
+}
+
+void Side2Repair(GameState& gs, int n) {
+  UnitRecord& u = gs.unit(n);
+  const game::UnitClass& cls = game::ClassOf(u.TIP);
+  int amount = RepairAvailability(gs, n);
+  if (amount > cls.Armor - u.OKLOP) amount = cls.Armor - u.OKLOP;
+  u.OKLOP = static_cast<std::uint8_t>(u.OKLOP + amount);
+  gs.fe().insertMessage("           repaired for " + std::to_string(amount) + " armor");
+  gs.fe().insertMessage(unitLine(gs, n));
+  gs.fe().showUnitData(n, true);
+  u.ACTED = 1;
 }
 
 void Wait(GameState& gs, int milliseconds) { gs.fe().wait(milliseconds); }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/order.h"
 #include "ui/game/game_actions.h"
 
 class QLabel;
@@ -99,8 +100,13 @@ class GameWindow : public QWidget {
   // Side 2's own click orders: a left click picks one of its units still to
   // act, a right click sends it towards the cell (an Act order).
   bool side2MouseDown(int col, int row, Qt::MouseButton button);
+  // Side 2's STAND (HoldFire while its unit aims) and REPAIR; false when side 2 is not playing here.
+  bool side2Command(game::OrderKind kind);
+  // A unit of side 2 waits for its aimed shots.
+  bool side2Aiming() const;
   int side2Selected() const { return side2Selected_; }
   void side2EndTurn();
+  void side2Order(const game::Order& o, int col, int row);
   // Side 1's view with no hand-over screen, as every one-player game has it.
   void resetHandOver();
 
@@ -136,6 +142,20 @@ class GameWindow : public QWidget {
   void showGroupOrder(int dx0, int dy0);
   std::vector<int> groupList() const;
   int hoveredUnit() const { return hoveredUnit_; }
+
+  // --- ENHANCED fleet handling.
+  // G: every ship still to act in the view as one group; Shift+G: the whole
+  // fleet still to act (the first 50). Either view.
+  void pickViewGroup();
+  void pickFleet();
+  // A group the player picked stays the group: after its move the ships a new
+  // contact stopped, and at every new turn its ships still afloat, are picked
+  // again, until the player picks anything else (a unit, a drag, a key).
+  const std::vector<int>& keptGroup() const { return keptGroup_; }
+  // Looks whether the kept group can be picked again (after `ms`).
+  void scheduleRegroup(int ms = 0);
+  // Pixels per cell of the view shown: 42, or the strategic view's.
+  int viewCellSize() const;
 
   // --- Commands.
   void btHQClick();
@@ -193,6 +213,15 @@ class GameWindow : public QWidget {
   void scrollStep(int direction);
   void standSelected();
   int firstToAct() const;
+  // Orders are taken in the tactical view, and in ENHANCED in the strategic one too.
+  bool ordersInView() const;
+  // Deselect, then each unit joins the group (the window's group keys and strategic drag).
+  void pickUnits(const std::vector<int>& units);
+  // The group just picked becomes the kept group (ENHANCED), else none is kept.
+  void keepPickedGroup();
+  void regroup();
+  std::vector<int> keptGroup_;
+  QTimer regroup_;
   // Input is swallowed while a phase banner shows or the enemy phase runs.
   void updateBusy();
 
