@@ -65,9 +65,12 @@ TEST(EventStream, OneTurnOrderByOrder) {
   m.place(60201, 63, 11, 10, 4);  // a battleship beside it, stern at (12, 10): it outlasts them
   m.gs.GMARKobj = 60001;
   using game::OrderKind;
-  const std::vector<std::string> shot = {"Hit 60201 at 11,10 by 60001", "Sound 113",
-                                         "ShotFrame 11,10 frame 0",     "ShotFrame 12,10 frame 0",
-                                         "ValueRow 60001 row 1",        "ValueRow 60201 row 2",
+  const std::vector<std::string> shot = {"Hit 60201 at 11,10 by 60001",
+                                         "Sound 113",
+                                         "ShotFrame 11,10 frame 0",
+                                         "ShotFrame 12,10 frame 0",
+                                         "ValueRow 60001 row 1",
+                                         "ValueRow 60201 row 2",
                                          "HQEnabled on"};
   auto then = [](std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -89,30 +92,28 @@ TEST(EventStream, OneTurnOrderByOrder) {
       {{.kind = OrderKind::Fire, .x = 11, .y = 10}, {then(shot, {"HQEnabled off"}), 5 * 60, 2}},
       // The last shot ends the unit's action, the player phase, the enemy's and the turn.
       {{.kind = OrderKind::Fire, .x = 11, .y = 10},
-       {then(shot,
-             {"RangeDisplay off",
-              "RangeCircle 60001",
-              "ReadyForOrders off",
-              "BannerShown \"END OF PLAYER PHASE\" yellow on navy",
-              "BannerShown \"CLEARING RADAR RANGES\" aqua on navy",
-              "BannerHidden",
-              "BannerShown \"START OF ENEMY PHASE\" yellow on red",
-              "BannerShown \"ENEMY PHASE\" black on red",
-              "EnemyPhaseRunning on",
-              "MessageLine \"--------------------------End of 1. turn\"",
-              "EnemyPhaseRunning off",
-              "BannerShown \"END OF ENEMY PHASE\" yellow on red",
-              "BannerHidden",
-              "TurnStarted 2",
-              "UnitsToActStrip",
-              "RepairEnabled off",
-              "UnitData 60001 on",
-              "Report 1",
-              "MinimapRepainted",
-              "ReadyForOrders on"}),
+       {then(shot, {"RangeDisplay off",
+                    "RangeCircle 60001",
+                    "ReadyForOrders off",
+                    "BannerShown \"END OF PLAYER PHASE\" yellow on navy",
+                    "BannerShown \"CLEARING RADAR RANGES\" aqua on navy",
+                    "BannerHidden",
+                    "BannerShown \"START OF ENEMY PHASE\" yellow on red",
+                    "BannerShown \"ENEMY PHASE\" black on red",
+                    "EnemyPhaseRunning on",
+                    "MessageLine \"--------------------------End of 1. turn\"",
+                    "EnemyPhaseRunning off",
+                    "BannerShown \"END OF ENEMY PHASE\" yellow on red",
+                    "BannerHidden",
+                    "TurnStarted 2",
+                    "UnitsToActStrip",
+                    "RepairEnabled off",
+                    "UnitData 60001 on",
+                    "Report 1",
+                    "MinimapRepainted",
+                    "ReadyForOrders on"}),
         // The frames, then the rules' pauses around the phases and their banners.
-        5 * 60 + 200 + 500 + (10 + 1000) + (10 + 700) + 10 + (10 + 1000) + (10 + 300) + 400 + (10 + 900) + 10,
-        40}},
+        5 * 60 + 200 + 500 + (10 + 1000) + (10 + 700) + 10 + (10 + 1000) + (10 + 300) + 400 + (10 + 900) + 10, 40}},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i) + ": " + std::string(engine::kindName(rows[i].order.kind)));
@@ -147,10 +148,10 @@ TEST(EventStream, ASinkingShotNamesTheUnitAndTheCellItLeft) {
     if (e.kind == EventKind::Hit || e.kind == EventKind::UnitDestroyed || e.kind == EventKind::Sound ||
         e.kind == EventKind::ShotFrame)
       lines.push_back(game::describe(e));
-  EXPECT_EQ(lines, (std::vector<std::string>{"Hit 60201 at 11,10 by 60001", "Sound 250", "ShotFrame 11,10 frame 4",
-                                             "ShotFrame 11,10 frame 5", "ShotFrame 11,10 frame 6",
-                                             "ShotFrame 11,10 frame 7", "ShotFrame 11,10 frame 8",
-                                             "UnitDestroyed 60201 at 11,10"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Hit 60201 at 11,10 by 60001", "Sound 250", "ShotFrame 11,10 frame 4",
+                                      "ShotFrame 11,10 frame 5", "ShotFrame 11,10 frame 6", "ShotFrame 11,10 frame 7",
+                                      "ShotFrame 11,10 frame 8", "UnitDestroyed 60201 at 11,10"}));
   EXPECT_EQ(m.gs.unit(60201).ALIVE, 0);
 }
 
