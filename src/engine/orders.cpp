@@ -160,6 +160,7 @@ Refusal check(GameState& gs, const Order& o) {
     case OrderKind::FinishPurchase:
       return waitingForTarget(gs) ? Refusal::WrongMode : Refusal::None;
     case OrderKind::Act:
+    case OrderKind::Acknowledge:
       break;
   }
   return Refusal::WrongMode;
@@ -483,6 +484,8 @@ void carryOut(GameState& gs, const Order& o) {
     case OrderKind::Act:
       act(gs, o);
       break;
+    case OrderKind::Acknowledge:  // refused before it gets here
+      break;
   }
 }
 
@@ -584,6 +587,8 @@ std::string_view kindName(OrderKind kind) {
       return "purchase";
     case OrderKind::FinishPurchase:
       return "finish purchase";
+    case OrderKind::Acknowledge:
+      return "acknowledge";
   }
   return "order";
 }
