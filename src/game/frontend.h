@@ -1,9 +1,10 @@
 // The one seam between the rules and the screen: everything the player sees or
 // hears goes through here. The Qt window implements it; NullFrontend does nothing.
 // Every call has a do-nothing default so that a new call never breaks another
-// implementation; the rules never wait for a call to return a result except
-// where it says so (quitRequested). The player's fire phase is no call:
-// the rules stop in order mode 2 and Fire orders resume them (engine/orders.h).
+// implementation; the rules never ask the screen anything. A pause or a
+// report may stop the rules where they are (mission/runner.h) until the
+// screen goes on with them. The player's fire phase is no call: the rules
+// stop in order mode 2 and Fire orders resume them (engine/orders.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -102,9 +103,6 @@ class Frontend {
   // the rules (the player's own hits in the message list and the like).
   // Never changes a rule, only what is shown.
   virtual bool enhanced() const { return false; }
-  // The player is ending the program: a running group move or END TURN stops
-  // where it is. The rules ask the window nothing else.
-  virtual bool quitRequested() { return false; }
 };
 
 class NullFrontend : public Frontend {

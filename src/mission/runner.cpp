@@ -170,6 +170,8 @@ void Runner::finish() {
 void Runner::abandon() {
   if (!busy()) return;
   abandoning_ = true;
+  // From inside its own run: the run's next stop unwinds it.
+  if (tCurrent == this) return;
   stop_ = Stop::Finished;
   enter();
 }

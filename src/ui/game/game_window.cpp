@@ -23,6 +23,7 @@
 #include "ui/app/picture_strips.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
+#include "ui/app/rules_runner.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
 #include "ui/game/explain.h"
@@ -203,7 +204,6 @@ GameWindow::~GameWindow() {
   // The children go after this body: a focus leaving one of them must not
   // reach the blink, whose timers are gone by then.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-  if (busy_) busy_->leaveQuietly();
   if (gs_.frontend == frontend_) gs_.frontend = &game::nullFrontend();
   delete frontend_;
 }
@@ -244,17 +244,26 @@ void GameWindow::activateForMission() {
   // something (an autosave that cannot be written).
   clearMessages();
   // The picture is drawn before the first turn's report comes up.
-  mission::begin(
+  // The first turn's report waits for its click like any other: the rest
+  // of the opening comes once the rules have started the turn.
+  rulesRunner().run(
       gs_,
       [this] {
-        update();
-        repaintAll();
+        mission::begin(
+            gs_,
+            [this] {
+              update();
+              repaintAll();
+            },
+            playerTurnHook);
       },
-      playerTurnHook);
-  sbtSTR_->setText("STR");
-  sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
-  setStandEnabled(true);
-  repaintAll();
+      [this] {
+        sbtSTR_->setText("STR");
+        sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
+        setStandEnabled(true);
+        repaintAll();
+        updateBlink();
+      });
 }
 
 void GameWindow::repaintAll() {
@@ -536,8 +545,11 @@ void GameWindow::endAirDeployment() {
   setHQEnabled(true);
   PBAVION_->hide();
   ISPIS_->show();
-  frontend_->showTurnReport(51);
-  mission::give(gs_, {.kind = engine::OrderKind::EndAirDeployment});
+  // The deployment's closing report, then the turn goes on with the rules.
+  rulesRunner().run(gs_, [this] {
+    frontend_->showTurnReport(51);
+    mission::give(gs_, {.kind = engine::OrderKind::EndAirDeployment});
+  });
 }
 
 }  // namespace ui

@@ -147,10 +147,10 @@ void GameWindow::handOverClick() {
   }
   // Side 2's END TURN: its units still to act stand and scan, then side 1's
   // next turn begins with its report.
-  mission::give(gs_, {.kind = game::OrderKind::EndTurn, .side = game::kSide2});
-  discardQueuedInput();
-  updateBusy();
-  repaintAll();
+  give({.kind = game::OrderKind::EndTurn, .side = game::kSide2}, [this](engine::OrderResult) {
+    updateBusy();
+    repaintAll();
+  });
 }
 
 bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
@@ -169,16 +169,16 @@ bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
     return true;
   }
   if (button != Qt::RightButton || side2Selected_ == 0) return true;
-  const engine::OrderResult r = mission::give(
-      gs_, {.kind = game::OrderKind::Act, .unit = side2Selected_, .x = col, .y = row, .side = game::kSide2});
-  if (r) {
-    discardQueuedInput();
-    side2Selected_ = 0;
-    EKR_->painter().setSide2Selected(0);
-  } else {
-    EKR_->flashRefused(col, row);
-  }
-  repaintAll();
+  give({.kind = game::OrderKind::Act, .unit = side2Selected_, .x = col, .y = row, .side = game::kSide2},
+       [this, col, row](engine::OrderResult r) {
+         if (r) {
+           side2Selected_ = 0;
+           EKR_->painter().setSide2Selected(0);
+         } else {
+           EKR_->flashRefused(col, row);
+         }
+         repaintAll();
+       });
   return true;
 }
 

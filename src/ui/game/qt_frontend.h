@@ -51,7 +51,6 @@ class QtFrontend : public game::Frontend {
   void setTurnReportCaption(const std::string& caption) override;
   void showTurnReport(int code) override;
   void showEndOfMissionScreen() override;
-  bool quitRequested() override;
 
  private:
   game::GameState& gs_;
