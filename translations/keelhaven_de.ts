@@ -1327,6 +1327,30 @@ Open this file in a web browser:
         <source>WATCH</source>
         <translation>ZUSEHEN</translation>
     </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>COMPUTER</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLES</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>DIAGRAMM</translation>
+    </message>
+    <message>
+        <source>INSTANT</source>
+        <translation>SOFORT</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -1801,6 +1825,10 @@ Open this file in a web browser:
     <message>
         <source>CELL %1</source>
         <translation>FELD %1</translation>
+    </message>
+    <message>
+        <source>last reported near %1</source>
+        <translation>zuletzt gemeldet bei %1</translation>
     </message>
     <message>
         <source>This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged file is kept as %2.damaged.</source>

@@ -1327,6 +1327,30 @@ Ouvrez ce fichier dans un navigateur web :
         <source>WATCH</source>
         <translation>REGARDER</translation>
     </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>ORDINATEUR</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TOUT</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>GRAPHIQUE</translation>
+    </message>
+    <message>
+        <source>INSTANT</source>
+        <translation>INSTANTANÉ</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -1801,6 +1825,10 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>CELL %1</source>
         <translation>CASE %1</translation>
+    </message>
+    <message>
+        <source>last reported near %1</source>
+        <translation>dernier signalement près de %1</translation>
     </message>
     <message>
         <source>This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged file is kept as %2.damaged.</source>

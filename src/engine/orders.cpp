@@ -27,8 +27,7 @@ constexpr std::size_t kMaxGroup = 50;
 bool movementOrders(const GameState& gs) { return gs.G_MOD_IGRE == game::MovementOrders; }
 
 void redrawUnit(GameState& gs, int n) {
-  gs.fe().drawUnitCell(n);
-  gs.fe().putCell(gs.unit(n).X, gs.unit(n).Y);
+  gs.fe().showUnitCell(n, gs.unit(n).X, gs.unit(n).Y);
 }
 
 // The picked group is dropped: its marks go and the group mode ends.
@@ -61,7 +60,7 @@ Refusal checkAct(const GameState& gs, const Order& o) {
   if (o.side != game::kSide2) return Refusal::WrongSide;
   if (game::IsPlayerUnit(o.unit)) return Refusal::WrongSide;
   // A person's side 2 acts in its own phase only.
-  if (gs.side2 == GameState::Controller::Person && !gs.side2Waiting) return Refusal::WrongMode;
+  if (gs.side2 == GameState::Controller::Person && (!gs.side2Waiting || waitingForTarget(gs))) return Refusal::WrongMode;
   if (o.unit <= game::kComputerBase || o.unit > game::kComputerBase + game::kMaxComputerUnits) return Refusal::NoUnit;
   const UnitRecord& u = gs.unit(o.unit);
   if (!u.ALIVE || u.ACTED) return Refusal::NoUnit;
@@ -69,8 +68,9 @@ Refusal checkAct(const GameState& gs, const Order& o) {
   return Refusal::None;
 }
 
-void act(GameState& gs, const Order& o) {
+void act(GameState& gs, const Order& o, bool aims = false) {
   UnitRecord& u = gs.unit(o.unit);
+  gs.side2Aims = aims;
   if (game::isPlane(u.TIP)) {
     u.X3 = static_cast<std::uint8_t>(o.x);
     u.Y3 = static_cast<std::uint8_t>(o.y);
@@ -79,13 +79,42 @@ void act(GameState& gs, const Order& o) {
     u.Y2 = static_cast<std::uint8_t>(o.y);
   }
   UnitAction(gs, o.unit);
+  if (!waitingForTarget(gs)) gs.side2Aims = false;
+}
+
+// A person's side 2 in its phase: aimed shots of the unit waiting for its
+// target, holding fire, and REPAIR of one of its units.
+Refusal checkSide2(const GameState& gs, const Order& o) {
+  if (gs.side2 != GameState::Controller::Person) return Refusal::WrongSide;
+  if (!gs.side2Waiting) return Refusal::WrongMode;
+  const bool aiming = waitingForTarget(gs) && game::isComputerSide(gs.action.unit);
+  switch (o.kind) {
+    case OrderKind::Fire:
+      if (!gs.onMap(o.x, o.y)) return Refusal::OffMap;
+      if (!aiming) return Refusal::WrongMode;
+      return Side2CanFireAt(gs, gs.action.unit, gs.cell(o.x, o.y)) ? Refusal::None : Refusal::NoTarget;
+    case OrderKind::HoldFire:
+      return aiming ? Refusal::None : Refusal::WrongMode;
+    case OrderKind::Repair: {
+      if (waitingForTarget(gs)) return Refusal::WrongMode;
+      if (o.unit <= game::kComputerBase || o.unit > game::kComputerBase + game::kMaxComputerUnits)
+        return game::IsPlayerUnit(o.unit) ? Refusal::WrongSide : Refusal::NoUnit;
+      const UnitRecord& u = gs.unit(o.unit);
+      if (!u.ALIVE || u.X == 0) return Refusal::NoUnit;
+      return RepairEnabled(gs, o.unit) ? Refusal::None : Refusal::NotAvailable;
+    }
+    default:
+      return Refusal::WrongSide;
+  }
 }
 
 Refusal check(GameState& gs, const Order& o) {
   if (o.kind == OrderKind::Act) return checkAct(gs, o);
   // A person's side 2 ends its phase with END TURN.
   if (o.kind == OrderKind::EndTurn && o.side == game::kSide2)
-    return gs.side2 == GameState::Controller::Person && gs.side2Waiting ? Refusal::None : Refusal::WrongMode;
+    return gs.side2 == GameState::Controller::Person && gs.side2Waiting && !waitingForTarget(gs) ? Refusal::None
+                                                                                                 : Refusal::WrongMode;
+  if (o.side == game::kSide2) return checkSide2(gs, o);
   // Every click order is side 1's: the rules give side 2 no selection of its own.
   if (o.side != game::kSide1) return Refusal::WrongSide;
   // Side 2's phase: side 1 waits.
@@ -305,8 +334,7 @@ void placePlane(GameState& gs, const Order& o) {
   u.POZADINA = gs.cell(o.x, o.y);
   gs.cell(o.x, o.y) = static_cast<std::uint16_t>(o.unit);
   gs.fe().paintMinimapCell(o.x, o.y, o.x, o.y);
-  gs.fe().drawUnitCell(o.unit);
-  gs.fe().putCell(o.x, o.y);
+  gs.fe().showUnitCell(o.unit, o.x, o.y);
   u.Y2 = 0;
 }
 
@@ -396,6 +424,13 @@ void endAirDeployment(GameState& gs) {
 void afterFirePhase(GameState& gs) {
   const GameState::ActionInProgress a = gs.action;
   gs.action = {};
+  if (game::isComputerSide(a.unit)) {
+    // Side 2's aimed fire is over: the rest of its unit's action (a plane's strike has none).
+    EndSide2FirePhase(gs);
+    gs.side2Aims = false;
+    if (!game::isPlane(gs.unit(a.unit).TIP)) FinishUnitAction(gs, a.unit);
+    return;
+  }
   FinishUnitAction(gs, a.unit);
   if (a.groupNext >= 0) {
     gs.G_MOD_GRUPNI = game::GroupPicked;
@@ -432,6 +467,15 @@ void carryOut(GameState& gs, const Order& o) {
       placePlane(gs, o);
       break;
     case OrderKind::Fire:
+      if (o.side == game::kSide2) {
+        Side2Shot(gs, gs.action.unit, gs.cell(o.x, o.y));
+        gs.G_MOD_IGRE = game::MovementOrders;
+        if (FireGoesOn(gs, gs.action.unit))
+          gs.G_MOD_IGRE = game::AwaitingFireTarget;
+        else
+          afterFirePhase(gs);
+        break;
+      }
       Shot(gs, gs.GMARKobj, gs.cell(o.x, o.y));
       gs.G_MOD_IGRE = game::MovementOrders;
       gs.fe().setHQEnabled(true);
@@ -445,7 +489,7 @@ void carryOut(GameState& gs, const Order& o) {
       break;
     case OrderKind::HoldFire:
       gs.G_MOD_IGRE = game::MovementOrders;
-      gs.fe().setHQEnabled(true);
+      if (o.side != game::kSide2) gs.fe().setHQEnabled(true);
       afterFirePhase(gs);
       break;
     case OrderKind::EndTurn:
@@ -465,7 +509,10 @@ void carryOut(GameState& gs, const Order& o) {
       stand(gs, o.unit);
       break;
     case OrderKind::Repair:
-      Repair(gs);
+      if (o.side == game::kSide2)
+        Side2Repair(gs, o.unit);
+      else
+        Repair(gs);
       break;
     case OrderKind::NextUnit:
       SelectNextUnit(gs);
@@ -482,7 +529,7 @@ void carryOut(GameState& gs, const Order& o) {
       EndOfMission(gs);
       break;
     case OrderKind::Act:
-      act(gs, o);
+      act(gs, o, gs.side2 == GameState::Controller::Person);
       break;
     case OrderKind::Acknowledge:  // refused before it gets here
       break;

@@ -52,7 +52,8 @@ struct Order {
   int unit = 0;        // the unit it is for (Select, Move, PlacePlane, Stand, Repair, Act), else 0
   int x = 0, y = 0;    // the target cell
   int x2 = 0, y2 = 0;  // SelectArea: the other corner of the rectangle
-  // Whose order it is. Act is side 2's; every other kind is side 1's.
+  // Whose order it is. Act is side 2's; a person playing side 2 also gives
+  // Fire, HoldFire, Repair and EndTurn of side 2; every other kind is side 1's.
   std::uint8_t side = kSide1;
   bool operator==(const Order&) const = default;
 };

@@ -139,6 +139,7 @@ const char* const kTexts[] = {
     RULES_TEXT("%1: only its half at %2 is in reach"),
     RULES_TEXT("%1 at %2 is out of reach of %3"),
     RULES_TEXT("CELL %1"),
+    RULES_TEXT("last reported near %1"),
     RULES_TEXT("%1 stopped at %2 short of %3"),
     RULES_TEXT("%1 stopped at %2 short of %3: its place is off the map"),
     RULES_TEXT("%1 stopped at %2 short of %3: its place is taken"),

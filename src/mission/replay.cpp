@@ -185,7 +185,9 @@ ReplayEntry parseEntry(const json& j) {
 // The screen of a replay: it never waits.
 class ReplayFrontend : public game::NullFrontend {
  public:
-  void showEndOfMissionScreen() override { endScreen = true; }
+  void on(const game::Event& e) override {
+    if (e.kind == game::EventKind::EndOfMission) endScreen = true;
+  }
   bool endScreen = false;
 };
 

@@ -111,7 +111,7 @@ TEST(Orders, AHandWrittenOrderListWithItsRefusals) {
   EXPECT_EQ(w.gs.unit(P2).X, 5);
   EXPECT_EQ(w.gs.unit(P2).ACTED, 1);
   EXPECT_EQ(w.gs.MissionResult, game::Aborted);
-  EXPECT_EQ(w.fe.named("showTurnReport").front().args[0], 54) << "the refused base shows message 54";
+  EXPECT_EQ(w.fe.named(game::EventKind::Report).front().value, 54) << "the refused base shows message 54";
   // The watcher saw every order in turn, the two shots of the move's fire
   // phase right after the move that stopped for them.
   ASSERT_EQ(recorder.log.size(), steps.size());
@@ -228,9 +228,9 @@ struct FormationFrontend : engine::ScriptedFrontend {
   using ScriptedFrontend::ScriptedFrontend;
   game::GameState* gs = nullptr;
   std::vector<std::array<int, 3>> shown;
-  void showGroupOrder(int x, int y) override {
-    ScriptedFrontend::showGroupOrder(x, y);
-    if (!shown.empty()) return;
+  void on(const game::Event& e) override {
+    ScriptedFrontend::on(e);
+    if (e.kind != game::EventKind::GroupOrder || !shown.empty()) return;
     for (int n : gs->GroupList) shown.push_back({n, gs->unit(n).X2, gs->unit(n).Y2});
   }
 };
@@ -257,7 +257,7 @@ TEST(Orders, AGroupKeepsItsFormationOnTheMap) {
   ASSERT_EQ(apply(w, {.kind = OrderKind::GroupMove, .x = 3, .y = 10}), Refusal::None);
   using D = std::array<int, 3>;
   EXPECT_THAT(fe.shown, ElementsAre(D{P2, 3, 10}, D{P1, 3, 10}, D{P3, 3, 10}, D{60004, 7, 10}));
-  EXPECT_EQ(fe.count("showGroupOrder"), 2) << "drawn, then erased";
+  EXPECT_EQ(fe.count(game::EventKind::GroupOrder), 2) << "drawn, then erased";
   EXPECT_TRUE(w.gs.GroupList.empty());
   EXPECT_EQ(w.gs.G_MOD_GRUPNI, game::NoGroupPicked);
   EXPECT_EQ(w.gs.unit(60004).X, 7);
@@ -327,12 +327,12 @@ TEST_P(PlaneBase, OnlyFreeLandNearAnOwnPort) {
   if (c.want == Refusal::None) {
     EXPECT_EQ(w.gs.unit(P1).X, c.x);
     EXPECT_EQ(w.gs.unit(P1).POZADINA, game::kPlainLand);
-    EXPECT_EQ(w.fe.count("showTurnReport"), 0);
+    EXPECT_EQ(w.fe.count(game::EventKind::Report), 0);
   } else {
     EXPECT_EQ(w.gs.unit(P1).X, 0);
     EXPECT_EQ(w.gs.cell(c.x, c.y) == P1, false);
-    ASSERT_EQ(w.fe.count("showTurnReport"), 1);
-    EXPECT_EQ(w.fe.named("showTurnReport")[0].args[0], 54);
+    ASSERT_EQ(w.fe.count(game::EventKind::Report), 1);
+    EXPECT_EQ(w.fe.named(game::EventKind::Report)[0].value, 54);
   }
 }
 
@@ -366,10 +366,10 @@ TEST(Orders, ABaseTakenByAPlaneThatHasNotActedIsRefusedWithoutTheNotice) {
     EXPECT_EQ(apply(w, {.kind = OrderKind::PlacePlane, .unit = P1, .x = 12, .y = 12}), Refusal::NoAirBase) << acted;
     EXPECT_EQ(w.gs.unit(P1).X, 0);
     if (acted) {
-      ASSERT_EQ(w.fe.count("showMessageBox"), 1);
-      EXPECT_EQ(w.fe.named("showMessageBox")[0].text, "You have already placed air unit here.");
+      ASSERT_EQ(w.fe.count(game::EventKind::MessageBox), 1);
+      EXPECT_EQ(w.fe.named(game::EventKind::MessageBox)[0].text, "You have already placed air unit here.");
     } else {
-      EXPECT_EQ(w.fe.count("showMessageBox"), 0);
+      EXPECT_EQ(w.fe.count(game::EventKind::MessageBox), 0);
     }
   }
 }

@@ -175,6 +175,8 @@ TEST(Language, RulesTextsAreTranslatedPartByPart) {
       {"fr", "BB Iowa     sank at 12-30", "BB Iowa     coulé en 12-30"},
       {"de", "ENEMY MAJOR PORTS TAKEN: 1 OF 3", "EROBERTE FEINDLICHE GROSSHÄFEN: 1 VON 3"},
       {"de", "Hood", "Hood"},
+      {"de", "last reported near 8-4, 32-22", "zuletzt gemeldet bei 8-4, 32-22"},
+      {"fr", "last reported near 32-22", "dernier signalement près de 32-22"},
       {"en", "MAJOR VICTORY: 3 TURNS", "MAJOR VICTORY: 3 TURNS"},
   };
   for (const RulesCase& c : cases) {

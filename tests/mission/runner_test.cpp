@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/event.h"
 #include "game/frontend.h"
 #include "game/game_state.h"
 #include "game/state_digest.h"
@@ -118,16 +119,22 @@ TEST(Runner, AnAcknowledgeWithNothingToAcknowledgeIsRefused) {
 // every report or message box until the driver goes on.
 class StoppingFrontend : public game::NullFrontend {
  public:
-  void wait(int ms) override {
-    if (ms > 0 && Runner::stopHere(Stop::Pause, ms)) ++pauses;
+  void on(const game::Event& e) override {
+    switch (e.kind) {
+      case game::EventKind::Pause:
+        if (e.value > 0 && Runner::stopHere(Stop::Pause, e.value)) ++pauses;
+        break;
+      case game::EventKind::Report:
+      case game::EventKind::MessageBox:
+        if (Runner::stopHere(Stop::Acknowledge)) ++reports;
+        break;
+      case game::EventKind::EndOfMission:
+        endScreen = true;
+        break;
+      default:
+        break;
+    }
   }
-  void showTurnReport(int) override {
-    if (Runner::stopHere(Stop::Acknowledge)) ++reports;
-  }
-  void showMessageBox(const std::string&) override {
-    if (Runner::stopHere(Stop::Acknowledge)) ++reports;
-  }
-  void showEndOfMissionScreen() override { endScreen = true; }
   int pauses = 0, reports = 0;
   bool endScreen = false;
 };

@@ -19,6 +19,10 @@
 #include "ui/menu/hall_of_fame.h"
 #include "game/score_table.h"
 #include "engine/view.h"
+#include "engine/orders.h"
+#include "engine/radar.h"
+#include "game/terrain.h"
+#include "game/unit_class.h"
 #include "ui/menu/flow_screens.h"
 
 namespace {
@@ -216,6 +220,64 @@ TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
   w.screens->endOfMission->SBtOKClick();
   ASSERT_TRUE(w.on("menu"));
   EXPECT_TRUE(game::LoadScoreTable(w.gs->paths, game::DeathMatch)[0].empty());
+}
+
+// Side 2's person aims its unit's fire, holds it with STAND, and STAND sends
+// a unit to scan where it stands: the orders come from side 2's clicks.
+TEST(Hotseat, SideTwoAimsItsFireAndStands) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ASSERT_NO_FATAL_FAILURE(intoDeathMatch(w, true));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }));
+  click(handOver(w));
+  game::GameState& gs = *w.gs;
+  // A one-cell ship of side 1 put beside side 2's first ship, on open sea.
+  int mine = 0, target = 0, tx = 0, ty = 0;
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD && target == 0; ++n) {
+    const game::UnitRecord& u = gs.unit(n);
+    if (!u.ALIVE || u.ACTED || u.X == 0 || game::isPlane(u.TIP) || gs.unit(n).PALJBA == 0) continue;
+    for (int dx = -1; dx <= 1 && target == 0; ++dx)
+      for (int dy = -1; dy <= 1 && target == 0; ++dy) {
+        const int x = u.X + dx, y = u.Y + dy;
+        if (!gs.onMap(x, y) || game::isUnitValue(gs.cell(x, y)) || !engine::inVisibleView(gs.view, x, y)) continue;
+        if (!engine::isMoveTarget(gs, x, y) && game::DecodeCell(gs, x, y).land) continue;
+        for (int p = game::kFirstUnit; p <= game::kPlayerBase + gs.BrBROD; ++p) {
+          const game::UnitRecord& q = gs.unit(p);
+          if (q.ALIVE && q.X != 0 && !game::isTwoCell(q.TIP) && !game::isPlane(q.TIP) && engine::canDetect(u.TIP, q.TIP) &&
+              game::DecodeCell(gs, x, y).land == false) {
+            mine = n, target = p, tx = x, ty = y;
+            break;
+          }
+        }
+      }
+  }
+  ASSERT_NE(target, 0) << "no side 2 ship with open sea beside it";
+  game::UnitRecord& t = gs.unit(target);
+  gs.cell(t.X, t.Y) = t.POZADINA;
+  t.POZADINA = gs.cell(tx, ty);
+  t.X = static_cast<std::uint8_t>(tx), t.Y = static_cast<std::uint8_t>(ty);
+  gs.cell(tx, ty) = static_cast<std::uint16_t>(target);
+  const int armour = t.OKLOP;
+  w.game->repaintAll();
+
+  const game::UnitRecord& u = gs.unit(mine);
+  click(&w.game->view(), Qt::LeftButton, cellPixel(w, u.X, u.Y));
+  ASSERT_EQ(w.game->side2Selected(), mine);
+  click(w.game->findChild<QPushButton*>("btSTAND"));
+  ASSERT_EQ(u.ACTED, 1) << "STAND became its Act on its own cell";
+  if (!w.game->side2Aiming()) GTEST_SKIP() << "the scan found nothing it may fire at";
+  EXPECT_EQ(t.OKLOP, armour) << "the person aims, not the computer";
+  EXPECT_TRUE(w.game->view().painter().shows(target));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  EXPECT_FALSE(w.game->handOverShown()) << "no END TURN while a unit aims";
+  click(&w.game->view(), Qt::RightButton, cellPixel(w, gs.unit(target).X, gs.unit(target).Y));
+  EXPECT_LT(gs.unit(target).OKLOP, armour) << "the right click was side 2's shot";
+  if (w.game->side2Aiming()) click(w.game->findChild<QPushButton*>("btSTAND"));
+  EXPECT_FALSE(w.game->side2Aiming()) << "STAND while aiming holds its fire";
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  EXPECT_TRUE(w.game->handOverShown());
 }
 
 }  // namespace

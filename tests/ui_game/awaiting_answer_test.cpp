@@ -17,6 +17,7 @@
 
 #include "engine/orders.h"
 #include "engine/turn_report.h"
+#include "game/exit_status.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "mission/autoplayer.h"
@@ -384,7 +385,8 @@ TEST(WaitingForPlayer, SaysWhatTheWindowWaitsFor) {
 namespace {
 
 // A window nobody answers (here a dialog the driver does not know) while the
-// watched game waits: after the stall time the program leaves with status 3,
+// watched game waits: after the stall time the program leaves with status 4
+// (no progress, as the exit-status table has it),
 // naming the window.
 void watchUntilStalled() {
   game::FillCatalogue();
@@ -404,10 +406,10 @@ void watchUntilStalled() {
   QCoreApplication::exec();
 }
 
-TEST(WatchDriverDeathTest, LeavesWithStatus3WhenAWaitingWindowTakesNoInput) {
+TEST(WatchDriverDeathTest, LeavesWithTheNoProgressStatusWhenAWaitingWindowTakesNoInput) {
   if (!haveData()) GTEST_SKIP() << "no built data folder in " << kRoot;
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(watchUntilStalled(), ::testing::ExitedWithCode(3), "no input for 1 s while a dialog waits");
+  EXPECT_EXIT(watchUntilStalled(), ::testing::ExitedWithCode(game::kExitStalled), "no input for 1 s while a dialog waits");
 }
 
 }  // namespace

@@ -563,7 +563,7 @@ TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsWhenEnhanced) {
 
 // ENHANCED flashes a player unit hit in the enemy phase; CLASSIC never does.
 TEST_F(Screen, APlayerUnitHitInTheEnemyPhaseFlashesBeforeItsExplosion) {
-  ui::QtFrontend& fe = window->frontend();
+  game::Frontend& fe = window->frontend();
   window->setEnemyPhaseRunning(true);
   fe.drawExplosionFrame(5, 5, 0);
   fe.drawExplosionFrame(5, 5, 4);

@@ -1,6 +1,8 @@
 #include "ui/app/tr.h"
 #include "ui/app/watch_driver.h"
 
+#include "game/exit_status.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -224,7 +226,7 @@ void WatchDriver::checkStall() {
             << " waits\n";
   std::cout.flush();
   std::cerr.flush();
-  std::_Exit(3);
+  std::_Exit(game::kExitStalled);
 }
 
 void WatchDriver::applied(const game::GameState&, const game::Order& order) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/combat.h"
 #include "engine/orders.h"
 #include "engine/combat.h"
 #include "engine/purchase.h"
@@ -289,12 +290,13 @@ void GameWindow::btSTANDClick() {
 }
 
 void GameWindow::standSelected() {
-  if (airDeployMode_) return;
+  if (airDeployMode_ || side2Command(OrderKind::Stand)) return;
   give({.kind = OrderKind::Stand, .unit = gs_.GMARKobj});
 }
 
 void GameWindow::BtREPAIRClick() {
   soundPlayer().play(253);
+  if (side2Command(OrderKind::Repair)) return;
   give({.kind = OrderKind::Repair, .unit = gs_.GMARKobj});
 }
 

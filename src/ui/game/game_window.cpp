@@ -147,11 +147,13 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   lbENDTURNPORUKA_->hide();
 
   btSTAND_ = new QPushButton(Text::tr("STAND"), this);
+  btSTAND_->setObjectName("btSTAND");
   btSTAND_->setGeometry(592, 470, 44, 17);
   btSTAND_->setToolTip(Text::tr("Unit stands and turns on radar"));
   btSTAND_->setFont(gameFont("Arial", 7, true));
   connect(btSTAND_, &QPushButton::clicked, this, &GameWindow::btSTANDClick);
   BtREPAIR_ = new QPushButton(Text::tr("REPAIR"), this);
+  BtREPAIR_->setObjectName("BtREPAIR");
   BtREPAIR_->setGeometry(639, 470, 50, 17);
   BtREPAIR_->setToolTip(Text::tr("Repair unit"));
   BtREPAIR_->setFont(gameFont("Arial", 7, true));
@@ -207,6 +209,8 @@ GameWindow::~GameWindow() {
   if (gs_.frontend == frontend_) gs_.frontend = &game::nullFrontend();
   delete frontend_;
 }
+
+game::Frontend& GameWindow::frontend() { return *frontend_; }
 
 bool GameWindow::isGameWindowActive() const {
   if (!isVisible() || quitting()) return false;
@@ -481,7 +485,7 @@ void GameWindow::mouseMoveEvent(QMouseEvent* e) {
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::AltModifier) {
-    frontend_->showMessageBox("GAME OVER. NEXT TIME USE EXIT BUTTON");
+    frontend().showMessageBox("GAME OVER. NEXT TIME USE EXIT BUTTON");
     gs_.MissionOver = 1;
     Q_EMIT gameOverByClose();
     return;
@@ -522,7 +526,7 @@ void GameWindow::TMavionTimer() {
   }
   if (!isGameWindowActive() || report_->running()) return;
   TMavion_.stop();
-  frontend_->showTurnReport(52);
+  frontend().showTurnReport(52);
 }
 
 void GameWindow::startAirDeployment() {
@@ -547,7 +551,7 @@ void GameWindow::endAirDeployment() {
   ISPIS_->show();
   // The deployment's closing report, then the turn goes on with the rules.
   rulesRunner().run(gs_, [this] {
-    frontend_->showTurnReport(51);
+    frontend().showTurnReport(51);
     mission::give(gs_, {.kind = engine::OrderKind::EndAirDeployment});
   });
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/orders.h"
+#include "game/order.h"
 #include "ui/game/game_actions.h"
 
 class QLabel;
@@ -21,6 +22,7 @@ class QToolButton;
 
 namespace game {
 struct GameState;
+class Frontend;
 }
 
 namespace ui {
@@ -46,7 +48,8 @@ class GameWindow : public QWidget {
   UnitPanel& unitPanel() { return *ISPIS_; }
   AirPanel& airPanel() { return *PBAVION_; }
   TurnReport& turnReport() { return *report_; }
-  QtFrontend& frontend() { return *frontend_; }
+  // The window's sink for the rules' events.
+  game::Frontend& frontend();
   const GameActions& actions() const { return actions_; }
   GameActions& actions() { return actions_; }
 
@@ -97,8 +100,13 @@ class GameWindow : public QWidget {
   // Side 2's own click orders: a left click picks one of its units still to
   // act, a right click sends it towards the cell (an Act order).
   bool side2MouseDown(int col, int row, Qt::MouseButton button);
+  // Side 2's STAND (HoldFire while its unit aims) and REPAIR; false when side 2 is not playing here.
+  bool side2Command(game::OrderKind kind);
+  // A unit of side 2 waits for its aimed shots.
+  bool side2Aiming() const;
   int side2Selected() const { return side2Selected_; }
   void side2EndTurn();
+  void side2Order(const game::Order& o, int col, int row);
   // Side 1's view with no hand-over screen, as every one-player game has it.
   void resetHandOver();
 

@@ -1,12 +1,15 @@
 // Two players at one screen: side 2 is played by a person. Between the
 // sides' phases a hand-over screen hides the map, so neither player sees the
 // other's fog; side 2's turn shows its own view and its clicks become Act
-// orders, its END TURN side 2's EndTurn.
+// orders, its right clicks on a target while a unit aims its Fire orders,
+// its STAND and REPAIR its own; its END TURN side 2's EndTurn.
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 
 #include "game/game_state.h"
+#include "engine/orders.h"
+#include "engine/turn_cycle.h"
 #include "engine/view.h"
 #include "game/order.h"
 #include "mission/mission.h"
@@ -158,27 +161,68 @@ bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
     const int v = gs_.cell(col, row);
     side2Selected_ = 0;
-    if (game::GameState::isUnitNumber(v) && game::isComputerSide(v)) {
+    // Not while one of its units waits for its target: the fire phase owns it.
+    if (game::GameState::isUnitNumber(v) && game::isComputerSide(v) && !side2Aiming()) {
       const int head = game::isSecondCell(v) ? v - game::kSecondCellOffset : v;
       const game::UnitRecord& u = gs_.unit(head);
       if (u.ALIVE && !u.ACTED) side2Selected_ = head;
     }
     EKR_->painter().setSide2Selected(side2Selected_);
     if (side2Selected_ != 0) ISPIS_->showUnitData(side2Selected_, true);
+    setRepairEnabled(side2Selected_ != 0 && engine::RepairEnabled(gs_, side2Selected_));
     EKR_->paintView();
     return true;
   }
-  if (button != Qt::RightButton || side2Selected_ == 0) return true;
-  give({.kind = game::OrderKind::Act, .unit = side2Selected_, .x = col, .y = row, .side = game::kSide2},
-       [this, col, row](engine::OrderResult r) {
-         if (r) {
-           side2Selected_ = 0;
-           EKR_->painter().setSide2Selected(0);
-         } else {
-           EKR_->flashRefused(col, row);
-         }
-         repaintAll();
-       });
+  if (button != Qt::RightButton) return true;
+  // A unit whose scan found side 1's units waits for side 2's aimed shots.
+  if (side2Aiming()) {
+    give({.kind = game::OrderKind::Fire, .x = col, .y = row, .side = game::kSide2},
+         [this, col, row](engine::OrderResult r) {
+           if (!r) EKR_->flashRefused(col, row);
+           repaintAll();
+         });
+    return true;
+  }
+  if (side2Selected_ == 0) return true;
+  side2Order({.kind = game::OrderKind::Act, .unit = side2Selected_, .x = col, .y = row, .side = game::kSide2}, col,
+             row);
+  return true;
+}
+
+bool GameWindow::side2Aiming() const {
+  return gs_.side2Waiting && engine::awaitingFire(gs_) && game::isComputerSide(gs_.action.unit);
+}
+
+void GameWindow::side2Order(const game::Order& o, int col, int row) {
+  give(o, [this, col, row](engine::OrderResult r) {
+    if (r) {
+      setRepairEnabled(false);
+      // A unit waiting for its aimed shots stays marked until its fire phase is over.
+      if (!side2Aiming()) {
+        side2Selected_ = 0;
+        EKR_->painter().setSide2Selected(0);
+      }
+    } else if (col != 0) {
+      EKR_->flashRefused(col, row);
+    }
+    repaintAll();
+  });
+}
+
+bool GameWindow::side2Command(game::OrderKind kind) {
+  if (!hotseat() || !gs_.side2Waiting || handOverShown()) return false;
+  if (kind == game::OrderKind::Stand && side2Aiming()) {
+    // STAND while aiming: the unit fires no more this phase.
+    side2Order({.kind = game::OrderKind::HoldFire, .side = game::kSide2}, 0, 0);
+  } else if (side2Selected_ != 0 && !side2Aiming()) {
+    const game::UnitRecord& u = gs_.unit(side2Selected_);
+    // STAND is side 2's Act on its own cell: it stays, scans and may fire.
+    if (kind == game::OrderKind::Stand)
+      side2Order({.kind = game::OrderKind::Act, .unit = side2Selected_, .x = u.X, .y = u.Y, .side = game::kSide2}, 0,
+                 0);
+    else
+      side2Order({.kind = game::OrderKind::Repair, .unit = side2Selected_, .side = game::kSide2}, 0, 0);
+  }
   return true;
 }
 
@@ -192,7 +236,7 @@ void GameWindow::resetHandOver() {
 }
 
 void GameWindow::side2EndTurn() {
-  if (!gs_.side2Waiting || handOverShown()) return;
+  if (!gs_.side2Waiting || handOverShown() || side2Aiming()) return;
   showHandOver(game::kSide1);
 }
 

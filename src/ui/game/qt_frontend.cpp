@@ -45,14 +45,123 @@ void QtFrontend::showMessageBox(const std::string& text) {
 
 bool QtFrontend::enhanced() const { return ui::enhanced(); }
 
-void QtFrontend::drawTerrainCell(std::uint16_t v, int x, int y) { w_.view().painter().drawTerrainCell(v, x, y); }
-void QtFrontend::drawUnitCell(int unit) { w_.view().painter().drawUnitCell(unit); }
-void QtFrontend::putCell(int x, int y) { w_.view().putCell(x, y); }
-void QtFrontend::repaintView() { w_.view().paintView(); }
-void QtFrontend::drawRangeCircle(int unit) {
-  if (gs_.view.kind == game::ViewKind::Tactical) w_.view().drawRangeCircle(unit);
+void QtFrontend::on(const game::Event& e) {
+  using K = game::EventKind;
+  switch (e.kind) {
+    case K::CellShown:
+      if (e.unit != 0)
+        w_.view().painter().drawUnitCell(e.unit);
+      else
+        w_.view().painter().drawTerrainCell(static_cast<std::uint16_t>(e.value), e.x, e.y);
+      w_.view().putCell(e.x, e.y);
+      break;
+    case K::ViewRepainted:
+      w_.view().paintView();
+      break;
+    case K::RangeCircle:
+      if (gs_.view.kind == game::ViewKind::Tactical) w_.view().drawRangeCircle(e.unit);
+      break;
+    case K::RangeDisplay:
+      w_.view().setRangeDisplay(e.value != 0);
+      break;
+    case K::ShotFrame:
+      drawExplosionFrame(e.x, e.y, e.value);
+      break;
+    case K::ShooterShown:
+      showShooter(e.unit);
+      break;
+    case K::MinimapRepainted:
+      w_.minimap().repaintMinimap();
+      break;
+    case K::MinimapCell:
+      w_.minimap().paintCell(e.x, e.y, e.x2, e.y2);
+      break;
+    case K::UnitMoved:
+      w_.minimap().paintCell(e.x, e.y, 0, 0);
+      w_.minimap().paintCell(0, 0, e.x2, e.y2);
+      break;
+    case K::ViewFrame:
+      w_.minimap().viewFrame();
+      break;
+    case K::UnitData:
+      showUnitData(e.unit, e.value != 0);
+      break;
+    case K::ValueRow:
+      w_.unitPanel().refreshValueRow(e.unit, e.value);
+      break;
+    case K::GroupList:
+      w_.showGroupList();
+      break;
+    case K::GroupOrder:
+      w_.showGroupOrder(e.x, e.y);
+      break;
+    case K::UnitsToActStrip:
+      w_.repaintUnitsStrip();
+      break;
+    case K::HoveredUnitCleared:
+      w_.clearHoveredUnit();
+      break;
+    case K::ReadyForOrders:
+      w_.setReadyForOrders(e.value != 0);
+      break;
+    case K::EnemyPhaseRunning:
+      w_.setEnemyPhaseRunning(e.value != 0);
+      break;
+    case K::ProductionPoints:
+      w_.setProductionPointsText(QString::fromStdString(e.text));
+      break;
+    case K::MessageLine:
+      w_.insertMessage(rulesText(e.text));
+      break;
+    case K::MessagesCleared:
+      w_.clearMessages();
+      break;
+    case K::BannerShown:
+      w_.showBanner(rulesText(e.text), toQColor(e.background), toQColor(e.colour));
+      break;
+    case K::BannerHidden:
+      w_.hideBanner();
+      break;
+    case K::BannerRepainted:
+      w_.repaintBanner();
+      break;
+    case K::RepairEnabled:
+      w_.setRepairEnabled(e.value != 0);
+      break;
+    case K::HQEnabled:
+      w_.setHQEnabled(e.value != 0);
+      break;
+    case K::StandEnabled:
+      w_.setStandEnabled(e.value != 0);
+      break;
+    case K::Sound:
+      playSound(e.value);
+      break;
+    case K::Pause:
+      wait(e.value);
+      break;
+    case K::ReportCaption:
+      w_.turnReport().setCaption(scenarioTitle(gs_.paths.root(), e.text).toStdString());
+      break;
+    case K::Report:
+      showTurnReport(e.value);
+      break;
+    case K::MessageBox:
+      showMessageBox(e.text);
+      break;
+    case K::EndOfMission:
+      // The screen flow takes the window away: not under the rules' feet.
+      rulesRunner().afterRun([this] { screenFlow().missionOver(gs_); });
+      break;
+    // The cells, messages and marks above already show these.
+    case K::Hit:
+    case K::UnitDestroyed:
+    case K::ContactRevealed:
+    case K::TurnStarted:
+      break;
+  }
 }
-void QtFrontend::setRangeDisplay(bool on) { w_.view().setRangeDisplay(on); }
+
 void QtFrontend::drawExplosionFrame(int x, int y, int frame) {
   // ENHANCED: a player unit hit in the enemy phase flashes before the
   // explosion, so the attack is seen even when the attacker is not.
@@ -68,6 +177,7 @@ void QtFrontend::drawExplosionFrame(int x, int y, int frame) {
   }
   w_.view().explosionFrame(x, y, frame);
 }
+
 void QtFrontend::showShooter(int unit) {
   const game::UnitRecord& u = gs_.unit(unit);
   const game::ViewState& v = gs_.view;
@@ -81,13 +191,7 @@ void QtFrontend::showShooter(int unit) {
     wait(80);
   }
 }
-void QtFrontend::repaintMinimap() { w_.minimap().repaintMinimap(); }
-void QtFrontend::paintMinimapCell(int x, int y, int dx, int dy) { w_.minimap().paintCell(x, y, dx, dy); }
-void QtFrontend::moveMinimapDot(int, int fromX, int fromY, int toX, int toY) {
-  w_.minimap().paintCell(fromX, fromY, 0, 0);
-  w_.minimap().paintCell(0, 0, toX, toY);
-}
-void QtFrontend::drawViewFrame() { w_.minimap().viewFrame(); }
+
 void QtFrontend::showUnitData(int unit, bool show) {
   if (w_.airDeployMode()) return;
   w_.unitPanel().showUnitData(unit, show);
@@ -95,26 +199,6 @@ void QtFrontend::showUnitData(int unit, bool show) {
       gs_.G_MOD_IGRE != game::AwaitingFireTarget)
     w_.showGroupList();
 }
-void QtFrontend::refreshValueRow(int unit, int row) { w_.unitPanel().refreshValueRow(unit, row); }
-void QtFrontend::showGroupList() { w_.showGroupList(); }
-void QtFrontend::showGroupOrder(int x, int y) { w_.showGroupOrder(x, y); }
-void QtFrontend::repaintUnitsToActStrip() { w_.repaintUnitsStrip(); }
-void QtFrontend::clearHoveredUnit() { w_.clearHoveredUnit(); }
-void QtFrontend::setReadyForOrders(bool on) { w_.setReadyForOrders(on); }
-void QtFrontend::setEnemyPhaseRunning(bool on) { w_.setEnemyPhaseRunning(on); }
-void QtFrontend::setProductionPointsText(const std::string& text) {
-  w_.setProductionPointsText(QString::fromStdString(text));
-}
-void QtFrontend::insertMessage(const std::string& line) { w_.insertMessage(rulesText(line)); }
-void QtFrontend::clearMessages() { w_.clearMessages(); }
-void QtFrontend::showPhaseBanner(const std::string& text, game::Colour bg, game::Colour fg) {
-  w_.showBanner(rulesText(text), toQColor(bg), toQColor(fg));
-}
-void QtFrontend::hidePhaseBanner() { w_.hideBanner(); }
-void QtFrontend::repaintPhaseBanner() { w_.repaintBanner(); }
-void QtFrontend::setRepairEnabled(bool on) { w_.setRepairEnabled(on); }
-void QtFrontend::setHQEnabled(bool on) { w_.setHQEnabled(on); }
-void QtFrontend::setStandEnabled(bool on) { w_.setStandEnabled(on); }
 
 void QtFrontend::playSound(int number) {
   if (number == 251 || number == 252) return;
@@ -124,10 +208,6 @@ void QtFrontend::playSound(int number) {
 }
 
 void QtFrontend::wait(int milliseconds) { rulesPause(milliseconds); }
-
-void QtFrontend::setTurnReportCaption(const std::string& caption) {
-  w_.turnReport().setCaption(scenarioTitle(gs_.paths.root(), caption).toStdString());
-}
 
 void QtFrontend::showTurnReport(int code) {
   if (quitting()) return;
@@ -152,9 +232,5 @@ void QtFrontend::showTurnReport(int code) {
   }
 }
 
-void QtFrontend::showEndOfMissionScreen() {
-  // The screen flow takes the window away: not under the rules' feet.
-  rulesRunner().afterRun([this] { screenFlow().missionOver(gs_); });
-}
 
 }  // namespace ui
