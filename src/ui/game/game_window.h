@@ -2,7 +2,6 @@
 // air deployment panel, Panel1 with its buttons, labels and message list, the
 // units-to-act strip, the four timers, the mouse orders and the commands.
 #pragma once
-#include <functional>
 #include <string>
 #include <QImage>
 #include <QPoint>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/orders.h"
 #include "game/order.h"
 #include "ui/game/game_actions.h"
 
@@ -202,6 +202,9 @@ class GameWindow : public QWidget {
   bool eventFilter(QObject* watched, class QEvent* event) override;
 
  private:
+  // One order through the rules' runner; `then` once the rules carried it
+  // out (the computer's phase and the next turn's report included).
+  void give(const game::Order& order, std::function<void(engine::OrderResult)> then = {});
   // The blink timer runs only while the selected unit can blink: the window at
   // rest with nothing to blink wakes for nothing.
   bool shouldBlink() const;
