@@ -220,16 +220,22 @@ void LiveLink::pump() {
     areaViews_.pop_front();
   }
   applying_ = true;
-  const engine::OrderResult r = mission::give(gs_, o);
-  applying_ = false;
-  if (!r) {
-    finish("dropped the peer " + peerName_ + ": the rules refuse its order " + std::string(engine::kindName(o.kind)) +
-               " unit " + std::to_string(o.unit) + " (" + std::string(engine::refusalText(r.refusal)) + ")",
-           Bye::BadMessage);
-    return;
-  }
-  if (onPeerOrder) onPeerOrder();
-  if (!queue_.empty()) pumpTimer_.start(0);
+  auto done = [this, o](engine::OrderResult r) {
+    applying_ = false;
+    if (ended_) return;
+    if (!r) {
+      finish("dropped the peer " + peerName_ + ": the rules refuse its order " + std::string(engine::kindName(o.kind)) +
+                 " unit " + std::to_string(o.unit) + " (" + std::string(engine::refusalText(r.refusal)) + ")",
+             Bye::BadMessage);
+      return;
+    }
+    if (onPeerOrder) onPeerOrder();
+    if (!queue_.empty()) pumpTimer_.start(0);
+  };
+  if (give)
+    give(o, done);
+  else
+    done(mission::give(gs_, o));
 }
 
 void LiveLink::attach() {

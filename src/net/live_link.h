@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/orders.h"
 #include "game/order.h"
 #include "net/protocol.h"
 
@@ -70,6 +71,10 @@ class LiveLink : public QObject, public game::OrderSink {
   std::function<void(const std::string& why)> onEnd;
   // Whether the rules are between orders, so one of the peer's may be given now.
   std::function<bool()> rulesIdle;
+  // Gives one of the peer's orders, `done` once the rules carried it out (the
+  // window's runner may stop at a pause or a report first); unset: at once
+  // through mission::give.
+  std::function<void(const game::Order&, std::function<void(engine::OrderResult)> done)> give;
   // After each of the peer's orders was given.
   std::function<void()> onPeerOrder;
   // For tests: called before this game's digest of a turn goes out.

@@ -19,9 +19,17 @@
 #include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/settings.h"
+#include "game/game_state.h"
 #include "ui/app/waits.h"
+#include "../ui_common/rules_idle.h"
 
 namespace {
+
+// A pause as the rules give it, on the rules' own stack; back once it is over.
+void rulesPause(int ms) {
+  static game::GameState gs;
+  ASSERT_TRUE(rulestest::runRules(gs, [ms] { ui::rulesPause(ms); }));
+}
 
 class Counter : public QWidget {
  public:
@@ -62,7 +70,7 @@ TEST(Waits, InputDuringAPauseIsDiscardedNotReplayed) {
   QTimer::singleShot(20, &w, [&] { postClickAndKey(&w); });
   QElapsedTimer t;
   t.start();
-  ui::blockingWait(120);
+  rulesPause(120);
   EXPECT_GE(t.elapsed(), 95);  // 120 less the 15 ms allowance, less timer grain
   QCoreApplication::processEvents();
   EXPECT_EQ(w.presses, 0);
@@ -93,10 +101,10 @@ TEST(Waits, SpaceFinishesTheComputersPhaseOnlyInEnhanced) {
     });
     QElapsedTimer t;
     t.start();
-    ui::blockingWait(600);
+    rulesPause(600);
     const qint64 first = t.elapsed();
     t.restart();
-    ui::blockingWait(300);
+    rulesPause(300);
     const qint64 second = t.elapsed();
     EXPECT_EQ(ui::hurrying(), c.finishes);
     if (c.finishes) {
@@ -109,7 +117,7 @@ TEST(Waits, SpaceFinishesTheComputersPhaseOnlyInEnhanced) {
     ui::setComputerPhase(false);
     EXPECT_FALSE(ui::hurrying());
     t.restart();
-    ui::blockingWait(120);
+    rulesPause(120);
     EXPECT_GE(t.elapsed(), 95) << "the next phase pauses again";
     QCoreApplication::processEvents();
     EXPECT_EQ(w.keys, 0) << "the key reaches nothing else";
@@ -129,7 +137,7 @@ TEST(Waits, InputQueuedWhileBusyIsThrownAwayWhenTheBusySpellEnds) {
   // Queued just as a pause ends: thrown away with the pause.
   QTimer::singleShot(30, &w, [&] { postClickAndKey(&w); });
   QTimer::singleShot(31, &w, [] {});
-  ui::blockingWait(46);
+  rulesPause(46);
   QCoreApplication::processEvents();
   EXPECT_EQ(w.presses, 0);
   postClickAndKey(&w);
@@ -140,11 +148,11 @@ TEST(Waits, InputQueuedWhileBusyIsThrownAwayWhenTheBusySpellEnds) {
 TEST(Waits, ShortRequestsReturnAtOnceAndSpeedShortensPauses) {
   QElapsedTimer t;
   t.start();
-  ui::blockingWait(15);
+  rulesPause(15);
   EXPECT_LT(t.elapsed(), 10);
   ui::setWaitSpeed(10.0);
   t.restart();
-  ui::blockingWait(500);
+  rulesPause(500);
   EXPECT_LT(t.elapsed(), 200);
   ui::setWaitSpeed(1.0);
 }

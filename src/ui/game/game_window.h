@@ -2,7 +2,6 @@
 // air deployment panel, Panel1 with its buttons, labels and message list, the
 // units-to-act strip, the four timers, the mouse orders and the commands.
 #pragma once
-#include <functional>
 #include <string>
 #include <QImage>
 #include <QPoint>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/orders.h"
 #include "game/order.h"
 #include "ui/game/game_actions.h"
 
@@ -152,6 +152,20 @@ class GameWindow : public QWidget {
   std::vector<int> groupList() const;
   int hoveredUnit() const { return hoveredUnit_; }
 
+  // --- ENHANCED fleet handling.
+  // G: every ship still to act in the view as one group; Shift+G: the whole
+  // fleet still to act (the first 50). Either view.
+  void pickViewGroup();
+  void pickFleet();
+  // A group the player picked stays the group: after its move the ships a new
+  // contact stopped, and at every new turn its ships still afloat, are picked
+  // again, until the player picks anything else (a unit, a drag, a key).
+  const std::vector<int>& keptGroup() const { return keptGroup_; }
+  // Looks whether the kept group can be picked again (after `ms`).
+  void scheduleRegroup(int ms = 0);
+  // Pixels per cell of the view shown: 42, or the strategic view's.
+  int viewCellSize() const;
+
   // --- Commands.
   void btHQClick();
   void sbtSTRClick();
@@ -197,6 +211,9 @@ class GameWindow : public QWidget {
   bool eventFilter(QObject* watched, class QEvent* event) override;
 
  private:
+  // One order through the rules' runner; `then` once the rules carried it
+  // out (the computer's phase and the next turn's report included).
+  void give(const game::Order& order, std::function<void(engine::OrderResult)> then = {});
   // The blink timer runs only while the selected unit can blink: the window at
   // rest with nothing to blink wakes for nothing.
   bool shouldBlink() const;
@@ -208,6 +225,15 @@ class GameWindow : public QWidget {
   void scrollStep(int direction);
   void standSelected();
   int firstToAct() const;
+  // Orders are taken in the tactical view, and in ENHANCED in the strategic one too.
+  bool ordersInView() const;
+  // Deselect, then each unit joins the group (the window's group keys and strategic drag).
+  void pickUnits(const std::vector<int>& units);
+  // The group just picked becomes the kept group (ENHANCED), else none is kept.
+  void keepPickedGroup();
+  void regroup();
+  std::vector<int> keptGroup_;
+  QTimer regroup_;
   // Input is swallowed while a phase banner shows or the enemy phase runs.
   void updateBusy();
 

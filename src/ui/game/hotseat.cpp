@@ -151,10 +151,10 @@ void GameWindow::handOverClick() {
   }
   // Side 2's END TURN: its units still to act stand and scan, then side 1's
   // next turn begins with its report.
-  mission::give(gs_, {.kind = game::OrderKind::EndTurn, .side = game::kSide2});
-  discardQueuedInput();
-  updateBusy();
-  repaintAll();
+  give({.kind = game::OrderKind::EndTurn, .side = game::kSide2}, [this](engine::OrderResult) {
+    updateBusy();
+    repaintAll();
+  });
 }
 
 bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
@@ -178,11 +178,11 @@ bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
   if (button != Qt::RightButton) return true;
   // A unit whose scan found side 1's units waits for side 2's aimed shots.
   if (side2Aiming()) {
-    if (mission::give(gs_, {.kind = game::OrderKind::Fire, .x = col, .y = row, .side = game::kSide2}))
-      discardQueuedInput();
-    else
-      EKR_->flashRefused(col, row);
-    repaintAll();
+    give({.kind = game::OrderKind::Fire, .x = col, .y = row, .side = game::kSide2},
+         [this, col, row](engine::OrderResult r) {
+           if (!r) EKR_->flashRefused(col, row);
+           repaintAll();
+         });
     return true;
   }
   if (side2Selected_ == 0) return true;
@@ -196,19 +196,19 @@ bool GameWindow::side2Aiming() const {
 }
 
 void GameWindow::side2Order(const game::Order& o, int col, int row) {
-  const engine::OrderResult r = mission::give(gs_, o);
-  if (r) {
-    discardQueuedInput();
-    setRepairEnabled(false);
-    // A unit waiting for its aimed shots stays marked until its fire phase is over.
-    if (!side2Aiming()) {
-      side2Selected_ = 0;
-      EKR_->painter().setSide2Selected(0);
+  give(o, [this, col, row](engine::OrderResult r) {
+    if (r) {
+      setRepairEnabled(false);
+      // A unit waiting for its aimed shots stays marked until its fire phase is over.
+      if (!side2Aiming()) {
+        side2Selected_ = 0;
+        EKR_->painter().setSide2Selected(0);
+      }
+    } else if (col != 0) {
+      EKR_->flashRefused(col, row);
     }
-  } else if (col != 0) {
-    EKR_->flashRefused(col, row);
-  }
-  repaintAll();
+    repaintAll();
+  });
 }
 
 bool GameWindow::side2Command(game::OrderKind kind) {
@@ -242,10 +242,11 @@ void GameWindow::side2EndTurn() {
   if (!gs_.side2Waiting || handOverShown() || side2Aiming()) return;
   if (netSide_ != 0) {
     // Over the network nobody else looks at this screen: the phase ends at once.
-    if (netSide_ == game::kSide2 && mission::give(gs_, {.kind = game::OrderKind::EndTurn, .side = game::kSide2}))
-      discardQueuedInput();
-    updateNetWaiting();
-    repaintAll();
+    if (netSide_ == game::kSide2)
+      give({.kind = game::OrderKind::EndTurn, .side = game::kSide2}, [this](engine::OrderResult) {
+        updateNetWaiting();
+        repaintAll();
+      });
     return;
   }
   showHandOver(game::kSide1);

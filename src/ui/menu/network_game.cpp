@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "keelhaven_version.h"
 #include "mission/mission.h"
+#include "ui/app/rules_runner.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -39,6 +40,11 @@ bool NetworkGame::open(net::LinkOptions o, std::string* problem) {
   link_ = std::make_unique<net::LiveLink>(gs_, std::move(o));
   link_->onStart = [this](const net::Start& s) { start(s); };
   link_->onEnd = [this](const std::string& why) { ended(why); };
+  // The peer's orders go through the window's runner, as the player's own.
+  link_->rulesIdle = [] { return !rulesRunner().busy(); };
+  link_->give = [this](const game::Order& o, std::function<void(engine::OrderResult)> done) {
+    rulesRunner().give(gs_, o, std::move(done));
+  };
   link_->onPeerOrder = [this] {
     if (!window_) return;
     window_->updateNetWaiting();
@@ -98,14 +104,22 @@ void NetworkGame::ended(const std::string& why) {
   // The mission's own end: the peer leaving its end screen is no news.
   if (gs_.MissionOver && started_) return;
   why_ = QString::fromStdString(why);
-  // Before the mission the network screen says why; in it, a box does.
-  if (started_) flowMessage(window_.data(), Text::tr("THE NETWORK GAME IS OVER.\n%1").arg(why_));
+  told_ = false;
+  // Never from inside the rules: the box and the way back wait for the event loop.
   idle_.start();
-  closeWhenIdle();
 }
 
 void NetworkGame::closeWhenIdle() {
-  if (link_ && !link_->betweenOrders()) return;
+  if (telling_ || rulesRunner().inside() || (link_ && !link_->betweenOrders())) return;
+  if (!told_) {
+    told_ = true;
+    // Before the mission the network screen says why; in it, a box does.
+    telling_ = true;
+    if (started_) flowMessage(window_.data(), Text::tr("THE NETWORK GAME IS OVER.\n%1").arg(why_));
+    telling_ = false;
+  }
+  // A report the rules stopped at is closed first.
+  if (rulesRunner().busy()) return;
   idle_.stop();
   release();
   if (onOver) onOver(why_);

@@ -59,6 +59,7 @@ class NetworkGame : public QObject {
   std::unique_ptr<net::LiveLink> link_;
   bool started_ = false;
   bool autoCloseBefore_ = false;
+  bool told_ = false, telling_ = false;
   QString why_;
   QTimer idle_;
 };

@@ -20,6 +20,7 @@
 #include "mission/replay.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/chart/chart_window.h"
