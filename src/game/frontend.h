@@ -69,9 +69,7 @@ class Frontend {
   void clearHoveredUnit() { on({.kind = EventKind::HoveredUnitCleared}); }
   void setReadyForOrders(bool set) { on({.kind = EventKind::ReadyForOrders, .value = set}); }
   void setEnemyPhaseRunning(bool set) { on({.kind = EventKind::EnemyPhaseRunning, .value = set}); }
-  void setProductionPointsText(std::string text) {
-    on({.kind = EventKind::ProductionPoints, .text = std::move(text)});
-  }
+  void setProductionPointsText(std::string text) { on({.kind = EventKind::ProductionPoints, .text = std::move(text)}); }
 
   // Message list.
   void insertMessage(std::string line) { on({.kind = EventKind::MessageLine, .text = std::move(line)}); }
@@ -94,9 +92,7 @@ class Frontend {
   void wait(int milliseconds) { on({.kind = EventKind::Pause, .value = milliseconds}); }
 
   // What the player acknowledges, and the mission's frame.
-  void setTurnReportCaption(std::string caption) {
-    on({.kind = EventKind::ReportCaption, .text = std::move(caption)});
-  }
+  void setTurnReportCaption(std::string caption) { on({.kind = EventKind::ReportCaption, .text = std::move(caption)}); }
   void showTurnReport(int code) { on({.kind = EventKind::Report, .value = code}); }
   void showEndOfMissionScreen() { on({.kind = EventKind::EndOfMission}); }
   void turnStarted(int turn) { on({.kind = EventKind::TurnStarted, .value = turn}); }
