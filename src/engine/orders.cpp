@@ -26,9 +26,7 @@ constexpr std::size_t kMaxGroup = 50;
 
 bool movementOrders(const GameState& gs) { return gs.G_MOD_IGRE == game::MovementOrders; }
 
-void redrawUnit(GameState& gs, int n) {
-  gs.fe().showUnitCell(n, gs.unit(n).X, gs.unit(n).Y);
-}
+void redrawUnit(GameState& gs, int n) { gs.fe().showUnitCell(n, gs.unit(n).X, gs.unit(n).Y); }
 
 // The picked group is dropped: its marks go and the group mode ends.
 void clearGroup(GameState& gs) {

@@ -26,6 +26,7 @@ class Frontend {
   // the rules (the player's own hits in the message list and the like).
   // Never changes a rule, only what is shown.
   virtual bool enhanced() const { return false; }
+
   // --- The helpers the rules call; what each event means is told at its kind.
   // A modal notice with an OK button ("FATAL ERROR LOADING FILE" and the like).
   void showMessageBox(std::string text) { on({.kind = EventKind::MessageBox, .text = std::move(text)}); }
@@ -69,9 +70,7 @@ class Frontend {
   void clearHoveredUnit() { on({.kind = EventKind::HoveredUnitCleared}); }
   void setReadyForOrders(bool set) { on({.kind = EventKind::ReadyForOrders, .value = set}); }
   void setEnemyPhaseRunning(bool set) { on({.kind = EventKind::EnemyPhaseRunning, .value = set}); }
-  void setProductionPointsText(std::string text) {
-    on({.kind = EventKind::ProductionPoints, .text = std::move(text)});
-  }
+  void setProductionPointsText(std::string text) { on({.kind = EventKind::ProductionPoints, .text = std::move(text)}); }
 
   // Message list.
   void insertMessage(std::string line) { on({.kind = EventKind::MessageLine, .text = std::move(line)}); }
@@ -94,9 +93,7 @@ class Frontend {
   void wait(int milliseconds) { on({.kind = EventKind::Pause, .value = milliseconds}); }
 
   // What the player acknowledges, and the mission's frame.
-  void setTurnReportCaption(std::string caption) {
-    on({.kind = EventKind::ReportCaption, .text = std::move(caption)});
-  }
+  void setTurnReportCaption(std::string caption) { on({.kind = EventKind::ReportCaption, .text = std::move(caption)}); }
   void showTurnReport(int code) { on({.kind = EventKind::Report, .value = code}); }
   void showEndOfMissionScreen() { on({.kind = EventKind::EndOfMission}); }
   void turnStarted(int turn) { on({.kind = EventKind::TurnStarted, .value = turn}); }
