@@ -385,7 +385,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>PAUSE SPEED</source>
-        <translation>VITESSE DES PAUSES</translation>
+        <translation>PAUSES</translation>
     </message>
     <message>
         <source>DISPLAY</source>

@@ -26,6 +26,7 @@ class Frontend {
   // the rules (the player's own hits in the message list and the like).
   // Never changes a rule, only what is shown.
   virtual bool enhanced() const { return false; }
+
   // --- The helpers the rules call; what each event means is told at its kind.
   // A modal notice with an OK button ("FATAL ERROR LOADING FILE" and the like).
   void showMessageBox(std::string text) { on({.kind = EventKind::MessageBox, .text = std::move(text)}); }

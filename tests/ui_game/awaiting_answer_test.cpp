@@ -365,15 +365,21 @@ TEST(WaitingForPlayer, SaysWhatTheWindowWaitsFor) {
       {ui::Waiting::MessageBox, [&] { m.window->frontend().showMessageBox("AIR BASE TAKEN"); }},
   };
   for (const Case& c : cases) {
+    // What the window waited for while the box was up (after its close the
+    // rules go on from the event loop, and the polls see them busy again).
     ui::Waiting seen = ui::Waiting::Busy;
+    bool up = true;
     closesByInput(
         c.open,
         [&]() -> QWidget* {
           const ui::WaitingFor w = ui::waitingForPlayer(*m.gs, *m.window);
-          seen = w.what;
+          if (up) seen = w.what;
           return w.what == c.what ? w.window : nullptr;
         },
-        [](QWidget* w) { give(w, Input::Escape); });
+        [&](QWidget* w) {
+          up = false;
+          give(w, Input::Escape);
+        });
     EXPECT_EQ(seen, c.what) << ui::waitingName(c.what);
   }
   m.window->frontend().setEnemyPhaseRunning(false);

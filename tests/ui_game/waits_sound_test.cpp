@@ -56,7 +56,9 @@ TEST(Waits, PauseLengthKeepsTheFifteenMillisecondGrain) {
   struct Case {
     double speed;
     int request, waits;
-  } cases[] = {{1.0, 500, 485}, {1.0, 16, 1}, {1.0, 15, 0}, {1.0, 10, 0}, {1.0, 0, 0}, {2.0, 500, 235}, {4.0, 60, 0}};
+  } cases[] = {{1.0, 500, 485}, {1.0, 16, 1},    {1.0, 15, 0},
+               {1.0, 10, 0},    {1.0, 0, 0},     {2.0, 500, 235},
+               {4.0, 60, 0},    {ui::kInstantSpeed, 12000, 0}};
   for (const Case& c : cases) {
     ui::setWaitSpeed(c.speed);
     EXPECT_EQ(std::max(0, ui::pauseLength(c.request)), c.waits) << c.request << " ms at speed " << c.speed;
@@ -143,6 +145,20 @@ TEST(Waits, InputQueuedWhileBusyIsThrownAwayWhenTheBusySpellEnds) {
   postClickAndKey(&w);
   QCoreApplication::processEvents();
   EXPECT_EQ(w.presses, 1);
+}
+
+// INSTANT: the rules never stop for a pause, so a phase of pauses runs
+// through within the order that started it.
+TEST(Waits, AtInstantTheRulesNeverStopForAPause) {
+  static game::GameState gs;
+  ui::setWaitSpeed(ui::kInstantSpeed);
+  int ran = 0;
+  ui::rulesRunner().run(gs, [&] {
+    for (int i = 0; i < 20; ++i, ++ran) ui::rulesPause(3000);
+  });
+  EXPECT_FALSE(ui::rulesRunner().busy());
+  EXPECT_EQ(ran, 20);
+  ui::setWaitSpeed(1.0);
 }
 
 TEST(Waits, ShortRequestsReturnAtOnceAndSpeedShortensPauses) {
@@ -304,7 +320,7 @@ TEST(Options, CommandLine) {
                                                         {"--speed", "0.0001"},
                                                         {"--speed", "0.99"},
                                                         {"--speed", "4.01"},
-                                                        {"--speed", "1000"},
+                                                        {"--speed", "999"},
                                                         {"--difficulty", "4"},
                                                         {"--frob"},
                                                         {"--record", "0"}})
@@ -312,6 +328,7 @@ TEST(Options, CommandLine) {
   // The range the options screen offers, both ends included.
   EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "1"}).speed.value_or(0), 1.0);
   EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "4"}).speed.value_or(0), 4.0);
+  EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "1000"}).speed.value_or(0), ui::kInstantSpeed) << "INSTANT";
   EXPECT_EQ(ui::parseOptions({"--speed", "5"}).error, "--speed takes 1 to 4, the speeds of the options screen");
   EXPECT_TRUE(ui::parseOptions({"--help"}).help);
   EXPECT_TRUE(ui::parseOptions({"--version"}).version);
