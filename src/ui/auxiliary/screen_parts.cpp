@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "game/data_paths.h"
 #include "ui/app/picture_strips.h"
@@ -113,6 +114,29 @@ QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, const QFont
 void setLabelText(QLabel* label, const QString& text) {
   label->setText(text);
   if (label->property("autoSized").toBool()) label->adjustSize();
+}
+
+void setFittedText(QLabel* label, const QString& text) {
+  if (!label->property("fittedFont").isValid()) label->setProperty("fittedFont", label->font());
+  QFont font = label->property("fittedFont").value<QFont>();
+  const double full = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+  auto widest = [&text](const QFont& f) {
+    const QFontMetrics fm(f);
+    int w = 0;
+    for (const QString& line : text.split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+  };
+  const int room = label->contentsRect().width() - 2 * label->margin();
+  for (double size = full; widest(font) > room;) {
+    size -= full / 24;
+    if (size < full * 0.75 - 1e-6) break;
+    if (font.pointSizeF() > 0)
+      font.setPointSizeF(size);
+    else
+      font.setPixelSize(static_cast<int>(size));
+  }
+  label->setFont(font);
+  label->setText(text);
 }
 
 void setButtonLook(QPushButton* b, const QFont& font, const QColor& colour) {
