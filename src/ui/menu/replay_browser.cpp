@@ -19,6 +19,7 @@
 #include "game/text_encoding.h"
 #include "mission/autoplayer.h"
 #include "mission/replay.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/fonts.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/tr.h"
