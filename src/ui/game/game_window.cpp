@@ -396,9 +396,11 @@ void GameWindow::setEnemyPhaseRunning(bool on) {
 }
 
 void GameWindow::updateBusy() {
-  // Side 2's phase played by a person at this screen takes clicks.
-  const bool side2Plays = hotseat() && gs_.side2Waiting;
-  const bool busy = (enemyPhaseRunning_ && !side2Plays) || lbENDTURNPORUKA_->isVisibleTo(this);
+  // Side 2's phase played by a person at this screen takes clicks; a network
+  // game's window takes none while the other side plays.
+  const bool side2Plays = hotseat() && gs_.side2Waiting && netSide_ != game::kSide1;
+  const bool watching = netSide_ != 0 && !netMyPhase() && !gs_.MissionOver;
+  const bool busy = watching || (enemyPhaseRunning_ && !side2Plays) || lbENDTURNPORUKA_->isVisibleTo(this);
   if (busy && !busy_)
     busy_ = std::make_unique<BusyInput>();
   else if (!busy)
@@ -542,6 +544,8 @@ void GameWindow::TMavionTimer() {
 }
 
 void GameWindow::startAirDeployment() {
+  // Side 1's deployment in a network game is the host's: its orders come over the connection.
+  if (netSide_ == game::kSide2) return;
   airDeployMode_ = true;
   pickedPlane_ = 0;
   TMavion_.start();
