@@ -32,6 +32,8 @@ void setLabelColour(QLabel* label, const QColor& colour);
 // brightness, so yellow reads on a pale sky and navy on a dark sea.
 QColor haloColour(const QColor& text);
 void setHalo(QWidget* widget, const QColor& textColour);
+// The halo a label got (an invalid colour when none).
+QColor haloOn(const QWidget* widget);
 // Sets the text and sizes the label to it again (when it was sized by its text).
 void setLabelText(QLabel* label, const QString& text);
 // Sets the text in the label's own font, or in a smaller one (down to
