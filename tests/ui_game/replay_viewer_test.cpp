@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,9 @@
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
 #include "ui/game/window_replay.h"
+#include "ui/app/settings.h"
+#include "ui/auxiliary/end_of_mission.h"
+#include "ui/menu/replay_browser.h"
 
 namespace viewer_test {
 
@@ -248,7 +252,9 @@ TEST_F(ReplayViewer, ThePlayersTheComputersAndTheRevealedViewSwitchAtAnyMoment) 
     const QString banner = player_->bannerText();
     EXPECT_EQ(banner.contains("COMPUTER'S VIEW"), c.view == View::Computer) << banner.toStdString();
     EXPECT_EQ(banner.contains("ALL REVEALED"), c.view == View::Revealed) << banner.toStdString();
-    if (c.banner) EXPECT_TRUE(banner.contains(c.banner));
+    if (c.banner) {
+      EXPECT_TRUE(banner.contains(c.banner));
+    }
     EXPECT_TRUE(bar<QPushButton>(c.view == View::Player     ? "btVIEWPLAYER"
                                  : c.view == View::Computer ? "btVIEWCOMPUTER"
                                                             : "btVIEWALL")
@@ -389,6 +395,62 @@ TEST_F(ReplayViewer, TheSpeedScalesTheGamesPausesAndInstantLeavesNone) {
   EXPECT_EQ(ui::pauseLength(1000), 985);
   playToTheEnd();
   EXPECT_EQ(ui::pauseLength(1000), 985) << "the game's own factor after the end";
+}
+
+// The same lines where a player chooses them: the end-of-mission screen's
+// MISSION CHART after the viewer reached the end (ENHANCED), and the replay
+// browser's chart, whose line plays the replay from that moment.
+TEST_F(ReplayViewer, TheEndOfMissionScreensAndTheBrowsersChartLinesMoveTheViewer) {
+  ui::ScopedLook look(true);
+  const mission::MissionChart chart = ui::chartOfReplay(*gs_, recorded());
+  ASSERT_GE(chart.events.size(), 3u);
+  playToTheEnd();
+  ui::EndOfMissionScreen end(*gs_);
+  end.open();
+  auto* button = end.findChild<QPushButton*>("btCHART");
+  ASSERT_NE(button, nullptr);
+  ASSERT_FALSE(button->isHidden()) << "the replay's chart is offered after its end";
+  button->click();
+  auto* list = end.findChild<QListWidget*>("afterAction");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), static_cast<int>(chart.events.size()));
+  const mission::ChartEvent& e = chart.events[1];
+  list->setCurrentRow(1);
+  EXPECT_FALSE(player_->finished()) << "the viewer has the window again";
+  EXPECT_EQ(player_->nextEntry(), e.entry + 1);
+  EXPECT_EQ(game::StateDigest(*gs_), headlessDigestBefore(recorded(), e.entry + 1));
+
+  // The browser: its chart's line starts the replay there, paused.
+  player_.reset();
+  QTemporaryDir dir;
+  const std::filesystem::path folder(dir.path().toStdString());
+  ASSERT_TRUE(mission::writeReplay(folder / "watched.replay", recorded()));
+  ui::ReplayBrowser browser(*gs_);
+  browser.setFolder(folder);
+  browser.refresh();
+  ASSERT_EQ(browser.listing().size(), 1u);
+  browser.play = [this](const std::filesystem::path& file) {
+    std::string problem;
+    const auto r = mission::readReplay(file, &problem);
+    ASSERT_TRUE(r) << problem;
+    player_ = std::make_unique<ui::WindowReplay>(*gs_, *window_, *r);
+    ASSERT_TRUE(player_->start(nullptr));
+  };
+  browser.chartClick();
+  auto* lines = browser.findChild<QListWidget*>("afterAction");
+  ASSERT_NE(lines, nullptr);
+  const mission::ChartEvent& later = chart.events[chart.events.size() / 2];
+  lines->setCurrentRow(static_cast<int>(chart.events.size() / 2));
+  ASSERT_TRUE(player_);
+  EXPECT_TRUE(player_->paused());
+  EXPECT_EQ(player_->nextEntry(), later.entry + 1);
+  EXPECT_EQ(game::StateDigest(*gs_), headlessDigestBefore(recorded(), later.entry + 1));
+  stopped_ = false;
+  player_->onStopped = [this](const QString& why) {
+    stopped_ = true;
+    why_ = why;
+  };
+  playToTheEnd();
 }
 
 }  // namespace viewer_test

@@ -20,6 +20,7 @@
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "mission/mission.h"
+#include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/chart/chart_window.h"
@@ -102,6 +103,7 @@ WindowReplay::WindowReplay(game::GameState& gs, GameWindow& window, mission::Rep
 }
 
 WindowReplay::~WindowReplay() {
+  if (hooked_) replayChartHook() = {};
   qApp->removeEventFilter(this);
   restoreSpeed();
   if (chart_) chart_->deleteLater();
@@ -147,8 +149,22 @@ bool WindowReplay::start(QString* problem) {
   mark_ = new ClickMark(&window_.view());
   buildBar();
   take();
+  replayChartHook() = {[this] { return chartOfReplay(gs_, replay_); },
+                       [this](const mission::ChartEvent& e) { jumpTo(e.entry); }};
+  hooked_ = true;
   timer_.start(0);
   return true;
+}
+
+void WindowReplay::jumpTo(std::size_t entry) {
+  if (finished_) {
+    reopenAt(entry);
+    return;
+  }
+  // Right after the start the mission's opening entry plays first, as it
+  // would: the window takes the mission, then the seek goes past it.
+  if (next_ == 0 && !replay_.entries.empty() && replay_.entries[0].kind == mission::ReplayEntry::Kind::Begin) step();
+  seekAfterEntry(entry);
 }
 
 // The viewer takes the window: the player watches, clicks and keys go
@@ -560,6 +576,7 @@ bool WindowReplay::reopenAt(std::size_t entry) {
   if (!finished_ || !stopReason_.isEmpty() || !missionEnd_) return false;
   finished_ = false;
   missionEnd_ = false;
+  screenFlow().show("game");
   take();
   if (!seekAfterEntry(entry)) {
     stop(QString());

@@ -99,6 +99,9 @@ class WindowReplay : public QObject {
   // After the replay reached the mission's end: takes the window again at
   // the moment after `entry` (the end-of-mission screen's after-action list).
   bool reopenAt(std::size_t entry);
+  // An after-action line chosen anywhere (the bar's chart, the end-of-mission
+  // screen's, the browser's right after PLAY): the viewer shows its moment.
+  void jumpTo(std::size_t entry);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -147,6 +150,7 @@ class WindowReplay : public QObject {
   ClickMark* mark_ = nullptr;
   QPointer<ChartWindow> chart_;
   bool updatingBar_ = false;
+  bool hooked_ = false;  // the chart hook is this viewer's
   double baseSpeed_ = 0;  // the game's pause factor before the viewer scaled it
   double applied_ = 0;    // and the one it set
 };
