@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
 #include "ui/game/window_replay.h"
+#include "ui/app/rules_runner.h"
 #include "ui/app/settings.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/menu/replay_browser.h"
@@ -51,7 +53,9 @@ bool haveData() {
 // One recorded mission of the scripted player, shared by the tests.
 const mission::Replay& recorded() {
   static const mission::Replay replay = [] {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "replay_viewer_test.replay";
+    // The process id keeps tests run at once (ctest -j) off each other's file.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("replay_viewer_test_" + std::to_string(::getpid()) + ".replay");
     auto gs = freshState(KEELHAVEN_DATA_DIR);
     mission::AutoplayOptions o;
     o.record = 12;
@@ -450,6 +454,42 @@ TEST_F(ReplayViewer, TheEndOfMissionScreensAndTheBrowsersChartLinesMoveTheViewer
     stopped_ = true;
     why_ = why;
   };
+  playToTheEnd();
+}
+
+// A seek asked while the rules stand at a pause in an order (at the game's
+// own pace) waits for them to finish it, then goes to the turn asked for.
+TEST_F(ReplayViewer, ASeekDuringAnOrdersPauseWaitsForTheRules) {
+  player_.reset();
+  ui::setWaitSpeed(1.0);
+  player_ = std::make_unique<ui::WindowReplay>(*gs_, *window_, recorded());
+  player_->onStopped = [this](const QString& why) {
+    stopped_ = true;
+    why_ = why;
+  };
+  ASSERT_TRUE(player_->start(nullptr));
+  for (int i = 0; i < 20000 && (gs_->GVREME < 1 || ui::rulesRunner().busy()); ++i) QTest::qWait(2);
+  player_->setPaused(true);
+  for (int i = 0; i < 10000 && ui::rulesRunner().busy(); ++i) QTest::qWait(2);
+  bool atPause = false;
+  for (int n = 0; n < 200 && !atPause && !stopped_; ++n) {
+    player_->stepOrder();
+    atPause = ui::rulesRunner().busy();
+    if (!atPause)
+      for (int i = 0; i < 10000 && ui::rulesRunner().busy(); ++i) QTest::qWait(2);
+  }
+  ASSERT_TRUE(atPause) << "no order paused at the game's pace";
+  std::uint64_t atTurn3 = 0;
+  for (const auto& e : recorded().entries)
+    if (e.kind == mission::ReplayEntry::Kind::Turn && e.turn == 3) atTurn3 = e.digest;
+  player_->seekTurn(3);
+  EXPECT_TRUE(player_->seeking()) << "not while the rules are at the order";
+  for (int i = 0; i < 20000 && player_->seeking(); ++i) QTest::qWait(2);
+  EXPECT_FALSE(player_->seeking());
+  EXPECT_FALSE(ui::rulesRunner().busy());
+  EXPECT_EQ(gs_->GVREME, 3);
+  EXPECT_TRUE(player_->paused());
+  EXPECT_EQ(game::StateDigestText(*gs_), game::digestText(atTurn3));
   playToTheEnd();
 }
 

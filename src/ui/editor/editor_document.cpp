@@ -65,6 +65,42 @@ std::string groupsLine(const std::array<game::ForceGroup, game::kForceGroups>& g
 
 }  // namespace
 
+int landTile(const std::function<bool(int, int)>& land, const std::function<bool(int, int)>& portNear, int x, int y,
+             int mapNumber) {
+  const bool n = land(x, y - 1), e = land(x + 1, y), s = land(x, y + 1), w = land(x - 1, y);
+  const int count = n + e + s + w;
+  const std::uint64_t h = (static_cast<std::uint64_t>(x) * 73856093u ^ static_cast<std::uint64_t>(y) * 19349663u ^
+                           static_cast<std::uint64_t>(mapNumber) * 83492791u) &
+                          0xFFFF;
+  if (count == 4) {
+    // A sea corner makes a bay; the first of two wins.
+    const std::pair<int, bool> corners[] = {
+        {15, land(x - 1, y - 1)}, {16, land(x + 1, y - 1)}, {17, land(x + 1, y + 1)}, {18, land(x - 1, y + 1)}};
+    for (auto [tile, isLand] : corners)
+      if (!isLand) return tile;
+    bool deep = true;
+    for (int dy = -2; dy <= 2 && deep; ++dy)
+      for (int dx = -2; dx <= 2 && deep; ++dx) deep = land(x + dx, y + dy);
+    static constexpr int kInterior[] = {0, 0, 0, 0, 2, 4, 1, 3};
+    if (deep && h % 23 == 0) return 6;
+    if (deep && h % 31 == 1) return 5;
+    return kInterior[h % 8];
+  }
+  if (count == 3) {
+    const int t = !s ? 7 : !w ? 8 : !n ? 9 : 10;
+    return portNear(x, y) ? t + 24 : t;
+  }
+  if (count == 2) {
+    if (!n && !w) return 13;
+    if (!n && !e) return 14;
+    if (!s && !e) return 11;
+    if (!s && !w) return 12;
+    return n ? 27 : 28;
+  }
+  if (count == 1) return n ? 23 : e ? 24 : s ? 25 : 26;
+  return 29;
+}
+
 std::vector<int> mapSizes() {
   std::vector<int> out;
   for (int s = 18; s <= 96; s += 6) out.push_back(s);
@@ -102,6 +138,7 @@ void EditorDocument::newMap(int w, int h) {
   H_ = std::clamp(h, 18, 96);
   land_.assign(static_cast<std::size_t>(W_ * H_), 0);
   ports_.clear();
+  markers_.clear();
   zones_.clear();
 }
 
@@ -117,6 +154,8 @@ bool EditorDocument::paint(int x, int y, int size, bool toLand) {
       const bool port =
           std::any_of(ports_.begin(), ports_.end(), [&](const EditorPort& p) { return p.x == cx && p.y == cy; });
       if (toLand && port) continue;
+      // Land covers a marker: it stands on open sea only.
+      if (toLand) std::erase_if(markers_, [&](const EditorMarker& m) { return m.x == cx && m.y == cy; });
       char& c = land_[idx(cx, cy)];
       if (c != (toLand ? 1 : 0)) {
         c = toLand ? 1 : 0;
@@ -140,8 +179,33 @@ bool EditorDocument::setPort(int x, int y, int code) {
     it->code = code;
     return true;
   }
-  if (ports_.size() >= 26) return false;
+  if (ports_.size() >= 25) return false;
+  std::erase_if(markers_, [&](const EditorMarker& m) { return m.x == x && m.y == y; });
   ports_.push_back({x, y, code});
+  return true;
+}
+
+bool EditorDocument::setMarker(int x, int y, int code) {
+  if (x < 1 || y < 1 || x > W_ || y > H_) return false;
+  auto it = std::find_if(markers_.begin(), markers_.end(), [&](const EditorMarker& m) { return m.x == x && m.y == y; });
+  if (code == 0) {
+    if (it == markers_.end()) return false;
+    markers_.erase(it);
+    return true;
+  }
+  const bool port =
+      std::any_of(ports_.begin(), ports_.end(), [&](const EditorPort& p) { return p.x == x && p.y == y; });
+  if (code < 101 || code > 120 || land_[idx(x, y)] || port) return false;
+  if (it != markers_.end()) {
+    if (it->code == code) return false;
+    it->code = code;
+    return true;
+  }
+  // Row by row, as a map file read back lists them, so undo gives back the same bytes.
+  const auto at = std::find_if(markers_.begin(), markers_.end(), [&](const EditorMarker& m) {
+    return std::pair{m.y, m.x} > std::pair{y, x};
+  });
+  markers_.insert(at, {x, y, code});
   return true;
 }
 
@@ -156,6 +220,95 @@ std::string EditorDocument::autoZones() {
   if (!placed.problem.empty()) return placed.problem;
   zones_ = placed.zones;
   return {};
+}
+
+namespace {
+// The square a zone covers: an entry zone's six cells, a map zone's size.
+int zoneSide(const mission::ZoneLine& z) { return z.number <= 4 ? 6 : z.size; }
+}  // namespace
+
+int EditorDocument::zoneAt(int x, int y) const {
+  int best = 0, bestSide = 1000;
+  for (const auto& z : zones_) {
+    const int s = zoneSide(z);
+    if (x >= z.x0 && y >= z.y0 && x < z.x0 + s && y < z.y0 + s && s < bestSide) {
+      best = z.number;
+      bestSide = s;
+    }
+  }
+  return best;
+}
+
+bool EditorDocument::moveZone(int n, int x, int y) {
+  for (auto& z : zones_)
+    if (z.number == n) {
+      const int s = zoneSide(z);
+      const int x0 = std::clamp(x - s / 2, 1, std::max(1, W_ - s + 1));
+      const int y0 = std::clamp(y - s / 2, 1, std::max(1, H_ - s + 1));
+      if (x0 == z.x0 && y0 == z.y0) return false;
+      z.x0 = x0;
+      z.y0 = y0;
+      return true;
+    }
+  return false;
+}
+
+int EditorDocument::addZone(int x, int y) {
+  if (zones_.size() < 4 || zones_.size() >= static_cast<std::size_t>(game::kZoneCount)) return 0;
+  int size = 0;
+  for (const auto& z : zones_)
+    if (z.number >= 5 && z.size != 6) {
+      size = z.size;
+      break;
+    }
+  if (size == 0) size = mission::defaultZoneSize(W_, H_);
+  size = std::min({size, W_, H_});
+  mission::ZoneLine line;
+  line.number = static_cast<int>(zones_.size()) + 1;
+  line.size = size;
+  line.x0 = std::clamp(x - size / 2, 1, W_ - size + 1);
+  line.y0 = std::clamp(y - size / 2, 1, H_ - size + 1);
+  // The two nearest map zones with room for one more link.
+  std::vector<std::pair<double, int>> near;
+  const double cx = line.x0 + size / 2.0, cy = line.y0 + size / 2.0;
+  for (const auto& z : zones_)
+    if (z.number >= 5 && z.links.size() < 5) {
+      const double dx = z.x0 + z.size / 2.0 - cx, dy = z.y0 + z.size / 2.0 - cy;
+      near.push_back({dx * dx + dy * dy, z.number});
+    }
+  std::sort(near.begin(), near.end());
+  zones_.push_back(line);
+  for (std::size_t i = 0; i < near.size() && i < 2; ++i) toggleLink(line.number, near[i].second);
+  return line.number;
+}
+
+bool EditorDocument::deleteZone(int n) {
+  if (n < 5 || n > static_cast<int>(zones_.size())) return false;
+  zones_.erase(zones_.begin() + (n - 1));
+  for (auto& z : zones_) {
+    if (z.number > n) --z.number;
+    std::erase(z.links, n);
+    for (int& l : z.links)
+      if (l > n) --l;
+  }
+  return true;
+}
+
+bool EditorDocument::toggleLink(int a, int b) {
+  if (a == b || a < 1 || b < 5 || a > static_cast<int>(zones_.size()) || b > static_cast<int>(zones_.size()))
+    return false;
+  mission::ZoneLine& from = zones_[static_cast<std::size_t>(a - 1)];
+  mission::ZoneLine& to = zones_[static_cast<std::size_t>(b - 1)];
+  if (std::find(from.links.begin(), from.links.end(), b) != from.links.end()) {
+    std::erase(from.links, b);
+    std::erase(to.links, a);
+    return true;
+  }
+  if (from.links.size() >= 5) return false;
+  from.links.push_back(b);
+  const bool back = a >= 5 && to.links.size() < 5 && std::find(to.links.begin(), to.links.end(), a) == to.links.end();
+  if (back) to.links.push_back(a);
+  return true;
 }
 
 void EditorDocument::setEntryTarget(int side, int x, int y) {
@@ -190,15 +343,28 @@ std::string EditorDocument::mapText() const {
   for (std::size_t i = 0; i < ports_.size(); ++i)
     s += "1 " + std::to_string(ports_[i].code) + " " + std::to_string(ports_[i].x) + " " + std::to_string(ports_[i].y) +
          " port" + std::to_string(i + 1) + "\n";
-  // Land as runs along each row: two code-60 end points, or one cell alone.
+  for (const EditorMarker& m : markers_)
+    s += "1 " + std::to_string(m.code) + " " + std::to_string(m.x) + " " + std::to_string(m.y) + " place\n";
+  // Each land cell's tile by its neighbours, so the coasts join as the game draws them.
+  auto isLand = [&](int x, int y) { return x < 1 || y < 1 || x > W_ || y > H_ || land_[idx(x, y)]; };
+  auto portNear = [&](int x, int y) {
+    return std::any_of(ports_.begin(), ports_.end(),
+                       [&](const EditorPort& p) { return std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1; });
+  };
+  std::vector<int> tiles(land_.size(), -1);
+  for (int y = 1; y <= H_; ++y)
+    for (int x = 1; x <= W_; ++x)
+      if (land_[idx(x, y)]) tiles[idx(x, y)] = landTile(isLand, portNear, x, y, mapNumber);
+  // Plain land as runs along each row (two code-60 end points, or one cell
+  // alone), then every other tile by its own item.
   for (int y = 1; y <= H_; ++y)
     for (int x = 1; x <= W_;) {
-      if (!land_[idx(x, y)]) {
+      if (tiles[idx(x, y)] != 0) {
         ++x;
         continue;
       }
       int e = x;
-      while (e + 1 <= W_ && land_[idx(e + 1, y)]) ++e;
+      while (e + 1 <= W_ && tiles[idx(e + 1, y)] == 0) ++e;
       if (e == x)
         s += "1 8 " + std::to_string(x) + " " + std::to_string(y) + " land\n";
       else
@@ -206,6 +372,11 @@ std::string EditorDocument::mapText() const {
              std::to_string(y) + " land\n";
       x = e + 1;
     }
+  for (int y = 1; y <= H_; ++y)
+    for (int x = 1; x <= W_; ++x)
+      if (tiles[idx(x, y)] > 0)
+        s +=
+            "1 " + std::to_string(tiles[idx(x, y)] + 8) + " " + std::to_string(x) + " " + std::to_string(y) + " land\n";
   s += "0 0 0 0 end of items\n";
   if (zones_.size() >= 4) return s + mission::zoneSection(zones_, static_cast<int>(ports_.size()));
   return s + "4 entry zones\n0 map zones\n" + std::to_string(ports_.size()) + " ports\n0\n";
@@ -313,8 +484,17 @@ bool EditorDocument::loadTexts(const std::string& map, const std::string& scenar
   auto gs = std::make_unique<game::GameState>();
   game::ResetMission(*gs);
   gs->scenario.Objective1.Type = game::ObjectiveConquerPorts;
+  gs->MapW = static_cast<std::uint8_t>(W_);
+  gs->MapH = static_cast<std::uint8_t>(H_);
   game::PrepareMapLayers(*gs);
-  if (game::LoadMapText(*gs, map).ok && gs->NO_ZONA > 0) {
+  const bool loaded = game::LoadMapText(*gs, map).ok;
+  markers_.clear();
+  for (int y = 1; loaded && y <= H_; ++y)
+    for (int x = 1; x <= W_; ++x) {
+      const int v = gs->cell(x, y);
+      if (v % 100 == 0 && v / 100 >= 1 && v / 100 <= 20) markers_.push_back({x, y, 100 + v / 100});
+    }
+  if (loaded && gs->NO_ZONA > 0) {
     for (int n = 1; n <= 4 + gs->NO_ZONA && n <= game::kZoneCount; ++n) {
       const game::Zone& z = gs->zones[static_cast<std::size_t>(n)];
       mission::ZoneLine l;

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,21 @@ struct EditorPort {
   int x = 0, y = 0;
   int code = 3;  // 1 major port of side 1, 2 major of side 2, 3 port of side 1, 4 port of side 2
 };
+
+// A place marker: open sea drawn with a decoration of the region's texture
+// strip (code 101..120 shows decoration code - 101); the first two markers
+// per port give that many ports their region's names.
+struct EditorMarker {
+  int x = 0, y = 0;
+  int code = 103;
+};
+
+// The land tile (picture of the land sheet; the map item code is tile + 8)
+// of a land cell by its neighbours, as the map generator chooses it: coasts,
+// corners, bays, capes, narrow land, islets, towns on a coast beside a port,
+// and the interior's varied grounds. Cells beyond the map count as land.
+int landTile(const std::function<bool(int, int)>& land, const std::function<bool(int, int)>& portNear, int x, int y,
+             int mapNumber);
 
 // The map sizes the rules allow, 18 to 96 in steps of 6.
 std::vector<int> mapSizes();
@@ -37,11 +53,30 @@ class EditorDocument {
   // Puts a port (code 1..4) on a sea cell, replacing one there; code 0 removes it.
   bool setPort(int x, int y, int code);
   const std::vector<EditorPort>& ports() const { return ports_; }
+  // Puts a place marker (code 101..120) on an open sea cell without a port; code 0 removes it.
+  bool setMarker(int x, int y, int code);
+  const std::vector<EditorMarker>& markers() const { return markers_; }
   const std::vector<mission::ZoneLine>& zones() const { return zones_; }
   // AUTO ZONES: the entry zones near their targets (at first the player's
   // nations north-west, the computer's south-east) and the zones of the map
   // generator. Empty or why not.
   std::string autoZones();
+  // Zones by hand. The zone (numbers from 1; entry zones 1..4) whose square
+  // holds the cell, the smallest first; 0 when none.
+  int zoneAt(int x, int y) const;
+  // Moves zone n so its centre is on (x, y), kept inside the map.
+  bool moveZone(int n, int x, int y);
+  // A map zone of the grid zones' size centred on (x, y), linked both ways
+  // to the two nearest map zones that have room; its number, 0 when the map
+  // has all 26 zones or no entry zones yet.
+  int addZone(int x, int y);
+  // Takes map zone n (5 and up) away: the links to it go, the zones after
+  // it move one number down.
+  bool deleteZone(int n);
+  // Links zone a to b (and b back to a when b is a map zone), or takes the
+  // link away when there is one. A zone holds at most five links; nothing
+  // links into an entry zone.
+  bool toggleLink(int a, int b);
   // Where the entry zones of a side go at the next AUTO ZONES (side 0 the player's nations).
   void setEntryTarget(int side, int x, int y);
   // A fixed start of a player ship of class cls on (x, y); again on the same cell takes it away.
@@ -81,6 +116,7 @@ class EditorDocument {
   int W_ = 36, H_ = 36;
   std::vector<char> land_;
   std::vector<EditorPort> ports_;
+  std::vector<EditorMarker> markers_;
   std::vector<mission::ZoneLine> zones_;
   std::array<mission::EntryTarget, 4> targets_{
       mission::EntryTarget{0.05, 0.05, 0}, {0.9, 0.8, 4}, {0.05, 0.05, 0}, {0.9, 0.8, 4}};

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,7 @@
 #include "game/unit_class.h"
 #include "keelhaven_version.h"
 #include "mission/autoplayer.h"
+#include "ui/app/picture_strips.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
@@ -50,7 +53,7 @@ QSpinBox* spin(QWidget* parent, int x, int y, int lo, int hi, const QFont& f) {
 }  // namespace
 
 EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, QWidget* parent)
-    : QWidget(parent), gs_(gs), dir_(std::move(packDir)) {
+    : QWidget(parent), gs_(gs), dir_(std::move(packDir)), picture_(std::make_unique<MapPicture>()) {
   game::FillCatalogue();
   setFixedSize(800, 600);
   setAutoFillBackground(true);
@@ -70,60 +73,88 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   const QFont small = heightFont("Arial", 11, true);
   const QFont buttons = heightFont("Arial", 12, true);
   const int rx = 496;
-  addLabel(this, "MAP EDITOR", rx, 4, heightFont("Arial", 15, true), kYellow);
   struct Def {
+    QWidget* parent;
     const char* caption;
     int x, y, w;
     std::function<void()> click;
   };
-  const Def defs[] = {
-      {"SEA", rx, 26, 48, [this] { setTool(Tool::Sea); }},
-      {"LAND", rx + 50, 26, 48, [this] { setTool(Tool::Land); }},
-      {"1", rx + 100, 26, 28, [this] { setBrush(1); }},
-      {"3", rx + 130, 26, 28, [this] { setBrush(3); }},
-      {"5", rx + 160, 26, 28, [this] { setBrush(5); }},
-      {"MAJOR PORT", rx, 50, 98,
+  auto addButtons = [&](std::initializer_list<Def> defs) {
+    for (const Def& d : defs) {
+      QPushButton* b = addFlatButton(d.parent, d.caption, d.x, d.y, d.w, 22, buttons, kYellow);
+      b->setObjectName(QString("ed_") + d.caption);
+      auto click = d.click;
+      connect(b, &QPushButton::clicked, this, [click] {
+        clickSound();
+        click();
+      });
+    }
+  };
+  // The pages of the right panel, and what every page shares: the status line, SAVE, PLAY THIS, WATCH, BALANCE, UNDO,
+  // REDO, CLOSE.
+  for (auto& pg : pages_) {
+    pg = new QWidget(this);
+    pg->setGeometry(rx, 30, 304, 420);
+  }
+  QWidget* const mapPage = pages_[0];
+  QWidget* const missionPage = pages_[1];
+  addButtons({
+      {this, "MAP", rx, 4, 52, [this] { showPage(Page::Map); }},
+      {this, "MISSION", rx + 56, 4, 84, [this] { showPage(Page::Mission); }},
+      {this, "PACK", rx + 144, 4, 56, [this] { showPage(Page::Pack); }},
+      {this, "SAVE", rx, 546, 56, [this] { saveClicked(); }},
+      {this, "PLAY THIS", rx + 60, 546, 86,
+       [this] {
+         if (saveClicked() && onPlay) onPlay(dir_);
+       }},
+      {this, "BALANCE", rx + 150, 546, 80, [this] { setLabelText(status_, balance()); }},
+      {this, "UNDO", rx, 572, 60, [this] { undo(); }},
+      {this, "REDO", rx + 64, 572, 60, [this] { redo(); }},
+      {this, "CLOSE", rx + 150, 572, 80, [this] { close(); }},
+  });
+
+  // The map page: land and sea, ports, markers, zones.
+  addButtons({
+      {mapPage, "SEA", 0, 0, 48, [this] { setTool(Tool::Sea); }},
+      {mapPage, "LAND", 50, 0, 48, [this] { setTool(Tool::Land); }},
+      {mapPage, "1", 100, 0, 28, [this] { setBrush(1); }},
+      {mapPage, "3", 130, 0, 28, [this] { setBrush(3); }},
+      {mapPage, "5", 160, 0, 28, [this] { setBrush(5); }},
+      {mapPage, "MAJOR PORT", 0, 26, 98,
        [this] {
          setTool(Tool::Port);
          setPortCode(portCode_ == 1 ? 2 : 1);
        }},
-      {"PORT", rx + 100, 50, 58,
+      {mapPage, "PORT", 100, 26, 58,
        [this] {
          setTool(Tool::Port);
          setPortCode(portCode_ == 3 ? 4 : 3);
        }},
-      {"NO PORT", rx + 160, 50, 72, [this] { setTool(Tool::NoPort); }},
-      {"AUTO ZONES", rx, 74, 120, [this] { autoZonesClicked(); }},
-      {"UNDO", rx + 122, 74, 72, [this] { undo(); }},
-      {"REDO", rx + 196, 74, 72, [this] { redo(); }},
-      {"ENTRY HUMAN", rx, 98, 106, [this] { setTool(Tool::PlayerEntry); }},
-      {"ENTRY PC", rx + 108, 98, 80, [this] { setTool(Tool::ComputerEntry); }},
-      {"FIXED SHIP", rx + 190, 98, 96, [this] { setTool(Tool::Fixed); }},
-      {"SAVE", rx, 568, 64, [this] { saveClicked(); }},
-      {"PLAY THIS", rx + 66, 568, 84,
-       [this] {
-         if (saveClicked() && onPlay) onPlay(dir_);
-       }},
-      {"BALANCE", rx + 152, 568, 72, [this] { setLabelText(status_, balance()); }},
-      {"CLOSE", rx + 226, 568, 70, [this] { close(); }},
-  };
-  for (const Def& d : defs) {
-    QPushButton* b = addFlatButton(this, d.caption, d.x, d.y, d.w, 22, buttons, kYellow);
-    b->setObjectName(QString("ed_") + d.caption);
-    auto click = d.click;
-    connect(b, &QPushButton::clicked, this, [click] {
-      clickSound();
-      click();
-    });
-  }
-  mapSize_ = new QComboBox(this);
-  mapSize_->setGeometry(rx + 190, 26, 60, 20);
+      {mapPage, "NO PORT", 160, 26, 72, [this] { setTool(Tool::NoPort); }},
+      {mapPage, "MARKER", 0, 52, 72, [this] { setTool(Tool::Marker); }},
+      {mapPage, "NO MARKER", 136, 52, 90, [this] { setTool(Tool::NoMarker); }},
+      {mapPage, "AUTO ZONES", 0, 104, 110, [this] { autoZonesClicked(); }},
+      {mapPage, "ENTRY HUMAN", 0, 130, 106, [this] { setTool(Tool::PlayerEntry); }},
+      {mapPage, "ENTRY PC", 110, 130, 80, [this] { setTool(Tool::ComputerEntry); }},
+      {mapPage, "ZONE", 0, 156, 56, [this] { setTool(Tool::Zone); }},
+      {mapPage, "+ ZONE", 60, 156, 64, [this] { setTool(Tool::AddZone); }},
+      {mapPage, "- ZONE", 128, 156, 64, [this] { deleteZoneClicked(); }},
+      {mapPage, "LINK", 196, 156, 56, [this] { setTool(Tool::Link); }},
+  });
+  mapSize_ = new QComboBox(mapPage);
+  mapSize_->setGeometry(192, 0, 56, 20);
   mapSize_->setFont(small);
   for (int s : mapSizes()) mapSize_->addItem(QString::number(s), s);
+  QPushButton* newMapButton = addFlatButton(mapPage, "NEW", 250, 0, 46, 22, buttons, kYellow);
+  newMapButton->setObjectName("ed_NEW");
+  connect(newMapButton, &QPushButton::clicked, this, [this] {
+    const int s = mapSize_->currentData().toInt();
+    newMap(s, s);
+  });
   // OPEN: a shipped map, or one of this pack, as the start of the pack's map.
-  auto* openMap = new QComboBox(this);
+  auto* openMap = new QComboBox(mapPage);
   openMap->setObjectName("ed_maps");
-  openMap->setGeometry(rx + 234, 50, 62, 20);
+  openMap->setGeometry(236, 26, 62, 20);
   openMap->setFont(small);
   for (int n = 1; n <= 999; ++n)
     if (gs_.paths.resolve(game::mapPath(n))) openMap->addItem(QString::number(n), n);
@@ -139,104 +170,133 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
       return;
     }
     setLabelText(status_, QString("Map %1 opened as the pack's map %2").arg(n).arg(doc_.mapNumber));
+    showMission();
     edited();
   });
-  QPushButton* newMapButton = addFlatButton(this, "NEW", rx + 252, 26, 44, 22, buttons, kYellow);
-  connect(newMapButton, &QPushButton::clicked, this, [this] {
-    const int s = mapSize_->currentData().toInt();
-    newMap(s, s);
+  // The decorations of the region's texture strip, drawn in the list as the map draws them.
+  auto* markers = new QComboBox(mapPage);
+  markers->setObjectName("ed_marker");
+  markers->setGeometry(74, 52, 60, 22);
+  markers->setFont(small);
+  markers->setIconSize(QSize(18, 18));
+  for (int code = 101; code <= 120; ++code) markers->addItem(QString::number(code - 100), code);
+  connect(markers, &QComboBox::activated, this, [this, markers](int index) {
+    setMarkerCode(markers->itemData(index).toInt());
+    setTool(Tool::Marker);
   });
+  markerList_ = markers;
+  addLabel(mapPage, "REGION", 0, 80, small, kYellow);
+  region_ = spin(mapPage, 56, 80, 1, 17, small);
+  region_->setObjectName("ed_region");
+  regionName_ = addLabel(mapPage, "", 112, 80, small, kSilver, 190, 20);
+  zoneInfo_ = addLabel(mapPage, "", 0, 182, small, kSilver, 300, 46);
+  zoneInfo_->setWordWrap(true);
+  addLabel(mapPage,
+           "ZONE: press a zone and drag it. + ZONE: a click adds one, linked to the two nearest. "
+           "LINK: click a zone, then the zone to link it to (again: the link goes).",
+           0, 232, small, kGrey, 300, 60)
+      ->setWordWrap(true);
 
-  // The mission: every field beside its meaning.
-  int y = 126;
-  addLabel(this, "MISSION:", rx, y, small, kYellow);
-  title_ = new QLineEdit(this);
-  title_->setGeometry(rx + 70, y, 226, 20);
+  // The mission page: every field beside its meaning.
+  int y = 0;
+  addLabel(missionPage, "MISSION:", 0, y, small, kYellow);
+  title_ = new QLineEdit(missionPage);
+  title_->setObjectName("ed_title");
+  title_->setGeometry(70, y, 226, 20);
   title_->setMaxLength(25);
   y += 24;
-  addLabel(this, "HUMAN", rx, y, small, kYellow);
-  playerNation_ = new QComboBox(this);
-  playerNation_->setGeometry(rx + 50, y, 100, 20);
-  addLabel(this, "VS PC", rx + 156, y, small, kYellow);
-  enemyNation_ = new QComboBox(this);
-  enemyNation_->setGeometry(rx + 196, y, 100, 20);
+  addLabel(missionPage, "HUMAN", 0, y, small, kYellow);
+  playerNation_ = new QComboBox(missionPage);
+  playerNation_->setGeometry(50, y, 100, 20);
+  addLabel(missionPage, "VS PC", 156, y, small, kYellow);
+  enemyNation_ = new QComboBox(missionPage);
+  enemyNation_->setGeometry(196, y, 100, 20);
   for (const char* n : kNations) {
     playerNation_->addItem(n);
     enemyNation_->addItem(n);
   }
   y += 24;
-  addLabel(this, "RESOURCE (PP):", rx, y, small, kYellow);
-  pp_ = spin(this, rx + 110, y, 0, 9999, small);
-  pp_->setGeometry(rx + 110, y, 70, 20);
+  addLabel(missionPage, "RESOURCE (PP):", 0, y, small, kYellow);
+  pp_ = spin(missionPage, 110, y, 0, 9999, small);
+  pp_->setObjectName("ed_pp");
+  pp_->setGeometry(110, y, 70, 20);
   y += 24;
-  addLabel(this, "OBJECTIVE:", rx, y, small, kYellow);
-  objective_ = new QComboBox(this);
-  objective_->setGeometry(rx + 80, y, 216, 20);
+  addLabel(missionPage, "OBJECTIVE:", 0, y, small, kYellow);
+  objective_ = new QComboBox(missionPage);
+  objective_->setGeometry(80, y, 216, 20);
   objective_->setObjectName("ed_objective");
   for (const char* o : {"1 conquer the enemy major ports", "2 defend your major ports", "3 eliminate ships of a class",
                         "4 escort ships to a port", "5 destroy all enemy units", "6 destroy transporters"})
     objective_->addItem(o);
   y += 24;
-  addLabel(this, "MAJOR", rx, y, small, kYellow);
-  major_ = spin(this, rx + 44, y, 0, 255, small);
-  addLabel(this, "VICT.", rx + 100, y, small, kYellow);
-  victory_ = spin(this, rx + 140, y, 0, 255, small);
-  addLabel(this, "MINOR", rx + 196, y, small, kYellow);
-  minor_ = spin(this, rx + 244, y, 0, 255, small);
+  addLabel(missionPage, "MAJOR", 0, y, small, kYellow);
+  major_ = spin(missionPage, 44, y, 0, 255, small);
+  addLabel(missionPage, "VICT.", 100, y, small, kYellow);
+  victory_ = spin(missionPage, 140, y, 0, 255, small);
+  addLabel(missionPage, "MINOR", 196, y, small, kYellow);
+  minor_ = spin(missionPage, 244, y, 0, 255, small);
   y += 24;
-  addLabel(this, "CLASS", rx, y, small, kYellow);
-  objClass_ = spin(this, rx + 44, y, 0, 150, small);
-  addLabel(this, "COUNT", rx + 100, y, small, kYellow);
-  count_ = spin(this, rx + 140, y, 0, 255, small);
-  addLabel(this, "TURNS", rx + 196, y, small, kYellow);
-  turns_ = spin(this, rx + 244, y, 0, 255, small);
+  addLabel(missionPage, "CLASS", 0, y, small, kYellow);
+  objClass_ = spin(missionPage, 44, y, 0, 150, small);
+  addLabel(missionPage, "COUNT", 100, y, small, kYellow);
+  count_ = spin(missionPage, 140, y, 0, 255, small);
+  addLabel(missionPage, "TURNS", 196, y, small, kYellow);
+  turns_ = spin(missionPage, 244, y, 0, 255, small);
+  major_->setObjectName("ed_major");
+  victory_->setObjectName("ed_victory");
+  minor_->setObjectName("ed_minor");
+  objClass_->setObjectName("ed_objclass");
+  count_->setObjectName("ed_count");
+  turns_->setObjectName("ed_turns");
   y += 24;
-  meaning_ = addLabel(this, "", rx, y, small, kSilver, 300, 30);
+  meaning_ = addLabel(missionPage, "", 0, y, small, kSilver, 300, 30);
   meaning_->setWordWrap(true);
   y += 32;
-  addLabel(this, "RESTRICTION:", rx, y, small, kYellow);
-  restriction_ = new QComboBox(this);
-  restriction_->setGeometry(rx + 96, y, 200, 20);
+  addLabel(missionPage, "RESTRICTION:", 0, y, small, kYellow);
+  restriction_ = new QComboBox(missionPage);
+  restriction_->setGeometry(96, y, 200, 20);
   for (int r = 0; r <= 4; ++r)
     restriction_->addItem(QString::fromStdString(game::restrictionHeading(r) + " " + game::restrictionConsequence(r)));
   y += 26;
   // Forces from the catalogue, with their costs.
-  addLabel(this, "FORCES:", rx, y, small, kYellow);
-  groupClass_ = new QComboBox(this);
-  groupClass_->setGeometry(rx + 56, y, 170, 20);
+  addLabel(missionPage, "FORCES:", 0, y, small, kYellow);
+  groupClass_ = new QComboBox(missionPage);
+  groupClass_->setGeometry(56, y, 170, 20);
   groupClass_->setObjectName("ed_class");
   for (int c : game::AllClasses())
     if (!game::isPortArtillery(c)) groupClass_->addItem(classCaption(c), c);
-  groupCount_ = spin(this, rx + 230, y, 1, 4, small);
-  groupCount_->setGeometry(rx + 230, y, 40, 20);
+  groupCount_ = spin(missionPage, 230, y, 1, 4, small);
+  groupCount_->setObjectName("ed_groupcount");
+  groupCount_->setGeometry(230, y, 40, 20);
   y += 24;
-  QPushButton* addPlayer = addFlatButton(this, "+ HUMAN", rx, y, 96, 20, buttons, kYellow);
-  QPushButton* addComputer = addFlatButton(this, "+ PC", rx + 100, y, 60, 20, buttons, kYellow);
-  QPushButton* clear = addFlatButton(this, "CLEAR LAST", rx + 164, y, 110, 20, buttons, kYellow);
-  connect(addPlayer, &QPushButton::clicked, this, [this] { addGroup(false); });
-  connect(addComputer, &QPushButton::clicked, this, [this] { addGroup(true); });
-  connect(clear, &QPushButton::clicked, this, [this] {
-    beginEdit();
-    for (auto* side : {&doc_.computer, &doc_.player}) {
-      auto it = std::find_if(side->rbegin(), side->rend(), [](const game::ForceGroup& g) { return !g.empty(); });
-      if (it != side->rend()) {
-        *it = {};
-        break;
-      }
-    }
-    edited();
+  addButtons({
+      {missionPage, "+ HUMAN", 0, y, 80, [this] { addGroup(false); }},
+      {missionPage, "+ PC", 82, y, 50, [this] { addGroup(true); }},
+      {missionPage, "CLEAR LAST", 134, y, 100,
+       [this] {
+         beginEdit();
+         for (auto* side : {&doc_.computer, &doc_.player}) {
+           auto it = std::find_if(side->rbegin(), side->rend(), [](const game::ForceGroup& g) { return !g.empty(); });
+           if (it != side->rend()) {
+             *it = {};
+             break;
+           }
+         }
+         edited();
+       }},
+      {missionPage, "FIXED SHIP", 0, y + 24, 96, [this] { setTool(Tool::Fixed); }},
   });
-  y += 22;
-  playerForces_ = new QListWidget(this);
-  playerForces_->setGeometry(rx, y, 146, 96);
-  computerForces_ = new QListWidget(this);
-  computerForces_->setGeometry(rx + 150, y, 146, 96);
+  addLabel(missionPage, "a click on the map: a fixed start of the class above", 100, y + 28, small, kGrey, 200, 16);
+  y += 48;
+  playerForces_ = new QListWidget(missionPage);
+  playerForces_->setGeometry(0, y, 146, 96);
+  computerForces_ = new QListWidget(missionPage);
+  computerForces_->setGeometry(150, y, 146, 96);
   for (auto* l : {playerForces_, computerForces_}) {
     l->setFont(small);
     l->setStyleSheet("QListWidget { background: black; color: yellow; border: 1px solid gray; }");
   }
-  y += 100;
-  status_ = addLabel(this, "", rx, y, small, kSilver, 300, 54);
+  status_ = addLabel(this, "", rx, 456, small, kSilver, 300, 86);
   status_->setWordWrap(true);
 
   // The checks panel under the map; a click shows the fault's place.
@@ -262,15 +322,21 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   connect(title_, &QLineEdit::editingFinished, this, changed);
   for (QComboBox* c : {playerNation_, enemyNation_, objective_, restriction_})
     connect(c, &QComboBox::currentIndexChanged, this, changed);
-  for (QSpinBox* s : {pp_, major_, victory_, minor_, objClass_, count_, turns_})
+  for (QSpinBox* s : {pp_, major_, victory_, minor_, objClass_, count_, turns_, region_})
     connect(s, &QSpinBox::valueChanged, this, changed);
 
   connect(&autosaveTimer_, &QTimer::timeout, this, [this] { autosave(); });
   reachTimer_.setSingleShot(true);
   connect(&reachTimer_, &QTimer::timeout, this, [this] { checkReach(); });
   autosaveTimer_.start(60 * 1000);
+  showPage(Page::Map);
   showMission();
   edited();
+}
+
+void EditorWindow::showPage(Page p) {
+  page_ = p;
+  for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == static_cast<int>(p));
 }
 
 EditorWindow::~EditorWindow() {
@@ -317,6 +383,15 @@ void EditorWindow::edited() {
   // The reach takes longer: it runs once the author pauses.
   reachTimer_.start(700);
   refreshForces();
+  picture_->update(doc_, gs_.paths, cellSize());
+  if (picture_->drawnWithTiles())
+    for (int i = 0; i < markerList_->count(); ++i)
+      markerList_->setItemIcon(i, QIcon(QPixmap::fromImage(pictureStrips().Strip(
+                                      StripId::RegionTextures, markerList_->itemData(i).toInt() - 101))));
+  setLabelText(regionName_, QString("ports named %1, %2, ...")
+                                .arg(QString::fromStdString(game::regionPortName(doc_.record.Region, 1)),
+                                     QString::fromStdString(game::regionPortName(doc_.record.Region, 2))));
+  showZoneInfo();
   if (meaning_) {
     const auto& o = doc_.record.Objective1;
     setLabelText(meaning_, QString::fromStdString(game::objectiveText(o, doc_.record.Region) + " (thresholds in" +
@@ -364,6 +439,7 @@ void EditorWindow::showMission() {
   count_->setValue(r.Objective1.Count);
   turns_->setValue(r.Objective1.Turns);
   restriction_->setCurrentIndex(std::clamp(int(r.Restriction), 0, 4));
+  region_->setValue(std::clamp(int(r.Region), 1, 17));
   filling_ = false;
 }
 
@@ -381,6 +457,7 @@ void EditorWindow::takeMission() {
   r.Objective1.Count = static_cast<std::uint8_t>(count_->value());
   r.Objective1.Turns = static_cast<std::uint8_t>(turns_->value());
   r.Restriction = static_cast<std::uint8_t>(restriction_->currentIndex());
+  r.Region = static_cast<std::uint8_t>(region_->value());
 }
 
 void EditorWindow::newMap(int w, int h) {
@@ -411,12 +488,51 @@ void EditorWindow::applyAt(int x, int y) {
     case Tool::Fixed:
       changed = doc_.toggleFixedPosition(groupClass_->currentData().toInt(), x, y);
       break;
+    case Tool::Marker:
+      changed = doc_.setMarker(x, y, markerCode_);
+      break;
+    case Tool::NoMarker:
+      changed = doc_.setMarker(x, y, 0);
+      break;
+    case Tool::Zone:
+      if (dragging_) {
+        // The drag: the chosen zone follows the mouse, one undo step for the whole move.
+        changed = selectedZone_ && doc_.moveZone(selectedZone_, x, y);
+      } else {
+        selectZone(doc_.zoneAt(x, y));
+        movingZone_ = selectedZone_ != 0;
+      }
+      break;
+    case Tool::AddZone:
+      if (const int n = doc_.addZone(x, y)) {
+        selectedZone_ = n;
+        changed = true;
+      } else {
+        setLabelText(status_, doc_.zones().size() < 4 ? "+ ZONE: AUTO ZONES first places the entry zones"
+                                                      : "+ ZONE: the map has all 26 zones");
+      }
+      break;
+    case Tool::Link: {
+      const int n = doc_.zoneAt(x, y);
+      if (!selectedZone_ || !n || n == selectedZone_) {
+        selectZone(n);
+        break;
+      }
+      changed = doc_.toggleLink(selectedZone_, n);
+      if (!changed)
+        setLabelText(status_,
+                     QString("LINK: zone %1 cannot take a link to zone %2 (five at most, none into an entry zone)")
+                         .arg(selectedZone_)
+                         .arg(n));
+      break;
+    }
   }
   if (!changed) return;
   // One undo step per stroke, not per cell the mouse crosses.
-  if (!stroking_ || undo_.empty() || !filling_) {
+  if (!stroking_ || !strokeKept_) {
     undo_.push_back(before);
     redo_.clear();
+    strokeKept_ = stroking_;
   }
   edited();
 }
@@ -538,20 +654,76 @@ bool EditorWindow::cellAt(QPoint p, int& x, int& y) const {
 void EditorWindow::mousePressEvent(QMouseEvent* e) {
   int x, y;
   if (!cellAt(e->position().toPoint(), x, y)) return;
-  stroking_ = false;
-  applyAt(x, y);
   stroking_ = true;
+  strokeKept_ = false;
+  dragging_ = false;
+  lastCell_ = {x, y};
+  applyAt(x, y);
 }
 
 void EditorWindow::mouseMoveEvent(QMouseEvent* e) {
   int x, y;
-  if (!stroking_ || (tool_ != Tool::Sea && tool_ != Tool::Land) || !cellAt(e->position().toPoint(), x, y)) return;
-  filling_ = true;  // the same stroke: no undo step of its own
-  applyAt(x, y);
-  filling_ = false;
+  const bool drags = tool_ == Tool::Sea || tool_ == Tool::Land || (tool_ == Tool::Zone && movingZone_);
+  if (!stroking_ || !drags || !cellAt(e->position().toPoint(), x, y)) return;
+  dragging_ = true;  // the same stroke: one undo step for all of it
+  if (tool_ == Tool::Zone) {
+    applyAt(x, y);
+    return;
+  }
+  // Every cell between the last one and this, however fast the mouse moved.
+  const int dx = x - lastCell_.x(), dy = y - lastCell_.y();
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  for (int k = 1; k <= steps; ++k)
+    applyAt(lastCell_.x() + (dx * k + (dx > 0 ? steps / 2 : -steps / 2)) / steps,
+            lastCell_.y() + (dy * k + (dy > 0 ? steps / 2 : -steps / 2)) / steps);
+  lastCell_ = {x, y};
 }
 
-void EditorWindow::mouseReleaseEvent(QMouseEvent*) { stroking_ = false; }
+void EditorWindow::mouseReleaseEvent(QMouseEvent*) {
+  stroking_ = false;
+  dragging_ = false;
+  movingZone_ = false;
+}
+
+void EditorWindow::selectZone(int n) {
+  selectedZone_ = n >= 1 && n <= static_cast<int>(doc_.zones().size()) ? n : 0;
+  showZoneInfo();
+  update();
+}
+
+bool EditorWindow::deleteZoneClicked() {
+  if (selectedZone_ < 5) {
+    setLabelText(status_, selectedZone_ ? "- ZONE: the four entry zones stay (move them instead)"
+                                        : "- ZONE: first choose a zone with ZONE");
+    return false;
+  }
+  beginEdit();
+  doc_.deleteZone(selectedZone_);
+  setLabelText(status_, QString("Zone %1 taken away; the zones after it moved one number down").arg(selectedZone_));
+  selectedZone_ = 0;
+  edited();
+  return true;
+}
+
+void EditorWindow::showZoneInfo() {
+  if (selectedZone_ > static_cast<int>(doc_.zones().size())) selectedZone_ = 0;
+  if (!selectedZone_) {
+    setLabelText(zoneInfo_, "");
+    return;
+  }
+  const mission::ZoneLine& z = doc_.zones()[static_cast<std::size_t>(selectedZone_ - 1)];
+  QStringList links;
+  for (int l : z.links) links << QString::number(l);
+  const QString kind = z.number <= 4 ? QString("entry zone of nation %1").arg(z.key)
+                       : z.size == 6 ? QString("port zone of port %1").arg(z.port)
+                                     : QString("zone of %1 x %1 cells").arg(z.size);
+  setLabelText(zoneInfo_, QString("ZONE %1: %2 at %3-%4; links %5")
+                              .arg(z.number)
+                              .arg(kind)
+                              .arg(z.x0)
+                              .arg(z.y0)
+                              .arg(links.isEmpty() ? QString("none") : links.join(" ")));
+}
 
 void EditorWindow::closeEvent(QCloseEvent* e) {
   autosave();
@@ -564,16 +736,7 @@ void EditorWindow::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), kBlack);
   const int s = cellSize();
   const int W = doc_.width(), H = doc_.height();
-  p.fillRect(8, 8, W * s, H * s, kBlue);
-  for (int y = 1; y <= H; ++y)
-    for (int x = 1; x <= W; ++x)
-      if (doc_.land(x, y)) p.fillRect(8 + (x - 1) * s, 8 + (y - 1) * s, s, s, kGreen);
-  for (const auto& port : doc_.ports()) {
-    const QRect r(8 + (port.x - 1) * s, 8 + (port.y - 1) * s, s, s);
-    p.fillRect(r, port.code == 1 || port.code == 3 ? kNavy : kRed);
-    p.setPen(QPen(kYellow, port.code <= 2 ? 2 : 1));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-  }
+  p.drawImage(8, 8, picture_->image());
   // Zones: entry zones white, port zones yellow, the others silver; links as lines between centres.
   auto centre = [&](const mission::ZoneLine& z) {
     const int size = z.number <= 4 ? 6 : z.size;
@@ -592,10 +755,12 @@ void EditorWindow::paintEvent(QPaintEvent*) {
       }
   for (const auto& z : doc_.zones()) {
     const int size = z.number <= 4 ? 6 : z.size;
-    p.setPen(QPen(z.number <= 4 ? Qt::white
-                  : z.size == 6 ? kYellow
-                                : kSilver,
-                  1, z.number <= 4 ? Qt::SolidLine : Qt::DashLine));
+    const bool chosen = z.number == selectedZone_;
+    p.setPen(QPen(chosen          ? kRed
+                  : z.number <= 4 ? Qt::white
+                  : z.size == 6   ? kYellow
+                                  : kSilver,
+                  chosen ? 2 : 1, z.number <= 4 || chosen ? Qt::SolidLine : Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(8 + (z.x0 - 1) * s, 8 + (z.y0 - 1) * s, size * s - 1, size * s - 1);
     p.drawText(8 + (z.x0 - 1) * s + 2, 8 + (z.y0 - 1) * s + 11, QString::number(z.number));

@@ -6,6 +6,8 @@
 #pragma once
 #include <QTimer>
 #include <QWidget>
+#include <array>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "ui/editor/editor_document.h"
+#include "ui/editor/editor_picture.h"
 
 class QComboBox;
 class QLabel;
@@ -28,7 +31,10 @@ struct GameState;
 
 namespace ui::editor {
 
-enum class Tool { Sea, Land, Port, NoPort, PlayerEntry, ComputerEntry, Fixed };
+enum class Tool { Sea, Land, Port, NoPort, PlayerEntry, ComputerEntry, Fixed, Marker, NoMarker, Zone, AddZone, Link };
+
+// The right panel's pages.
+enum class Page { Map, Mission, Pack };
 
 class EditorWindow : public QWidget {
   Q_OBJECT
@@ -43,6 +49,15 @@ class EditorWindow : public QWidget {
   void setTool(Tool t) { tool_ = t; }
   void setBrush(int size) { brush_ = size; }
   void setPortCode(int code) { portCode_ = code; }
+  void setMarkerCode(int code) { markerCode_ = code; }
+  void showPage(Page p);
+  Page page() const { return page_; }
+  // The zone chosen with the ZONE or LINK tool (0 none); - ZONE takes it away.
+  int selectedZone() const { return selectedZone_; }
+  void selectZone(int n);
+  bool deleteZoneClicked();
+  // The map as the game draws it, at the editor's cell size.
+  const class MapPicture& picture() const { return *picture_; }
   void newMap(int w, int h);
   void applyAt(int x, int y);  // one brush stroke or one port at a cell
   bool autoZonesClicked();
@@ -82,6 +97,7 @@ class EditorWindow : public QWidget {
   int cellSize() const;
   bool cellAt(QPoint p, int& x, int& y) const;
   void addGroup(bool computer);
+  void showZoneInfo();
 
   game::GameState& gs_;
   std::filesystem::path dir_;
@@ -89,8 +105,21 @@ class EditorWindow : public QWidget {
   Tool tool_ = Tool::Land;
   int brush_ = 1;
   int portCode_ = 3;
+  int markerCode_ = 103;
+  Page page_ = Page::Map;
+  std::array<QWidget*, 3> pages_{};
+  std::unique_ptr<MapPicture> picture_;
+  int selectedZone_ = 0;
+  bool movingZone_ = false;
+  QLabel* zoneInfo_ = nullptr;
+  QSpinBox* region_ = nullptr;
+  QLabel* regionName_ = nullptr;
+  QComboBox* markerList_ = nullptr;
   std::vector<std::string> undo_, redo_;
-  bool stroking_ = false;
+  bool stroking_ = false;    // the mouse is down on the map
+  bool strokeKept_ = false;  // the stroke's undo step is taken
+  bool dragging_ = false;
+  QPoint lastCell_;
   bool filling_ = false;  // the form is being filled from the document
   QTimer autosaveTimer_;
   QListWidget* checks_ = nullptr;

@@ -20,6 +20,7 @@
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "mission/mission.h"
+#include "ui/app/rules_runner.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
@@ -218,6 +219,26 @@ void WindowReplay::point(int x, int y) {
   mark_->at(QPoint(cx, cy), QPoint(x, y));
 }
 
+void WindowReplay::playOrder(const mission::ReplayEntry& e) {
+  if (e.order.kind == game::OrderKind::SelectArea) {
+    gs_.view.ViewOriginX = e.viewX;
+    gs_.view.ViewOriginY = e.viewY;
+  }
+  point(e.order.x, e.order.y);
+  // The rules pause and report as in the game; the next step comes once they are through.
+  rulesRunner().give(gs_, e.order, [this, e](engine::OrderResult res) {
+    busy_ = false;
+    if (finished_) return;
+    if (!res) {
+      stop(refusal(gs_, e, res));
+      return;
+    }
+    // A fire phase stops the order; the file's next Fire orders are its shots.
+    mission::holdFireUnlessRecorded(gs_, replay_, next_);
+    window_.repaintAll();
+    schedule(true);
+  });
+}
 QPoint WindowReplay::clickedCell() const { return mark_ ? mark_->mapCell() : QPoint(); }
 
 bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
@@ -226,21 +247,9 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
     case K::Begin:
       window_.activateForMission();
       return true;
-    case K::Order: {
-      if (e.order.kind == game::OrderKind::SelectArea) {
-        gs_.view.ViewOriginX = e.viewX;
-        gs_.view.ViewOriginY = e.viewY;
-      }
-      point(e.order.x, e.order.y);
-      if (const engine::OrderResult res = mission::give(gs_, e.order); !res) {
-        stop(refusal(gs_, e, res));
-        return false;
-      }
-      // A fire phase stops the order; the file's next Fire orders are its shots.
-      mission::holdFireUnlessRecorded(gs_, replay_, next_);
-      window_.repaintAll();
-      return true;
-    }
+    case K::Order:
+      playOrder(e);
+      return false;
     case K::Purchase:
       if (const int cls = mission::replayPurchase(gs_, e.purchase)) {
         stop(QString(Text::tr("Turn %1: the rules refuse to buy a unit of class %2.")).arg(gs_.GVREME).arg(cls));
@@ -463,8 +472,32 @@ bool WindowReplay::seekAfterEntry(std::size_t entry) {
   return true;
 }
 
+void WindowReplay::retrySeek() {
+  if (!pendingSeek_ || finished_) {
+    pendingSeek_.reset();
+    return;
+  }
+  if (busy_ || rulesRunner().busy()) {
+    QTimer::singleShot(10, this, [this] { retrySeek(); });
+    return;
+  }
+  const std::size_t index = *pendingSeek_;
+  pendingSeek_.reset();
+  seekTo(index);
+}
+
 void WindowReplay::seekTo(std::size_t index) {
-  if (finished_ || busy_) return;
+  if (finished_) return;
+  // The state is not taken from under the rules while they stand at a pause or a report.
+  if (busy_ || rulesRunner().busy()) {
+    const bool waiting = pendingSeek_.has_value();
+    pendingSeek_ = index;
+    paused_ = true;
+    timer_.stop();
+    if (!waiting) QTimer::singleShot(10, this, [this] { retrySeek(); });
+    updateBanner();
+    return;
+  }
   // Not outside the mission shown.
   index = std::clamp(index, missionBegin(), std::max(missionBegin(), missionEnd()));
   if (index == next_) return;
@@ -658,6 +691,7 @@ bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowReplay::schedule(bool afterOrder) {
+  if (pendingSeek_) return;  // the seek goes on from there
   // Page Down stops at the first order of the next turn.
   if (toTurn_ >= 0 && next_ < replay_.entries.size()) {
     const mission::ReplayEntry& e = replay_.entries[next_];
@@ -675,7 +709,7 @@ void WindowReplay::schedule(bool afterOrder) {
 }
 
 void WindowReplay::step() {
-  if (finished_ || busy_) return;
+  if (finished_ || busy_ || pendingSeek_) return;
   if (quitting()) {
     stop(QString());
     return;
@@ -684,8 +718,17 @@ void WindowReplay::step() {
     stop(QString());
     return;
   }
+  // The mission's opening may still be pausing.
+  if (rulesRunner().busy()) {
+    timer_.start(10);
+    return;
+  }
   busy_ = true;
   const mission::ReplayEntry& e = replay_.entries[next_++];
+  if (e.kind == mission::ReplayEntry::Kind::Order) {
+    playOrder(e);
+    return;
+  }
   const bool goOn = playEntry(e);
   busy_ = false;
   if (!goOn || finished_) return;

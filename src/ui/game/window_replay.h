@@ -68,6 +68,8 @@ class WindowReplay : public QObject {
   void setSpeed(int index);
   int speed() const { return speed_; }
   std::size_t nextEntry() const { return next_; }
+  // A seek waits for the rules to finish the order under way.
+  bool seeking() const { return pendingSeek_.has_value(); }
   QString bannerText() const;
   // The turns of the mission shown, first and last recorded; a seek to a
   // turn goes to its first order, paused there (past the last: the last).
@@ -114,6 +116,8 @@ class WindowReplay : public QObject {
   void stop(const QString& why);
   void point(int x, int y);
   bool playEntry(const mission::ReplayEntry& e);
+  // An order through the rules' runner; its end schedules the next step.
+  void playOrder(const mission::ReplayEntry& e);
   void buildBar();
   void updateBar();
   void applySpeed();
@@ -151,6 +155,10 @@ class WindowReplay : public QObject {
   QPointer<ChartWindow> chart_;
   bool updatingBar_ = false;
   bool hooked_ = false;  // the chart hook is this viewer's
+  // A seek asked while the rules are still at an order (at a pause or a
+  // report): made once they are through.
+  std::optional<std::size_t> pendingSeek_;
+  void retrySeek();
   double baseSpeed_ = 0;  // the game's pause factor before the viewer scaled it
   double applied_ = 0;    // and the one it set
 };
