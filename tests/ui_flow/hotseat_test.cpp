@@ -19,6 +19,9 @@
 #include "ui/menu/hall_of_fame.h"
 #include "game/score_table.h"
 #include "engine/view.h"
+#include "game/state_digest.h"
+#include "mission/replay.h"
+#include "ui/app/recording.h"
 #include "engine/orders.h"
 #include "engine/radar.h"
 #include "game/terrain.h"
@@ -278,6 +281,50 @@ TEST(Hotseat, SideTwoAimsItsFireAndStands) {
   EXPECT_FALSE(w.game->side2Aiming()) << "STAND while aiming holds its fire";
   click(w.game->findChild<QPushButton*>("btENDTURN"));
   EXPECT_TRUE(w.game->handOverShown());
+}
+
+// The replay of a game of two players holds side 2's orders too and plays
+// back headless to the same state, the computer deciding nothing.
+TEST(Hotseat, TheReplayHoldsBothSidesOrdersAndPlaysBack) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ASSERT_NO_FATAL_FAILURE(intoDeathMatch(w, true));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }));
+  click(handOver(w));
+  const int mine = firstSide2Unit(*w.gs);
+  ASSERT_NE(mine, 0);
+  const game::UnitRecord& u = w.gs->unit(mine);
+  click(&w.game->view(), Qt::LeftButton, cellPixel(w, u.X, u.Y));
+  click(w.game->findChild<QPushButton*>("btSTAND"));
+  if (w.game->side2Aiming()) click(w.game->findChild<QPushButton*>("btSTAND"));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  click(handOver(w));
+  ASSERT_TRUE(waitFor([&] { return w.gs->GVREME == 2 && !w.gs->side2Waiting; }));
+
+  const mission::Replay* recorded = ui::recordingReplay();
+  ASSERT_NE(recorded, nullptr);
+  EXPECT_TRUE(recorded->start.twoPlayers);
+  int side2Orders = 0;
+  for (const mission::ReplayEntry& e : recorded->entries)
+    if (e.kind == mission::ReplayEntry::Kind::Order && e.order.side == game::kSide2) ++side2Orders;
+  EXPECT_GE(side2Orders, 2) << "its STAND and its END TURN";
+  // Through its text, as the file holds it.
+  std::string why;
+  const auto back = mission::parseReplay(mission::replayText(*recorded), &why);
+  ASSERT_TRUE(back) << why;
+  EXPECT_TRUE(back->start.twoPlayers);
+
+  auto again = std::make_unique<game::GameState>();
+  again->paths.setRoot(w.root);
+  again->paths.setUserRoot(w.root / "again");
+  game::ResetMission(*again);
+  game::ResetGame(*again);
+  const mission::AutoplayResult r = mission::playReplay(*again, *back);
+  ASSERT_TRUE(r.ok) << r.failure;
+  EXPECT_EQ(r.digest, game::StateDigest(*w.gs));
+  EXPECT_EQ(again->side2, game::GameState::Controller::Person);
 }
 
 }  // namespace

@@ -348,7 +348,11 @@ void GameWindow::paintEvent(QPaintEvent*) {
 
 void GameWindow::repaintUnitsStrip() { update(QRect(0, 590, 600, 10)); }
 
-void GameWindow::insertMessage(const QString& line) { LBinfo_->insertItem(0, line); }
+void GameWindow::insertMessage(const QString& line) {
+  // A network game's side 2 reads the lines of its own phase only.
+  if (netSide_ == game::kSide2 && !gs_.side2Waiting) return;
+  LBinfo_->insertItem(0, line);
+}
 
 void GameWindow::explain(const std::string& why) {
   if (enhanced() && !why.empty()) insertMessage(rulesText(why));

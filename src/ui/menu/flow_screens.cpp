@@ -271,8 +271,9 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     f.selection->prepareForMode(mode);
     g->MissionOver = 0;
     f.loadedTurnPending = false;
-    stopRecording(*g);
+    // The link lets go of the recorder behind it first.
     endNetworkGame();
+    stopRecording(*g);
     // A game of two players may have ended in side 2's phase.
     g->side2 = game::GameState::Controller::Computer;
     g->side2Waiting = g->side2PhaseOver = false;
