@@ -265,6 +265,17 @@ TEST_F(ReplayViewer, ThePlayersTheComputersAndTheRevealedViewSwitchAtAnyMoment) 
                     ->isChecked());
     EXPECT_EQ(game::StateDigest(*gs_), digest);
   }
+  // The range circle of the player's unit that acts: in his view and the
+  // revealed one, not in the computer's.
+  for (int n = 0; n < 200 && !window_->view().circleShown() && !stopped_; ++n) {
+    player_->stepOrder();
+    for (int i = 0; i < 10000 && ui::rulesRunner().busy(); ++i) QTest::qWait(2);
+  }
+  ASSERT_TRUE(window_->view().circleShown()) << "no range circle shown in the first orders";
+  for (const auto& [key, shown] : {std::pair{Qt::Key_C, false}, std::pair{Qt::Key_V, true}, std::pair{Qt::Key_V, true}}) {
+    QTest::keyClick(window_.get(), key);
+    EXPECT_EQ(window_->view().circleShown(), shown) << static_cast<int>(player_->view());
+  }
   // The computer's view holds through a step and a seek, and the end gives the player's back.
   QTest::keyClick(window_.get(), Qt::Key_C);
   player_->stepTurn();
