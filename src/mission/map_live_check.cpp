@@ -20,7 +20,7 @@ std::unique_ptr<game::GameState> loaded(const std::string& text, std::vector<Map
   gs->MapW = gs->MapH = 96;
   game::PrepareMapLayers(*gs);
   const game::MapLoad load = game::LoadMapText(*gs, text);
-  if (!load.ok) faults.push_back({std::string(game::kFatalMapError) + " (" + load.problem + ")", 0, 0});
+  if (!load.ok) faults.push_back({std::string(game::kFatalMapError) + " (" + load.problem + ")", 0, 0, "map file"});
   return gs;
 }
 
@@ -41,12 +41,13 @@ std::vector<MapFault> liveMapCheck(const std::string& mapText) {
     bool coast = false;
     for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) coast = coast || seaAt(*gs, p.X + dx, p.Y + dy);
     if (!coast)
-      faults.push_back({"port " + std::to_string(i) + " at " + at(p.X, p.Y) + " has no sea beside it", p.X, p.Y});
+      faults.push_back({"port " + std::to_string(i) + " at " + at(p.X, p.Y) + " has no sea beside it", p.X, p.Y,
+                        "port " + std::to_string(i)});
   }
   for (int n = 1; n <= 4; ++n) {
     const game::Zone& z = gs->zones[static_cast<std::size_t>(n)];
     if (z.X0 == 0) {
-      faults.push_back({"no entry zone for nation " + std::to_string(n), 0, 0});
+      faults.push_back({"no entry zone for nation " + std::to_string(n), 0, 0, "zone " + std::to_string(n)});
       continue;
     }
     int blocked = 0;
@@ -56,10 +57,11 @@ std::vector<MapFault> liveMapCheck(const std::string& mapText) {
     if (blocked > 0)
       faults.push_back(
           {"entry zone " + std::to_string(n) + " has " + std::to_string(blocked) + " cells of land or outside the map",
-           z.X0, z.Y0});
+           z.X0, z.Y0, "zone " + std::to_string(n) + " X0 Y0"});
   }
   const int last = 4 + gs->NO_ZONA;
-  if (last < 5) faults.push_back({"the map has no zones for the computer opponent (AUTO ZONES places them)", 0, 0});
+  if (last < 5)
+    faults.push_back({"the map has no zones for the computer opponent (AUTO ZONES places them)", 0, 0, "map zones"});
   for (int n = 1; n <= last && n <= game::kZoneCount; ++n) {
     const game::Zone& z = gs->zones[static_cast<std::size_t>(n)];
     int links = 0;
@@ -69,15 +71,18 @@ std::vector<MapFault> liveMapCheck(const std::string& mapText) {
       if (l < 5 || l > last)
         faults.push_back(
             {"zone " + std::to_string(n) + " links to zone " + std::to_string(l) + ", which is not a map zone", z.X0,
-             z.Y0});
+             z.Y0, "zone " + std::to_string(n) + " links"});
     }
-    if (links == 0) faults.push_back({"zone " + std::to_string(n) + " has no links", z.X0, z.Y0});
+    if (links == 0)
+      faults.push_back(
+          {"zone " + std::to_string(n) + " has no links", z.X0, z.Y0, "zone " + std::to_string(n) + " links"});
     if (n >= 5 && z.Size == 6 && (z.LUKA_ZONE < 1 || z.LUKA_ZONE > gs->portCount()))
       faults.push_back({"port zone " + std::to_string(n) + " names port " + std::to_string(z.LUKA_ZONE) +
                             ", which is not on the map",
-                        z.X0, z.Y0});
+                        z.X0, z.Y0, "zone " + std::to_string(n) + " port index"});
     if (n >= 5 && (z.X0 < 1 || z.Y0 < 1 || z.X0 + z.Size - 1 > gs->MapW || z.Y0 + z.Size - 1 > gs->MapH))
-      faults.push_back({"zone " + std::to_string(n) + " reaches beyond the map", z.X0, z.Y0});
+      faults.push_back({"zone " + std::to_string(n) + " reaches beyond the map", z.X0, z.Y0,
+                        "zone " + std::to_string(n) + " X0 Y0"});
   }
   return faults;
 }
@@ -101,7 +106,7 @@ std::vector<MapFault> zoneReachFaults(const std::string& mapText) {
     faults.push_back({"zone " + std::to_string(p.zone) + ": its centre " + at(p.targetX, p.targetY) +
                           " is not reached from zone " + std::to_string(p.fromZone) + " (" +
                           game::ClassOf(p.cls).Name.str() + " held up at " + at(p.stuckX, p.stuckY) + ")",
-                      p.stuckX, p.stuckY});
+                      p.stuckX, p.stuckY, "zone " + std::to_string(p.zone) + " X0 Y0"});
   return faults;
 }
 

@@ -10,7 +10,8 @@ namespace mission {
 
 struct MapFault {
   std::string text;
-  int x = 0, y = 0;  // the place to show; 0 when none
+  int x = 0, y = 0;   // the place to show; 0 when none
+  std::string field;  // the item or zone line it is about ("port 3", "zone 5 links")
 };
 
 // The map file's text as it would load. Fast enough to run after every edit.

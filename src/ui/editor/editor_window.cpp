@@ -63,6 +63,8 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   setMouseTracking(false);
 
   std::string problem;
+  // A record on a map the pack lacks edits the game's map of that number (saved into the pack).
+  doc_.gameMap = [this](int n) { return gs_.paths.read(game::mapPath(n)); };
   if (std::filesystem::exists(dir_ / "pack.json"))
     doc_.load(dir_, &problem);
   else
@@ -103,11 +105,9 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
       {this, "MISSION", rx + 56, 4, 84, [this] { showPage(Page::Mission); }},
       {this, "PACK", rx + 144, 4, 56, [this] { showPage(Page::Pack); }},
       {this, "SAVE", rx, 546, 56, [this] { saveClicked(); }},
-      {this, "PLAY THIS", rx + 60, 546, 86,
-       [this] {
-         if (saveClicked() && onPlay) onPlay(dir_);
-       }},
-      {this, "BALANCE", rx + 150, 546, 80, [this] { setLabelText(status_, balance()); }},
+      {this, "PLAY THIS", rx + 60, 546, 86, [this] { playClicked(false); }},
+      {this, "WATCH", rx + 150, 546, 66, [this] { playClicked(true); }},
+      {this, "BALANCE", rx + 220, 546, 80, [this] { setLabelText(status_, balance()); }},
       {this, "UNDO", rx, 572, 60, [this] { undo(); }},
       {this, "REDO", rx + 64, 572, 60, [this] { redo(); }},
       {this, "CLOSE", rx + 150, 572, 80, [this] { close(); }},
@@ -296,6 +296,105 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
     l->setFont(small);
     l->setStyleSheet("QListWidget { background: black; color: yellow; border: 1px solid gray; }");
   }
+  // The pack page: what the pack is, its records in their order, the campaign.
+  QWidget* const packPage = pages_[2];
+  struct InfoField {
+    const char* caption;
+    std::string game::PackInfo::*field;
+    int x, y, w;
+  };
+  const InfoField infoFields[] = {{"TITLE", &game::PackInfo::title, 0, 0, 300},
+                                  {"AUTHOR", &game::PackInfo::author, 0, 24, 300},
+                                  {"VERSION", &game::PackInfo::version, 0, 48, 130},
+                                  {"LICENCE", &game::PackInfo::licence, 134, 48, 166}};
+  for (const InfoField& f : infoFields) {
+    addLabel(packPage, f.caption, f.x, f.y + 2, small, kYellow);
+    const int labelW = std::string(f.caption) == "VERSION" ? 62 : 66;
+    auto* e = new QLineEdit(packPage);
+    e->setObjectName(QString("ed_pack_") + QString(f.caption).toLower());
+    e->setGeometry(f.x + labelW, f.y, f.w - labelW, 20);
+    e->setMaxLength(60);
+    auto member = f.field;
+    connect(e, &QLineEdit::editingFinished, this, [this, e, member] {
+      if (filling_ || doc_.info.*member == e->text().toStdString()) return;
+      beginEdit();
+      doc_.info.*member = e->text().toStdString();
+      edited();
+    });
+    infoEdits_.push_back({e, member});
+  }
+  addLabel(packPage, "RECORDS IN THEIR ORDER (* in the campaign):", 0, 76, small, kYellow);
+  records_ = new QListWidget(packPage);
+  records_->setObjectName("ed_records");
+  records_->setGeometry(0, 94, 300, 150);
+  records_->setFont(small);
+  records_->setStyleSheet("QListWidget { background: black; color: yellow; border: 1px solid gray; }");
+  connect(records_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { editRecord(records_->row(item)); });
+  addButtons({
+      {packPage, "+ MISSION", 0, 250, 96,
+       [this] {
+         takeMission();
+         beginEdit();
+         if (doc_.addMission() < 0) {
+           undo_.pop_back();
+           setLabelText(status_, "+ MISSION: the pack has room for no more records");
+           return;
+         }
+         showMission();
+         edited();
+       }},
+      {packPage, "+ CAMPAIGN", 100, 250, 104,
+       [this] {
+         takeMission();
+         beginEdit();
+         if (doc_.addCampaign() < 0) {
+           undo_.pop_back();
+           return;
+         }
+         showMission();
+         edited();
+       }},
+      {packPage, "- RECORD", 208, 250, 92,
+       [this] {
+         takeMission();
+         beginEdit();
+         if (!doc_.removeMission(doc_.current())) {
+           undo_.pop_back();
+           setLabelText(status_, "- RECORD: a pack keeps one record at least");
+           return;
+         }
+         showMission();
+         edited();
+       }},
+      {packPage, "UP", 0, 276, 50, [this] { moveRecord(-1); }},
+      {packPage, "DOWN", 54, 276, 64, [this] { moveRecord(1); }},
+      {packPage, "IN CAMPAIGN", 122, 276, 110,
+       [this] {
+         takeMission();
+         beginEdit();
+         if (!doc_.toggleInCampaign(doc_.current())) {
+           undo_.pop_back();
+           setLabelText(status_, "IN CAMPAIGN: make the campaign with + CAMPAIGN first; a campaign is not put in one");
+           return;
+         }
+         edited();
+       }},
+  });
+  addButtons({{packPage, "+ MISSION ON A NEW MAP", 0, 302, 200, [this] {
+                 takeMission();
+                 beginEdit();
+                 if (doc_.addMission(true) < 0) {
+                   undo_.pop_back();
+                   setLabelText(status_, "+ MISSION: the pack has room for no more records");
+                   return;
+                 }
+                 showMission();
+                 edited();
+               }}});
+  campaignOrder_ = addLabel(packPage, "", 0, 330, small, kSilver, 300, 80);
+  campaignOrder_->setWordWrap(true);
+
   status_ = addLabel(this, "", rx, 456, small, kSilver, 300, 86);
   status_->setWordWrap(true);
 
@@ -304,14 +403,7 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   checks_->setGeometry(8, kCanvas + 22, kCanvas, 600 - kCanvas - 26);
   checks_->setFont(small);
   checks_->setStyleSheet("QListWidget { background: black; color: yellow; border: 1px solid gray; }");
-  connect(checks_, &QListWidget::currentRowChanged, this, [this](int row) {
-    const auto faults = doc_.liveChecks();
-    if (row >= 0 && row < static_cast<int>(faults.size())) {
-      markX_ = faults[static_cast<std::size_t>(row)].x;
-      markY_ = faults[static_cast<std::size_t>(row)].y;
-      update();
-    }
-  });
+  connect(checks_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { showFault(checks_->row(item)); });
 
   auto changed = [this] {
     if (filling_) return;
@@ -378,7 +470,9 @@ void EditorWindow::beginEdit() {
 
 void EditorWindow::edited() {
   checks_->clear();
-  for (const auto& f : doc_.liveChecks()) checks_->addItem(QString::fromStdString(f.text));
+  faults_ = doc_.liveChecks();
+  for (const auto& f : faults_) checks_->addItem(faultLine(f));
+  refreshRecords();
   if (checks_->count() == 0) checks_->addItem("No faults: the mission can be played.");
   // The reach takes longer: it runs once the author pauses.
   reachTimer_.start(700);
@@ -424,9 +518,94 @@ void EditorWindow::addGroup(bool computer) {
   edited();
 }
 
+QString EditorWindow::faultLine(const EditorFault& f) const {
+  // Where it is: the record (or the map file) and the field, then what is wrong.
+  QString where = f.record ? QString("record %1").arg(f.record) : QString::fromStdString(f.file);
+  if (f.record && f.file == "TAKT.TXT") where += " TAKT.TXT";
+  if (!f.field.empty()) where += ", " + QString::fromStdString(f.field);
+  return where + ": " + QString::fromStdString(f.text);
+}
+
+void EditorWindow::showFault(int row) {
+  if (row < 0 || row >= static_cast<int>(faults_.size())) return;
+  const EditorFault f = faults_[static_cast<std::size_t>(row)];
+  // A fault of another record opens that record.
+  if (f.record && f.record - 1 != doc_.current()) editRecord(f.record - 1);
+  markX_ = f.x;
+  markY_ = f.y;
+  update();
+}
+
+void EditorWindow::editRecord(int index) {
+  if (index == doc_.current()) return;
+  takeMission();
+  if (!doc_.selectMission(index)) return;
+  showMission();
+  edited();
+}
+
+void EditorWindow::moveRecord(int delta) {
+  takeMission();
+  beginEdit();
+  if (!doc_.moveMission(doc_.current(), delta)) {
+    undo_.pop_back();
+    return;
+  }
+  edited();
+}
+
+void EditorWindow::refreshRecords() {
+  if (!records_) return;
+  const std::vector<int> campaign = doc_.campaignKeys();
+  records_->clear();
+  const auto all = doc_.missions();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const game::ScenarioRecord& r = all[i].record;
+    const bool inCampaign = std::find(campaign.begin(), campaign.end(), r.Key) != campaign.end();
+    records_->addItem(
+        QString("%1%2  %3  (key %4, %5)")
+            .arg(inCampaign ? "*" : " ")
+            .arg(i + 1)
+            .arg(QString::fromStdString(r.Title.str()))
+            .arg(r.Key)
+            .arg(r.GameType == game::Campaign ? QString("campaign") : QString("mission, map %1").arg(r.MapNumber)));
+  }
+  records_->setCurrentRow(doc_.current());
+  QStringList order;
+  for (int k : campaign)
+    for (const auto& m : all)
+      if (m.record.Key == k && m.record.GameType != game::Campaign)
+        order << QString::fromStdString(m.record.Title.str());
+  setLabelText(campaignOrder_, campaign.empty() ? QString("No campaign: + CAMPAIGN makes one of the missions.")
+                                                : "CAMPAIGN ORDER: " + order.join(" > "));
+  filling_ = true;
+  for (auto [edit, member] : infoEdits_) edit->setText(QString::fromStdString(doc_.info.*member));
+  filling_ = false;
+}
+
+void EditorWindow::playClicked(bool watch) {
+  takeMission();
+  if (doc_.record.GameType == game::Campaign && watch) {
+    setLabelText(status_, "WATCH: the scripted player plays a mission; choose one of the campaign's");
+    return;
+  }
+  if (!saveClicked()) return;
+  const int record = doc_.current() + 1;
+  if (watch) {
+    if (onWatch) onWatch(dir_, record);
+  } else if (onPlay) {
+    onPlay(dir_, record);
+  }
+}
+
 void EditorWindow::showMission() {
   filling_ = true;
   const game::ScenarioRecord& r = doc_.record;
+  // A campaign has its title and nation; the rest belongs to its missions.
+  const bool campaign = r.GameType == game::Campaign;
+  for (QWidget* w : std::initializer_list<QWidget*>{enemyNation_, pp_, objective_, major_, victory_, minor_, objClass_,
+                                                    count_, turns_, restriction_, region_, groupClass_, groupCount_})
+    w->setEnabled(!campaign);
   title_->setText(QString::fromStdString(r.Title.str()));
   playerNation_->setCurrentIndex(std::clamp(int(r.PlayerNation) - 1, 0, 3));
   enemyNation_->setCurrentIndex(std::clamp(int(r.EnemyNation) - 1, 0, 3));
@@ -447,6 +626,7 @@ void EditorWindow::takeMission() {
   game::ScenarioRecord& r = doc_.record;
   r.Title.set(title_->text().toUpper().toStdString());
   r.PlayerNation = static_cast<std::uint8_t>(playerNation_->currentIndex() + 1);
+  if (r.GameType == game::Campaign) return;
   r.EnemyNation = static_cast<std::uint8_t>(enemyNation_->currentIndex() + 1);
   r.PlayerPP = static_cast<std::uint16_t>(pp_->value());
   r.Objective1.Type = static_cast<std::uint8_t>(objective_->currentIndex() + 1);
@@ -601,6 +781,7 @@ void EditorWindow::autosave() {
 QString EditorWindow::balance() {
   takeMission();
   if (!doc_.save(dir_)) return "BALANCE: the pack cannot be saved";
+  if (doc_.record.GameType == game::Campaign) return "BALANCE: choose one of the pack's missions";
   const game::Pack pack = game::readPack(dir_, KEELHAVEN_VERSION);
   if (!pack.usable) return QString::fromStdString("BALANCE: " + pack.firstProblem());
   QString out = "BALANCE (20 seeds):";
@@ -615,7 +796,7 @@ QString EditorWindow::balance() {
       game::ResetMission(*gs);
       game::ResetGame(*gs);
       mission::AutoplayOptions o;
-      o.record = 1;
+      o.record = doc_.current() + 1;
       o.difficulty = d;
       o.seed = static_cast<std::uint64_t>(seed);
       const mission::AutoplayResult r = mission::Autoplay(*gs, o);
