@@ -1680,7 +1680,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>Eliminate %1 enemy %2</source>
-        <translation>Vernichten Sie %1 feindliche %2</translation>
+        <translation>Vernichten Sie %1 %2 des Feindes</translation>
     </message>
     <message>
         <source>Escort your %1 %2 to the Port %3 in %4 turns</source>
@@ -1917,6 +1917,782 @@ Open this file in a web browser:
     <message>
         <source>autosave is not possible: %1</source>
         <translation>kein automatisches Speichern möglich: %1</translation>
+    </message>
+    <message>
+        <source>Light Transporter</source>
+        <translation>Leichter Transporter</translation>
+    </message>
+    <message>
+        <source>Transporter</source>
+        <translation>Transporter</translation>
+    </message>
+    <message>
+        <source>Heavy Transporter</source>
+        <translation>Schw. Transporter</translation>
+    </message>
+    <message>
+        <source>Light Submarine</source>
+        <translation>Leichtes U-Boot</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>U-Boot</translation>
+    </message>
+    <message>
+        <source>Heavy Submarine</source>
+        <translation>Schweres U-Boot</translation>
+    </message>
+    <message>
+        <source>Fleet Submarine</source>
+        <translation>Flotten-U-Boot</translation>
+    </message>
+    <message>
+        <source>Corvette</source>
+        <translation>Korvette</translation>
+    </message>
+    <message>
+        <source>Patrol Boat</source>
+        <translation>Patrouillenboot</translation>
+    </message>
+    <message>
+        <source>Torpedo Boat</source>
+        <translation>Torpedoboot</translation>
+    </message>
+    <message>
+        <source>Frigate</source>
+        <translation>Fregatte</translation>
+    </message>
+    <message>
+        <source>Light Destroyer</source>
+        <translation>Leichter Zerstörer</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Zerstörer</translation>
+    </message>
+    <message>
+        <source>Heavy Destroyer</source>
+        <translation>Schwerer Zerstörer</translation>
+    </message>
+    <message>
+        <source>Fleet Destroyer</source>
+        <translation>Flottenzerstörer</translation>
+    </message>
+    <message>
+        <source>Light Cruiser</source>
+        <translation>Leichter Kreuzer</translation>
+    </message>
+    <message>
+        <source>Escort Cruiser</source>
+        <translation>Geleitkreuzer</translation>
+    </message>
+    <message>
+        <source>AntiSub Cruiser</source>
+        <translation>UJ-Kreuzer</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kreuzer</translation>
+    </message>
+    <message>
+        <source>Hvy AntiSub Cruiser</source>
+        <translation>Schw. UJ-Kreuzer</translation>
+    </message>
+    <message>
+        <source>Heavy Cruiser</source>
+        <translation>Schwerer Kreuzer</translation>
+    </message>
+    <message>
+        <source>Fleet Cruiser</source>
+        <translation>Flottenkreuzer</translation>
+    </message>
+    <message>
+        <source>BattleCruiser</source>
+        <translation>Schlachtkreuzer</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>Heavy Battleship</source>
+        <translation>Großschlachtschiff</translation>
+    </message>
+    <message>
+        <source>Fleet Battleship</source>
+        <translation>Flottenlinienschiff</translation>
+    </message>
+    <message>
+        <source>Light Air. Carrier</source>
+        <translation>Leichter Träger</translation>
+    </message>
+    <message>
+        <source>Escort Air.Carrier</source>
+        <translation>Geleitträger</translation>
+    </message>
+    <message>
+        <source>AntiSub Air.Carrier</source>
+        <translation>UJ-Träger</translation>
+    </message>
+    <message>
+        <source>Air. Carrier</source>
+        <translation>Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Fast Air. Carrier</source>
+        <translation>Schneller Träger</translation>
+    </message>
+    <message>
+        <source>Heavy Air.Carrier</source>
+        <translation>Schwerer Träger</translation>
+    </message>
+    <message>
+        <source>Fleet Air.Carrier</source>
+        <translation>Flottenträger</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Jäger</translation>
+    </message>
+    <message>
+        <source>Long Range Fighter</source>
+        <translation>Langstreckenjäger</translation>
+    </message>
+    <message>
+        <source>AntiSub Naval</source>
+        <translation>UJ-Flugzeug</translation>
+    </message>
+    <message>
+        <source>Naval</source>
+        <translation>Marineflugzeug</translation>
+    </message>
+    <message>
+        <source>Long Range Naval</source>
+        <translation>Fernmarineflugzeug</translation>
+    </message>
+    <message>
+        <source>Bomber</source>
+        <translation>Bomber</translation>
+    </message>
+    <message>
+        <source>Heavy Bomber</source>
+        <translation>Schwerer Bomber</translation>
+    </message>
+    <message>
+        <source>Strategic Bomber</source>
+        <translation>Strateg. Bomber</translation>
+    </message>
+    <message>
+        <source>Light Auxiliary</source>
+        <translation>Leichtes Hilfsschiff</translation>
+    </message>
+    <message>
+        <source>Auxiliary ship</source>
+        <translation>Hilfsschiff</translation>
+    </message>
+    <message>
+        <source>Heavy Auxiliary</source>
+        <translation>Schweres Hilfsschiff</translation>
+    </message>
+    <message>
+        <source>Light Port Artillery</source>
+        <translation>Leichte Batterie</translation>
+    </message>
+    <message>
+        <source>Port Artillery</source>
+        <translation>Hafenbatterie</translation>
+    </message>
+    <message>
+        <source>Heavy Port Artillery</source>
+        <translation>Schwere Batterie</translation>
+    </message>
+    <message>
+        <source>Light Transporters</source>
+        <translation>Leichte Transporter</translation>
+    </message>
+    <message>
+        <source>Transporters</source>
+        <translation>Transporter</translation>
+    </message>
+    <message>
+        <source>Heavy Transporters</source>
+        <translation>Schw. Transporter</translation>
+    </message>
+    <message>
+        <source>Light Submarines</source>
+        <translation>Leichte U-Boote</translation>
+    </message>
+    <message>
+        <source>Submarines</source>
+        <translation>U-Boote</translation>
+    </message>
+    <message>
+        <source>Heavy Submarines</source>
+        <translation>Schwere U-Boote</translation>
+    </message>
+    <message>
+        <source>Fleet Submarines</source>
+        <translation>Flotten-U-Boote</translation>
+    </message>
+    <message>
+        <source>Corvettes</source>
+        <translation>Korvetten</translation>
+    </message>
+    <message>
+        <source>Patrol Boats</source>
+        <translation>Patrouillenboote</translation>
+    </message>
+    <message>
+        <source>Torpedo Boats</source>
+        <translation>Torpedoboote</translation>
+    </message>
+    <message>
+        <source>Frigates</source>
+        <translation>Fregatten</translation>
+    </message>
+    <message>
+        <source>Light Destroyers</source>
+        <translation>Leichte Zerstörer</translation>
+    </message>
+    <message>
+        <source>Destroyers</source>
+        <translation>Zerstörer</translation>
+    </message>
+    <message>
+        <source>Heavy Destroyers</source>
+        <translation>Schwere Zerstörer</translation>
+    </message>
+    <message>
+        <source>Fleet Destroyers</source>
+        <translation>Flottenzerstörer</translation>
+    </message>
+    <message>
+        <source>Light Cruisers</source>
+        <translation>Leichte Kreuzer</translation>
+    </message>
+    <message>
+        <source>Escort Cruisers</source>
+        <translation>Geleitkreuzer</translation>
+    </message>
+    <message>
+        <source>AntiSub Cruisers</source>
+        <translation>UJ-Kreuzer</translation>
+    </message>
+    <message>
+        <source>Cruisers</source>
+        <translation>Kreuzer</translation>
+    </message>
+    <message>
+        <source>Hvy AntiSub Cruisers</source>
+        <translation>Schw. UJ-Kreuzer</translation>
+    </message>
+    <message>
+        <source>Heavy Cruisers</source>
+        <translation>Schwere Kreuzer</translation>
+    </message>
+    <message>
+        <source>Fleet Cruisers</source>
+        <translation>Flottenkreuzer</translation>
+    </message>
+    <message>
+        <source>BattleCruisers</source>
+        <translation>Schlachtkreuzer</translation>
+    </message>
+    <message>
+        <source>Battleships</source>
+        <translation>Schlachtschiffe</translation>
+    </message>
+    <message>
+        <source>Heavy Battleships</source>
+        <translation>Großschlachtschiffe</translation>
+    </message>
+    <message>
+        <source>Fleet Battleships</source>
+        <translation>Flottenlinienschiffe</translation>
+    </message>
+    <message>
+        <source>Light Air. Carriers</source>
+        <translation>Leichte Träger</translation>
+    </message>
+    <message>
+        <source>Escort Air.Carriers</source>
+        <translation>Geleitträger</translation>
+    </message>
+    <message>
+        <source>AntiSub Air.Carriers</source>
+        <translation>UJ-Träger</translation>
+    </message>
+    <message>
+        <source>Air. Carriers</source>
+        <translation>Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Fast Air. Carriers</source>
+        <translation>Schnelle Träger</translation>
+    </message>
+    <message>
+        <source>Heavy Air.Carriers</source>
+        <translation>Schwere Träger</translation>
+    </message>
+    <message>
+        <source>Fleet Air.Carriers</source>
+        <translation>Flottenträger</translation>
+    </message>
+    <message>
+        <source>Fighters</source>
+        <translation>Jäger</translation>
+    </message>
+    <message>
+        <source>Long Range Fighters</source>
+        <translation>Langstreckenjäger</translation>
+    </message>
+    <message>
+        <source>AntiSub Navals</source>
+        <translation>UJ-Flugzeuge</translation>
+    </message>
+    <message>
+        <source>Navals</source>
+        <translation>Marineflugzeuge</translation>
+    </message>
+    <message>
+        <source>Long Range Navals</source>
+        <translation>Fernmarineflugzeuge</translation>
+    </message>
+    <message>
+        <source>Bombers</source>
+        <translation>Bomber</translation>
+    </message>
+    <message>
+        <source>Heavy Bombers</source>
+        <translation>Schwere Bomber</translation>
+    </message>
+    <message>
+        <source>Strategic Bombers</source>
+        <translation>Strateg. Bomber</translation>
+    </message>
+    <message>
+        <source>Light Auxiliarys</source>
+        <translation>Leichte Hilfsschiffe</translation>
+    </message>
+    <message>
+        <source>Auxiliary ships</source>
+        <translation>Hilfsschiffe</translation>
+    </message>
+    <message>
+        <source>Heavy Auxiliarys</source>
+        <translation>Schwere Hilfsschiffe</translation>
+    </message>
+    <message>
+        <source>Light Port Artillerys</source>
+        <translation>Leichte Batterien</translation>
+    </message>
+    <message>
+        <source>Port Artillerys</source>
+        <translation>Hafenbatterien</translation>
+    </message>
+    <message>
+        <source>Heavy Port Artillerys</source>
+        <translation>Schwere Batterien</translation>
+    </message>
+    <message>
+        <source>Fleet Admiral</source>
+        <translation>Flottenadmiral</translation>
+    </message>
+    <message>
+        <source>Admiral</source>
+        <translation>Admiral</translation>
+    </message>
+    <message>
+        <source>Vice Admiral</source>
+        <translation>Vizeadmiral</translation>
+    </message>
+    <message>
+        <source>Rear Admiral</source>
+        <translation>Konteradmiral</translation>
+    </message>
+    <message>
+        <source>Commodore</source>
+        <translation>Kommodore</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Kapitän zur See</translation>
+    </message>
+    <message>
+        <source>Commander</source>
+        <translation>Fregattenkapitän</translation>
+    </message>
+    <message>
+        <source>Lieutenant Commander</source>
+        <translation>Korvettenkapitän</translation>
+    </message>
+    <message>
+        <source>Lieutenant</source>
+        <translation>Kapitänleutnant</translation>
+    </message>
+    <message>
+        <source>Lieutenant Junior Grade</source>
+        <translation>Oberleutnant zur See</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>Leutnant zur See</translation>
+    </message>
+    <message>
+        <source>Chief Warrant Officer</source>
+        <translation>Oberstabsbootsmann</translation>
+    </message>
+    <message>
+        <source>Warrant Officer</source>
+        <translation>Stabsbootsmann</translation>
+    </message>
+    <message>
+        <source>Midshipman</source>
+        <translation>Fähnrich zur See</translation>
+    </message>
+    <message>
+        <source>Master Chief Petty Off.</source>
+        <translation>Hauptbootsmann</translation>
+    </message>
+    <message>
+        <source>Senior Chief Petty Off.</source>
+        <translation>Oberbootsmann</translation>
+    </message>
+    <message>
+        <source>Chief Petty Officer</source>
+        <translation>Bootsmann</translation>
+    </message>
+    <message>
+        <source>Petty Officer 1st Class</source>
+        <translation>Obermaat</translation>
+    </message>
+    <message>
+        <source>Petty Officer 2nd Class</source>
+        <translation>Maat</translation>
+    </message>
+    <message>
+        <source>Petty Officer 3rd Class</source>
+        <translation>Hauptgefreiter</translation>
+    </message>
+    <message>
+        <source>Seaman</source>
+        <translation>Matrose</translation>
+    </message>
+    <message>
+        <source>Seaman Apprentice</source>
+        <translation>Leichtmatrose</translation>
+    </message>
+    <message>
+        <source>Seaman Recruit</source>
+        <translation>Rekrut</translation>
+    </message>
+    <message>
+        <source>Fireman</source>
+        <translation>Heizer</translation>
+    </message>
+    <message>
+        <source>Fireman Apprentice</source>
+        <translation>Heizergehilfe</translation>
+    </message>
+    <message>
+        <source>Mess Attendant</source>
+        <translation>Messesteward</translation>
+    </message>
+    <message>
+        <source>Cabin Boy</source>
+        <translation>Schiffsjunge</translation>
+    </message>
+    <message>
+        <source>Landlubber</source>
+        <translation>Landratte</translation>
+    </message>
+    <message>
+        <source>Grossadmiral</source>
+        <translation>Großadmiral</translation>
+    </message>
+    <message>
+        <source>Generaladmiral</source>
+        <translation>Generaladmiral</translation>
+    </message>
+    <message>
+        <source>Vizeadmiral</source>
+        <translation>Vizeadmiral</translation>
+    </message>
+    <message>
+        <source>Konteradmiral</source>
+        <translation>Konteradmiral</translation>
+    </message>
+    <message>
+        <source>Kommodore</source>
+        <translation>Kommodore</translation>
+    </message>
+    <message>
+        <source>Kapitaen zur See</source>
+        <translation>Kapitän zur See</translation>
+    </message>
+    <message>
+        <source>Fregattenkapitaen</source>
+        <translation>Fregattenkapitän</translation>
+    </message>
+    <message>
+        <source>Korvettenkapitaen</source>
+        <translation>Korvettenkapitän</translation>
+    </message>
+    <message>
+        <source>Kapitaenleutnant</source>
+        <translation>Kapitänleutnant</translation>
+    </message>
+    <message>
+        <source>Oberleutnant zur See</source>
+        <translation>Oberleutnant zur See</translation>
+    </message>
+    <message>
+        <source>Leutnant zur See</source>
+        <translation>Leutnant zur See</translation>
+    </message>
+    <message>
+        <source>Oberfaehnrich zur See</source>
+        <translation>Oberfähnrich zur See</translation>
+    </message>
+    <message>
+        <source>Faehnrich zur See</source>
+        <translation>Fähnrich zur See</translation>
+    </message>
+    <message>
+        <source>Stabsoberbootsmann</source>
+        <translation>Stabsoberbootsmann</translation>
+    </message>
+    <message>
+        <source>Oberbootsmann</source>
+        <translation>Oberbootsmann</translation>
+    </message>
+    <message>
+        <source>Stabsbootsmann</source>
+        <translation>Stabsbootsmann</translation>
+    </message>
+    <message>
+        <source>Bootsmann</source>
+        <translation>Bootsmann</translation>
+    </message>
+    <message>
+        <source>Obermaat</source>
+        <translation>Obermaat</translation>
+    </message>
+    <message>
+        <source>Maat</source>
+        <translation>Maat</translation>
+    </message>
+    <message>
+        <source>Matrosenstabsgefreiter</source>
+        <translation>Matrosenstabsgefreiter</translation>
+    </message>
+    <message>
+        <source>Matrosenobergefreiter</source>
+        <translation>Matrosenobergefreiter</translation>
+    </message>
+    <message>
+        <source>Matrosengefreiter</source>
+        <translation>Matrosengefreiter</translation>
+    </message>
+    <message>
+        <source>Obermatrose</source>
+        <translation>Obermatrose</translation>
+    </message>
+    <message>
+        <source>Matrose</source>
+        <translation>Matrose</translation>
+    </message>
+    <message>
+        <source>Schiffsjunge</source>
+        <translation>Schiffsjunge</translation>
+    </message>
+    <message>
+        <source>Rekrut</source>
+        <translation>Rekrut</translation>
+    </message>
+    <message>
+        <source>Landratte</source>
+        <translation>Landratte</translation>
+    </message>
+    <message>
+        <source>Admiral of the Fleet</source>
+        <translation>Admiral der Flotte</translation>
+    </message>
+    <message>
+        <source>Vice-Admiral</source>
+        <translation>Vizeadmiral</translation>
+    </message>
+    <message>
+        <source>Rear-Admiral</source>
+        <translation>Konteradmiral</translation>
+    </message>
+    <message>
+        <source>Lieutenant-Commander</source>
+        <translation>Korvettenkapitän</translation>
+    </message>
+    <message>
+        <source>Sub-Lieutenant</source>
+        <translation>Oberleutnant zur See</translation>
+    </message>
+    <message>
+        <source>Acting Sub-Lieutenant</source>
+        <translation>Leutnant zur See</translation>
+    </message>
+    <message>
+        <source>Commissioned Gunner</source>
+        <translation>Geschützmeister</translation>
+    </message>
+    <message>
+        <source>Naval Cadet</source>
+        <translation>Seekadett</translation>
+    </message>
+    <message>
+        <source>Petty Officer</source>
+        <translation>Obermaat</translation>
+    </message>
+    <message>
+        <source>Leading Seaman</source>
+        <translation>Obermatrose</translation>
+    </message>
+    <message>
+        <source>Able Seaman</source>
+        <translation>Vollmatrose</translation>
+    </message>
+    <message>
+        <source>Ordinary Seaman</source>
+        <translation>Leichtmatrose</translation>
+    </message>
+    <message>
+        <source>Boy 1st Class</source>
+        <translation>Schiffsjunge 1. Klasse</translation>
+    </message>
+    <message>
+        <source>Boy 2nd Class</source>
+        <translation>Schiffsjunge 2. Klasse</translation>
+    </message>
+    <message>
+        <source>Stoker 1st Class</source>
+        <translation>Heizer 1. Klasse</translation>
+    </message>
+    <message>
+        <source>Stoker 2nd Class</source>
+        <translation>Heizer 2. Klasse</translation>
+    </message>
+    <message>
+        <source>Steward</source>
+        <translation>Steward</translation>
+    </message>
+    <message>
+        <source>Cook</source>
+        <translation>Koch</translation>
+    </message>
+    <message>
+        <source>Powder Monkey</source>
+        <translation>Pulverjunge</translation>
+    </message>
+    <message>
+        <source>Gensui Kaigun Taisho</source>
+        <translation>Gensui Kaigun Taisho</translation>
+    </message>
+    <message>
+        <source>Taisho (Admiral)</source>
+        <translation>Taisho (Admiral)</translation>
+    </message>
+    <message>
+        <source>Chujo (Vice Admiral)</source>
+        <translation>Chujo (Vizeadmiral)</translation>
+    </message>
+    <message>
+        <source>Shosho (Rear Admiral)</source>
+        <translation>Shosho (Konteradmiral)</translation>
+    </message>
+    <message>
+        <source>Taisa (Captain)</source>
+        <translation>Taisa (Kapitän z. S.)</translation>
+    </message>
+    <message>
+        <source>Chusa (Commander)</source>
+        <translation>Chusa (Freg.-Kapitän)</translation>
+    </message>
+    <message>
+        <source>Shosa (Lt. Commander)</source>
+        <translation>Shosa (Korv.-Kapitän)</translation>
+    </message>
+    <message>
+        <source>Tai-i (Lieutenant)</source>
+        <translation>Tai-i (Kapitänleutnant)</translation>
+    </message>
+    <message>
+        <source>Chu-i (Lt. Junior Gr.)</source>
+        <translation>Chu-i (Oberleutnant)</translation>
+    </message>
+    <message>
+        <source>Sho-i (Ensign)</source>
+        <translation>Sho-i (Leutnant)</translation>
+    </message>
+    <message>
+        <source>Shoi Kohosei (Cadet)</source>
+        <translation>Shoi Kohosei (Kadett)</translation>
+    </message>
+    <message>
+        <source>Heisocho (Warrant Off.)</source>
+        <translation>Heisocho (Stabsbootsm.)</translation>
+    </message>
+    <message>
+        <source>Joto Heiso (Chief PO)</source>
+        <translation>Joto Heiso (Bootsmann)</translation>
+    </message>
+    <message>
+        <source>Itto Heiso (PO 1st Cl.)</source>
+        <translation>Itto Heiso (Obermaat)</translation>
+    </message>
+    <message>
+        <source>Nito Heiso (PO 2nd Cl.)</source>
+        <translation>Nito Heiso (Maat)</translation>
+    </message>
+    <message>
+        <source>Santo Heiso (PO 3rd Cl)</source>
+        <translation>Santo Heiso (Hauptgefr.)</translation>
+    </message>
+    <message>
+        <source>Heicho (Leading Seaman)</source>
+        <translation>Heicho (Obermatrose)</translation>
+    </message>
+    <message>
+        <source>Joto Suihei</source>
+        <translation>Joto Suihei</translation>
+    </message>
+    <message>
+        <source>Itto Suihei</source>
+        <translation>Itto Suihei</translation>
+    </message>
+    <message>
+        <source>Nito Suihei</source>
+        <translation>Nito Suihei</translation>
+    </message>
+    <message>
+        <source>Santo Suihei</source>
+        <translation>Santo Suihei</translation>
+    </message>
+    <message>
+        <source>Yonto Suihei</source>
+        <translation>Yonto Suihei</translation>
+    </message>
+    <message>
+        <source>Kaiheidan Trainee</source>
+        <translation>Kaiheidan-Rekrut</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s Mate</source>
+        <translation>Kochsmaat</translation>
+    </message>
+    <message>
+        <source>Mess Boy</source>
+        <translation>Messejunge</translation>
+    </message>
+    <message>
+        <source>Deck Hand</source>
+        <translation>Decksmann</translation>
     </message>
 </context>
 </TS>

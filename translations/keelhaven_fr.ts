@@ -1620,7 +1620,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>%1 ENNEMIS COULÉS</translation>
+        <translation>PERTES ENNEMIES EN %1</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>
@@ -1680,7 +1680,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>Eliminate %1 enemy %2</source>
-        <translation>Éliminez %1 %2 ennemis</translation>
+        <translation>Éliminez %1 %2 de l&apos;ennemi</translation>
     </message>
     <message>
         <source>Escort your %1 %2 to the Port %3 in %4 turns</source>
@@ -1917,6 +1917,782 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>autosave is not possible: %1</source>
         <translation>sauvegarde automatique impossible : %1</translation>
+    </message>
+    <message>
+        <source>Light Transporter</source>
+        <translation>Transport léger</translation>
+    </message>
+    <message>
+        <source>Transporter</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Heavy Transporter</source>
+        <translation>Transport lourd</translation>
+    </message>
+    <message>
+        <source>Light Submarine</source>
+        <translation>Sous-marin léger</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sous-marin</translation>
+    </message>
+    <message>
+        <source>Heavy Submarine</source>
+        <translation>Sous-marin lourd</translation>
+    </message>
+    <message>
+        <source>Fleet Submarine</source>
+        <translation>S.-marin d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Corvette</source>
+        <translation>Corvette</translation>
+    </message>
+    <message>
+        <source>Patrol Boat</source>
+        <translation>Patrouilleur</translation>
+    </message>
+    <message>
+        <source>Torpedo Boat</source>
+        <translation>Torpilleur</translation>
+    </message>
+    <message>
+        <source>Frigate</source>
+        <translation>Frégate</translation>
+    </message>
+    <message>
+        <source>Light Destroyer</source>
+        <translation>Destroyer léger</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destroyer</translation>
+    </message>
+    <message>
+        <source>Heavy Destroyer</source>
+        <translation>Destroyer lourd</translation>
+    </message>
+    <message>
+        <source>Fleet Destroyer</source>
+        <translation>Destroyer d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Light Cruiser</source>
+        <translation>Croiseur léger</translation>
+    </message>
+    <message>
+        <source>Escort Cruiser</source>
+        <translation>Croiseur d&apos;escorte</translation>
+    </message>
+    <message>
+        <source>AntiSub Cruiser</source>
+        <translation>Croiseur ASM</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Croiseur</translation>
+    </message>
+    <message>
+        <source>Hvy AntiSub Cruiser</source>
+        <translation>Croiseur ASM lourd</translation>
+    </message>
+    <message>
+        <source>Heavy Cruiser</source>
+        <translation>Croiseur lourd</translation>
+    </message>
+    <message>
+        <source>Fleet Cruiser</source>
+        <translation>Croiseur d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>BattleCruiser</source>
+        <translation>Croiseur de bataille</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Cuirassé</translation>
+    </message>
+    <message>
+        <source>Heavy Battleship</source>
+        <translation>Cuirassé lourd</translation>
+    </message>
+    <message>
+        <source>Fleet Battleship</source>
+        <translation>Cuirassé d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Light Air. Carrier</source>
+        <translation>Porte-avions léger</translation>
+    </message>
+    <message>
+        <source>Escort Air.Carrier</source>
+        <translation>P.-avions d&apos;escorte</translation>
+    </message>
+    <message>
+        <source>AntiSub Air.Carrier</source>
+        <translation>Porte-avions ASM</translation>
+    </message>
+    <message>
+        <source>Air. Carrier</source>
+        <translation>Porte-avions</translation>
+    </message>
+    <message>
+        <source>Fast Air. Carrier</source>
+        <translation>Porte-avions rapide</translation>
+    </message>
+    <message>
+        <source>Heavy Air.Carrier</source>
+        <translation>Porte-avions lourd</translation>
+    </message>
+    <message>
+        <source>Fleet Air.Carrier</source>
+        <translation>P.-avions d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Chasseur</translation>
+    </message>
+    <message>
+        <source>Long Range Fighter</source>
+        <translation>Chass. long rayon</translation>
+    </message>
+    <message>
+        <source>AntiSub Naval</source>
+        <translation>Avion ASM</translation>
+    </message>
+    <message>
+        <source>Naval</source>
+        <translation>Avion naval</translation>
+    </message>
+    <message>
+        <source>Long Range Naval</source>
+        <translation>Av. naval long rayon</translation>
+    </message>
+    <message>
+        <source>Bomber</source>
+        <translation>Bombardier</translation>
+    </message>
+    <message>
+        <source>Heavy Bomber</source>
+        <translation>Bombardier lourd</translation>
+    </message>
+    <message>
+        <source>Strategic Bomber</source>
+        <translation>Bomb. stratégique</translation>
+    </message>
+    <message>
+        <source>Light Auxiliary</source>
+        <translation>Auxiliaire léger</translation>
+    </message>
+    <message>
+        <source>Auxiliary ship</source>
+        <translation>Navire auxiliaire</translation>
+    </message>
+    <message>
+        <source>Heavy Auxiliary</source>
+        <translation>Auxiliaire lourd</translation>
+    </message>
+    <message>
+        <source>Light Port Artillery</source>
+        <translation>Batterie port. légère</translation>
+    </message>
+    <message>
+        <source>Port Artillery</source>
+        <translation>Batterie portuaire</translation>
+    </message>
+    <message>
+        <source>Heavy Port Artillery</source>
+        <translation>Batterie port. lourde</translation>
+    </message>
+    <message>
+        <source>Light Transporters</source>
+        <translation>Transports légers</translation>
+    </message>
+    <message>
+        <source>Transporters</source>
+        <translation>Transports</translation>
+    </message>
+    <message>
+        <source>Heavy Transporters</source>
+        <translation>Transports lourds</translation>
+    </message>
+    <message>
+        <source>Light Submarines</source>
+        <translation>Sous-marins légers</translation>
+    </message>
+    <message>
+        <source>Submarines</source>
+        <translation>Sous-marins</translation>
+    </message>
+    <message>
+        <source>Heavy Submarines</source>
+        <translation>Sous-marins lourds</translation>
+    </message>
+    <message>
+        <source>Fleet Submarines</source>
+        <translation>S.-marins d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Corvettes</source>
+        <translation>Corvettes</translation>
+    </message>
+    <message>
+        <source>Patrol Boats</source>
+        <translation>Patrouilleurs</translation>
+    </message>
+    <message>
+        <source>Torpedo Boats</source>
+        <translation>Torpilleurs</translation>
+    </message>
+    <message>
+        <source>Frigates</source>
+        <translation>Frégates</translation>
+    </message>
+    <message>
+        <source>Light Destroyers</source>
+        <translation>Destroyers légers</translation>
+    </message>
+    <message>
+        <source>Destroyers</source>
+        <translation>Destroyers</translation>
+    </message>
+    <message>
+        <source>Heavy Destroyers</source>
+        <translation>Destroyers lourds</translation>
+    </message>
+    <message>
+        <source>Fleet Destroyers</source>
+        <translation>Destroyers d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Light Cruisers</source>
+        <translation>Croiseurs légers</translation>
+    </message>
+    <message>
+        <source>Escort Cruisers</source>
+        <translation>Croiseurs d&apos;escorte</translation>
+    </message>
+    <message>
+        <source>AntiSub Cruisers</source>
+        <translation>Croiseurs ASM</translation>
+    </message>
+    <message>
+        <source>Cruisers</source>
+        <translation>Croiseurs</translation>
+    </message>
+    <message>
+        <source>Hvy AntiSub Cruisers</source>
+        <translation>Croiseurs ASM lourds</translation>
+    </message>
+    <message>
+        <source>Heavy Cruisers</source>
+        <translation>Croiseurs lourds</translation>
+    </message>
+    <message>
+        <source>Fleet Cruisers</source>
+        <translation>Croiseurs d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>BattleCruisers</source>
+        <translation>Croiseurs de bataille</translation>
+    </message>
+    <message>
+        <source>Battleships</source>
+        <translation>Cuirassés</translation>
+    </message>
+    <message>
+        <source>Heavy Battleships</source>
+        <translation>Cuirassés lourds</translation>
+    </message>
+    <message>
+        <source>Fleet Battleships</source>
+        <translation>Cuirassés d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Light Air. Carriers</source>
+        <translation>Porte-avions légers</translation>
+    </message>
+    <message>
+        <source>Escort Air.Carriers</source>
+        <translation>P.-avions d&apos;escorte</translation>
+    </message>
+    <message>
+        <source>AntiSub Air.Carriers</source>
+        <translation>Porte-avions ASM</translation>
+    </message>
+    <message>
+        <source>Air. Carriers</source>
+        <translation>Porte-avions</translation>
+    </message>
+    <message>
+        <source>Fast Air. Carriers</source>
+        <translation>Porte-avions rapides</translation>
+    </message>
+    <message>
+        <source>Heavy Air.Carriers</source>
+        <translation>Porte-avions lourds</translation>
+    </message>
+    <message>
+        <source>Fleet Air.Carriers</source>
+        <translation>P.-avions d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Fighters</source>
+        <translation>Chasseurs</translation>
+    </message>
+    <message>
+        <source>Long Range Fighters</source>
+        <translation>Chass. long rayon</translation>
+    </message>
+    <message>
+        <source>AntiSub Navals</source>
+        <translation>Avions ASM</translation>
+    </message>
+    <message>
+        <source>Navals</source>
+        <translation>Avions navals</translation>
+    </message>
+    <message>
+        <source>Long Range Navals</source>
+        <translation>Av. navals long rayon</translation>
+    </message>
+    <message>
+        <source>Bombers</source>
+        <translation>Bombardiers</translation>
+    </message>
+    <message>
+        <source>Heavy Bombers</source>
+        <translation>Bombardiers lourds</translation>
+    </message>
+    <message>
+        <source>Strategic Bombers</source>
+        <translation>Bomb. stratégiques</translation>
+    </message>
+    <message>
+        <source>Light Auxiliarys</source>
+        <translation>Auxiliaires légers</translation>
+    </message>
+    <message>
+        <source>Auxiliary ships</source>
+        <translation>Navires auxiliaires</translation>
+    </message>
+    <message>
+        <source>Heavy Auxiliarys</source>
+        <translation>Auxiliaires lourds</translation>
+    </message>
+    <message>
+        <source>Light Port Artillerys</source>
+        <translation>Batteries port. légères</translation>
+    </message>
+    <message>
+        <source>Port Artillerys</source>
+        <translation>Batteries portuaires</translation>
+    </message>
+    <message>
+        <source>Heavy Port Artillerys</source>
+        <translation>Batteries port. lourdes</translation>
+    </message>
+    <message>
+        <source>Fleet Admiral</source>
+        <translation>Amiral de la flotte</translation>
+    </message>
+    <message>
+        <source>Admiral</source>
+        <translation>Amiral</translation>
+    </message>
+    <message>
+        <source>Vice Admiral</source>
+        <translation>Vice-amiral</translation>
+    </message>
+    <message>
+        <source>Rear Admiral</source>
+        <translation>Contre-amiral</translation>
+    </message>
+    <message>
+        <source>Commodore</source>
+        <translation>Commodore</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Capitaine de vaisseau</translation>
+    </message>
+    <message>
+        <source>Commander</source>
+        <translation>Capitaine de frégate</translation>
+    </message>
+    <message>
+        <source>Lieutenant Commander</source>
+        <translation>Capitaine de corvette</translation>
+    </message>
+    <message>
+        <source>Lieutenant</source>
+        <translation>Lieutenant de vaisseau</translation>
+    </message>
+    <message>
+        <source>Lieutenant Junior Grade</source>
+        <translation>Enseigne de 1re classe</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>Enseigne de 2e classe</translation>
+    </message>
+    <message>
+        <source>Chief Warrant Officer</source>
+        <translation>Major</translation>
+    </message>
+    <message>
+        <source>Warrant Officer</source>
+        <translation>Maître principal</translation>
+    </message>
+    <message>
+        <source>Midshipman</source>
+        <translation>Aspirant</translation>
+    </message>
+    <message>
+        <source>Master Chief Petty Off.</source>
+        <translation>Premier maître</translation>
+    </message>
+    <message>
+        <source>Senior Chief Petty Off.</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Chief Petty Officer</source>
+        <translation>Second maître</translation>
+    </message>
+    <message>
+        <source>Petty Officer 1st Class</source>
+        <translation>Quartier-maître 1re cl.</translation>
+    </message>
+    <message>
+        <source>Petty Officer 2nd Class</source>
+        <translation>Quartier-maître 2e cl.</translation>
+    </message>
+    <message>
+        <source>Petty Officer 3rd Class</source>
+        <translation>Quartier-maître 3e cl.</translation>
+    </message>
+    <message>
+        <source>Seaman</source>
+        <translation>Matelot</translation>
+    </message>
+    <message>
+        <source>Seaman Apprentice</source>
+        <translation>Matelot apprenti</translation>
+    </message>
+    <message>
+        <source>Seaman Recruit</source>
+        <translation>Matelot recrue</translation>
+    </message>
+    <message>
+        <source>Fireman</source>
+        <translation>Chauffeur</translation>
+    </message>
+    <message>
+        <source>Fireman Apprentice</source>
+        <translation>Apprenti chauffeur</translation>
+    </message>
+    <message>
+        <source>Mess Attendant</source>
+        <translation>Garçon de carré</translation>
+    </message>
+    <message>
+        <source>Cabin Boy</source>
+        <translation>Mousse</translation>
+    </message>
+    <message>
+        <source>Landlubber</source>
+        <translation>Marin d&apos;eau douce</translation>
+    </message>
+    <message>
+        <source>Grossadmiral</source>
+        <translation>Grand amiral</translation>
+    </message>
+    <message>
+        <source>Generaladmiral</source>
+        <translation>Amiral général</translation>
+    </message>
+    <message>
+        <source>Vizeadmiral</source>
+        <translation>Vice-amiral</translation>
+    </message>
+    <message>
+        <source>Konteradmiral</source>
+        <translation>Contre-amiral</translation>
+    </message>
+    <message>
+        <source>Kommodore</source>
+        <translation>Commodore</translation>
+    </message>
+    <message>
+        <source>Kapitaen zur See</source>
+        <translation>Capitaine de vaisseau</translation>
+    </message>
+    <message>
+        <source>Fregattenkapitaen</source>
+        <translation>Capitaine de frégate</translation>
+    </message>
+    <message>
+        <source>Korvettenkapitaen</source>
+        <translation>Capitaine de corvette</translation>
+    </message>
+    <message>
+        <source>Kapitaenleutnant</source>
+        <translation>Lieutenant de vaisseau</translation>
+    </message>
+    <message>
+        <source>Oberleutnant zur See</source>
+        <translation>Enseigne de 1re classe</translation>
+    </message>
+    <message>
+        <source>Leutnant zur See</source>
+        <translation>Enseigne de 2e classe</translation>
+    </message>
+    <message>
+        <source>Oberfaehnrich zur See</source>
+        <translation>Aspirant-major</translation>
+    </message>
+    <message>
+        <source>Faehnrich zur See</source>
+        <translation>Aspirant</translation>
+    </message>
+    <message>
+        <source>Stabsoberbootsmann</source>
+        <translation>Major</translation>
+    </message>
+    <message>
+        <source>Oberbootsmann</source>
+        <translation>Maître principal</translation>
+    </message>
+    <message>
+        <source>Stabsbootsmann</source>
+        <translation>Premier maître</translation>
+    </message>
+    <message>
+        <source>Bootsmann</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Obermaat</source>
+        <translation>Second maître</translation>
+    </message>
+    <message>
+        <source>Maat</source>
+        <translation>Quartier-maître</translation>
+    </message>
+    <message>
+        <source>Matrosenstabsgefreiter</source>
+        <translation>Matelot chef</translation>
+    </message>
+    <message>
+        <source>Matrosenobergefreiter</source>
+        <translation>Matelot breveté</translation>
+    </message>
+    <message>
+        <source>Matrosengefreiter</source>
+        <translation>Matelot de 1re classe</translation>
+    </message>
+    <message>
+        <source>Obermatrose</source>
+        <translation>Matelot de 2e classe</translation>
+    </message>
+    <message>
+        <source>Matrose</source>
+        <translation>Matelot</translation>
+    </message>
+    <message>
+        <source>Schiffsjunge</source>
+        <translation>Mousse</translation>
+    </message>
+    <message>
+        <source>Rekrut</source>
+        <translation>Recrue</translation>
+    </message>
+    <message>
+        <source>Landratte</source>
+        <translation>Marin d&apos;eau douce</translation>
+    </message>
+    <message>
+        <source>Admiral of the Fleet</source>
+        <translation>Amiral de la flotte</translation>
+    </message>
+    <message>
+        <source>Vice-Admiral</source>
+        <translation>Vice-amiral</translation>
+    </message>
+    <message>
+        <source>Rear-Admiral</source>
+        <translation>Contre-amiral</translation>
+    </message>
+    <message>
+        <source>Lieutenant-Commander</source>
+        <translation>Capitaine de corvette</translation>
+    </message>
+    <message>
+        <source>Sub-Lieutenant</source>
+        <translation>Enseigne de 1re classe</translation>
+    </message>
+    <message>
+        <source>Acting Sub-Lieutenant</source>
+        <translation>Enseigne de 2e classe</translation>
+    </message>
+    <message>
+        <source>Commissioned Gunner</source>
+        <translation>Officier canonnier</translation>
+    </message>
+    <message>
+        <source>Naval Cadet</source>
+        <translation>Élève officier</translation>
+    </message>
+    <message>
+        <source>Petty Officer</source>
+        <translation>Quartier-maître</translation>
+    </message>
+    <message>
+        <source>Leading Seaman</source>
+        <translation>Matelot chef</translation>
+    </message>
+    <message>
+        <source>Able Seaman</source>
+        <translation>Matelot breveté</translation>
+    </message>
+    <message>
+        <source>Ordinary Seaman</source>
+        <translation>Matelot</translation>
+    </message>
+    <message>
+        <source>Boy 1st Class</source>
+        <translation>Mousse de 1re classe</translation>
+    </message>
+    <message>
+        <source>Boy 2nd Class</source>
+        <translation>Mousse de 2e classe</translation>
+    </message>
+    <message>
+        <source>Stoker 1st Class</source>
+        <translation>Chauffeur 1re classe</translation>
+    </message>
+    <message>
+        <source>Stoker 2nd Class</source>
+        <translation>Chauffeur 2e classe</translation>
+    </message>
+    <message>
+        <source>Steward</source>
+        <translation>Maître d&apos;hôtel</translation>
+    </message>
+    <message>
+        <source>Cook</source>
+        <translation>Cuisinier</translation>
+    </message>
+    <message>
+        <source>Powder Monkey</source>
+        <translation>Gargoussier</translation>
+    </message>
+    <message>
+        <source>Gensui Kaigun Taisho</source>
+        <translation>Gensui Kaigun Taisho</translation>
+    </message>
+    <message>
+        <source>Taisho (Admiral)</source>
+        <translation>Taisho (amiral)</translation>
+    </message>
+    <message>
+        <source>Chujo (Vice Admiral)</source>
+        <translation>Chujo (vice-amiral)</translation>
+    </message>
+    <message>
+        <source>Shosho (Rear Admiral)</source>
+        <translation>Shosho (contre-amiral)</translation>
+    </message>
+    <message>
+        <source>Taisa (Captain)</source>
+        <translation>Taisa (capitaine)</translation>
+    </message>
+    <message>
+        <source>Chusa (Commander)</source>
+        <translation>Chusa (cap. frégate)</translation>
+    </message>
+    <message>
+        <source>Shosa (Lt. Commander)</source>
+        <translation>Shosa (cap. corvette)</translation>
+    </message>
+    <message>
+        <source>Tai-i (Lieutenant)</source>
+        <translation>Tai-i (lieutenant)</translation>
+    </message>
+    <message>
+        <source>Chu-i (Lt. Junior Gr.)</source>
+        <translation>Chu-i (enseigne 1re cl.)</translation>
+    </message>
+    <message>
+        <source>Sho-i (Ensign)</source>
+        <translation>Sho-i (enseigne 2e cl.)</translation>
+    </message>
+    <message>
+        <source>Shoi Kohosei (Cadet)</source>
+        <translation>Shoi Kohosei (élève)</translation>
+    </message>
+    <message>
+        <source>Heisocho (Warrant Off.)</source>
+        <translation>Heisocho (maître pr.)</translation>
+    </message>
+    <message>
+        <source>Joto Heiso (Chief PO)</source>
+        <translation>Joto Heiso (second m.)</translation>
+    </message>
+    <message>
+        <source>Itto Heiso (PO 1st Cl.)</source>
+        <translation>Itto Heiso (QM 1re)</translation>
+    </message>
+    <message>
+        <source>Nito Heiso (PO 2nd Cl.)</source>
+        <translation>Nito Heiso (QM 2e)</translation>
+    </message>
+    <message>
+        <source>Santo Heiso (PO 3rd Cl)</source>
+        <translation>Santo Heiso (QM 3e)</translation>
+    </message>
+    <message>
+        <source>Heicho (Leading Seaman)</source>
+        <translation>Heicho (matelot chef)</translation>
+    </message>
+    <message>
+        <source>Joto Suihei</source>
+        <translation>Joto Suihei</translation>
+    </message>
+    <message>
+        <source>Itto Suihei</source>
+        <translation>Itto Suihei</translation>
+    </message>
+    <message>
+        <source>Nito Suihei</source>
+        <translation>Nito Suihei</translation>
+    </message>
+    <message>
+        <source>Santo Suihei</source>
+        <translation>Santo Suihei</translation>
+    </message>
+    <message>
+        <source>Yonto Suihei</source>
+        <translation>Yonto Suihei</translation>
+    </message>
+    <message>
+        <source>Kaiheidan Trainee</source>
+        <translation>Recrue du Kaiheidan</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s Mate</source>
+        <translation>Aide-cuisinier</translation>
+    </message>
+    <message>
+        <source>Mess Boy</source>
+        <translation>Mousse de carré</translation>
+    </message>
+    <message>
+        <source>Deck Hand</source>
+        <translation>Matelot de pont</translation>
     </message>
 </context>
 </TS>

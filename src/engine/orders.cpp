@@ -188,6 +188,9 @@ Refusal check(GameState& gs, const Order& o) {
     }
     case OrderKind::FinishPurchase:
       return waitingForTarget(gs) ? Refusal::WrongMode : Refusal::None;
+    case OrderKind::AddToGroup:
+      if (!movementOrders(gs) || gs.G_MOD_GRUPNI == game::GroupMoving) return Refusal::WrongMode;
+      return canJoinGroup(gs, o.unit) ? Refusal::None : Refusal::NoUnit;
     case OrderKind::Act:
       break;
   }
@@ -219,18 +222,12 @@ void selectArea(GameState& gs, const Order& o) {
   c2 = std::min(c2, gs.view.ViewOriginX + 14);
   r2 = std::min(r2, gs.view.ViewOriginY + 14);
   gs.GroupList.clear();
-  for (int r = r1; r <= r2; ++r)
-    for (int c = c1; c <= c2; ++c) {
-      if (!gs.onMap(c, r)) continue;
-      const int u = gs.cell(c, r);
-      if (!(u > game::kPlayerBase && u < game::kPlayerBase + 100)) continue;
-      UnitRecord& rec = gs.unit(u);
-      if (rec.ACTED || game::isPlane(rec.TIP) || gs.GroupList.size() >= kMaxGroup) continue;
-      gs.GroupList.push_back(static_cast<std::uint16_t>(u));
-      rec.SELECTED = 1;
-      gs.G_MOD_GRUPNI = game::GroupPicked;
-      redrawUnit(gs, u);
-    }
+  for (int u : groupInArea(gs, c1, r1, c2, r2)) {
+    gs.GroupList.push_back(static_cast<std::uint16_t>(u));
+    gs.unit(u).SELECTED = 1;
+    gs.G_MOD_GRUPNI = game::GroupPicked;
+    redrawUnit(gs, u);
+  }
   if (!gs.GroupList.empty()) {
     gs.fe().showGroupList();
     return;
@@ -245,6 +242,16 @@ void selectArea(GameState& gs, const Order& o) {
     }
   }
   SelectNextUnit(gs);
+}
+
+// One more unit joins the picked group; the first one drops the selected unit.
+void addToGroup(GameState& gs, int u) {
+  if (gs.GroupList.empty()) Deselect(gs);
+  gs.GroupList.push_back(static_cast<std::uint16_t>(u));
+  gs.unit(u).SELECTED = 1;
+  gs.G_MOD_GRUPNI = game::GroupPicked;
+  redrawUnit(gs, u);
+  gs.fe().showGroupList();
 }
 
 // The group keeps its shape around the destination: each unit's offset from
@@ -530,6 +537,9 @@ void carryOut(GameState& gs, const Order& o) {
     case OrderKind::Act:
       act(gs, o, gs.side2 == GameState::Controller::Person);
       break;
+    case OrderKind::AddToGroup:
+      addToGroup(gs, o.unit);
+      break;
   }
 }
 
@@ -548,6 +558,42 @@ OrderResult apply(GameState& gs, const Order& order) {
 }
 
 bool awaitingFire(const GameState& gs) { return waitingForTarget(gs); }
+
+namespace {
+// A first cell of one of the player's units that a drag may pick.
+bool pickable(const GameState& gs, int u) {
+  if (!(u > game::kPlayerBase && u < game::kPlayerBase + 100)) return false;
+  const UnitRecord& rec = gs.unit(u);
+  return !rec.ACTED && !game::isPlane(rec.TIP);
+}
+}  // namespace
+
+std::vector<int> groupInArea(const GameState& gs, int x1, int y1, int x2, int y2) {
+  std::vector<int> out;
+  for (int r = std::min(y1, y2); r <= std::max(y1, y2); ++r)
+    for (int c = std::min(x1, x2); c <= std::max(x1, x2); ++c) {
+      if (!gs.onMap(c, r) || out.size() >= kMaxGroup) continue;
+      const int u = gs.cell(c, r);
+      if (pickable(gs, u)) out.push_back(u);
+    }
+  return out;
+}
+
+std::vector<int> fleetToAct(const GameState& gs) {
+  std::vector<int> out;
+  for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs.BrBROD && out.size() < kMaxGroup; ++n) {
+    const UnitRecord& u = gs.unit(n);
+    if (u.ALIVE && u.X != 0 && pickable(gs, n)) out.push_back(n);
+  }
+  return out;
+}
+
+bool canJoinGroup(const GameState& gs, int unit) {
+  if (!pickable(gs, unit)) return false;
+  const UnitRecord& u = gs.unit(unit);
+  if (!u.ALIVE || u.X == 0 || gs.GroupList.size() >= kMaxGroup) return false;
+  return std::find(gs.GroupList.begin(), gs.GroupList.end(), unit) == gs.GroupList.end();
+}
 
 int playerUnitAt(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return 0;
@@ -631,6 +677,8 @@ std::string_view kindName(OrderKind kind) {
       return "purchase";
     case OrderKind::FinishPurchase:
       return "finish purchase";
+    case OrderKind::AddToGroup:
+      return "add to group";
   }
   return "order";
 }

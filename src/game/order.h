@@ -35,9 +35,13 @@ enum class OrderKind : std::uint8_t {
   HoldFire,        // the unit waiting for its target fires no more (a headless player with no target to give)
   Purchase,        // PURCHASE (x 1) or REMOVE (x 0) of one unit of class `unit` on the purchase screen's list
   FinishPurchase,  // FINISH on the purchase screen: the listed units are created and the list empties
+  // One more of the player's units joins the picked group (the first drops the
+  // single selection), as a drag picks it: the window's group keys and its
+  // strategic-view drag, and a kept group picked again at a new turn.
+  AddToGroup,
 };
 // The last kind, for readers of stored orders.
-inline constexpr OrderKind kLastOrderKind = OrderKind::FinishPurchase;
+inline constexpr OrderKind kLastOrderKind = OrderKind::AddToGroup;
 
 // The sides: 1 the player's (units from 60001), 2 the computer's (from 60201).
 constexpr std::uint8_t kSide1 = 1;

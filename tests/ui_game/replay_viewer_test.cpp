@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -47,7 +48,9 @@ bool haveData() {
 // One recorded mission of the scripted player, shared by the tests.
 const mission::Replay& recorded() {
   static const mission::Replay replay = [] {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "replay_viewer_test.replay";
+    // The process id keeps tests run at once (ctest -j) off each other's file.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("replay_viewer_test_" + std::to_string(::getpid()) + ".replay");
     auto gs = freshState(KEELHAVEN_DATA_DIR);
     mission::AutoplayOptions o;
     o.record = 12;

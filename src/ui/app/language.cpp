@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/text_catalogue.h"
+#include "game/unit_class.h"
 
 namespace ui {
 namespace {
@@ -137,6 +138,7 @@ QString rulesText(const std::string& english) {
   const auto m = game::matchRulesText(english);
   if (!m) return QString::fromStdString(english);
   const QString pattern = QCoreApplication::translate("game", m->pattern);
+  if (m->capitals) return pattern.toUpper();
   if (m->args.empty()) return pattern;
   // One pass, so that a part holding "%2" is not taken for a placeholder.
   QString out;
@@ -153,6 +155,8 @@ QString rulesText(const std::string& english) {
   }
   return out;
 }
+
+QString unitClassName(int cls) { return rulesText(game::ClassOf(cls).Name.str()).trimmed(); }
 
 QString scenarioTitle(const std::filesystem::path& dataRoot, const std::string& english) {
   const QString title = QString::fromStdString(english);

@@ -259,7 +259,7 @@ void PurchaseScreen::paintCell(QPainter& p, const QRect& r, int row, int col) co
       p.drawImage(r.x(), r.y() + (r.height() - 33) / 2, strips_.Strip(StripId::ClassPictures, game::ClassIcon(cls)));
       return;
     case 1:
-      p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(c.Name.str()));
+      p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, unitClassName(cls));
       return;
     case 2:
     case 3:
@@ -304,7 +304,7 @@ void PurchaseScreen::drawInfo(int cls) {
   const QFont plain = gameFont("ARIAL", scaledSize(9), false);
   p.setFont(bold);
   drawShadowed(p, 3, 2, QString::fromStdString(c.ClassCode.str()), kBlack, kYellow);
-  drawShadowed(p, 31, 2, QString::fromStdString(c.Name.str()), kBlack, kYellow);
+  drawShadowed(p, 31, 2, unitClassName(cls), kBlack, kYellow);
 
   p.fillRect(spanRect(3, 34, 143, 67), kSilver);
   p.setPen(kNavy);

@@ -186,7 +186,10 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   // Whatever changes what blinks repaints the map, or moves the focus when a
   // report or box closes: the blink timer is looked at then.
   EKR_->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, [this] { updateBlink(); });
+  connect(qApp, &QApplication::focusChanged, this, [this] {
+    updateBlink();
+    scheduleRegroup();
+  });
 
   report_ = new TurnReport(gs_, strips_, this);
   frontend_ = new QtFrontend(gs_, *this);
@@ -197,6 +200,8 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   // planes wait to be deployed: a window at rest wakes only for the blink.
   Tblink_.setInterval(300);
   connect(&Tblink_, &QTimer::timeout, this, &GameWindow::TblinkTimer);
+  regroup_.setSingleShot(true);
+  connect(&regroup_, &QTimer::timeout, this, &GameWindow::regroup);
   TMavion_.setInterval(10);
   connect(&TMavion_, &QTimer::timeout, this, &GameWindow::TMavionTimer);
 }
@@ -235,6 +240,8 @@ void GameWindow::activateForMission() {
   // A new game starts in side 1's view, whatever the last game of two players left.
   resetHandOver();
   gs_.GroupList.clear();
+  // The units of another game: no group is kept.
+  keptGroup_.clear();
   enemyPhaseRunning_ = false;
   setHQEnabled(true);
   readyForOrders_ = true;
@@ -254,7 +261,11 @@ void GameWindow::activateForMission() {
         update();
         repaintAll();
       },
-      playerTurnHook);
+      [this](const game::GameState& g) {
+        if (playerTurnHook) playerTurnHook(g);
+        // The kept group is picked again once the turn's report is answered.
+        scheduleRegroup();
+      });
   sbtSTR_->setText("STR");
   sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
   setStandEnabled(true);
@@ -432,6 +443,7 @@ void GameWindow::showEvent(QShowEvent* e) {
 void GameWindow::setReadyForOrders(bool on) {
   readyForOrders_ = on;
   updateBlink();
+  if (on) scheduleRegroup();
 }
 
 bool GameWindow::shouldBlink() const {

@@ -143,6 +143,20 @@ class GameWindow : public QWidget {
   std::vector<int> groupList() const;
   int hoveredUnit() const { return hoveredUnit_; }
 
+  // --- ENHANCED fleet handling.
+  // G: every ship still to act in the view as one group; Shift+G: the whole
+  // fleet still to act (the first 50). Either view.
+  void pickViewGroup();
+  void pickFleet();
+  // A group the player picked stays the group: after its move the ships a new
+  // contact stopped, and at every new turn its ships still afloat, are picked
+  // again, until the player picks anything else (a unit, a drag, a key).
+  const std::vector<int>& keptGroup() const { return keptGroup_; }
+  // Looks whether the kept group can be picked again (after `ms`).
+  void scheduleRegroup(int ms = 0);
+  // Pixels per cell of the view shown: 42, or the strategic view's.
+  int viewCellSize() const;
+
   // --- Commands.
   void btHQClick();
   void sbtSTRClick();
@@ -199,6 +213,15 @@ class GameWindow : public QWidget {
   void scrollStep(int direction);
   void standSelected();
   int firstToAct() const;
+  // Orders are taken in the tactical view, and in ENHANCED in the strategic one too.
+  bool ordersInView() const;
+  // Deselect, then each unit joins the group (the window's group keys and strategic drag).
+  void pickUnits(const std::vector<int>& units);
+  // The group just picked becomes the kept group (ENHANCED), else none is kept.
+  void keepPickedGroup();
+  void regroup();
+  std::vector<int> keptGroup_;
+  QTimer regroup_;
   // Input is swallowed while a phase banner shows or the enemy phase runs.
   void updateBusy();
 

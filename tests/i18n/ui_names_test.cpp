@@ -1,0 +1,116 @@
+// The names the rules' data gives the window: the unit classes and the rank
+// titles of the four navies. English shows them as the rules have them; in
+// German and French each has its translation, which fits where it is shown.
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/rank.h"
+#include "game/game_state.h"
+#include "game/unit_class.h"
+#include "ui/app/fonts.h"
+#include "ui/app/language.h"
+#include "ui/forces/forces_common.h"
+#include "ui/menu/hall_of_fame.h"
+
+namespace {
+
+const std::filesystem::path kNamesData = KEELHAVEN_DATA_DIR;
+
+std::vector<std::string> classNames() {
+  game::FillCatalogue();
+  std::vector<std::string> out;
+  for (int c = 1; c <= game::kMaxClass; ++c)
+    if (const std::string name = game::ClassOf(c).Name.str(); !name.empty()) out.push_back(name);
+  return out;
+}
+
+std::vector<std::string> rankTitles() {
+  game::GameState gs;
+  gs.paths.setRoot(kNamesData);
+  std::vector<std::string> out;
+  for (int nation = 1; nation <= 4; ++nation)
+    for (int rank = 1; rank <= 28; ++rank) out.push_back(engine::RankTitle(gs, nation, rank));
+  return out;
+}
+
+TEST(Names, EveryClassNameAndRankTitleHasAGermanAndAFrenchTranslation) {
+  if (!std::filesystem::exists(kNamesData / "BAZE" / "RANK")) GTEST_SKIP() << "no built data folder";
+  std::vector<std::string> texts = classNames();
+  for (const std::string& n : classNames()) texts.push_back(n + "s");
+  for (const std::string& t : rankTitles()) texts.push_back(t);
+  ASSERT_EQ(texts.size(), 47u * 2 + 4 * 28);
+  for (const char* language : {"de", "fr"}) {
+    QTranslator t;
+    ASSERT_TRUE(t.load(QString("keelhaven_%1").arg(language), ":/i18n")) << language;
+    for (const std::string& text : texts)
+      EXPECT_FALSE(t.translate("game", text.c_str()).isEmpty()) << language << ": " << text;
+  }
+}
+
+struct NameCase {
+  const char* language;
+  std::string english;
+  QString shown;
+};
+
+TEST(Names, ShownInThePlayersLanguageAndAsTheRulesHaveThemInEnglish) {
+  const std::vector<NameCase> cases = {
+      {"en", "Light Destroyer", "Light Destroyer"},
+      {"en", "RANK: Kapitaen zur See", "RANK: Kapitaen zur See"},
+      {"en", "ENEMY LIGHT DESTROYERS SUNK: 2 OF 5", "ENEMY LIGHT DESTROYERS SUNK: 2 OF 5"},
+      {"de", "Light Destroyer", QString::fromUtf8("Leichter Zerstörer")},
+      {"fr", "Heavy Cruisers", "Croiseurs lourds"},
+      {"de", "ENEMY LIGHT DESTROYERS SUNK: 2 OF 5", QString::fromUtf8("VERSENKTE FEINDLICHE LEICHTE ZERSTÖRER: 2 VON 5")},
+      {"fr", "ENEMY BATTLESHIPS SUNK: 1 OF 4", QString::fromUtf8("PERTES ENNEMIES EN CUIRASSÉS : 1 SUR 4")},
+      {"de", "Eliminate 1 enemy Battleship", "Vernichten Sie 1 Schlachtschiff des Feindes"},
+      {"fr", "Eliminate 6 enemy Corvettes", QString::fromUtf8("Éliminez 6 Corvettes de l'ennemi")},
+      {"de", "RANK: Kapitaen zur See", QString::fromUtf8("RANG: Kapitän zur See")},
+      {"fr", "RANK: Kapitaen zur See", "GRADE : Capitaine de vaisseau"},
+      {"de", "FINAL RANK: Lieutenant Commander", QString::fromUtf8("ENDRANG: Korvettenkapitän")},
+      {"fr", "FINAL RANK: Taisho (Admiral)", "GRADE FINAL : Taisho (amiral)"},
+  };
+  for (const NameCase& c : cases) {
+    ui::setLanguage(c.language);
+    EXPECT_EQ(ui::rulesText(c.english), c.shown) << c.language << ": " << c.english;
+  }
+  ui::setLanguage("de");
+  EXPECT_EQ(ui::unitClassName(63), "Schlachtschiff");
+  ui::setLanguage("en");
+  EXPECT_EQ(ui::unitClassName(63), "Battleship");
+}
+
+// The purchase list's name column (120 pixels, the name 3 in), the unit
+// panel's name row (from 30 to the panel's edge at 205), the end screen's rank
+// line (355 pixels; the English "FINAL RANK: Heicho (Leading Seaman)" is the
+// rules' own and 4 pixels wider, so English is left out there) and the hall
+// of fame's rank column, which squeezes a long title to its room but no more
+// than to three quarters.
+TEST(Names, FitWhereTheyAreShownInEveryLanguage) {
+  if (!std::filesystem::exists(kNamesData / "BAZE" / "RANK")) GTEST_SKIP() << "no built data folder";
+  const QFontMetrics list(ui::pixelFont("Arial", 12));
+  const QFontMetrics panel(ui::gameFont("ARIAL", ui::scaledSize(9), true));
+  const QFontMetrics rankLine(ui::gameFont("Arial", 14, true));
+  for (const char* language : {"en", "de", "fr"}) {
+    ui::setLanguage(language);
+    for (const std::string& name : classNames()) {
+      const QString shown = ui::rulesText(name);
+      EXPECT_LE(list.horizontalAdvance(shown), 120 - 3) << language << ": " << shown.toStdString();
+      EXPECT_LE(panel.horizontalAdvance(shown), 205 - 30) << language << ": " << shown.toStdString();
+    }
+    for (const std::string& title : rankTitles()) {
+      for (const char* line : {"RANK: ", "FINAL RANK: "}) {
+        if (std::string(language) == "en") continue;
+        const QString shown = ui::rulesText(line + title);
+        EXPECT_LE(rankLine.horizontalAdvance(shown), 355) << language << ": " << shown.toStdString();
+      }
+      const QString shown = ui::rulesText(title);
+      const ui::RankTitleLook look = ui::rankTitleLook(shown, shown.size() > 15);
+      EXPECT_GE(look.scaleX, 0.75) << language << ": " << shown.toStdString();
+    }
+  }
+  ui::setLanguage("en");
+}
+
+}  // namespace
