@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include <QtGlobal>
 #include <nlohmann/json.hpp>
 
 #include "game/data_paths.h"
@@ -796,15 +797,20 @@ bool EditorDocument::save(const std::filesystem::path& dir, std::string* problem
   return true;
 }
 
+// The fault texts are marked for the translation sources; the window shows them in its language.
+
 std::vector<EditorFault> EditorDocument::missionFaults(const EditorMission& m, int number, bool onThisMap) const {
   std::vector<EditorFault> out;
   const game::ScenarioRecord& r = m.record;
-  auto fault = [&](const std::string& field, const std::string& text, int x = 0, int y = 0) {
-    out.push_back({"scenarios.txt", number, field, text, x, y});
+  auto fault = [&](const char* file, const std::string& field, const char* format, std::vector<std::string> args,
+                   int x = 0, int y = 0) {
+    out.push_back({file, number, field, mission::fillIn(format, args), x, y, format, std::move(args)});
   };
-  if (r.Title.str().empty()) fault("Title", "the record has no title");
+  auto num = [](int n) { return std::to_string(n); };
+  if (r.Title.str().empty()) fault("scenarios.txt", "Title", QT_TRANSLATE_NOOP("Text", "the record has no title"), {});
   if (r.GameType == game::Campaign) {
-    if (r.CampaignKeys[0] == 0) fault("CampaignKeys", "the campaign lists no missions");
+    if (r.CampaignKeys[0] == 0)
+      fault("scenarios.txt", "CampaignKeys", QT_TRANSLATE_NOOP("Text", "the campaign lists no missions"), {});
     const auto all = missions();
     for (auto k : r.CampaignKeys) {
       if (!k) continue;
@@ -812,40 +818,44 @@ std::vector<EditorFault> EditorDocument::missionFaults(const EditorMission& m, i
         return o.record.Key == k && o.record.GameType != game::Campaign;
       });
       if (it == all.end())
-        fault("CampaignKeys", "key " + std::to_string(k) + " is not a mission of the pack");
+        fault("scenarios.txt", "CampaignKeys", QT_TRANSLATE_NOOP("Text", "key %1 is not a mission of the pack"),
+              {num(k)});
       else if (it->record.PlayerNation != r.PlayerNation)
-        fault("CampaignKeys", "key " + std::to_string(k) + " (" + it->record.Title.str() +
-                                  ") is played by another nation than the campaign's");
+        fault("scenarios.txt", "CampaignKeys",
+              QT_TRANSLATE_NOOP("Text", "key %1 (%2) is played by another nation than the campaign's"),
+              {num(k), it->record.Title.str()});
     }
     return out;
   }
-  if (r.PlayerNation == r.EnemyNation) fault("EnemyNation", "the player and the computer are the same nation");
+  if (r.PlayerNation == r.EnemyNation)
+    fault("scenarios.txt", "EnemyNation", QT_TRANSLATE_NOOP("Text", "the player and the computer are the same nation"),
+          {});
   int playerUnits = 0;
   for (const auto& g : m.player)
     if (!g.empty()) playerUnits += g.count1 + (g.class2 ? g.count2 : 0);
-  if (playerUnits == 0) out.push_back({"TAKT.TXT", number, "player forces", "the player has no forces", 0, 0});
+  if (playerUnits == 0) fault("TAKT.TXT", "player forces", QT_TRANSLATE_NOOP("Text", "the player has no forces"), {});
   for (std::size_t i = 0; i < m.computer.size(); ++i) {
     const auto& g = m.computer[i];
     if (!g.empty() && g.count1 + (g.class2 ? g.count2 : 0) > 4)
-      out.push_back({"TAKT.TXT", number, "computer group " + std::to_string(i + 1), "holds more than 4 units", 0, 0});
+      fault("TAKT.TXT", "computer group " + num(static_cast<int>(i) + 1),
+            QT_TRANSLATE_NOOP("Text", "holds more than 4 units"), {});
   }
   if (r.FixedPositions[0].Column != 0)
     for (const auto& f : r.FixedPositions) {
       if (f.Column == 0) continue;
       if (onThisMap && (land(f.Column, f.Row) || f.Column > W_ || f.Row > H_ ||
                         (game::isTwoCell(f.Class) && (land(f.Column + 1, f.Row) || f.Column + 1 > W_))))
-        fault("FixedPositions",
-              "fixed position " + std::to_string(f.Column) + "-" + std::to_string(f.Row) + " is not open sea", f.Column,
-              f.Row);
+        fault("scenarios.txt", "FixedPositions", QT_TRANSLATE_NOOP("Text", "fixed position %1 is not open sea"),
+              {num(f.Column) + "-" + num(f.Row)}, f.Column, f.Row);
       int have = 0, need = 0;
       for (const auto& g : m.player)
         if (!g.empty()) have += (g.class1 == f.Class ? g.count1 : 0) + (g.class2 == f.Class ? g.count2 : 0);
       for (const auto& q : r.FixedPositions)
         if (q.Column != 0 && q.Class == f.Class) ++need;
       if (have < need)
-        fault("FixedPositions",
-              "the player has too few ships of class " + std::to_string(f.Class) + " for the fixed positions", f.Column,
-              f.Row);
+        fault("scenarios.txt", "FixedPositions",
+              QT_TRANSLATE_NOOP("Text", "the player has too few ships of class %1 for the fixed positions"),
+              {num(f.Class)}, f.Column, f.Row);
     }
   const auto& o = r.Objective1;
   if (onThisMap) {
@@ -855,22 +865,26 @@ std::vector<EditorFault> EditorDocument::missionFaults(const EditorMission& m, i
       if (p.code == 2) ++computerMajors;
     }
     if (o.Type == game::ObjectiveConquerPorts && computerMajors == 0)
-      fault("Objective1.Type", "the objective is to conquer major ports, but the computer has none");
+      fault("scenarios.txt", "Objective1.Type",
+            QT_TRANSLATE_NOOP("Text", "the objective is to conquer major ports, but the computer has none"), {});
     if (o.Type == game::ObjectiveDefendPorts && playerMajors < o.Minor)
-      fault("Objective1.Minor", "the objective is to defend " + std::to_string(o.Minor) +
-                                    " major ports, but the player has " + std::to_string(playerMajors));
+      fault("scenarios.txt", "Objective1.Minor",
+            QT_TRANSLATE_NOOP("Text", "the objective is to defend %1 major ports, but the player has %2"),
+            {num(o.Minor), num(playerMajors)});
   }
   if ((o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass ||
        o.Type == game::ObjectiveDestroyAll) &&
       !(o.Major <= o.Victory && o.Victory <= o.Minor))
-    fault("Objective1.Victory", "turn thresholds must satisfy Major <= Victory <= Minor");
+    fault("scenarios.txt", "Objective1.Victory",
+          QT_TRANSLATE_NOOP("Text", "turn thresholds must satisfy Major <= Victory <= Minor"), {});
   if (o.Type == game::ObjectiveSinkClass) {
     int n = 0;
     for (const auto& g : m.computer)
       if (!g.empty()) n += (g.class1 == o.Class ? g.count1 : 0) + (g.class2 == o.Class ? g.count2 : 0);
     if (n < o.Count || o.Count == 0)
-      fault("Objective1.Count", "the computer has " + std::to_string(n) + " of class " + std::to_string(o.Class) +
-                                    ", the objective asks " + std::to_string(o.Count));
+      fault("scenarios.txt", "Objective1.Count",
+            QT_TRANSLATE_NOOP("Text", "the computer has %1 of class %2, the objective asks %3"),
+            {num(n), num(o.Class), num(o.Count)});
   }
   return out;
 }
@@ -879,16 +893,24 @@ std::vector<EditorFault> EditorDocument::liveChecks() const {
   std::vector<EditorFault> out;
   const std::string file = "F" + std::to_string(mapNumber) + "_OST.TXT";
   for (const mission::MapFault& f : mission::liveMapCheck(mapText()))
-    out.push_back({file, 0, f.field, f.text, f.x, f.y});
+    out.push_back({file, 0, f.field, f.text, f.x, f.y, f.format, f.args});
   const auto all = missions();
   std::set<int> keys;
   for (std::size_t i = 0; i < all.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     const EditorMission& m = all[i];
     if (!keys.insert(m.record.Key).second ||
-        (m.record.GameType != game::Campaign && !keys.insert(m.record.Key + 1).second))
-      out.push_back(
-          {"scenarios.txt", number, "Key", "the key or its computer block (key + 1) is another record's", 0, 0});
+        (m.record.GameType != game::Campaign && !keys.insert(m.record.Key + 1).second)) {
+      const char* format = QT_TRANSLATE_NOOP("Text", "the key %1 or its computer block (key + 1) is another record's");
+      out.push_back({"scenarios.txt",
+                     number,
+                     "Key",
+                     mission::fillIn(format, {std::to_string(m.record.Key)}),
+                     0,
+                     0,
+                     format,
+                     {std::to_string(m.record.Key)}});
+    }
     for (EditorFault& f :
          missionFaults(m, number, m.record.GameType != game::Campaign && m.record.MapNumber == mapNumber))
       out.push_back(std::move(f));

@@ -50,8 +50,11 @@ struct EditorFault {
   std::string file;
   int record = 0;
   std::string field;
-  std::string text;
+  std::string text;  // in English
   int x = 0, y = 0;
+  // The text as a format with %1, %2, ... and its arguments, for the window's language.
+  std::string format;
+  std::vector<std::string> args;
 };
 
 // The map sizes the rules allow, 18 to 96 in steps of 6.

@@ -33,6 +33,9 @@ namespace ui::editor {
 
 enum class Tool { Sea, Land, Port, NoPort, PlayerEntry, ComputerEntry, Fixed, Marker, NoMarker, Zone, AddZone, Link };
 
+// The map checks' texts the window translates (the checks of the rules core speak English).
+const std::vector<std::string>& mapCheckTexts();
+
 // The right panel's pages.
 enum class Page { Map, Mission, Pack };
 
