@@ -1328,6 +1328,68 @@ Open this file in a web browser:
         <translation>ZUSEHEN</translation>
     </message>
     <message>
+        <source>%1 PLAYS: PLEASE WAIT</source>
+        <translation>%1 SPIELT: BITTE WARTEN</translation>
+    </message>
+    <message>
+        <source>NETWORK</source>
+        <translation>NETZWERK</translation>
+    </message>
+    <message>
+        <source>WAITING FOR THE OTHER ADMIRAL ON PORT %1</source>
+        <translation>WARTE AUF DEN ANDEREN ADMIRAL AUF PORT %1</translation>
+    </message>
+    <message>
+        <source>CONNECTING TO %1:%2</source>
+        <translation>VERBINDE MIT %1:%2</translation>
+    </message>
+    <message>
+        <source>THE NETWORK GAME IS OVER.
+%1</source>
+        <translation>DAS NETZWERKSPIEL IST VORBEI.
+%1</translation>
+    </message>
+    <message>
+        <source>TWO PLAYERS: NETWORK</source>
+        <translation>ZWEI SPIELER: NETZWERK</translation>
+    </message>
+    <message>
+        <source>HOST A GAME</source>
+        <translation>EIN SPIEL ERÖFFNEN</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>ANY</source>
+        <translation>BELIEBIG</translation>
+    </message>
+    <message>
+        <source>THIS MACHINE ONLY</source>
+        <translation>NUR DIESER RECHNER</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>ERÖFFNEN</translation>
+    </message>
+    <message>
+        <source>JOIN A GAME</source>
+        <translation>EINEM SPIEL BEITRETEN</translation>
+    </message>
+    <message>
+        <source>HOST[:PORT]</source>
+        <translation>RECHNER[:PORT]</translation>
+    </message>
+    <message>
+        <source>JOIN</source>
+        <translation>BEITRETEN</translation>
+    </message>
+    <message>
+        <source>NO SUCH MISSION</source>
+        <translation>KEINE SOLCHE MISSION</translation>
+    </message>
+    <message>
         <source>PAUSE</source>
         <translation>PAUSE</translation>
     </message>
@@ -1350,6 +1412,10 @@ Open this file in a web browser:
     <message>
         <source>INSTANT</source>
         <translation>SOFORT</translation>
+    </message>
+    <message>
+        <source>THAT IS NOT AN ADDRESS: TYPE HOST OR HOST:PORT</source>
+        <translation>DAS IST KEINE ADRESSE: RECHNER ODER RECHNER:PORT EINGEBEN</translation>
     </message>
     <message>
         <source>the record has no title</source>
@@ -1490,10 +1556,6 @@ Open this file in a web browser:
     <message>
         <source>MAJOR PORT</source>
         <translation>HAUPTHAFEN</translation>
-    </message>
-    <message>
-        <source>PORT</source>
-        <translation>HAFEN</translation>
     </message>
     <message>
         <source>NO PORT</source>

@@ -385,7 +385,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>PAUSE SPEED</source>
-        <translation>VITESSE DES PAUSES</translation>
+        <translation>PAUSES</translation>
     </message>
     <message>
         <source>DISPLAY</source>
@@ -1328,6 +1328,68 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>REGARDER</translation>
     </message>
     <message>
+        <source>%1 PLAYS: PLEASE WAIT</source>
+        <translation>%1 JOUE : VEUILLEZ PATIENTER</translation>
+    </message>
+    <message>
+        <source>NETWORK</source>
+        <translation>RÉSEAU</translation>
+    </message>
+    <message>
+        <source>WAITING FOR THE OTHER ADMIRAL ON PORT %1</source>
+        <translation>EN ATTENTE DE L&apos;AUTRE AMIRAL SUR LE PORT %1</translation>
+    </message>
+    <message>
+        <source>CONNECTING TO %1:%2</source>
+        <translation>CONNEXION À %1:%2</translation>
+    </message>
+    <message>
+        <source>THE NETWORK GAME IS OVER.
+%1</source>
+        <translation>LA PARTIE EN RÉSEAU EST TERMINÉE.
+%1</translation>
+    </message>
+    <message>
+        <source>TWO PLAYERS: NETWORK</source>
+        <translation>DEUX JOUEURS : RÉSEAU</translation>
+    </message>
+    <message>
+        <source>HOST A GAME</source>
+        <translation>HÉBERGER UNE PARTIE</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>ANY</source>
+        <translation>QUELCONQUE</translation>
+    </message>
+    <message>
+        <source>THIS MACHINE ONLY</source>
+        <translation>CETTE MACHINE SEULEMENT</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HÉBERGER</translation>
+    </message>
+    <message>
+        <source>JOIN A GAME</source>
+        <translation>REJOINDRE UNE PARTIE</translation>
+    </message>
+    <message>
+        <source>HOST[:PORT]</source>
+        <translation>HÔTE[:PORT]</translation>
+    </message>
+    <message>
+        <source>JOIN</source>
+        <translation>REJOINDRE</translation>
+    </message>
+    <message>
+        <source>NO SUCH MISSION</source>
+        <translation>PAS DE TELLE MISSION</translation>
+    </message>
+    <message>
         <source>PAUSE</source>
         <translation>PAUSE</translation>
     </message>
@@ -1350,6 +1412,10 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>INSTANT</source>
         <translation>INSTANTANÉ</translation>
+    </message>
+    <message>
+        <source>THAT IS NOT AN ADDRESS: TYPE HOST OR HOST:PORT</source>
+        <translation>CE N&apos;EST PAS UNE ADRESSE : TAPEZ HÔTE OU HÔTE:PORT</translation>
     </message>
     <message>
         <source>the record has no title</source>
@@ -1490,10 +1556,6 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>MAJOR PORT</source>
         <translation>GRAND PORT</translation>
-    </message>
-    <message>
-        <source>PORT</source>
-        <translation>PORT</translation>
     </message>
     <message>
         <source>NO PORT</source>

@@ -26,9 +26,7 @@ constexpr std::size_t kMaxGroup = 50;
 
 bool movementOrders(const GameState& gs) { return gs.G_MOD_IGRE == game::MovementOrders; }
 
-void redrawUnit(GameState& gs, int n) {
-  gs.fe().showUnitCell(n, gs.unit(n).X, gs.unit(n).Y);
-}
+void redrawUnit(GameState& gs, int n) { gs.fe().showUnitCell(n, gs.unit(n).X, gs.unit(n).Y); }
 
 // The picked group is dropped: its marks go and the group mode ends.
 void clearGroup(GameState& gs) {
@@ -192,6 +190,7 @@ Refusal check(GameState& gs, const Order& o) {
       if (!movementOrders(gs) || gs.G_MOD_GRUPNI == game::GroupMoving) return Refusal::WrongMode;
       return canJoinGroup(gs, o.unit) ? Refusal::None : Refusal::NoUnit;
     case OrderKind::Act:
+    case OrderKind::Acknowledge:
       break;
   }
   return Refusal::WrongMode;
@@ -308,7 +307,7 @@ void groupMove(GameState& gs, int dx0, int dy0) {
 void endGroupMove(GameState& gs) {
   gs.GroupList.clear();
   gs.G_MOD_GRUPNI = game::NoGroupPicked;
-  if (!gs.MissionOver && !gs.fe().quitRequested()) SelectNextUnit(gs);
+  if (!gs.MissionOver) SelectNextUnit(gs);
 }
 
 // The group's units from index `from` on act in turn; a unit that stops in its
@@ -317,7 +316,7 @@ void groupGoesOn(GameState& gs, std::size_t from) {
   const std::vector<std::uint16_t> list = gs.GroupList;
   for (std::size_t i = from; i < list.size(); ++i) {
     const int n = list[i];
-    if (gs.fe().quitRequested() || gs.MissionOver) break;
+    if (gs.MissionOver) break;
     gs.G_MOD_GRUPNI = game::GroupMoving;
     gs.GMARKobj = static_cast<std::uint16_t>(n);
     gs.NewContact = 0;
@@ -362,7 +361,7 @@ void stand(GameState& gs, int n) {
 // player phase. A unit that stops in its fire phase holds the rest until its
 // last shot.
 void endTurnGoesOn(GameState& gs, int turn) {
-  while (gs.GVREME == turn && !gs.playerPhaseOver && !gs.MissionOver && !gs.fe().quitRequested() &&
+  while (gs.GVREME == turn && !gs.playerPhaseOver && !gs.MissionOver &&
          movementOrders(gs)) {
     int n = gs.GMARKobj;
     if (!game::IsPlayerUnit(n) || !gs.unit(n).ALIVE || gs.unit(n).ACTED || gs.unit(n).X == 0) {
@@ -540,6 +539,8 @@ void carryOut(GameState& gs, const Order& o) {
     case OrderKind::AddToGroup:
       addToGroup(gs, o.unit);
       break;
+    case OrderKind::Acknowledge:  // refused before it gets here
+      break;
   }
 }
 
@@ -679,6 +680,8 @@ std::string_view kindName(OrderKind kind) {
       return "finish purchase";
     case OrderKind::AddToGroup:
       return "add to group";
+    case OrderKind::Acknowledge:
+      return "acknowledge";
   }
   return "order";
 }

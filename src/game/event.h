@@ -29,15 +29,15 @@ enum class EventKind : std::uint8_t {
   UnitMoved,    // unit `unit` moved one step where the player sees it: its dot leaves (x, y) for (x2, y2)
   ViewFrame,    // the frame of the visible part, drawn in XOR: a second one erases it
   // --- Side panels and status.
-  UnitData,           // `value` 1 shows, 0 clears unit `unit`'s data (player units above, the enemy's below)
-  ValueRow,           // row `value` of unit `unit`'s data redrawn: 1 FIRE, 2 Armor
-  GroupList,          // the picked group's list
-  GroupOrder,         // XOR: the 7 x 7 square around (x, y) and a line from each unit of the GroupList to (X2, Y2)
-  UnitsToActStrip,    // the strip under the map, one box per living player unit
-  HoveredUnitCleared, // the enemy unit under the pointer is no longer shown
-  ReadyForOrders,     // `value` 1 or 0: while set, the selected unit blinks
-  EnemyPhaseRunning,  // `value` 1 or 0: while set, the selected unit does not blink
-  ProductionPoints,   // the production points label shows `text` ("PP:" + points)
+  UnitData,            // `value` 1 shows, 0 clears unit `unit`'s data (player units above, the enemy's below)
+  ValueRow,            // row `value` of unit `unit`'s data redrawn: 1 FIRE, 2 Armor
+  GroupList,           // the picked group's list
+  GroupOrder,          // XOR: the 7 x 7 square around (x, y) and a line from each unit of the GroupList to (X2, Y2)
+  UnitsToActStrip,     // the strip under the map, one box per living player unit
+  HoveredUnitCleared,  // the enemy unit under the pointer is no longer shown
+  ReadyForOrders,      // `value` 1 or 0: while set, the selected unit blinks
+  EnemyPhaseRunning,   // `value` 1 or 0: while set, the selected unit does not blink
+  ProductionPoints,    // the production points label shows `text` ("PP:" + points)
   // --- Message list: lines go in at the top.
   MessageLine,  // `text`
   MessagesCleared,
@@ -51,7 +51,7 @@ enum class EventKind : std::uint8_t {
   StandEnabled,
   // --- Sound and time.
   Sound,  // sound `value` (0..255) of the sound table
-  Pause,  // `value` milliseconds in which the rules go on only afterwards and the player's input counts for nothing
+  Pause,  // `value` ms: the rules go on after it, and the player's input meanwhile counts for nothing
   // --- What the player acknowledges, and the mission's frame.
   ReportCaption,  // the caption of the next turn report: `text` (the next mission's title for code 55)
   Report,         // the turn report with code `value`
@@ -77,7 +77,7 @@ struct Event {
 const char* kindName(EventKind kind);
 const char* colourName(Colour colour);
 // One line for tests and logs: the kind and the fields it uses, as
-// "Report 1", "CellShown unit 60001 at 10,10", "BannerShown "ENEMY PHASE" red on black".
+// `Report 1`, `CellShown 10,10 unit 60001`, `BannerShown "ENEMY PHASE" black on red`.
 std::string describe(const Event& e);
 
 }  // namespace game

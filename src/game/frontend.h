@@ -1,10 +1,11 @@
 // The one seam between the rules and the screen: everything the player sees or
 // hears leaves the rules as an Event through on(). The rules call the helpers
 // below by what they show; each forms its event and hands it on, so a screen
-// implements one function and a headless tool none. The rules never wait for
-// an answer except where it says so (quitRequested). The player's fire phase
-// is no call: the rules stop in order mode 2 and Fire orders resume them
-// (engine/orders.h).
+// implements one function and a headless tool none. The rules never ask the
+// screen anything; a pause or a report may stop them where they are
+// (mission/runner.h) until the screen goes on with them. The player's fire
+// phase is no call: the rules stop in order mode 2 and Fire orders resume
+// them (engine/orders.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,9 +26,6 @@ class Frontend {
   // the rules (the player's own hits in the message list and the like).
   // Never changes a rule, only what is shown.
   virtual bool enhanced() const { return false; }
-  // The player is ending the program: a running group move or END TURN stops
-  // where it is. The rules ask the window nothing else.
-  virtual bool quitRequested() { return false; }
 
   // --- The helpers the rules call; what each event means is told at its kind.
   // A modal notice with an OK button ("FATAL ERROR LOADING FILE" and the like).
@@ -72,9 +70,7 @@ class Frontend {
   void clearHoveredUnit() { on({.kind = EventKind::HoveredUnitCleared}); }
   void setReadyForOrders(bool set) { on({.kind = EventKind::ReadyForOrders, .value = set}); }
   void setEnemyPhaseRunning(bool set) { on({.kind = EventKind::EnemyPhaseRunning, .value = set}); }
-  void setProductionPointsText(std::string text) {
-    on({.kind = EventKind::ProductionPoints, .text = std::move(text)});
-  }
+  void setProductionPointsText(std::string text) { on({.kind = EventKind::ProductionPoints, .text = std::move(text)}); }
 
   // Message list.
   void insertMessage(std::string line) { on({.kind = EventKind::MessageLine, .text = std::move(line)}); }
@@ -97,9 +93,7 @@ class Frontend {
   void wait(int milliseconds) { on({.kind = EventKind::Pause, .value = milliseconds}); }
 
   // What the player acknowledges, and the mission's frame.
-  void setTurnReportCaption(std::string caption) {
-    on({.kind = EventKind::ReportCaption, .text = std::move(caption)});
-  }
+  void setTurnReportCaption(std::string caption) { on({.kind = EventKind::ReportCaption, .text = std::move(caption)}); }
   void showTurnReport(int code) { on({.kind = EventKind::Report, .value = code}); }
   void showEndOfMissionScreen() { on({.kind = EventKind::EndOfMission}); }
   void turnStarted(int turn) { on({.kind = EventKind::TurnStarted, .value = turn}); }

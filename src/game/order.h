@@ -39,8 +39,12 @@ enum class OrderKind : std::uint8_t {
   // single selection), as a drag picks it: the window's group keys and its
   // strategic-view drag, and a kept group picked again at a new turn.
   AddToGroup,
+  // The report or message box the rules stopped at was closed (mission::Runner
+  // takes it; the rules themselves refuse it). It decides nothing, so it is
+  // never stored: replays and peers do without it.
+  Acknowledge,
 };
-// The last kind, for readers of stored orders.
+// The last kind stored in replays, for their readers.
 inline constexpr OrderKind kLastOrderKind = OrderKind::AddToGroup;
 
 // The sides: 1 the player's (units from 60001), 2 the computer's (from 60201).

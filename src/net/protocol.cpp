@@ -140,9 +140,24 @@ std::string messageLine(const Message& m) {
 }
 
 bool orderInRange(const game::Order& o) {
-  return o.kind == game::OrderKind::Act && o.unit > game::kComputerBase &&
-         o.unit <= game::kComputerBase + game::kMaxComputerUnits && o.x >= 0 && o.y >= 0 && o.x <= game::kMaxMapSide &&
-         o.y <= game::kMaxMapSide;
+  using K = game::OrderKind;
+  const bool side2Unit = o.unit > game::kComputerBase && o.unit <= game::kComputerBase + game::kMaxComputerUnits;
+  const bool cell = o.x >= 0 && o.y >= 0 && o.x <= game::kMaxMapSide && o.y <= game::kMaxMapSide;
+  const bool none = o.unit == 0 && o.x == 0 && o.y == 0;
+  switch (o.kind) {
+    case K::Act:
+      return side2Unit && cell;
+    // A person playing side 2 aims, holds fire, repairs and ends its phase.
+    case K::Fire:
+      return o.unit == 0 && cell && o.x >= 1 && o.y >= 1;
+    case K::Repair:
+      return side2Unit && o.x == 0 && o.y == 0;
+    case K::HoldFire:
+    case K::EndTurn:
+      return none;
+    default:
+      return false;
+  }
 }
 
 std::optional<Message> parseMessage(std::string_view line, std::string* problem) {
@@ -268,6 +283,40 @@ std::uint64_t dataDigest(const std::filesystem::path& dataRoot) {
     for (int i = 0; i < 8; ++i) mix(static_cast<unsigned char>(size >> (8 * i)));
   }
   return h;
+}
+
+bool parseHostPort(std::string_view text, std::string* host, int* port) {
+  std::string_view h = text, p;
+  if (!text.empty() && text.front() == '[') {
+    const std::size_t close = text.find(']');
+    if (close == std::string_view::npos) return false;
+    h = text.substr(1, close - 1);
+    const std::string_view rest = text.substr(close + 1);
+    if (!rest.empty()) {
+      if (rest.front() != ':') return false;
+      p = rest.substr(1);
+      if (p.empty()) return false;
+    }
+  } else if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
+    // One colon parts host and port; more are an IPv6 address without a port.
+    if (text.find(':', colon + 1) == std::string_view::npos) {
+      h = text.substr(0, colon);
+      p = text.substr(colon + 1);
+      if (p.empty()) return false;
+    }
+  }
+  if (h.empty() || h.size() > 253) return false;
+  for (char c : h)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != ':' && c != '_') return false;
+  int n = kDefaultPort;
+  if (!p.empty()) {
+    if (p.size() > 5 || p.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    n = std::stoi(std::string(p));
+    if (n < 1 || n > 65535) return false;
+  }
+  if (host) *host = std::string(h);
+  if (port) *port = n;
+  return true;
 }
 
 }  // namespace net

@@ -61,7 +61,9 @@ std::string messageLine(const Message& m);
 std::optional<Message> parseMessage(std::string_view line, std::string* problem);
 
 // Side 2's orders the peer may give: an Act for one of side 2's unit numbers
-// at a cell of the largest map (or 0, 0). The rules check the rest.
+// at a cell of the largest map (or 0, 0); and, for a person playing side 2, a
+// Fire at a cell, a Repair of one of its units, HoldFire and EndTurn. The
+// rules check the rest.
 bool orderInRange(const game::Order& o);
 
 // Empty when both games may play together, else what differs, for the player.
@@ -73,5 +75,9 @@ std::string helloProblem(const Hello& mine, const Hello& peer);
 std::uint64_t dataDigest(const std::filesystem::path& dataRoot);
 
 std::string_view byeName(Bye why);
+
+// "HOST", "HOST:PORT" or "[IPv6]:PORT" as a player types it: false for an
+// empty host, a port out of 1..65535 or other characters than a host name's.
+bool parseHostPort(std::string_view text, std::string* host, int* port);
 
 }  // namespace net

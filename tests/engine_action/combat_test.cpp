@@ -429,7 +429,8 @@ TEST(Combat, ShotAtTheSecondCellHitsTheShipAndTheSinkingClearsItsHalves) {
   EXPECT_EQ(w.gs.groups[3].TIP_SEKTORA_GRUPE, 'H');
   EXPECT_EQ(w.gs.groups[3].ZONA_GRUPE, 0);
   EXPECT_EQ(w.gs.groups[3].BRODOVI[0], 0);
-  EXPECT_THAT(values(w, game::EventKind::ShotFrame, &game::Event::x), ElementsAre(13, 12, 13, 12, 13, 12, 13, 12, 13, 12));
+  EXPECT_THAT(values(w, game::EventKind::ShotFrame, &game::Event::x),
+              ElementsAre(13, 12, 13, 12, 13, 12, 13, 12, 13, 12));
   EXPECT_THAT(game::checkInvariants(w.gs), testing::IsEmpty());
 }
 

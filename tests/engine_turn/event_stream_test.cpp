@@ -1,7 +1,8 @@
 // The events the rules emit for one short mission turn, order by order: a
 // STAND that stops in its fire phase, three Fire orders that resume it one
 // shot each, and the turn's end the last shot leads to, up to the next turn's
-// report. The window presents exactly this stream; the table pins it.
+// report, which holds the rules until an Acknowledge order closes it. The
+// window presents exactly this stream; the table pins it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/orders.h"
 #include "game/event.h"
 #include "mission/mission.h"
+#include "mission/runner.h"
 #include "turn_fixture.h"
 
 namespace {
@@ -17,9 +19,15 @@ namespace {
 using game::Event;
 using game::EventKind;
 
+// Records every event; with stopAtReports a report stops the rules' run
+// until it is acknowledged, as the window's report does.
 struct Stream : game::Frontend {
   std::vector<Event> events;
-  void on(const Event& e) override { events.push_back(e); }
+  bool stopAtReports = false;
+  void on(const Event& e) override {
+    events.push_back(e);
+    if (stopAtReports && e.kind == EventKind::Report) mission::Runner::stopHere(mission::Stop::Acknowledge);
+  }
 };
 
 // What an order showed, in three parts: the events the player notices (as
@@ -58,6 +66,7 @@ Seen seen(const std::vector<Event>& events) {
 TEST(EventStream, OneTurnOrderByOrder) {
   turn_test::Mission m;
   Stream fe;
+  fe.stopAtReports = true;
   m.gs.frontend = &fe;
   m.gs.scenario.Objective1.Type = 6;
   m.gs.GVREME = 1;
@@ -65,17 +74,22 @@ TEST(EventStream, OneTurnOrderByOrder) {
   m.place(60201, 63, 11, 10, 4);  // a battleship beside it, stern at (12, 10): it outlasts them
   m.gs.GMARKobj = 60001;
   using game::OrderKind;
-  const std::vector<std::string> shot = {"Hit 60201 at 11,10 by 60001", "Sound 113",
-                                         "ShotFrame 11,10 frame 0",     "ShotFrame 12,10 frame 0",
-                                         "ValueRow 60001 row 1",        "ValueRow 60201 row 2",
+  const std::vector<std::string> shot = {"Hit 60201 at 11,10 by 60001",
+                                         "Sound 113",
+                                         "ShotFrame 11,10 frame 0",
+                                         "ShotFrame 12,10 frame 0",
+                                         "ValueRow 60001 row 1",
+                                         "ValueRow 60201 row 2",
                                          "HQEnabled on"};
   auto then = [](std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
+  using mission::Stop;
   struct Row {
     game::Order order;
     Seen expected;
+    Stop after = Stop::Finished;  // where the rules' run stands once the order is in
   };
   const std::vector<Row> rows = {
       {{.kind = OrderKind::Stand, .unit = 60001},
@@ -89,40 +103,34 @@ TEST(EventStream, OneTurnOrderByOrder) {
       {{.kind = OrderKind::Fire, .x = 11, .y = 10}, {then(shot, {"HQEnabled off"}), 5 * 60, 2}},
       // The last shot ends the unit's action, the player phase, the enemy's and the turn.
       {{.kind = OrderKind::Fire, .x = 11, .y = 10},
-       {then(shot,
-             {"RangeDisplay off",
-              "RangeCircle 60001",
-              "ReadyForOrders off",
-              "BannerShown \"END OF PLAYER PHASE\" yellow on navy",
-              "BannerShown \"CLEARING RADAR RANGES\" aqua on navy",
-              "BannerHidden",
-              "BannerShown \"START OF ENEMY PHASE\" yellow on red",
-              "BannerShown \"ENEMY PHASE\" black on red",
-              "EnemyPhaseRunning on",
-              "MessageLine \"--------------------------End of 1. turn\"",
-              "EnemyPhaseRunning off",
-              "BannerShown \"END OF ENEMY PHASE\" yellow on red",
-              "BannerHidden",
-              "TurnStarted 2",
-              "UnitsToActStrip",
-              "RepairEnabled off",
-              "UnitData 60001 on",
-              "Report 1",
-              "MinimapRepainted",
-              "ReadyForOrders on"}),
+       {then(shot, {"RangeDisplay off", "RangeCircle 60001", "ReadyForOrders off",
+                    "BannerShown \"END OF PLAYER PHASE\" yellow on navy",
+                    "BannerShown \"CLEARING RADAR RANGES\" aqua on navy", "BannerHidden",
+                    "BannerShown \"START OF ENEMY PHASE\" yellow on red", "BannerShown \"ENEMY PHASE\" black on red",
+                    "EnemyPhaseRunning on", "MessageLine \"--------------------------End of 1. turn\"",
+                    "EnemyPhaseRunning off", "BannerShown \"END OF ENEMY PHASE\" yellow on red", "BannerHidden",
+                    "TurnStarted 2", "UnitsToActStrip", "RepairEnabled off", "UnitData 60001 on", "Report 1"}),
         // The frames, then the rules' pauses around the phases and their banners.
-        5 * 60 + 200 + 500 + (10 + 1000) + (10 + 700) + 10 + (10 + 1000) + (10 + 300) + 400 + (10 + 900) + 10,
-        40}},
+        5 * 60 + 200 + 500 + (10 + 1000) + (10 + 700) + 10 + (10 + 1000) + (10 + 300) + 400 + (10 + 900) + 10, 40},
+       Stop::Acknowledge},
+      // Closing the report lets the new turn's player phase begin.
+      {{.kind = OrderKind::Acknowledge}, {{"MinimapRepainted", "ReadyForOrders on"}, 0, 0}},
   };
+  mission::Runner runner;
+  std::vector<engine::OrderResult> results;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i) + ": " + std::string(engine::kindName(rows[i].order.kind)));
     fe.events.clear();
-    ASSERT_TRUE(mission::give(m.gs, rows[i].order));
+    runner.give(m.gs, rows[i].order, [&](engine::OrderResult r) { results.push_back(r); });
+    EXPECT_EQ(runner.stopped(), rows[i].after);
     const Seen s = seen(fe.events);
     EXPECT_EQ(s.lines, rows[i].expected.lines);
     EXPECT_EQ(s.pauseMs, rows[i].expected.pauseMs);
     EXPECT_EQ(s.cells, rows[i].expected.cells);
   }
+  // Every order was taken: the last Fire's result came once the report was closed.
+  ASSERT_EQ(results.size(), rows.size());
+  for (const engine::OrderResult& r : results) EXPECT_TRUE(r.accepted());
   EXPECT_EQ(m.gs.GVREME, 2);
   EXPECT_EQ(m.gs.unit(60201).OKLOP, game::ClassOf(63).Armor - 3);
 }
@@ -147,10 +155,10 @@ TEST(EventStream, ASinkingShotNamesTheUnitAndTheCellItLeft) {
     if (e.kind == EventKind::Hit || e.kind == EventKind::UnitDestroyed || e.kind == EventKind::Sound ||
         e.kind == EventKind::ShotFrame)
       lines.push_back(game::describe(e));
-  EXPECT_EQ(lines, (std::vector<std::string>{"Hit 60201 at 11,10 by 60001", "Sound 250", "ShotFrame 11,10 frame 4",
-                                             "ShotFrame 11,10 frame 5", "ShotFrame 11,10 frame 6",
-                                             "ShotFrame 11,10 frame 7", "ShotFrame 11,10 frame 8",
-                                             "UnitDestroyed 60201 at 11,10"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Hit 60201 at 11,10 by 60001", "Sound 250", "ShotFrame 11,10 frame 4",
+                                      "ShotFrame 11,10 frame 5", "ShotFrame 11,10 frame 6", "ShotFrame 11,10 frame 7",
+                                      "ShotFrame 11,10 frame 8", "UnitDestroyed 60201 at 11,10"}));
   EXPECT_EQ(m.gs.unit(60201).ALIVE, 0);
 }
 

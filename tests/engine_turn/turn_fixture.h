@@ -35,8 +35,8 @@ class RecordingFrontend : public game::Frontend {
         calls.push_back("viewFrame");
         break;
       case K::UnitMoved:
-        calls.push_back("dot " + std::to_string(e.unit) + " " + std::to_string(e.x) + "," + std::to_string(e.y) +
-                        "->" + std::to_string(e.x2) + "," + std::to_string(e.y2));
+        calls.push_back("dot " + std::to_string(e.unit) + " " + std::to_string(e.x) + "," + std::to_string(e.y) + "->" +
+                        std::to_string(e.x2) + "," + std::to_string(e.y2));
         break;
       case K::UnitData:
         calls.push_back("panel " + std::to_string(e.unit) + (e.value ? " on" : " off"));

@@ -94,14 +94,16 @@ TEST(Settings, RoundTripThroughTheFile) {
   // Values out of range in the file give the built-in ones.
   QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("sound/volume", 180);
   EXPECT_EQ(ui::loadSettings().volume, 100);
-  // A pause speed outside the options screen's 1 to 4 is ignored (and logged):
-  // near 0 every pause would last hours.
-  for (const char* speed : {"0.0001", "0.5", "4.5", "1000", "fast"}) {
+  // A pause speed outside the options screen's 1 to 4 and INSTANT is ignored
+  // (and logged): near 0 every pause would last hours.
+  for (const char* speed : {"0.0001", "0.5", "4.5", "999", "1001", "fast"}) {
     QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", speed);
     EXPECT_DOUBLE_EQ(ui::loadSettings().speed, 1.0) << speed;
   }
   QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", "4");
   EXPECT_DOUBLE_EQ(ui::loadSettings().speed, 4.0);
+  QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", "1000");
+  EXPECT_DOUBLE_EQ(ui::loadSettings().speed, ui::kInstantSpeed) << "INSTANT";
 }
 
 // Qt reads the settings file whole: one that is no regular file, or larger

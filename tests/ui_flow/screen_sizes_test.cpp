@@ -201,3 +201,73 @@ TEST(ScreenSizes, TheHelpWindowIsDrawnOnTheStageAtEverySize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the label's own text colour inside its frame, as the player sees the stage.
+int textPixels(FlowWorld& w, QWidget* screen, QLabel* l) {
+  if (l == nullptr || !l->isVisible()) return -1;
+  const QImage img = shown(w);
+  const double s = w.host->stageScale();
+  const QRect frame(l->mapTo(screen, QPoint(0, 0)), l->size());
+  const QRect at(QPoint(static_cast<int>(frame.left() * s), static_cast<int>(frame.top() * s)),
+                 QPoint(static_cast<int>(frame.right() * s), static_cast<int>(frame.bottom() * s)));
+  const QColor want = l->palette().color(QPalette::WindowText);
+  int n = 0;
+  for (int y = at.top(); y <= at.bottom() && y < img.height(); ++y)
+    for (int x = at.left(); x <= at.right() && x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) + std::abs(c.blue() - want.blue()) < 60)
+        ++n;
+    }
+  return n;
+}
+
+QLabel* labelCalled(QWidget* screen, const QString& nameOrText) {
+  for (QLabel* l : screen->findChildren<QLabel*>())
+    if (l->objectName() == nameOrText || l->text() == nameOrText) return l;
+  return nullptr;
+}
+
+// The words drawn with a halo over a picture are there at every size: the
+// end of the mission's "MISSION ABORTED" and a victory's words, the hall of
+// fame's title and the briefing's levels were missing above a scale of 1
+// (1280 x 1024, 1920 x 1080).
+TEST(ScreenSizes, WordsWithAHaloAreDrawnAtEverySize) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  auto expectWords = [&](const char* screenName, const QString& label, const std::string& what) {
+    QWidget* screen = w.named(screenName);
+    ASSERT_NE(screen, nullptr);
+    QLabel* l = labelCalled(screen, label);
+    ASSERT_NE(l, nullptr) << what;
+    ASSERT_FALSE(l->text().isEmpty()) << what;
+    for (const Size& s : kSizes) {
+      w.host->resize(s.w, s.h);
+      QApplication::processEvents();
+      const double scale = w.host->stageScale();
+      // The words' strokes cover well over a hundred pixels of the frame at scale 1.
+      EXPECT_GT(textPixels(w, screen, l), static_cast<int>(100 * scale * scale)) << what << " at " << s.w << "x" << s.h;
+    }
+  };
+  w.screens->hallOfFame->open(1, [] {});
+  ui::screenFlow().show("halloffame");
+  expectWords("halloffame", "HALL OF FAME", "the hall of fame's title");
+  setup::startMission(*w.gs, 1, 1);
+  ui::installForcesScreens(*w.gs, *w.game);
+  w.gs->GVREME = 1;  // the briefing of the first turn fills all its texts
+  ui::screenFlow().show("menu");
+  ui::screenFlow().show("briefing");
+  expectWords("briefing", "lbT1", "the briefing's first level");
+  w.gs->GVREME = 0;
+  ui::enterGame(*w.gs);
+  ASSERT_TRUE(w.on("game"));
+  for (int result : {int(game::Aborted), int(game::Victory)}) {
+    w.endMission(result);
+    ASSERT_TRUE(w.on("endmission"));
+    expectWords("endmission", "lbTEXT", "the end of the mission's result " + std::to_string(result));
+    ui::screenFlow().show("game");
+  }
+}
+
+}  // namespace

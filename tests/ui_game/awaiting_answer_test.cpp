@@ -23,6 +23,7 @@
 #include "mission/autoplayer.h"
 #include "mission/mission.h"
 #include "game/state_digest.h"
+#include "../ui_common/rules_idle.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/waiting_for_player.h"
 #include "ui/app/watch_driver.h"
@@ -62,6 +63,7 @@ struct MissionWindow {
     }
     ui::TurnReport::autoClose() = true;
     window->activateForMission();
+    rulestest::settle();
     ui::TurnReport::autoClose() = false;
   }
   ~MissionWindow() { window->frontend().setEnemyPhaseRunning(false); }
@@ -114,8 +116,9 @@ void give(QWidget* w, Input i, QPoint at = QPoint(60, 120)) {
   }
 }
 
-// Runs `open` (which shows a modal window and returns when it closes); once
-// the window is up, `answer` gives it the player's input. True when that
+// Runs `open` as the rules run (a report or box stops them until it is
+// closed) and returns once they are through; once the window is up,
+// `answer` gives it the player's input. True when that
 // input closed it; a window still open 400 ms later is closed by force.
 bool closesByInput(const std::function<void()>& open, const std::function<QWidget*()>& modal,
                    const std::function<void(QWidget*)>& answer) {
@@ -141,7 +144,8 @@ bool closesByInput(const std::function<void()>& open, const std::function<QWidge
     answer(w);
   });
   poll.start();
-  open();
+  static game::GameState rulesState;
+  EXPECT_TRUE(rulestest::runRules(rulesState, open, 5000));
   poll.stop();
   // A forced close leaves the outer windows for the next poll: close them too.
   for (int i = 0; i < 3 && forced; ++i)
@@ -324,9 +328,10 @@ TEST(AwaitingAnswer, ThePortTakenInTheEnemyPhaseReportClosesByAClick) {
   // A unit that finds contacts on its STAND holds its fire.
   for (int step = 0; step < 400 && m.gs->GVREME <= 12 && portReports == 0 && !m.gs->MissionOver; ++step) {
     if (engine::awaitingFire(*m.gs))
-      mission::give(*m.gs, {.kind = engine::OrderKind::HoldFire});
+      ui::rulesRunner().give(*m.gs, {.kind = engine::OrderKind::HoldFire});
     else
       m.window->endTurnForAll();
+    ASSERT_TRUE(rulestest::settle());
   }
   poll.stop();
   ui::setWaitSpeed(1.0);
@@ -360,15 +365,21 @@ TEST(WaitingForPlayer, SaysWhatTheWindowWaitsFor) {
       {ui::Waiting::MessageBox, [&] { m.window->frontend().showMessageBox("AIR BASE TAKEN"); }},
   };
   for (const Case& c : cases) {
+    // What the window waited for while the box was up (after its close the
+    // rules go on from the event loop, and the polls see them busy again).
     ui::Waiting seen = ui::Waiting::Busy;
+    bool up = true;
     closesByInput(
         c.open,
         [&]() -> QWidget* {
           const ui::WaitingFor w = ui::waitingForPlayer(*m.gs, *m.window);
-          seen = w.what;
+          if (up) seen = w.what;
           return w.what == c.what ? w.window : nullptr;
         },
-        [](QWidget* w) { give(w, Input::Escape); });
+        [&](QWidget* w) {
+          up = false;
+          give(w, Input::Escape);
+        });
     EXPECT_EQ(seen, c.what) << ui::waitingName(c.what);
   }
   m.window->frontend().setEnemyPhaseRunning(false);

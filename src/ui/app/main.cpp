@@ -42,6 +42,7 @@
 #include "ui/forces/forces_screens.h"
 #if __has_include("ui/menu/flow_screens.h")
 #include "ui/menu/flow_screens.h"
+#include "ui/menu/network_screen.h"
 #define KEELHAVEN_FLOW_SCREENS 1
 #endif
 
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
   }
   if (opt.noSound) settings.sound = false;
   // A mission started or replayed from the command line shows the rules' screens (CLASSIC).
-  const bool scripted = opt.record || opt.replay;
+  const bool scripted = (opt.record && !opt.hostPort) || opt.replay;
   if (scripted) settings.enhanced = false;
   // A watched game writes none of the player's autosaves.
   if (opt.watch) settings.autosave = false;
@@ -335,7 +336,25 @@ int main(int argc, char** argv) {
         QMessageBox::warning(&host, "Keelhaven",
                              QString("The scenario pack is refused:\n%1").arg(QString::fromStdString(r.error)));
     }
-    if (opt.watch) {
+#ifdef KEELHAVEN_FLOW_SCREENS
+    if (opt.hostPort || opt.join) {
+      // The menu is behind the network screen, so a game that ends goes back to it.
+      ui::flowScreens().splashShown = true;
+      ui::screenFlow().show("menu");
+      if (opt.join) {
+        ui::joinNetworkGame(*gs, *opt.join);
+      } else if (opt.record) {
+        ui::hostNetworkGame(*gs, *opt.record, opt.difficulty.value_or(game::CAPTAIN), *opt.hostPort, opt.hostLocal);
+      } else {
+        ui::openNetworkScreen();
+        if (ui::flowScreens().network) {
+          ui::flowScreens().network->setPort(*opt.hostPort);
+          ui::flowScreens().network->setLocal(opt.hostLocal);
+        }
+      }
+    } else
+#endif
+        if (opt.watch) {
       startWatch(*opt.record, opt.difficulty.value_or(game::CAPTAIN));
     } else if (opt.editor) {
       ui::editor::openEditor(*gs,

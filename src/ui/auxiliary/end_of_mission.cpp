@@ -135,10 +135,10 @@ void EndOfMissionScreen::open() {
   // ENHANCED says when: "MINOR VICTORY IN TURN 18".
   if (enhanced() && contents_.showResult && !result.isEmpty() && gs_.GVREME > 0)
     result = Text::tr("%1 IN TURN %2").arg(result).arg(gs_.GVREME);
-  text->setText(result);
+  setFittedText(text, result);
   text->setVisible(true);
   const QString both = bothAdmiralsResult(gs_);
-  label("lbBOTH")->setText(both);
+  setFittedText(label("lbBOTH"), both);
   label("lbBOTH")->setVisible(!both.isEmpty());
   const QColor c = toQColor(contents_.scoreColour);
   if (contents_.showResult) {

@@ -10,6 +10,7 @@
 
 #include "engine/combat.h"
 #include "engine/orders.h"
+#include "engine/combat.h"
 #include "engine/purchase.h"
 #include "mission/mission.h"
 #include "engine/view.h"
@@ -30,6 +31,7 @@
 #include "ui/game/side_panels.h"
 #include "ui/game/turn_report_window.h"
 #include "ui/game/view_rules.h"
+#include "ui/app/rules_runner.h"
 
 namespace ui {
 
@@ -42,16 +44,22 @@ bool showsUnit(const game::GameState& gs, int x, int y) {
 }
 }  // namespace
 
+void GameWindow::give(const game::Order& order, std::function<void(engine::OrderResult)> then) {
+  rulesRunner().give(gs_, order, std::move(then));
+}
+
 void GameWindow::placePlane(int col, int row) {
   const int plane = pickedPlane_;
-  // A refused base shows its message; the plane stays picked.
-  if (!mission::give(gs_, {.kind = OrderKind::PlacePlane, .unit = plane, .x = col, .y = row})) return;
-  pickedPlane_ = 0;
-  PBAVION_->markPlaced(plane);
-  // Once no free land is left near an own port the planes still in the panel
-  // can never be based: the deployment ends and they stand nowhere this turn,
-  // or the window would wait for a click that cannot come.
-  if (--planesToPlace_ <= 0 || !engine::freeLandNearPlayerPort(gs_)) endAirDeployment();
+  give({.kind = OrderKind::PlacePlane, .unit = plane, .x = col, .y = row}, [this, plane](engine::OrderResult r) {
+    // A refused base shows its message; the plane stays picked.
+    if (!r) return;
+    pickedPlane_ = 0;
+    PBAVION_->markPlaced(plane);
+    // Once no free land is left near an own port the planes still in the panel
+    // can never be based: the deployment ends and they stand nowhere this turn,
+    // or the window would wait for a click that cannot come.
+    if (--planesToPlace_ <= 0 || !engine::freeLandNearPlayerPort(gs_)) endAirDeployment();
+  });
 }
 
 void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
@@ -77,10 +85,10 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
     // A click on a unit or on the sea is the player's own pick: a kept group is broken.
     keptGroup_.clear();
     if (const int u = engine::playerUnitAt(gs_, col, row)) {
-      mission::give(gs_, {.kind = OrderKind::Select, .unit = u});
+      give({.kind = OrderKind::Select, .unit = u});
       return;
     }
-    mission::give(gs_, {.kind = OrderKind::Deselect});
+    give({.kind = OrderKind::Deselect});
     dragActive_ = true;
     dragStart_ = dragEnd_ = QPoint(std::max(1, pos.x()), std::max(1, pos.y()));
     return;
@@ -89,42 +97,39 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   if (!gs_.onMap(col, row)) return;
   if (gs_.G_MOD_GRUPNI == game::GroupPicked) {
     const std::vector<std::uint16_t> group = gs_.GroupList;
-    mission::give(gs_, {.kind = OrderKind::GroupMove, .x = col, .y = row});
-    discardQueuedInput();
-    // ENHANCED: the group stays picked for the ships a new contact stopped.
-    scheduleRegroup();
-    // ENHANCED: a ship of the group that stopped short says where and why.
-    if (enhanced())
-      for (int n : group) explain(groupStopReason(gs_, n));
+    give({.kind = OrderKind::GroupMove, .x = col, .y = row}, [this, group](engine::OrderResult) {
+      // ENHANCED: the group stays picked for the ships a new contact stopped.
+      scheduleRegroup();
+      // ENHANCED: a ship of the group that stopped short says where and why.
+      if (enhanced())
+        for (int n : group) explain(groupStopReason(gs_, n));
+    });
     return;
   }
   // A right click is a move order in the movement mode and a fire order while
   // a unit waits for its target; the rules refuse the one that does not fit.
   // A move whose unit finds contacts returns waiting for its target: this
   // click was the move's, the next right click is the first shot.
-  const engine::OrderResult move =
-      mission::give(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
-  if (move) {
-    discardQueuedInput();
-    return;
-  }
-  // Out of reach: say so on the cell (and, ENHANCED, why), or the click seems lost.
-  if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders) {
-    if (!showsUnit(gs_, col, row) || gs_.cell(col, row) < game::kComputerBase) {
-      if (!showsUnit(gs_, col, row)) EKR_->flashRefused(col, row);
-      explain(moveRefusalReason(gs_, gs_.GMARKobj, col, row));
-    }
-  }
-  if (quitting()) return;
-  const bool waiting = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
-  if (mission::give(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
-    discardQueuedInput();
-  } else if (waiting && showsUnit(gs_, col, row) && gs_.cell(col, row) > game::kComputerBase) {
-    // A visible enemy the unit cannot hit from here (for a two-cell ship this
-    // cell may be out of reach while the other is not): say so on the cell.
-    EKR_->flashRefused(col, row);
-    explain(fireRefusalReason(gs_, gs_.GMARKobj, col, row));
-  }
+  give({.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row},
+       [this, col, row](engine::OrderResult move) {
+         if (move) return;
+         // Out of reach: say so on the cell (and, ENHANCED, why), or the click seems lost.
+         if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders) {
+           if (!showsUnit(gs_, col, row) || gs_.cell(col, row) < game::kComputerBase) {
+             if (!showsUnit(gs_, col, row)) EKR_->flashRefused(col, row);
+             explain(moveRefusalReason(gs_, gs_.GMARKobj, col, row));
+           }
+         }
+         if (quitting()) return;
+         const bool waiting = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
+         give({.kind = OrderKind::Fire, .x = col, .y = row}, [this, col, row, waiting](engine::OrderResult fire) {
+           if (fire || !waiting || !showsUnit(gs_, col, row) || gs_.cell(col, row) <= game::kComputerBase) return;
+           // A visible enemy the unit cannot hit from here (for a two-cell ship this
+           // cell may be out of reach while the other is not): say so on the cell.
+           EKR_->flashRefused(col, row);
+           explain(fireRefusalReason(gs_, gs_.GMARKobj, col, row));
+         });
+       });
 }
 
 void GameWindow::EKRMouseMove(QPoint pos) {
@@ -372,13 +377,13 @@ void GameWindow::btSTANDClick() {
 
 void GameWindow::standSelected() {
   if (airDeployMode_ || side2Command(OrderKind::Stand)) return;
-  if (mission::give(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj})) discardQueuedInput();
+  give({.kind = OrderKind::Stand, .unit = gs_.GMARKobj});
 }
 
 void GameWindow::BtREPAIRClick() {
   soundPlayer().play(253);
   if (side2Command(OrderKind::Repair)) return;
-  if (mission::give(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj})) discardQueuedInput();
+  give({.kind = OrderKind::Repair, .unit = gs_.GMARKobj});
 }
 
 // --- End of turn and the keys.
@@ -428,7 +433,7 @@ void GameWindow::endTurnForAll() {
   if (gs_.G_MOD_GRUPNI == game::GroupPicked) mission::give(gs_, {.kind = OrderKind::Deselect});
   // The rules give each unit still to act its STAND; a unit that finds
   // contacts stops the rest until its last shot.
-  if (mission::give(gs_, {.kind = OrderKind::EndTurn})) discardQueuedInput();
+  give({.kind = OrderKind::EndTurn});
 }
 
 void GameWindow::selectNextToAct() {

@@ -23,6 +23,7 @@
 #include "ui/app/picture_strips.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
+#include "ui/app/rules_runner.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
 #include "ui/game/explain.h"
@@ -210,7 +211,6 @@ GameWindow::~GameWindow() {
   // The children go after this body: a focus leaving one of them must not
   // reach the blink, whose timers are gone by then.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-  if (busy_) busy_->leaveQuietly();
   if (gs_.frontend == frontend_) gs_.frontend = &game::nullFrontend();
   delete frontend_;
 }
@@ -255,21 +255,30 @@ void GameWindow::activateForMission() {
   // something (an autosave that cannot be written).
   clearMessages();
   // The picture is drawn before the first turn's report comes up.
-  mission::begin(
+  // The first turn's report waits for its click like any other: the rest
+  // of the opening comes once the rules have started the turn.
+  rulesRunner().run(
       gs_,
       [this] {
-        update();
-        repaintAll();
+        mission::begin(
+            gs_,
+            [this] {
+              update();
+              repaintAll();
+            },
+            [this](const game::GameState& g) {
+              if (playerTurnHook) playerTurnHook(g);
+              // The kept group is picked again once the turn's report is answered.
+              scheduleRegroup();
+            });
       },
-      [this](const game::GameState& g) {
-        if (playerTurnHook) playerTurnHook(g);
-        // The kept group is picked again once the turn's report is answered.
-        scheduleRegroup();
+      [this] {
+        sbtSTR_->setText("STR");
+        sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
+        setStandEnabled(true);
+        repaintAll();
+        updateBlink();
       });
-  sbtSTR_->setText("STR");
-  sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
-  setStandEnabled(true);
-  repaintAll();
 }
 
 void GameWindow::repaintAll() {
@@ -387,9 +396,11 @@ void GameWindow::setEnemyPhaseRunning(bool on) {
 }
 
 void GameWindow::updateBusy() {
-  // Side 2's phase played by a person at this screen takes clicks.
-  const bool side2Plays = hotseat() && gs_.side2Waiting;
-  const bool busy = (enemyPhaseRunning_ && !side2Plays) || lbENDTURNPORUKA_->isVisibleTo(this);
+  // Side 2's phase played by a person at this screen takes clicks; a network
+  // game's window takes none while the other side plays.
+  const bool side2Plays = hotseat() && gs_.side2Waiting && netSide_ != game::kSide1;
+  const bool watching = netSide_ != 0 && !netMyPhase() && !gs_.MissionOver;
+  const bool busy = watching || (enemyPhaseRunning_ && !side2Plays) || lbENDTURNPORUKA_->isVisibleTo(this);
   if (busy && !busy_)
     busy_ = std::make_unique<BusyInput>();
   else if (!busy)
@@ -533,6 +544,8 @@ void GameWindow::TMavionTimer() {
 }
 
 void GameWindow::startAirDeployment() {
+  // Side 1's deployment in a network game is the host's: its orders come over the connection.
+  if (netSide_ == game::kSide2) return;
   airDeployMode_ = true;
   pickedPlane_ = 0;
   TMavion_.start();
@@ -552,8 +565,11 @@ void GameWindow::endAirDeployment() {
   setHQEnabled(true);
   PBAVION_->hide();
   ISPIS_->show();
-  frontend().showTurnReport(51);
-  mission::give(gs_, {.kind = engine::OrderKind::EndAirDeployment});
+  // The deployment's closing report, then the turn goes on with the rules.
+  rulesRunner().run(gs_, [this] {
+    frontend().showTurnReport(51);
+    mission::give(gs_, {.kind = engine::OrderKind::EndAirDeployment});
+  });
 }
 
 }  // namespace ui

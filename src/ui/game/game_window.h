@@ -2,7 +2,6 @@
 // air deployment panel, Panel1 with its buttons, labels and message list, the
 // units-to-act strip, the four timers, the mouse orders and the commands.
 #pragma once
-#include <functional>
 #include <string>
 #include <QImage>
 #include <QPoint>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/orders.h"
 #include "game/order.h"
 #include "ui/game/game_actions.h"
 
@@ -107,8 +107,17 @@ class GameWindow : public QWidget {
   int side2Selected() const { return side2Selected_; }
   void side2EndTurn();
   void side2Order(const game::Order& o, int col, int row);
-  // Side 1's view with no hand-over screen, as every one-player game has it.
+  // Side 1's view with no hand-over screen, as every one-player game has it
+  // (a network game's side 2 keeps its own view).
   void resetHandOver();
+  // A network game: the side this window plays (1 host, 2 join; 0 none). No
+  // hand-over screens; while the other side plays, a line says so and the
+  // window takes no input.
+  void setNetSide(int side);
+  int netSide() const { return netSide_; }
+  // Whether this window's side plays now (always, outside a network game).
+  bool netMyPhase() const;
+  void updateNetWaiting();
 
   // Told at every player turn's start of the missions this window opens (the autosave).
   std::function<void(const game::GameState&)> playerTurnHook;
@@ -202,6 +211,9 @@ class GameWindow : public QWidget {
   bool eventFilter(QObject* watched, class QEvent* event) override;
 
  private:
+  // One order through the rules' runner; `then` once the rules carried it
+  // out (the computer's phase and the next turn's report included).
+  void give(const game::Order& order, std::function<void(engine::OrderResult)> then = {});
   // The blink timer runs only while the selected unit can blink: the window at
   // rest with nothing to blink wakes for nothing.
   bool shouldBlink() const;
@@ -262,6 +274,8 @@ class GameWindow : public QWidget {
   int viewer_ = 1;        // whose view the map shows
   int side2Selected_ = 0;
   QStringList side1Messages_;  // side 1's message list, kept out of side 2's sight
+  int netSide_ = 0;
+  QLabel* netWaiting_ = nullptr;
 
   QTimer T1SKROL_;
   QTimer Tblink_;

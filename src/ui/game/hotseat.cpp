@@ -80,6 +80,7 @@ bool GameWindow::hotseat() const { return gs_.side2 == game::GameState::Controll
 bool GameWindow::handOverShown() const { return handOver_ != nullptr && handOver_->isVisibleTo(this); }
 
 void GameWindow::checkHandOver() {
+  if (netSide_ != 0) return updateNetWaiting();
   if (!hotseat() || gs_.MissionOver || !isVisible()) return;
   // Side 1's phase is over and side 2's waits for its person.
   if (gs_.side2Waiting && viewer_ != game::kSide2 && !handOverShown()) {
@@ -150,14 +151,15 @@ void GameWindow::handOverClick() {
   }
   // Side 2's END TURN: its units still to act stand and scan, then side 1's
   // next turn begins with its report.
-  mission::give(gs_, {.kind = game::OrderKind::EndTurn, .side = game::kSide2});
-  discardQueuedInput();
-  updateBusy();
-  repaintAll();
+  give({.kind = game::OrderKind::EndTurn, .side = game::kSide2}, [this](engine::OrderResult) {
+    updateBusy();
+    repaintAll();
+  });
 }
 
 bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
-  if (!gs_.onMap(col, row)) return true;
+  // The host's side 2 is played over the connection.
+  if (!gs_.onMap(col, row) || netSide_ == game::kSide1) return true;
   if (button == Qt::LeftButton) {
     const int v = gs_.cell(col, row);
     side2Selected_ = 0;
@@ -176,11 +178,11 @@ bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
   if (button != Qt::RightButton) return true;
   // A unit whose scan found side 1's units waits for side 2's aimed shots.
   if (side2Aiming()) {
-    if (mission::give(gs_, {.kind = game::OrderKind::Fire, .x = col, .y = row, .side = game::kSide2}))
-      discardQueuedInput();
-    else
-      EKR_->flashRefused(col, row);
-    repaintAll();
+    give({.kind = game::OrderKind::Fire, .x = col, .y = row, .side = game::kSide2},
+         [this, col, row](engine::OrderResult r) {
+           if (!r) EKR_->flashRefused(col, row);
+           repaintAll();
+         });
     return true;
   }
   if (side2Selected_ == 0) return true;
@@ -194,23 +196,24 @@ bool GameWindow::side2Aiming() const {
 }
 
 void GameWindow::side2Order(const game::Order& o, int col, int row) {
-  const engine::OrderResult r = mission::give(gs_, o);
-  if (r) {
-    discardQueuedInput();
-    setRepairEnabled(false);
-    // A unit waiting for its aimed shots stays marked until its fire phase is over.
-    if (!side2Aiming()) {
-      side2Selected_ = 0;
-      EKR_->painter().setSide2Selected(0);
+  give(o, [this, col, row](engine::OrderResult r) {
+    if (r) {
+      setRepairEnabled(false);
+      // A unit waiting for its aimed shots stays marked until its fire phase is over.
+      if (!side2Aiming()) {
+        side2Selected_ = 0;
+        EKR_->painter().setSide2Selected(0);
+      }
+    } else if (col != 0) {
+      EKR_->flashRefused(col, row);
     }
-  } else if (col != 0) {
-    EKR_->flashRefused(col, row);
-  }
-  repaintAll();
+    repaintAll();
+  });
 }
 
 bool GameWindow::side2Command(game::OrderKind kind) {
   if (!hotseat() || !gs_.side2Waiting || handOverShown()) return false;
+  if (netSide_ == game::kSide1) return true;
   if (kind == game::OrderKind::Stand && side2Aiming()) {
     // STAND while aiming: the unit fires no more this phase.
     side2Order({.kind = game::OrderKind::HoldFire, .side = game::kSide2}, 0, 0);
@@ -229,7 +232,7 @@ bool GameWindow::side2Command(game::OrderKind kind) {
 void GameWindow::resetHandOver() {
   if (handOver_ != nullptr) handOver_->hide();
   handOverSide_ = 0;
-  setViewer(game::kSide1);
+  setViewer(netSide_ == game::kSide2 ? game::kSide2 : game::kSide1);
   side1Messages_.clear();
   // A game that ended in side 2's phase left its phase running: input is taken again.
   if (enemyPhaseRunning_) setEnemyPhaseRunning(false);
@@ -237,7 +240,47 @@ void GameWindow::resetHandOver() {
 
 void GameWindow::side2EndTurn() {
   if (!gs_.side2Waiting || handOverShown() || side2Aiming()) return;
+  if (netSide_ != 0) {
+    // Over the network nobody else looks at this screen: the phase ends at once.
+    if (netSide_ == game::kSide2)
+      give({.kind = game::OrderKind::EndTurn, .side = game::kSide2}, [this](engine::OrderResult) {
+        updateNetWaiting();
+        repaintAll();
+      });
+    return;
+  }
   showHandOver(game::kSide1);
+}
+
+void GameWindow::setNetSide(int side) {
+  netSide_ = side;
+  if (side == 0 && netWaiting_ != nullptr) netWaiting_->hide();
+  updateBusy();
+}
+
+bool GameWindow::netMyPhase() const {
+  if (netSide_ == 0) return true;
+  return (netSide_ == game::kSide2) == gs_.side2Waiting;
+}
+
+void GameWindow::updateNetWaiting() {
+  if (netSide_ == 0) return;
+  if (netWaiting_ == nullptr) {
+    netWaiting_ = addLabel(this, QString(), 4, 4, heightFont("Arial", 13, true), kYellow, 588, 22,
+                           Qt::AlignHCenter | Qt::AlignVCenter);
+    netWaiting_->setObjectName("lbNETWAITING");
+    netWaiting_->setAutoFillBackground(true);
+    QPalette pal = netWaiting_->palette();
+    pal.setColor(QPalette::Window, kNavy);
+    netWaiting_->setPalette(pal);
+    netWaiting_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  const bool waiting = !netMyPhase() && !gs_.MissionOver;
+  const int other = netSide_ == game::kSide1 ? gs_.EnemyNation : gs_.PlayerNation;
+  netWaiting_->setText(Text::tr("%1 PLAYS: PLEASE WAIT").arg(admiralOf(other)));
+  netWaiting_->setVisible(waiting);
+  if (waiting) netWaiting_->raise();
+  updateBusy();
 }
 
 }  // namespace ui

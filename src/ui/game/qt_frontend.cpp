@@ -6,7 +6,9 @@
 #include "game/unit_class.h"
 #include "engine/turn_report.h"
 #include "engine/purchase.h"
+#include "mission/runner.h"
 #include "ui/app/language.h"
+#include "ui/app/rules_runner.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
@@ -23,10 +25,22 @@ namespace ui {
 void QtFrontend::showMessageBox(const std::string& text) {
   if (quitting()) return;
   if (TurnReport::autoClose()) return;  // screen tests answer every box at once
-  discardQueuedInput();
-  // The rules may call it inside the computer's phase: the box takes its own click or key.
-  QMessageBox box(QMessageBox::Information, "Keelhaven", rulesText(text), QMessageBox::Ok, &w_);
-  execAwaitingAnswer(box);
+  if (!rulesRunner().inside()) {
+    QMessageBox box(QMessageBox::Information, "Keelhaven", rulesText(text), QMessageBox::Ok, &w_);
+    execAwaitingAnswer(box);
+    return;
+  }
+  // The rules wait for it, inside the computer's phase too: the box takes
+  // its own click or key, and its closing lets them go on.
+  auto* box = new QMessageBox(QMessageBox::Information, "Keelhaven", rulesText(text), QMessageBox::Ok, &w_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  auto* awaiting = new AwaitingAnswer(box);
+  QObject::connect(box, &QDialog::finished, box, [awaiting] {
+    delete awaiting;
+    rulesRunner().acknowledge();
+  });
+  box->open();
+  mission::Runner::stopHere(mission::Stop::Acknowledge);
 }
 
 bool QtFrontend::enhanced() const { return ui::enhanced(); }
@@ -136,7 +150,8 @@ void QtFrontend::on(const game::Event& e) {
       showMessageBox(e.text);
       break;
     case K::EndOfMission:
-      screenFlow().missionOver(gs_);
+      // The screen flow takes the window away: not under the rules' feet.
+      rulesRunner().afterRun([this] { screenFlow().missionOver(gs_); });
       break;
     // The cells, messages and marks above already show these.
     case K::Hit:
@@ -192,13 +207,18 @@ void QtFrontend::playSound(int number) {
   if (int pause = soundPauseMs(number); pause > 0) wait(pause);
 }
 
-void QtFrontend::wait(int milliseconds) { blockingWait(milliseconds); }
+void QtFrontend::wait(int milliseconds) { rulesPause(milliseconds); }
 
 void QtFrontend::showTurnReport(int code) {
   if (quitting()) return;
   w_.updateTurnLabel();
-  w_.turnReport().showReport(code);
-  if (w_.isVisible()) w_.view().paintView();
+  if (!rulesRunner().inside()) {
+    w_.turnReport().showReport(code);
+    if (w_.isVisible()) w_.view().paintView();
+  } else if (w_.turnReport().openReport(code, [] { rulesRunner().acknowledge(); })) {
+    if (w_.isVisible()) w_.view().paintView();
+    mission::Runner::stopHere(mission::Stop::Acknowledge);
+  }
   // Planes a full port area kept in the deployment panel get their place in
   // the next turn: the panel opens again once the turn's report is closed.
   if (code == engine::kReportTurnStart && !w_.airDeployMode() && engine::freeLandNearPlayerPort(gs_)) {
@@ -212,6 +232,5 @@ void QtFrontend::showTurnReport(int code) {
   }
 }
 
-bool QtFrontend::quitRequested() { return quitting(); }
 
 }  // namespace ui

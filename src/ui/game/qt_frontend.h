@@ -17,7 +17,6 @@ class QtFrontend : public game::Frontend {
 
   void on(const game::Event& e) override;
   bool enhanced() const override;
-  bool quitRequested() override;
 
  private:
   // The three that hold the rules until the player has seen them.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "game/game_state.h"
 #include "game/saved_game.h"
@@ -49,15 +50,17 @@ TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget
   connect(save_, &QPushButton::clicked, this, &TurnReport::save);
 }
 
+TurnReport::~TurnReport() = default;
+
 bool& TurnReport::autoClose() {
   static bool on = false;
   return on;
 }
 
-void TurnReport::showReport(int code) {
+bool TurnReport::prepare(int code) {
   lastCode_ = code;
   contents_ = engine::turnReportContents(gs_, code, caption_, web_);
-  if (!contents_.show) return;
+  if (!contents_.show) return false;
   try {
     background_ = loadPicture(gs_.paths, contents_.background);
   } catch (const PictureError&) {
@@ -71,13 +74,33 @@ void TurnReport::showReport(int code) {
     QPoint centre = top->mapToGlobal(top->rect().center());
     move(centre - QPoint(width() / 2, height() / 2));
   }
-  // Clicks and keys given while the game was busy must not close the report unseen.
-  discardQueuedInput();
+  return true;
+}
+
+void TurnReport::showReport(int code) {
+  if (!prepare(code)) return;
   if (autoClose()) QTimer::singleShot(0, this, &QDialog::accept);
   running_ = true;
-  // Opened by the computer's phase or under a banner too: it takes its own click or key.
   execAwaitingAnswer(*this);
   running_ = false;
+}
+
+bool TurnReport::openReport(int code, std::function<void()> closed) {
+  if (!prepare(code) || autoClose()) return false;
+  running_ = true;
+  closed_ = std::move(closed);
+  // Opened by the computer's phase or under a banner too: it takes its own click or key.
+  awaiting_ = std::make_unique<AwaitingAnswer>(this);
+  open();
+  return true;
+}
+
+void TurnReport::done(int r) {
+  QDialog::done(r);
+  if (!awaiting_) return;
+  awaiting_.reset();
+  running_ = false;
+  if (std::function<void()> f = std::exchange(closed_, nullptr)) f();
 }
 
 void TurnReport::save() {

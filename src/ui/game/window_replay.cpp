@@ -20,6 +20,7 @@
 #include "game/scenario.h"
 #include "game/state_digest.h"
 #include "mission/mission.h"
+#include "ui/app/rules_runner.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/chart/chart_window.h"
@@ -202,6 +203,26 @@ void WindowReplay::point(int x, int y) {
   mark_->at(QPoint(cx, cy), QPoint(x, y));
 }
 
+void WindowReplay::playOrder(const mission::ReplayEntry& e) {
+  if (e.order.kind == game::OrderKind::SelectArea) {
+    gs_.view.ViewOriginX = e.viewX;
+    gs_.view.ViewOriginY = e.viewY;
+  }
+  point(e.order.x, e.order.y);
+  // The rules pause and report as in the game; the next step comes once they are through.
+  rulesRunner().give(gs_, e.order, [this, e](engine::OrderResult res) {
+    busy_ = false;
+    if (finished_) return;
+    if (!res) {
+      stop(refusal(gs_, e, res));
+      return;
+    }
+    // A fire phase stops the order; the file's next Fire orders are its shots.
+    mission::holdFireUnlessRecorded(gs_, replay_, next_);
+    window_.repaintAll();
+    schedule(true);
+  });
+}
 QPoint WindowReplay::clickedCell() const { return mark_ ? mark_->mapCell() : QPoint(); }
 
 bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
@@ -210,21 +231,9 @@ bool WindowReplay::playEntry(const mission::ReplayEntry& e) {
     case K::Begin:
       window_.activateForMission();
       return true;
-    case K::Order: {
-      if (e.order.kind == game::OrderKind::SelectArea) {
-        gs_.view.ViewOriginX = e.viewX;
-        gs_.view.ViewOriginY = e.viewY;
-      }
-      point(e.order.x, e.order.y);
-      if (const engine::OrderResult res = mission::give(gs_, e.order); !res) {
-        stop(refusal(gs_, e, res));
-        return false;
-      }
-      // A fire phase stops the order; the file's next Fire orders are its shots.
-      mission::holdFireUnlessRecorded(gs_, replay_, next_);
-      window_.repaintAll();
-      return true;
-    }
+    case K::Order:
+      playOrder(e);
+      return false;
     case K::Purchase:
       if (const int cls = mission::replayPurchase(gs_, e.purchase)) {
         stop(QString(Text::tr("Turn %1: the rules refuse to buy a unit of class %2.")).arg(gs_.GVREME).arg(cls));
@@ -667,8 +676,17 @@ void WindowReplay::step() {
     stop(QString());
     return;
   }
+  // The mission's opening may still be pausing.
+  if (rulesRunner().busy()) {
+    timer_.start(10);
+    return;
+  }
   busy_ = true;
   const mission::ReplayEntry& e = replay_.entries[next_++];
+  if (e.kind == mission::ReplayEntry::Kind::Order) {
+    playOrder(e);
+    return;
+  }
   const bool goOn = playEntry(e);
   busy_ = false;
   if (!goOn || finished_) return;

@@ -111,6 +111,8 @@ class WindowReplay : public QObject {
   void stop(const QString& why);
   void point(int x, int y);
   bool playEntry(const mission::ReplayEntry& e);
+  // An order through the rules' runner; its end schedules the next step.
+  void playOrder(const mission::ReplayEntry& e);
   void buildBar();
   void updateBar();
   void applySpeed();
