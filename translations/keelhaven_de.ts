@@ -1623,7 +1623,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>VS PC</source>
-        <translation>GEGEN PC</translation>
+        <translation>GEGEN</translation>
     </message>
     <message>
         <source>RESOURCE (PP):</source>
@@ -1891,7 +1891,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>PACK HELP</source>
-        <translation>PAKET-HILFE</translation>
+        <translation>PAKETHILFE</translation>
     </message>
 </context>
 <context>

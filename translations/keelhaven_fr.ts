@@ -1623,7 +1623,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>VS PC</source>
-        <translation>CONTRE PC</translation>
+        <translation>CONTRE</translation>
     </message>
     <message>
         <source>RESOURCE (PP):</source>
@@ -1891,7 +1891,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>PACK HELP</source>
-        <translation>AIDE DU PACK</translation>
+        <translation>AIDE PACK</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/editor/editor_flow.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include "game/game_state.h"
@@ -37,8 +38,11 @@ bool usePackFolder(game::GameState& gs, const std::filesystem::path& dir, QWidge
 
 void openEditor(game::GameState& gs, const std::filesystem::path& packDir) {
   ScreenFlow& flow = screenFlow();
-  if (QWidget* old = flow.screen("editor")) old->deleteLater();
+  // The editor open before, if it still is (its host window may have gone with it).
+  static QPointer<EditorWindow> open;
+  if (open) open->deleteLater();
   auto* w = new EditorWindow(gs, packDir);
+  open = w;
   w->setObjectName("editor");
   flow.addScreen("editor", w);
   w->onClose = [&gs] {

@@ -122,12 +122,12 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
       {this, QT_TRANSLATE_NOOP("Text", "MAP"), rx, 4, 52, [this] { showPage(Page::Map); }},
       {this, QT_TRANSLATE_NOOP("Text", "MISSION"), rx + 56, 4, 84, [this] { showPage(Page::Mission); }},
       {this, QT_TRANSLATE_NOOP("Text", "PACK"), rx + 144, 4, 56, [this] { showPage(Page::Pack); }},
-      {this, QT_TRANSLATE_NOOP("Text", "SAVE"), rx, 546, 56, [this] { saveClicked(); }},
-      {this, QT_TRANSLATE_NOOP("Text", "PLAY THIS"), rx + 60, 546, 86, [this] { playClicked(false); }},
-      {this, QT_TRANSLATE_NOOP("Text", "WATCH"), rx + 150, 546, 66, [this] { playClicked(true); }},
-      {this, QT_TRANSLATE_NOOP("Text", "BALANCE"), rx + 220, 546, 80, [this] { setLabelText(status_, balance()); }},
-      {this, QT_TRANSLATE_NOOP("Text", "UNDO"), rx, 572, 60, [this] { undo(); }},
-      {this, QT_TRANSLATE_NOOP("Text", "REDO"), rx + 64, 572, 60, [this] { redo(); }},
+      {this, QT_TRANSLATE_NOOP("Text", "SAVE"), rx, 546, 60, [this] { saveClicked(); }},
+      {this, QT_TRANSLATE_NOOP("Text", "PLAY THIS"), rx + 62, 546, 84, [this] { playClicked(false); }},
+      {this, QT_TRANSLATE_NOOP("Text", "WATCH"), rx + 148, 546, 76, [this] { playClicked(true); }},
+      {this, QT_TRANSLATE_NOOP("Text", "BALANCE"), rx + 226, 546, 74, [this] { setLabelText(status_, balance()); }},
+      {this, QT_TRANSLATE_NOOP("Text", "UNDO"), rx, 572, 70, [this] { undo(); }},
+      {this, QT_TRANSLATE_NOOP("Text", "REDO"), rx + 74, 572, 70, [this] { redo(); }},
       {this, QT_TRANSLATE_NOOP("Text", "CLOSE"), rx + 150, 572, 80, [this] { close(); }},
   });
 
@@ -148,16 +148,16 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
          setTool(Tool::Port);
          setPortCode(portCode_ == 3 ? 4 : 3);
        }},
-      {mapPage, QT_TRANSLATE_NOOP("Text", "NO PORT"), 160, 26, 72, [this] { setTool(Tool::NoPort); }},
+      {mapPage, QT_TRANSLATE_NOOP("Text", "NO PORT"), 160, 26, 80, [this] { setTool(Tool::NoPort); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "MARKER"), 0, 52, 72, [this] { setTool(Tool::Marker); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "NO MARKER"), 136, 52, 90, [this] { setTool(Tool::NoMarker); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "AUTO ZONES"), 0, 104, 110, [this] { autoZonesClicked(); }},
-      {mapPage, QT_TRANSLATE_NOOP("Text", "ENTRY HUMAN"), 0, 130, 106, [this] { setTool(Tool::PlayerEntry); }},
-      {mapPage, QT_TRANSLATE_NOOP("Text", "ENTRY PC"), 110, 130, 80, [this] { setTool(Tool::ComputerEntry); }},
+      {mapPage, QT_TRANSLATE_NOOP("Text", "ENTRY HUMAN"), 0, 130, 118, [this] { setTool(Tool::PlayerEntry); }},
+      {mapPage, QT_TRANSLATE_NOOP("Text", "ENTRY PC"), 122, 130, 90, [this] { setTool(Tool::ComputerEntry); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "ZONE"), 0, 156, 56, [this] { setTool(Tool::Zone); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "+ ZONE"), 60, 156, 64, [this] { setTool(Tool::AddZone); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "- ZONE"), 128, 156, 64, [this] { deleteZoneClicked(); }},
-      {mapPage, QT_TRANSLATE_NOOP("Text", "LINK"), 196, 156, 56, [this] { setTool(Tool::Link); }},
+      {mapPage, QT_TRANSLATE_NOOP("Text", "LINK"), 196, 156, 84, [this] { setTool(Tool::Link); }},
   });
   mapSize_ = new QComboBox(mapPage);
   mapSize_->setGeometry(192, 0, 56, 20);
@@ -172,7 +172,7 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   // OPEN: a shipped map, or one of this pack, as the start of the pack's map.
   auto* openMap = new QComboBox(mapPage);
   openMap->setObjectName("ed_maps");
-  openMap->setGeometry(236, 26, 62, 20);
+  openMap->setGeometry(244, 26, 56, 20);
   openMap->setFont(small);
   for (int n = 1; n <= 999; ++n)
     if (gs_.paths.resolve(game::mapPath(n))) openMap->addItem(QString::number(n), n);
@@ -225,10 +225,10 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   y += 24;
   addLabel(missionPage, Text::tr("HUMAN"), 0, y, small, kYellow);
   playerNation_ = new QComboBox(missionPage);
-  playerNation_->setGeometry(50, y, 100, 20);
-  addLabel(missionPage, Text::tr("VS PC"), 156, y, small, kYellow);
+  playerNation_->setGeometry(50, y, 96, 20);
+  addLabel(missionPage, Text::tr("VS PC"), 152, y, small, kYellow);
   enemyNation_ = new QComboBox(missionPage);
-  enemyNation_->setGeometry(196, y, 100, 20);
+  enemyNation_->setGeometry(206, y, 94, 20);
   for (const char* n : kNations) {
     playerNation_->addItem(Text::tr(n));
     enemyNation_->addItem(Text::tr(n));
@@ -251,19 +251,21 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
         QT_TRANSLATE_NOOP("Text", "6 destroy transporters")})
     objective_->addItem(Text::tr(o));
   y += 24;
-  addLabel(missionPage, Text::tr("MAJOR"), 0, y, small, kYellow);
-  major_ = spin(missionPage, 44, y, 0, 255, small);
-  addLabel(missionPage, Text::tr("VICT."), 100, y, small, kYellow);
-  victory_ = spin(missionPage, 140, y, 0, 255, small);
-  addLabel(missionPage, Text::tr("MINOR"), 196, y, small, kYellow);
-  minor_ = spin(missionPage, 244, y, 0, 255, small);
+  // Three fields a row: a caption of up to 50 pixels, then its number.
+  auto field = [&](const char* caption, int column, int lo, int hi) {
+    const int x = std::array{0, 100, 202}[static_cast<std::size_t>(column)];
+    addLabel(missionPage, Text::tr(caption), x, y, small, kYellow);
+    QSpinBox* s = spin(missionPage, x + 50, y, lo, hi, small);
+    s->setGeometry(x + 50, y, 46, 20);
+    return s;
+  };
+  major_ = field(QT_TRANSLATE_NOOP("Text", "MAJOR"), 0, 0, 255);
+  victory_ = field(QT_TRANSLATE_NOOP("Text", "VICT."), 1, 0, 255);
+  minor_ = field(QT_TRANSLATE_NOOP("Text", "MINOR"), 2, 0, 255);
   y += 24;
-  addLabel(missionPage, Text::tr("CLASS"), 0, y, small, kYellow);
-  objClass_ = spin(missionPage, 44, y, 0, 150, small);
-  addLabel(missionPage, Text::tr("COUNT"), 100, y, small, kYellow);
-  count_ = spin(missionPage, 140, y, 0, 255, small);
-  addLabel(missionPage, Text::tr("TURNS"), 196, y, small, kYellow);
-  turns_ = spin(missionPage, 244, y, 0, 255, small);
+  objClass_ = field(QT_TRANSLATE_NOOP("Text", "CLASS"), 0, 0, 150);
+  count_ = field(QT_TRANSLATE_NOOP("Text", "COUNT"), 1, 0, 255);
+  turns_ = field(QT_TRANSLATE_NOOP("Text", "TURNS"), 2, 0, 255);
   major_->setObjectName("ed_major");
   victory_->setObjectName("ed_victory");
   minor_->setObjectName("ed_minor");
@@ -275,8 +277,9 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   meaning_->setWordWrap(true);
   y += 32;
   addLabel(missionPage, Text::tr("RESTRICTION:"), 0, y, small, kYellow);
+  y += 18;
   restriction_ = new QComboBox(missionPage);
-  restriction_->setGeometry(96, y, 200, 20);
+  restriction_->setGeometry(0, y, 300, 20);
   for (int r = 0; r <= 4; ++r)
     restriction_->addItem(rulesText(game::restrictionHeading(r)) + " " + rulesText(game::restrictionConsequence(r)));
   y += 26;
@@ -308,8 +311,9 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
        }},
       {missionPage, QT_TRANSLATE_NOOP("Text", "FIXED SHIP"), 0, y + 24, 96, [this] { setTool(Tool::Fixed); }},
   });
-  addLabel(missionPage, Text::tr("a click on the map: a fixed start of the class above"), 100, y + 28, small, kGrey,
-           200, 16);
+  addLabel(missionPage, Text::tr("a click on the map: a fixed start of the class above"), 100, y + 22, small, kGrey,
+           200, 28)
+      ->setWordWrap(true);
   y += 48;
   playerForces_ = new QListWidget(missionPage);
   playerForces_->setGeometry(0, y, 146, 96);
@@ -390,9 +394,9 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
          showMission();
          edited();
        }},
-      {packPage, QT_TRANSLATE_NOOP("Text", "UP"), 0, 276, 50, [this] { moveRecord(-1); }},
-      {packPage, QT_TRANSLATE_NOOP("Text", "DOWN"), 54, 276, 64, [this] { moveRecord(1); }},
-      {packPage, QT_TRANSLATE_NOOP("Text", "IN CAMPAIGN"), 122, 276, 110,
+      {packPage, QT_TRANSLATE_NOOP("Text", "UP"), 0, 276, 60, [this] { moveRecord(-1); }},
+      {packPage, QT_TRANSLATE_NOOP("Text", "DOWN"), 64, 276, 84, [this] { moveRecord(1); }},
+      {packPage, QT_TRANSLATE_NOOP("Text", "IN CAMPAIGN"), 152, 276, 120,
        [this] {
          takeMission();
          beginEdit();
@@ -405,7 +409,7 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
          edited();
        }},
   });
-  addButtons({{packPage, QT_TRANSLATE_NOOP("Text", "+ MISSION ON A NEW MAP"), 0, 302, 200, [this] {
+  addButtons({{packPage, QT_TRANSLATE_NOOP("Text", "+ MISSION ON A NEW MAP"), 0, 302, 240, [this] {
                  takeMission();
                  beginEdit();
                  if (doc_.addMission(true) < 0) {
