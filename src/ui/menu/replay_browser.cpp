@@ -191,7 +191,18 @@ void ReplayBrowser::chartClick() {
     say(QString::fromStdString(problem));
     return;
   }
-  showChart(this, chartOfReplay(gs_, *r));
+  auto* w = new ChartWindow(this);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setChart(chartOfReplay(gs_, *r));
+  // A line of the after-action list: the replay plays from that moment, paused there.
+  const std::filesystem::path file = l->file;
+  w->onEvent = [this, w, file](const mission::ChartEvent& e) {
+    if (!w->isVisible()) return;
+    w->close();
+    if (play) play(file);
+    if (replayChartHook().jump) replayChartHook().jump(e);
+  };
+  w->open();
 }
 
 void ReplayBrowser::renameClick() {
