@@ -273,11 +273,11 @@ Walk walkIn(const QString& language, bool enhancedLook) {
     ui::editor::openEditor(*w.gs, w.root / "user" / "packs" / "walk");
     auto* editor = qobject_cast<ui::editor::EditorWindow*>(ui::screenFlow().screen("editor"));
     if (editor) {
-      look(w, walk, "editor map", false);
+      look(w, walk, "editor map");
       editor->showPage(ui::editor::Page::Mission);
-      look(w, walk, "editor mission", false);
+      look(w, walk, "editor mission");
       editor->showPage(ui::editor::Page::Pack);
-      look(w, walk, "editor pack", false);
+      look(w, walk, "editor pack");
     }
   }
   ui::currentSettings() = before;
