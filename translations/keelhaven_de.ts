@@ -1417,6 +1417,54 @@ Open this file in a web browser:
         <source>THAT IS NOT AN ADDRESS: TYPE HOST OR HOST:PORT</source>
         <translation>DAS IST KEINE ADRESSE: RECHNER ODER RECHNER:PORT EINGEBEN</translation>
     </message>
+    <message>
+        <source>%1. turn</source>
+        <translation>%1. Zug</translation>
+    </message>
+    <message>
+        <source>This replay is of %1, which this catalogue does not hold.</source>
+        <translation>Diese Aufzeichnung ist von %1, das dieser Katalog nicht enthält.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is missing.</source>
+        <translation>Der Datenordner %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Cannot start scenario %1:
+%2</source>
+        <translation>Szenario %1 kann nicht beginnen:
+%2</translation>
+    </message>
+    <message>
+        <source>The replay stops.
+%1</source>
+        <translation>Die Aufzeichnung bricht ab.
+%1</translation>
+    </message>
+    <message>
+        <source>The replay ends here: the game was stopped before its end.</source>
+        <translation>Die Aufzeichnung endet hier: Das Spiel wurde vor seinem Ende angehalten.</translation>
+    </message>
+    <message>
+        <source>The replay ends here: the player left the mission.</source>
+        <translation>Die Aufzeichnung endet hier: Der Spieler hat die Mission verlassen.</translation>
+    </message>
+    <message>
+        <source>Cannot play the replay %1:
+%2</source>
+        <translation>Die Aufzeichnung %1 kann nicht abgespielt werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The scenario pack is installed in %1.</source>
+        <translation>Das Szenariopaket ist in %1 installiert.</translation>
+    </message>
+    <message>
+        <source>The scenario pack is refused:
+%1</source>
+        <translation>Das Szenariopaket wird abgewiesen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

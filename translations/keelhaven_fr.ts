@@ -1417,6 +1417,54 @@ Ouvrez ce fichier dans un navigateur web :
         <source>THAT IS NOT AN ADDRESS: TYPE HOST OR HOST:PORT</source>
         <translation>CE N&apos;EST PAS UNE ADRESSE : TAPEZ HÔTE OU HÔTE:PORT</translation>
     </message>
+    <message>
+        <source>%1. turn</source>
+        <translation>Tour %1</translation>
+    </message>
+    <message>
+        <source>This replay is of %1, which this catalogue does not hold.</source>
+        <translation>Cet enregistrement est de %1, que ce catalogue ne contient pas.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is missing.</source>
+        <translation>Le dossier des données %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot start scenario %1:
+%2</source>
+        <translation>Impossible de lancer le scénario %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>The replay stops.
+%1</source>
+        <translation>L&apos;enregistrement s&apos;interrompt.
+%1</translation>
+    </message>
+    <message>
+        <source>The replay ends here: the game was stopped before its end.</source>
+        <translation>L&apos;enregistrement s&apos;arrête ici : la partie a été interrompue avant sa fin.</translation>
+    </message>
+    <message>
+        <source>The replay ends here: the player left the mission.</source>
+        <translation>L&apos;enregistrement s&apos;arrête ici : le joueur a quitté la mission.</translation>
+    </message>
+    <message>
+        <source>Cannot play the replay %1:
+%2</source>
+        <translation>Impossible de lire l&apos;enregistrement %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>The scenario pack is installed in %1.</source>
+        <translation>Le paquet de scénarios est installé dans %1.</translation>
+    </message>
+    <message>
+        <source>The scenario pack is refused:
+%1</source>
+        <translation>Le paquet de scénarios est refusé :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

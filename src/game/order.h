@@ -92,6 +92,9 @@ class OrderSink {
   // A player turn began: the counter moved on and the first unit is selected;
   // the turn's report comes next.
   virtual void playerTurnStarted(const GameState& /*gs*/) {}
+  // A sink in front of another that it passes everything on to (a network
+  // link before the replay recorder), or nullptr.
+  virtual OrderSink* passesTo() const { return nullptr; }
 };
 
 }  // namespace game

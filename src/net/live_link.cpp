@@ -286,6 +286,23 @@ void LiveLink::playerTurnStarted(const game::GameState& gs) {
   compare(gs.GVREME);
 }
 
+namespace {
+mission::MissionWatcher* watcherBehind(game::OrderSink* s) { return dynamic_cast<mission::MissionWatcher*>(s); }
+}  // namespace
+
+void LiveLink::setUp(std::uint64_t seed) {
+  if (auto* w = watcherBehind(next_)) w->setUp(seed);
+}
+void LiveLink::began() {
+  if (auto* w = watcherBehind(next_)) w->began();
+}
+void LiveLink::missionEnded(const game::GameState& gs) {
+  if (auto* w = watcherBehind(next_)) w->missionEnded(gs);
+}
+void LiveLink::continued() {
+  if (auto* w = watcherBehind(next_)) w->continued();
+}
+
 void LiveLink::compare(int turn) {
   const auto a = mine_.find(turn), b = theirs_.find(turn);
   if (a == mine_.end() || b == theirs_.end()) return;

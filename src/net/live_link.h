@@ -18,6 +18,7 @@
 
 #include "engine/orders.h"
 #include "game/order.h"
+#include "mission/mission.h"
 #include "net/protocol.h"
 
 class QTcpServer;
@@ -38,7 +39,7 @@ struct LinkOptions {
   Start start;                        // host: the mission both play
 };
 
-class LiveLink : public QObject, public game::OrderSink {
+class LiveLink : public QObject, public game::OrderSink, public mission::MissionWatcher {
  public:
   LiveLink(game::GameState& gs, LinkOptions o);
   ~LiveLink() override;
@@ -91,6 +92,12 @@ class LiveLink : public QObject, public game::OrderSink {
   void applied(const game::GameState& gs, const game::Order& order) override;
   void refused(const game::GameState& gs, const game::Order& order, game::Refusal why) override;
   void playerTurnStarted(const game::GameState& gs) override;
+  game::OrderSink* passesTo() const override { return next_; }
+  // mission::MissionWatcher: passed on to the sink behind (the recorder).
+  void setUp(std::uint64_t seed) override;
+  void began() override;
+  void missionEnded(const game::GameState& gs) override;
+  void continued() override;
 
  private:
   enum class Stage { Waiting, Greeted, Started };

@@ -13,6 +13,12 @@
 #include "ui/app/language.h"
 #include "ui/forces/forces_common.h"
 #include "ui/menu/hall_of_fame.h"
+#include "ui/menu/load_dialog.h"
+#include "ui/menu/replay_browser.h"
+#include "game/saved_game.h"
+#include "mission/autoplayer.h"
+#include "mission/mission.h"
+#include <QTemporaryDir>
 
 namespace {
 
@@ -109,6 +115,56 @@ TEST(Names, FitWhereTheyAreShownInEveryLanguage) {
       const ui::RankTitleLook look = ui::rankTitleLook(shown, shown.size() > 15);
       EXPECT_GE(look.scaleX, 0.75) << language << ": " << shown.toStdString();
     }
+  }
+  ui::setLanguage("en");
+}
+
+// The save list and the replays list name the mission, its level and its
+// result in the player's language; the files keep them in English.
+TEST(Names, TheSaveAndReplayListsSpeakThePlayersLanguage) {
+  if (!std::filesystem::exists(kNamesData / "BAZE" / "SCEN")) GTEST_SKIP() << "no built data folder";
+  QTemporaryDir user;
+  const std::filesystem::path userRoot = user.path().toStdString();
+  std::filesystem::create_directories(userRoot / "SAVE");
+  std::filesystem::create_directories(userRoot / "replays");
+  game::FillCatalogue();
+  auto gs = std::make_unique<game::GameState>();
+  gs->paths.setRoot(kNamesData);
+  gs->paths.setUserRoot(userRoot);
+  game::ResetMission(*gs);
+  game::ResetGame(*gs);
+  // CORAL SEA, a mission whose title both languages translate.
+  mission::AutoplayOptions o;
+  o.record = 3;
+  o.difficulty = game::ADMIRAL;
+  o.seed = 5;
+  o.maxTurns = 2;
+  o.replayOut = (userRoot / "replays" / "coral.replay").string();
+  mission::Autoplay(*gs, o);
+  ASSERT_TRUE(mission::newMission(*gs, {3, game::CADET, 5, 0}).ok);
+  ASSERT_TRUE(game::writeSavedGameFile(*gs, userRoot / "SAVE" / "coral.sav").ok);
+  struct Shown {
+    const char* language;
+    QString title, cadet, admiral, result;
+  };
+  // Two turns of autoplay end the mission from the headquarters.
+  for (const Shown& c : {Shown{"en", "CORAL SEA", "CADET", "ADMIRAL", "MISSION ABORTED"},
+                         Shown{"de", "KORALLENMEER", "KADETT", "ADMIRAL", "MISSION ABGEBROCHEN"},
+                         Shown{"fr", "MER DE CORAIL", "CADET", "AMIRAL", QString::fromUtf8("MISSION ABANDONNÉE")}}) {
+    ui::setLanguage(c.language);
+    bool saved = false;
+    for (const ui::SaveListEntry& e : ui::listSavedGames(*gs))
+      if (e.file.filename() == "coral.sav") {
+        saved = true;
+        EXPECT_EQ(e.title, c.title) << c.language;
+        EXPECT_EQ(e.difficulty, c.cadet) << c.language;
+      }
+    EXPECT_TRUE(saved) << c.language;
+    const auto replays = ui::listReplays(*gs, userRoot / "replays");
+    ASSERT_EQ(replays.size(), 1u) << c.language;
+    EXPECT_EQ(replays[0].title, c.title) << c.language;
+    EXPECT_EQ(replays[0].difficulty, c.admiral) << c.language;
+    EXPECT_EQ(replays[0].result, c.result) << c.language;
   }
   ui::setLanguage("en");
 }

@@ -19,6 +19,8 @@
 #include "mission/mission.h"
 #include "keelhaven_version.h"
 #include "net/live_link.h"
+#include "mission/replay.h"
+#include "ui/app/recording.h"
 #include "ui/app/settings.h"
 #include "ui/menu/network_game.h"
 #include "ui/menu/network_screen.h"
@@ -142,6 +144,19 @@ TEST(NetworkWindow, TheWindowHostsAndTheOtherGameJoinsAndPlaysSideTwo) {
   EXPECT_GT(peer.link->ordersReceived(), 0);
   EXPECT_GT(peer.link->ordersSent(), 0);
 
+  // The host's replay holds both sides' orders and plays back to this state.
+  const mission::Replay* recorded = ui::recordingReplay();
+  ASSERT_NE(recorded, nullptr);
+  EXPECT_TRUE(recorded->start.twoPlayers);
+  game::GameState again;
+  again.paths.setRoot(w.root);
+  again.paths.setUserRoot(w.root / "again");
+  game::ResetMission(again);
+  game::ResetGame(again);
+  const mission::AutoplayResult replayed = mission::playReplay(again, *recorded);
+  ASSERT_TRUE(replayed.ok) << replayed.failure;
+  EXPECT_EQ(replayed.digest, game::StateDigest(*w.gs));
+
   // The mission's end on both; leaving the end screen ends the link quietly.
   w.endMission(game::Victory);
   ASSERT_TRUE(w.on("endmission"));
@@ -170,6 +185,7 @@ TEST(NetworkWindow, TheWindowJoinsAndPlaysSideTwoByItsClicks) {
 
   host.endSide1Turn();
   ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting; }));
+  EXPECT_TRUE(w.game->messages().isEmpty()) << "side 1's lines are not side 2's to read";
   ASSERT_TRUE(waitFor([&] { return !waitingLine(w)->isVisible(); }));
   EXPECT_EQ(game::StateDigest(*w.gs), game::StateDigest(host.gs));
   // Side 2's END TURN in the window ends its phase at once: no hand-over.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -28,6 +29,10 @@
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
 #include "ui/game/window_replay.h"
+#include "ui/app/rules_runner.h"
+#include "ui/app/settings.h"
+#include "ui/auxiliary/end_of_mission.h"
+#include "ui/menu/replay_browser.h"
 
 namespace viewer_test {
 
@@ -251,7 +256,9 @@ TEST_F(ReplayViewer, ThePlayersTheComputersAndTheRevealedViewSwitchAtAnyMoment) 
     const QString banner = player_->bannerText();
     EXPECT_EQ(banner.contains("COMPUTER'S VIEW"), c.view == View::Computer) << banner.toStdString();
     EXPECT_EQ(banner.contains("ALL REVEALED"), c.view == View::Revealed) << banner.toStdString();
-    if (c.banner) EXPECT_TRUE(banner.contains(c.banner));
+    if (c.banner) {
+      EXPECT_TRUE(banner.contains(c.banner));
+    }
     EXPECT_TRUE(bar<QPushButton>(c.view == View::Player     ? "btVIEWPLAYER"
                                  : c.view == View::Computer ? "btVIEWCOMPUTER"
                                                             : "btVIEWALL")
@@ -392,6 +399,98 @@ TEST_F(ReplayViewer, TheSpeedScalesTheGamesPausesAndInstantLeavesNone) {
   EXPECT_EQ(ui::pauseLength(1000), 985);
   playToTheEnd();
   EXPECT_EQ(ui::pauseLength(1000), 985) << "the game's own factor after the end";
+}
+
+// The same lines where a player chooses them: the end-of-mission screen's
+// MISSION CHART after the viewer reached the end (ENHANCED), and the replay
+// browser's chart, whose line plays the replay from that moment.
+TEST_F(ReplayViewer, TheEndOfMissionScreensAndTheBrowsersChartLinesMoveTheViewer) {
+  ui::ScopedLook look(true);
+  const mission::MissionChart chart = ui::chartOfReplay(*gs_, recorded());
+  ASSERT_GE(chart.events.size(), 3u);
+  playToTheEnd();
+  ui::EndOfMissionScreen end(*gs_);
+  end.open();
+  auto* button = end.findChild<QPushButton*>("btCHART");
+  ASSERT_NE(button, nullptr);
+  ASSERT_FALSE(button->isHidden()) << "the replay's chart is offered after its end";
+  button->click();
+  auto* list = end.findChild<QListWidget*>("afterAction");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), static_cast<int>(chart.events.size()));
+  const mission::ChartEvent& e = chart.events[1];
+  list->setCurrentRow(1);
+  EXPECT_FALSE(player_->finished()) << "the viewer has the window again";
+  EXPECT_EQ(player_->nextEntry(), e.entry + 1);
+  EXPECT_EQ(game::StateDigest(*gs_), headlessDigestBefore(recorded(), e.entry + 1));
+
+  // The browser: its chart's line starts the replay there, paused.
+  player_.reset();
+  QTemporaryDir dir;
+  const std::filesystem::path folder(dir.path().toStdString());
+  ASSERT_TRUE(mission::writeReplay(folder / "watched.replay", recorded()));
+  ui::ReplayBrowser browser(*gs_);
+  browser.setFolder(folder);
+  browser.refresh();
+  ASSERT_EQ(browser.listing().size(), 1u);
+  browser.play = [this](const std::filesystem::path& file) {
+    std::string problem;
+    const auto r = mission::readReplay(file, &problem);
+    ASSERT_TRUE(r) << problem;
+    player_ = std::make_unique<ui::WindowReplay>(*gs_, *window_, *r);
+    ASSERT_TRUE(player_->start(nullptr));
+  };
+  browser.chartClick();
+  auto* lines = browser.findChild<QListWidget*>("afterAction");
+  ASSERT_NE(lines, nullptr);
+  const mission::ChartEvent& later = chart.events[chart.events.size() / 2];
+  lines->setCurrentRow(static_cast<int>(chart.events.size() / 2));
+  ASSERT_TRUE(player_);
+  EXPECT_TRUE(player_->paused());
+  EXPECT_EQ(player_->nextEntry(), later.entry + 1);
+  EXPECT_EQ(game::StateDigest(*gs_), headlessDigestBefore(recorded(), later.entry + 1));
+  stopped_ = false;
+  player_->onStopped = [this](const QString& why) {
+    stopped_ = true;
+    why_ = why;
+  };
+  playToTheEnd();
+}
+
+// A seek asked while the rules stand at a pause in an order (at the game's
+// own pace) waits for them to finish it, then goes to the turn asked for.
+TEST_F(ReplayViewer, ASeekDuringAnOrdersPauseWaitsForTheRules) {
+  player_.reset();
+  ui::setWaitSpeed(1.0);
+  player_ = std::make_unique<ui::WindowReplay>(*gs_, *window_, recorded());
+  player_->onStopped = [this](const QString& why) {
+    stopped_ = true;
+    why_ = why;
+  };
+  ASSERT_TRUE(player_->start(nullptr));
+  for (int i = 0; i < 20000 && (gs_->GVREME < 1 || ui::rulesRunner().busy()); ++i) QTest::qWait(2);
+  player_->setPaused(true);
+  for (int i = 0; i < 10000 && ui::rulesRunner().busy(); ++i) QTest::qWait(2);
+  bool atPause = false;
+  for (int n = 0; n < 200 && !atPause && !stopped_; ++n) {
+    player_->stepOrder();
+    atPause = ui::rulesRunner().busy();
+    if (!atPause)
+      for (int i = 0; i < 10000 && ui::rulesRunner().busy(); ++i) QTest::qWait(2);
+  }
+  ASSERT_TRUE(atPause) << "no order paused at the game's pace";
+  std::uint64_t atTurn3 = 0;
+  for (const auto& e : recorded().entries)
+    if (e.kind == mission::ReplayEntry::Kind::Turn && e.turn == 3) atTurn3 = e.digest;
+  player_->seekTurn(3);
+  EXPECT_TRUE(player_->seeking()) << "not while the rules are at the order";
+  for (int i = 0; i < 20000 && player_->seeking(); ++i) QTest::qWait(2);
+  EXPECT_FALSE(player_->seeking());
+  EXPECT_FALSE(ui::rulesRunner().busy());
+  EXPECT_EQ(gs_->GVREME, 3);
+  EXPECT_TRUE(player_->paused());
+  EXPECT_EQ(game::StateDigestText(*gs_), game::digestText(atTurn3));
+  playToTheEnd();
 }
 
 }  // namespace viewer_test

@@ -20,6 +20,7 @@
 #include "ui/app/sound_player.h"
 #include "ui/app/settings.h"
 #include "game/game_state.h"
+#include "mission/runner.h"
 #include "ui/app/waits.h"
 #include "../ui_common/rules_idle.h"
 
@@ -159,6 +160,35 @@ TEST(Waits, AtInstantTheRulesNeverStopForAPause) {
   EXPECT_FALSE(ui::rulesRunner().busy());
   EXPECT_EQ(ran, 20);
   ui::setWaitSpeed(1.0);
+}
+
+// Quitting while the rules pause or wait for a report: they are unwound
+// where they stopped and nothing after that point runs.
+TEST(Waits, QuittingUnwindsTheRulesWhereTheyStopped) {
+  static game::GameState gs;
+  for (bool atReport : {false, true}) {
+    SCOPED_TRACE(atReport ? "at a report" : "in a pause");
+    bool ranOn = false, unwound = false;
+    struct Mark {
+      bool& gone;
+      ~Mark() { gone = true; }
+    };
+    ui::rulesRunner().run(gs, [&] {
+      Mark m{unwound};
+      if (atReport)
+        mission::Runner::stopHere(mission::Stop::Acknowledge);
+      else
+        ui::rulesPause(5000);
+      ranOn = true;
+    });
+    ASSERT_TRUE(ui::rulesRunner().busy());
+    ui::setQuitting(true);
+    EXPECT_FALSE(ui::rulesRunner().busy());
+    EXPECT_TRUE(unwound);
+    EXPECT_FALSE(ranOn);
+    EXPECT_FALSE(ui::InputSwallower::instance().active()) << "the window takes input again";
+    ui::setQuitting(false);
+  }
 }
 
 TEST(Waits, ShortRequestsReturnAtOnceAndSpeedShortensPauses) {

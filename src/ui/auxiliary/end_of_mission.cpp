@@ -78,7 +78,7 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   chart_->setObjectName("btCHART");
   connect(chart_, &QPushButton::clicked, this, [this] {
     clickSound();
-    showChart(this, chartOfRecording(gs_));
+    showMissionChart(this, gs_);
   });
   chart_->hide();
 
@@ -160,7 +160,8 @@ void EndOfMissionScreen::open() {
   SBtOK_->show();
   SBttOK2_->hide();
   SHenter_->hide();
-  chart_->setVisible(enhanced() && !mission::playingBack() && recordingReplay() != nullptr);
+  // A replay's own chart after the viewer reached the end: its lines take the viewer back there.
+  chart_->setVisible(enhanced() && missionChartAvailable());
   update();
 }
 

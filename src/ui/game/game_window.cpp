@@ -318,7 +318,7 @@ void GameWindow::repaintAll() {
   updateTurnLabel();
 }
 
-void GameWindow::updateTurnLabel() { lbT_->setText(QString::number(gs_.GVREME) + ". turn"); }
+void GameWindow::updateTurnLabel() { lbT_->setText(Text::tr("%1. turn").arg(gs_.GVREME)); }
 
 void GameWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -348,7 +348,11 @@ void GameWindow::paintEvent(QPaintEvent*) {
 
 void GameWindow::repaintUnitsStrip() { update(QRect(0, 590, 600, 10)); }
 
-void GameWindow::insertMessage(const QString& line) { LBinfo_->insertItem(0, line); }
+void GameWindow::insertMessage(const QString& line) {
+  // A network game's side 2 reads the lines of its own phase only.
+  if (netSide_ == game::kSide2 && !gs_.side2Waiting) return;
+  LBinfo_->insertItem(0, line);
+}
 
 void GameWindow::explain(const std::string& why) {
   if (enhanced() && !why.empty()) insertMessage(rulesText(why));

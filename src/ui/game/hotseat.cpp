@@ -81,6 +81,8 @@ bool GameWindow::handOverShown() const { return handOver_ != nullptr && handOver
 
 void GameWindow::checkHandOver() {
   if (netSide_ != 0) return updateNetWaiting();
+  // A replay of two players' game shows side 1's view and hands nothing over.
+  if (mission::playingBack()) return;
   if (!hotseat() || gs_.MissionOver || !isVisible()) return;
   // Side 1's phase is over and side 2's waits for its person.
   if (gs_.side2Waiting && viewer_ != game::kSide2 && !handOverShown()) {

@@ -79,7 +79,9 @@ void QtFrontend::on(const game::Event& e) {
       w_.view().paintView();
       break;
     case K::RangeCircle:
-      if (gs_.view.kind == game::ViewKind::Tactical) w_.view().drawRangeCircle(e.unit);
+      // Side 1's range circles are not side 2's to see.
+      if (gs_.view.kind == game::ViewKind::Tactical && w_.view().painter().viewer() != game::kSide2)
+        w_.view().drawRangeCircle(e.unit);
       break;
     case K::RangeDisplay:
       w_.view().setRangeDisplay(e.value != 0);

@@ -69,8 +69,8 @@ bool TurnReport::prepare(int code) {
     background_ = QImage(346, 240, QImage::Format_RGB32);
     background_.fill(kSilver);
   }
-  // A saved game holds no second player: two players' games offer no save.
-  save_->setVisible(contents_.saveButton && gs_.side2 == game::GameState::Controller::Computer);
+  // Two players' games save too: the second player goes in a note beside the file.
+  save_->setVisible(contents_.saveButton);
   if (parentWidget() != nullptr && !onStage_) {
     QWidget* top = parentWidget()->window();
     QPoint centre = top->mapToGlobal(top->rect().center());

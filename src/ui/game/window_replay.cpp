@@ -21,6 +21,7 @@
 #include "game/state_digest.h"
 #include "mission/mission.h"
 #include "ui/app/rules_runner.h"
+#include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/chart/chart_window.h"
@@ -103,6 +104,7 @@ WindowReplay::WindowReplay(game::GameState& gs, GameWindow& window, mission::Rep
 }
 
 WindowReplay::~WindowReplay() {
+  if (hooked_) replayChartHook() = {};
   qApp->removeEventFilter(this);
   restoreSpeed();
   if (chart_) chart_->deleteLater();
@@ -134,7 +136,7 @@ bool WindowReplay::start(QString* problem) {
   }
   if (catalogueTitle() != replay_.start.title) {
     if (problem)
-      *problem = QString("This replay is of %1, which this catalogue does not hold.")
+      *problem = Text::tr("This replay is of %1, which this catalogue does not hold.")
                      .arg(QString::fromStdString(mission::excerpt(replay_.start.title)));
     refusedFile_ = true;
     return false;
@@ -148,8 +150,22 @@ bool WindowReplay::start(QString* problem) {
   mark_ = new ClickMark(&window_.view());
   buildBar();
   take();
+  replayChartHook() = {[this] { return chartOfReplay(gs_, replay_); },
+                       [this](const mission::ChartEvent& e) { jumpTo(e.entry); }};
+  hooked_ = true;
   timer_.start(0);
   return true;
+}
+
+void WindowReplay::jumpTo(std::size_t entry) {
+  if (finished_) {
+    reopenAt(entry);
+    return;
+  }
+  // Right after the start the mission's opening entry plays first, as it
+  // would: the window takes the mission, then the seek goes past it.
+  if (next_ == 0 && !replay_.entries.empty() && replay_.entries[0].kind == mission::ReplayEntry::Kind::Begin) step();
+  seekAfterEntry(entry);
 }
 
 // The viewer takes the window: the player watches, clicks and keys go
@@ -456,8 +472,32 @@ bool WindowReplay::seekAfterEntry(std::size_t entry) {
   return true;
 }
 
+void WindowReplay::retrySeek() {
+  if (!pendingSeek_ || finished_) {
+    pendingSeek_.reset();
+    return;
+  }
+  if (busy_ || rulesRunner().busy()) {
+    QTimer::singleShot(10, this, [this] { retrySeek(); });
+    return;
+  }
+  const std::size_t index = *pendingSeek_;
+  pendingSeek_.reset();
+  seekTo(index);
+}
+
 void WindowReplay::seekTo(std::size_t index) {
-  if (finished_ || busy_) return;
+  if (finished_) return;
+  // The state is not taken from under the rules while they stand at a pause or a report.
+  if (busy_ || rulesRunner().busy()) {
+    const bool waiting = pendingSeek_.has_value();
+    pendingSeek_ = index;
+    paused_ = true;
+    timer_.stop();
+    if (!waiting) QTimer::singleShot(10, this, [this] { retrySeek(); });
+    updateBanner();
+    return;
+  }
   // Not outside the mission shown.
   index = std::clamp(index, missionBegin(), std::max(missionBegin(), missionEnd()));
   if (index == next_) return;
@@ -569,6 +609,7 @@ bool WindowReplay::reopenAt(std::size_t entry) {
   if (!finished_ || !stopReason_.isEmpty() || !missionEnd_) return false;
   finished_ = false;
   missionEnd_ = false;
+  screenFlow().show("game");
   take();
   if (!seekAfterEntry(entry)) {
     stop(QString());
@@ -650,6 +691,7 @@ bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowReplay::schedule(bool afterOrder) {
+  if (pendingSeek_) return;  // the seek goes on from there
   // Page Down stops at the first order of the next turn.
   if (toTurn_ >= 0 && next_ < replay_.entries.size()) {
     const mission::ReplayEntry& e = replay_.entries[next_];
@@ -667,7 +709,7 @@ void WindowReplay::schedule(bool afterOrder) {
 }
 
 void WindowReplay::step() {
-  if (finished_ || busy_) return;
+  if (finished_ || busy_ || pendingSeek_) return;
   if (quitting()) {
     stop(QString());
     return;

@@ -68,6 +68,8 @@ class WindowReplay : public QObject {
   void setSpeed(int index);
   int speed() const { return speed_; }
   std::size_t nextEntry() const { return next_; }
+  // A seek waits for the rules to finish the order under way.
+  bool seeking() const { return pendingSeek_.has_value(); }
   QString bannerText() const;
   // The turns of the mission shown, first and last recorded; a seek to a
   // turn goes to its first order, paused there (past the last: the last).
@@ -99,6 +101,9 @@ class WindowReplay : public QObject {
   // After the replay reached the mission's end: takes the window again at
   // the moment after `entry` (the end-of-mission screen's after-action list).
   bool reopenAt(std::size_t entry);
+  // An after-action line chosen anywhere (the bar's chart, the end-of-mission
+  // screen's, the browser's right after PLAY): the viewer shows its moment.
+  void jumpTo(std::size_t entry);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,6 +154,11 @@ class WindowReplay : public QObject {
   ClickMark* mark_ = nullptr;
   QPointer<ChartWindow> chart_;
   bool updatingBar_ = false;
+  bool hooked_ = false;  // the chart hook is this viewer's
+  // A seek asked while the rules are still at an order (at a pause or a
+  // report): made once they are through.
+  std::optional<std::size_t> pendingSeek_;
+  void retrySeek();
   double baseSpeed_ = 0;  // the game's pause factor before the viewer scaled it
   double applied_ = 0;    // and the one it set
 };

@@ -187,7 +187,7 @@ void F88_SKOR::paintEvent(QPaintEvent*) {
     p.setPen(kNavy);
     text(17, y, QString::fromLatin1(l.name.c_str()));
     p.setPen(kBlack);
-    text(150, y, QString::fromLatin1(l.title.c_str()));
+    text(150, y, scenarioTitle(gs_.paths.root(), game::latin1ToUtf8(l.title)));
     p.setFont(gameFont("Arial", s10, true));
     p.setPen(kRed);
     text(635, y, QString::fromStdString(l.score));

@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "keelhaven_version.h"
 #include "mission/mission.h"
+#include "ui/app/recording.h"
 #include "ui/app/rules_runner.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/tr.h"
@@ -91,6 +92,8 @@ void NetworkGame::start(const net::Start& s) {
   gs_.side2 = game::GameState::Controller::Person;
   gs_.side2Waiting = gs_.side2PhaseOver = false;
   started_ = true;
+  // Each side's replay holds both sides' orders: the link passes them on to it.
+  startRecording(gs_, s.seed);
   window_->setNetSide(link_->side());
   // Side 1's turn reports are not side 2's to read: they close at once there.
   autoCloseBefore_ = TurnReport::autoClose();

@@ -284,9 +284,7 @@ void F08_UVOD::activate() {
       }
       // A new game's first mission starts the replay; a campaign's later
       // missions go on in the one it started.
-      // Two players' games keep no replay yet: it would hold side 1's orders only.
-      const bool twoPlayers = gs_.side2 != game::GameState::Controller::Computer;
-      if (!twoPlayers && (gs_.TIP_IGRE != game::Campaign || gs_.campaign.CampaignMission <= 1))
+      if (gs_.TIP_IGRE != game::Campaign || gs_.campaign.CampaignMission <= 1)
         startRecording(gs_, started.seed);
       fillTexts();
     } else {
