@@ -136,7 +136,7 @@ bool WindowReplay::start(QString* problem) {
   }
   if (catalogueTitle() != replay_.start.title) {
     if (problem)
-      *problem = QString("This replay is of %1, which this catalogue does not hold.")
+      *problem = Text::tr("This replay is of %1, which this catalogue does not hold.")
                      .arg(QString::fromStdString(mission::excerpt(replay_.start.title)));
     refusedFile_ = true;
     return false;
