@@ -1,6 +1,6 @@
 // Every screen of the flow in every language, on the shipped data: no label's
-// or button's text is wider than its frame, and the menu, briefing, turn
-// report and end screen show no English text that has a translation.
+// or button's text is wider than its frame, cut or over another text, and no
+// screen shows an English text that has a translation.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -22,6 +22,8 @@
 #include "ui/app/fonts.h"
 #include "ui/game/turn_report_window.h"
 #include "ui/app/language.h"
+#include "ui/editor/editor_flow.h"
+#include "ui/editor/editor_window.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -167,7 +169,7 @@ QStringList englishLeft(QWidget* screen) {
     if (text.trimmed().isEmpty()) continue;
     const QByteArray utf8 = text.toUtf8();
     if (QCoreApplication::translate("Text", utf8.constData()) != text || ui::rulesText(text.toStdString()) != text)
-      out << text;
+      out << QString("%1 \"%2\"").arg(w->objectName(), text);
   }
   return out;
 }
@@ -178,12 +180,12 @@ struct Walk {
   std::map<std::string, QStringList> english;
 };
 
-void look(flowtest::FlowWorld& w, Walk& walk, const char* name, bool noEnglish) {
+void look(flowtest::FlowWorld& w, Walk& walk, const char* name) {
   flowtest::waitFor([] { return false; }, 5);
   QWidget* screen = w.current();
   if (screen == nullptr) return;
   walk.overflow[name] = overflows(screen) + overlaps(screen);
-  if (noEnglish && walk.language != "en") walk.english[name] = englishLeft(screen);
+  if (walk.language != "en") walk.english[name] = englishLeft(screen);
 }
 
 // The screens of two players at one screen: the menu's choices, the
@@ -193,7 +195,7 @@ void walkTwoPlayers(flowtest::FlowWorld& w, Walk& walk) {
   ui::F2_MENI& menu = *w.screens->menu;
   menu.button("SBtTWO")->click();
   menu.button("SBtTHIS")->click();
-  look(w, walk, "two players", true);
+  look(w, walk, "two players");
   menu.button("SBtTWODEATH")->click();
   if (!w.on("text")) return ADD_FAILURE() << "TWO PLAYERS, DEATH MATCH did not open the difficulty screen";
   w.screens->text->Button1Click();
@@ -205,10 +207,10 @@ void walkTwoPlayers(flowtest::FlowWorld& w, Walk& walk) {
   w.game->findChild<QPushButton*>("btENDTURN")->click();
   if (!flowtest::waitFor([&] { return w.game->handOverShown(); }))
     return ADD_FAILURE() << "no hand-over screen after side 1's END TURN";
-  look(w, walk, "hand-over", true);
+  look(w, walk, "hand-over");
   w.game->handOverClick();
   w.endMission(game::Defeat);
-  look(w, walk, "two players end", true);
+  look(w, walk, "two players end");
   w.screens->endOfMission->SBtOKClick();
   if (w.on("endmission") && w.screens->endOfMission->shown("edIME")) {
     w.screens->endOfMission->edIMEEnter("SECOND PLAYER");
@@ -230,11 +232,11 @@ Walk walkIn(const QString& language, bool enhancedLook) {
   ui::installForcesScreens(*w.gs, *w.game);
   ui::screenFlow().onStart(*w.gs);
   flowtest::waitFor([&] { return w.on("menu"); });
-  look(w, walk, "menu", true);
+  look(w, walk, "menu");
   w.screens->menu->BTsSCENClick();
-  look(w, walk, "difficulty", false);
+  look(w, walk, "difficulty");
   w.screens->text->Button1Click();
-  look(w, walk, "selection", false);
+  look(w, walk, "selection");
   // Every scenario's title, objectives and levels on the selection screen.
   for (int row = 0; row < w.screens->selection->rowCount(); ++row) {
     w.screens->selection->selectRow(row);
@@ -243,29 +245,41 @@ Walk walkIn(const QString& language, bool enhancedLook) {
   }
   w.screens->selection->selectRow(0);
   w.screens->selection->SBtNEXTClick();
-  look(w, walk, "briefing", true);
+  look(w, walk, "briefing");
   w.screens->briefing->SBTokClick();
-  look(w, walk, "picture", false);
+  look(w, walk, "picture");
   w.screens->picture->onClose();
-  look(w, walk, "game", false);
+  look(w, walk, "game");
   ui::screenFlow().show("hq");
-  look(w, walk, "hq", false);
+  look(w, walk, "hq");
   ui::screenFlow().show("purchase");
-  look(w, walk, "purchase", false);
+  look(w, walk, "purchase");
   ui::screenFlow().show("game");
   w.endMission(game::Victory);
-  look(w, walk, "end", true);
+  look(w, walk, "end");
   w.screens->endOfMission->SBtOKClick();
   if (w.on("endmission") && w.screens->endOfMission->shown("edIME")) {
     w.screens->endOfMission->edIMEEnter("NEW PLAYER");
-    look(w, walk, "halloffame", false);
+    look(w, walk, "halloffame");
     w.screens->hallOfFame->btOKClick();
     w.screens->endOfMission->SBttOK2Click();
   }
   w.screens->menu->SBtOPTIONSClick();
-  look(w, walk, "options", false);
+  look(w, walk, "options");
   w.screens->options->CANCELClick();
   if (enhancedLook) walkTwoPlayers(w, walk);
+  if (enhancedLook) {
+    // The editor (EDITOR on the menu): each of its pages.
+    ui::editor::openEditor(*w.gs, w.root / "user" / "packs" / "walk");
+    auto* editor = qobject_cast<ui::editor::EditorWindow*>(ui::screenFlow().screen("editor"));
+    if (editor) {
+      look(w, walk, "editor map");
+      editor->showPage(ui::editor::Page::Mission);
+      look(w, walk, "editor mission");
+      editor->showPage(ui::editor::Page::Pack);
+      look(w, walk, "editor pack");
+    }
+  }
   ui::currentSettings() = before;
   ui::setLanguage("en");
   ui::setWaitSpeed(1);

@@ -65,7 +65,10 @@ QString again(const QString& shown) {
   auto it = translator()->origin().constFind(shown);
   // A text set before any translation was installed is its own source.
   if (it == translator()->origin().constEnd()) return QCoreApplication::translate("Text", shown.toUtf8().constData());
-  return QCoreApplication::translate(it->first.constData(), it->second.constData());
+  // A copy: translating records the text again, which replaces the entry the
+  // iterator points at, and with it the bytes the source would be read from.
+  const QPair<QByteArray, QByteArray> origin = *it;
+  return QCoreApplication::translate(origin.first.constData(), origin.second.constData());
 }
 
 void retranslateWidgets() {

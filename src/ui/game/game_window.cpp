@@ -320,7 +320,7 @@ void GameWindow::repaintAll() {
   updateTurnLabel();
 }
 
-void GameWindow::updateTurnLabel() { lbT_->setText(QString::number(gs_.GVREME) + ". turn"); }
+void GameWindow::updateTurnLabel() { lbT_->setText(Text::tr("%1. turn").arg(gs_.GVREME)); }
 
 void GameWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
