@@ -208,6 +208,8 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
 }
 
 GameWindow::~GameWindow() {
+  // Rules stopped inside this window's frontend never come back to it.
+  if (rulesRunner().busy()) rulesRunner().abandon();
   // The children go after this body: a focus leaving one of them must not
   // reach the blink, whose timers are gone by then.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
