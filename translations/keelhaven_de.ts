@@ -1465,6 +1465,10 @@ Open this file in a web browser:
         <translation>Das Szenariopaket wird abgewiesen:
 %1</translation>
     </message>
+    <message>
+        <source>Keelhaven Purchase</source>
+        <translation>Keelhaven Einkauf</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
