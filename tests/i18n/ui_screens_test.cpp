@@ -24,6 +24,8 @@
 #include "ui/app/fonts.h"
 #include "ui/game/turn_report_window.h"
 #include "ui/app/language.h"
+#include "ui/editor/editor_flow.h"
+#include "ui/editor/editor_window.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -281,6 +283,18 @@ Walk walkIn(const QString& language, bool enhancedLook) {
   look(w, walk, "options");
   w.screens->options->CANCELClick();
   if (enhancedLook) walkTwoPlayers(w, walk);
+  if (enhancedLook) {
+    // The editor (EDITOR on the menu): each of its pages.
+    ui::editor::openEditor(*w.gs, w.root / "user" / "packs" / "walk");
+    auto* editor = qobject_cast<ui::editor::EditorWindow*>(ui::screenFlow().screen("editor"));
+    if (editor) {
+      look(w, walk, "editor map");
+      editor->showPage(ui::editor::Page::Mission);
+      look(w, walk, "editor mission");
+      editor->showPage(ui::editor::Page::Pack);
+      look(w, walk, "editor pack");
+    }
+  }
   ui::currentSettings() = before;
   ui::setLanguage("en");
   ui::setWaitSpeed(1);

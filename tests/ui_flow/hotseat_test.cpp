@@ -19,7 +19,10 @@
 #include "ui/menu/hall_of_fame.h"
 #include "game/score_table.h"
 #include "engine/view.h"
+#include "game/saved_game.h"
+#include "game/second_player.h"
 #include "game/state_digest.h"
+#include "ui/menu/load_dialog.h"
 #include "mission/replay.h"
 #include "ui/app/recording.h"
 #include "engine/orders.h"
@@ -210,7 +213,8 @@ TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
     ASSERT_TRUE(waitFor([&] { return !w.gs->side2Waiting && w.gs->GVREME == turn + 1; }));
     EXPECT_EQ(w.game->view().painter().viewer(), game::kSide1);
     EXPECT_FALSE(w.game->handOverShown());
-    EXPECT_TRUE(w.game->turnReport().findChild<QPushButton*>("btSAVE")->isHidden()) << "no save of a two players' game";
+    EXPECT_FALSE(w.game->turnReport().findChild<QPushButton*>("btSAVE")->isHidden())
+        << "a two players' game saves, its second player in a note beside the file";
   }
 
   // The end: no name asked, the hall of fame stays empty.
@@ -325,6 +329,53 @@ TEST(Hotseat, TheReplayHoldsBothSidesOrdersAndPlaysBack) {
   ASSERT_TRUE(r.ok) << r.failure;
   EXPECT_EQ(r.digest, game::StateDigest(*w.gs));
   EXPECT_EQ(again->side2, game::GameState::Controller::Person);
+}
+
+// A game of two players saved and loaded is one of two players again: side 2's
+// view comes back from the note beside the file and its phase waits for its person.
+TEST(Hotseat, ASavedGameOfTwoPlayersLoadsAsOne) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ASSERT_NO_FATAL_FAILURE(intoDeathMatch(w, true));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }));
+  click(handOver(w));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  click(handOver(w));
+  ASSERT_TRUE(waitFor([&] { return w.gs->GVREME == 2 && !w.gs->side2Waiting; }));
+  w.gs->side2View.markers = {{5, 5, 43, game::kFirstUnit}};
+  w.gs->side2View.radar[game::GameState::cellIndex(5, 6)] = 2;
+  const game::SideView view = w.gs->side2View;
+  std::filesystem::create_directories(w.root / "SAVE");
+  const auto file = w.root / "SAVE" / "two.sav";
+  ASSERT_TRUE(game::writeSavedGameFile(*w.gs, file).ok);
+  ASSERT_TRUE(std::filesystem::exists(game::secondPlayerFile(file)));
+  w.endMission(game::Aborted);
+  w.screens->endOfMission->SBtOKClick();
+  ASSERT_TRUE(w.on("menu"));
+
+  ui::loadChooserHook() = [file] { return std::optional<std::filesystem::path>(file); };
+  w.screens->menu->SBtLOADClick();
+  ASSERT_TRUE(w.on("briefing"));
+  EXPECT_EQ(w.gs->side2, game::GameState::Controller::Person);
+  EXPECT_EQ(w.gs->side2View.markers, view.markers);
+  EXPECT_EQ(w.gs->side2View.radar, view.radar);
+  w.screens->briefing->SBTokClick();
+  ASSERT_TRUE(w.on("game"));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }))
+      << "side 2's phase waits for its person";
+
+  // The same file without its note is a one-player game.
+  w.endMission(game::Aborted);
+  w.screens->endOfMission->SBtOKClick();
+  ASSERT_TRUE(w.on("menu"));
+  std::filesystem::remove(game::secondPlayerFile(file));
+  w.screens->menu->SBtLOADClick();
+  ASSERT_TRUE(w.on("briefing"));
+  EXPECT_EQ(w.gs->side2, game::GameState::Controller::Computer);
+  ui::loadChooserHook() = nullptr;
 }
 
 }  // namespace

@@ -8,10 +8,18 @@
 #include <QLabel>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
+#include "engine/turn_report.h"
 #include "game/game_state.h"
 #include "setup/scenario_selection.h"
+#include "ui/app/rules_runner.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
+#include "ui/app/waits.h"
+#include "ui/game/qt_frontend.h"
+#include "ui/game/turn_report_window.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/help_window.h"
 #include "ui/forces/forces_screens.h"
@@ -268,6 +276,124 @@ TEST(ScreenSizes, WordsWithAHaloAreDrawnAtEverySize) {
     expectWords("endmission", "lbTEXT", "the end of the mission's result " + std::to_string(result));
     ui::screenFlow().show("game");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ENHANCED lays the rules' turn report and message boxes on the stage,
+// scaled with the screens: each takes its own click or key (the rest of the
+// window's input is swallowed while the rules wait), and its closing lets the
+// rules go on. CLASSIC keeps them desktop boxes.
+struct PanelWorld {
+  PanelWorld() {
+    EXPECT_TRUE(w.start());
+    setup::startMission(*w.gs, 1, 1);
+    ui::installForcesScreens(*w.gs, *w.game);
+    ui::enterGame(*w.gs);
+    EXPECT_TRUE(w.on("game"));
+    EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }));
+    ui::TurnReport::autoClose() = false;
+    w.host->resize(1920, 1080);
+    QApplication::processEvents();
+  }
+  ~PanelWorld() {
+    ui::TurnReport::autoClose() = true;
+    ui::rulesRunner().abandon();
+  }
+  ui::StageQuestion* panel() const { return w.host->stage()->findChild<ui::StageQuestion*>(); }
+  FlowWorld w;
+};
+
+TEST(StagePanels, TheRulesReportIsOnTheStageWhenEnhancedAndClosesByClickOrKey) {
+  for (const bool enhanced : {false, true}) {
+    for (const bool byKey : {false, true}) {
+      SCOPED_TRACE(std::string(enhanced ? "ENHANCED" : "CLASSIC") + (byKey ? ", key" : ", click"));
+      PanelWorld p;
+      ui::ScopedLook look(enhanced);
+      ui::TurnReport& report = p.w.game->turnReport();
+      ui::rulesRunner().run(*p.w.gs, [&] { p.w.game->frontend().showTurnReport(engine::kReportTurnStart); });
+      ASSERT_TRUE(ui::rulesRunner().busy()) << "the rules wait for the report";
+      ASSERT_TRUE(report.isVisible());
+      EXPECT_EQ(report.isWindow(), !enhanced);
+      if (enhanced) {
+        EXPECT_EQ(report.parentWidget(), p.w.host->stage());
+        EXPECT_EQ(report.geometry(), QRect(227, 180, 346, 240)) << "in the middle of the stage";
+      }
+      if (enhanced) {
+        // As the window system gives them: to the window that shows the stage.
+        // A click on the map beside the report is not the report's, nor the map's;
+        // the report still takes the keys after it.
+        const int selected = p.w.gs->GMARKobj;
+        const int swallowed = ui::InputSwallower::instance().swallowed();
+        QTest::mouseClick(p.w.host->windowHandle(), Qt::LeftButton, {}, p.w.host->toWindow(QPoint(100, 100)));
+        QApplication::processEvents();
+        EXPECT_TRUE(report.isVisible()) << "a click beside it";
+        EXPECT_EQ(p.w.gs->GMARKobj, selected);
+        EXPECT_GT(ui::InputSwallower::instance().swallowed(), swallowed);
+        if (byKey)
+          QTest::keyClick(p.w.host->windowHandle(), Qt::Key_Escape);
+        else
+          QTest::mouseClick(p.w.host->windowHandle(), Qt::LeftButton, {}, p.w.host->toWindow(QPoint(227 + 60, 180 + 120)));
+      } else if (byKey) {
+        QTest::keyClick(&report, Qt::Key_Escape);
+      } else {
+        QTest::mouseClick(&report, Qt::LeftButton, {}, QPoint(60, 120));
+      }
+      EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }, 3000)) << "the rules went on";
+      EXPECT_FALSE(report.isVisible());
+    }
+  }
+}
+
+TEST(StagePanels, TheRulesMessageBoxIsAStagePanelWhenEnhanced) {
+  PanelWorld p;
+  ui::ScopedLook look(true);
+  ui::rulesRunner().run(*p.w.gs,
+                        [&] { p.w.game->frontend().showMessageBox("You have already placed air unit here."); });
+  ASSERT_TRUE(ui::rulesRunner().busy());
+  ui::StageQuestion* box = p.panel();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isWindow());
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->textLabel()->text(), "You have already placed air unit here.");
+  EXPECT_EQ(box->noButton(), nullptr) << "a message: OK alone";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no desktop box";
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }, 3000)) << "the rules went on";
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(p.panel(), nullptr);
+}
+
+// The screens' own messages and questions (flowMessage, flowQuestion) too: a
+// message stays over a change of screen until its OK; a question is answered
+// before it returns, Enter YES and Esc NO.
+TEST(StagePanels, TheScreensMessagesAndQuestionsAreStagePanelsWhenEnhanced) {
+  PanelWorld p;
+  ui::ScopedLook look(true);
+  const auto message = ui::messageHook();
+  const auto question = ui::questionHook();
+  ui::messageHook() = nullptr;
+  ui::questionHook() = nullptr;
+  ui::flowMessage(p.w.game, "THE SCORE TABLE COULD NOT BE WRITTEN");
+  ui::StageQuestion* box = p.panel();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->textLabel()->text(), "THE SCORE TABLE COULD NOT BE WRITTEN");
+  ui::screenFlow().show("menu");
+  EXPECT_TRUE(box->isVisible()) << "still there over the menu";
+  QTest::mouseClick(box->yesButton(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(p.panel(), nullptr);
+
+  for (const auto& [key, answer] : {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
+    QTimer::singleShot(50, [&p, key = key] {
+      if (ui::StageQuestion* q = p.panel()) QTest::keyClick(q, key);
+    });
+    EXPECT_EQ(ui::flowQuestion(p.w.named("menu"), "DELETE THE SAVED GAME?"), answer);
+  }
+  ui::messageHook() = message;
+  ui::questionHook() = question;
 }
 
 }  // namespace

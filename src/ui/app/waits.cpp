@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <QElapsedTimer>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -40,9 +43,36 @@ QWidget* InputSwallower::awaited() const {
   return nullptr;
 }
 
+namespace {
+// The views showing a widget laid on the stage (a graphics scene), empty for a window's widget.
+QList<QGraphicsView*> stageViews(const QWidget* w) {
+  const QGraphicsProxyWidget* proxy = w->window()->graphicsProxyWidget();
+  return proxy != nullptr && proxy->scene() != nullptr ? proxy->scene()->views() : QList<QGraphicsView*>{};
+}
+}  // namespace
+
 bool InputSwallower::aimedAtAwaited(QObject* watched) const {
   QWidget* w = awaited();
   if (w == nullptr || !w->isVisible()) return false;
+  // A panel laid on the stage (ENHANCED's report and boxes): its own widgets,
+  // and the way there: the window showing the stage and its view.
+  if (!w->isWindow()) {
+    const QList<QGraphicsView*> views = stageViews(w);
+    if (auto* widget = qobject_cast<QWidget*>(watched)) {
+      if (widget == w || w->isAncestorOf(widget)) return true;
+      for (QGraphicsView* v : views)
+        if (widget == v || widget == v->viewport() || widget == v->window()) return true;
+      return false;
+    }
+    // A key reaches the panel through the stage's scene and the item that carries the stage.
+    if (QGraphicsProxyWidget* proxy = w->window()->graphicsProxyWidget())
+      if (watched == proxy || watched == proxy->scene()) return true;
+    if (auto* window = qobject_cast<QWindow*>(watched)) {
+      for (QGraphicsView* v : views)
+        if (window == v->window()->windowHandle()) return true;
+    }
+    return false;
+  }
   if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() == w->window();
   // The window system's event reaches the window before its widgets.
   if (auto* window = qobject_cast<QWindow*>(watched)) return window == w->window()->windowHandle();
@@ -67,6 +97,17 @@ bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Wheel:
       case QEvent::TouchBegin:
         if (event == passing_ || aimedAtAwaited(watched)) break;
+        // A panel laid on the stage takes its key wherever the stage's focus
+        // went (a click beside it moves the focus, and the key would be lost).
+        if (event->type() == QEvent::KeyPress)
+          if (QWidget* panel = awaited(); panel != nullptr && !panel->isWindow() && panel->isVisible())
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr && widget->window() == panel->window()) {
+              const auto* k = static_cast<QKeyEvent*>(event);
+              QKeyEvent copy(QEvent::KeyPress, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(),
+                             static_cast<ushort>(k->count()));
+              QCoreApplication::sendEvent(panel, &copy);
+              return true;
+            }
         ++swallowed_;
         return true;
       default:

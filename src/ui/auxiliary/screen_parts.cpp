@@ -1,6 +1,7 @@
 #include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QStyle>
@@ -14,7 +15,9 @@
 #include "game/data_paths.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/sound_player.h"
+#include "ui/app/settings.h"
 #include "ui/auxiliary/help_window.h"
+#include "ui/auxiliary/stage_question.h"
 
 namespace ui {
 
@@ -211,9 +214,24 @@ std::function<void(const QString&)>& messageHook() {
   return hook;
 }
 
+namespace {
+// ENHANCED asks and tells on the stage, for a screen of the stage with no
+// desktop box over it (a panel under a desktop box could not be reached).
+QWidget* panelStage(QWidget* parent) {
+  if (!enhanced() || QApplication::activeModalWidget() != nullptr) return nullptr;
+  QWidget* stage = stageForPanels();
+  if (stage == nullptr || (parent != nullptr && parent->window() != stage)) return nullptr;
+  return stage;
+}
+}  // namespace
+
 void flowMessage(QWidget* parent, const QString& text, const QString& title) {
   if (messageHook()) {
     messageHook()(text);
+    return;
+  }
+  if (QWidget* stage = panelStage(parent)) {
+    tellOnStage(stage, text);
     return;
   }
   QMessageBox::information(parent, title, text);
@@ -235,6 +253,7 @@ std::function<bool(const QString&)>& questionHook() {
 
 bool flowQuestion(QWidget* parent, const QString& text) {
   if (questionHook()) return questionHook()(text);
+  if (QWidget* stage = panelStage(parent)) return askOnStageNow(stage, text);
   return QMessageBox::question(parent, Text::tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }

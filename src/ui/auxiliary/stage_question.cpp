@@ -1,17 +1,19 @@
 #include "ui/auxiliary/stage_question.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 #include "ui/app/screen_flow.h"
 #include "ui/app/tr.h"
+#include "ui/app/waits.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
 
 namespace ui {
 
-StageQuestion::StageQuestion(QWidget* stage, const QString& text) : QDialog(stage) {
+StageQuestion::StageQuestion(QWidget* stage, const QString& text, bool question) : QDialog(stage) {
   setWindowFlags(Qt::Widget);
   // The keyboard navigator leaves the keys of a window laid over the stage to it.
   setProperty("keelhavenOverlay", true);
@@ -24,6 +26,16 @@ StageQuestion::StageQuestion(QWidget* stage, const QString& text) : QDialog(stag
   text_->setGeometry(panel.x() + 20, panel.y() + 22, panel.width() - 40, 60);
   const QFont bf = heightFont("Arial", 16, true);
   const int by = panel.bottom() - 33 - 18;
+  if (!question) {
+    // A message: one OK, which Enter, Space and Esc press too.
+    yes_ = addFlatButton(this, Text::tr("OK"), panel.center().x() - 60, by, 120, 33, bf, kNavy);
+    yes_->setDefault(true);
+    connect(yes_, &QPushButton::clicked, this, [this] {
+      clickSound();
+      accept();
+    });
+    return;
+  }
   yes_ = addFlatButton(this, Text::tr("YES"), panel.center().x() - 20 - 120, by, 120, 33, bf, kRed);
   no_ = addFlatButton(this, Text::tr("NO"), panel.center().x() + 20, by, 120, 33, bf, kNavy);
   yes_->setDefault(true);
@@ -35,6 +47,16 @@ StageQuestion::StageQuestion(QWidget* stage, const QString& text) : QDialog(stag
     clickSound();
     reject();
   });
+}
+
+void StageQuestion::keyPressEvent(QKeyEvent* e) {
+  // A message closes on any of the keys that answer a box; Esc is NO for a question.
+  if (no_ == nullptr && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space ||
+                         e->key() == Qt::Key_Escape)) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void StageQuestion::showEvent(QShowEvent* e) {
@@ -50,6 +72,32 @@ void StageQuestion::paintEvent(QPaintEvent*) {
   p.fillRect(panel, kSilver);
   p.setPen(QPen(kNavy, 3));
   p.drawRect(panel.adjusted(1, 1, -2, -2));
+}
+
+QWidget* stageForPanels() {
+  ScreenHost* host = screenFlow().host();
+  return host != nullptr && host->isVisible() ? host->stage() : nullptr;
+}
+
+StageQuestion* tellOnStage(QWidget* stage, const QString& text, std::function<void()> closed) {
+  auto* q = new StageQuestion(stage, text, false);
+  q->setProperty("keelhavenKeep", true);
+  QObject::connect(q, &QDialog::finished, q, [q, closed = std::move(closed)](int) {
+    q->hide();
+    q->deleteLater();
+    if (closed) closed();
+  });
+  q->show();
+  q->raise();
+  q->setFocus(Qt::OtherFocusReason);
+  return q;
+}
+
+bool askOnStageNow(QWidget* stage, const QString& text) {
+  StageQuestion q(stage, text);
+  q.setProperty("keelhavenKeep", true);
+  // Laid over the whole stage, it takes every click and key there meanwhile.
+  return execAwaitingAnswer(q) == QDialog::Accepted;
 }
 
 void askOnStage(QWidget* parent, const QString& text, std::function<void()> onYes) {

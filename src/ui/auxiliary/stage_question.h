@@ -13,17 +13,20 @@ namespace ui {
 class StageQuestion : public QDialog {
   Q_OBJECT
  public:
-  StageQuestion(QWidget* stage, const QString& text);
+  // A question with YES and NO, or (`question` false) a message with its OK.
+  StageQuestion(QWidget* stage, const QString& text, bool question = true);
   // The panel in the middle of the stage; the rest of the stage is dimmed and
   // takes no clicks while the question waits.
   static QRect panelRect() { return QRect(170, 220, 460, 160); }
   QPushButton* yesButton() const { return yes_; }
+  // nullptr for a message.
   QPushButton* noButton() const { return no_; }
   QLabel* textLabel() const { return text_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void showEvent(QShowEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
 
  private:
   QLabel* text_ = nullptr;
@@ -35,5 +38,13 @@ class StageQuestion : public QDialog {
 // the player answers YES, nothing on NO. The tests' hook and a window without
 // the stage keep the desktop question.
 void askOnStage(QWidget* parent, const QString& text, std::function<void()> onYes);
+
+// The stage of the game's window, or nullptr (no host, or a test's hook answers).
+QWidget* stageForPanels();
+// ENHANCED's message on the stage: shown at once, `closed` runs after its OK
+// (Enter, Space, Esc or a click on OK). It stays over a change of screen.
+StageQuestion* tellOnStage(QWidget* stage, const QString& text, std::function<void()> closed = {});
+// ENHANCED's question on the stage, answered before it returns (Enter YES, Esc NO).
+bool askOnStageNow(QWidget* stage, const QString& text);
 
 }  // namespace ui

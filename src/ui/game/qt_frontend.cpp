@@ -1,5 +1,7 @@
 #include "ui/game/qt_frontend.h"
+#include "ui/auxiliary/stage_question.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include "game/game_state.h"
@@ -25,9 +27,27 @@ namespace ui {
 void QtFrontend::showMessageBox(const std::string& text) {
   if (quitting()) return;
   if (TurnReport::autoClose()) return;  // screen tests answer every box at once
+  // ENHANCED: the box is a panel of the stage in the screens' look.
+  QWidget* stage = enhanced() && QApplication::activeModalWidget() == nullptr ? stageForPanels() : nullptr;
   if (!rulesRunner().inside()) {
+    if (stage != nullptr) {
+      StageQuestion panel(stage, rulesText(text), false);
+      execAwaitingAnswer(panel);
+      return;
+    }
     QMessageBox box(QMessageBox::Information, "Keelhaven", rulesText(text), QMessageBox::Ok, &w_);
     execAwaitingAnswer(box);
+    return;
+  }
+  if (stage != nullptr) {
+    StageQuestion* panel = tellOnStage(stage, rulesText(text));
+    // It takes its own click or key; its closing lets the rules go on.
+    auto* awaiting = new AwaitingAnswer(panel);
+    QObject::connect(panel, &QDialog::finished, panel, [awaiting] {
+      delete awaiting;
+      rulesRunner().acknowledge();
+    });
+    mission::Runner::stopHere(mission::Stop::Acknowledge);
     return;
   }
   // The rules wait for it, inside the computer's phase too: the box takes

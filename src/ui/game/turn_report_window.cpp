@@ -2,6 +2,7 @@
 #include "ui/app/language.h"
 #include "ui/game/turn_report_window.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include "ui/app/picture_strips.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
+#include "ui/auxiliary/stage_question.h"
 #include "ui/game/colours.h"
 
 namespace ui {
@@ -33,7 +35,7 @@ constexpr int kFlagX = 346 - 52 - 10;
 }  // namespace
 
 TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gs_(gs), strips_(strips) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gs_(gs), strips_(strips), home_(parent) {
   setFixedSize(346, 240);
   setModal(true);
   setToolTip(Text::tr("CLICK TO CONTINUE"));
@@ -67,9 +69,9 @@ bool TurnReport::prepare(int code) {
     background_ = QImage(346, 240, QImage::Format_RGB32);
     background_.fill(kSilver);
   }
-  // A saved game holds no second player: two players' games offer no save.
-  save_->setVisible(contents_.saveButton && gs_.side2 == game::GameState::Controller::Computer);
-  if (parentWidget() != nullptr) {
+  // Two players' games save too: the second player goes in a note beside the file.
+  save_->setVisible(contents_.saveButton);
+  if (parentWidget() != nullptr && !onStage_) {
     QWidget* top = parentWidget()->window();
     QPoint centre = top->mapToGlobal(top->rect().center());
     move(centre - QPoint(width() / 2, height() / 2));
@@ -77,7 +79,21 @@ bool TurnReport::prepare(int code) {
   return true;
 }
 
+void TurnReport::placeForLook(bool onStage) {
+  if (onStage == onStage_) return;
+  onStage_ = onStage;
+  if (onStage) {
+    setParent(stageForPanels(), Qt::Widget);
+    setProperty("keelhavenOverlay", true);
+  } else {
+    setParent(home_, Qt::Dialog | Qt::FramelessWindowHint);
+    setProperty("keelhavenOverlay", false);
+    setModal(true);
+  }
+}
+
 void TurnReport::showReport(int code) {
+  placeForLook(false);
   if (!prepare(code)) return;
   if (autoClose()) QTimer::singleShot(0, this, &QDialog::accept);
   running_ = true;
@@ -86,17 +102,25 @@ void TurnReport::showReport(int code) {
 }
 
 bool TurnReport::openReport(int code, std::function<void()> closed) {
+  placeForLook(enhanced() && stageForPanels() != nullptr && QApplication::activeModalWidget() == nullptr);
   if (!prepare(code) || autoClose()) return false;
+  if (onStage_) move((800 - width()) / 2, (600 - height()) / 2);
   running_ = true;
   closed_ = std::move(closed);
   // Opened by the computer's phase or under a banner too: it takes its own click or key.
   awaiting_ = std::make_unique<AwaitingAnswer>(this);
   open();
+  if (onStage_) {
+    raise();
+    setFocus(Qt::OtherFocusReason);
+  }
   return true;
 }
 
 void TurnReport::done(int r) {
   QDialog::done(r);
+  // Back on the stage the keys go to the game again.
+  if (onStage_ && home_ != nullptr && home_->isVisible()) home_->setFocus(Qt::OtherFocusReason);
   if (!awaiting_) return;
   awaiting_.reset();
   running_ = false;

@@ -55,6 +55,9 @@ class TurnReport : public QDialog {
 
  private:
   void save();
+  // ENHANCED lays the report on the stage, scaled with the screens; CLASSIC
+  // (and a report with a desktop box over the stage) keeps the desktop box.
+  void placeForLook(bool onStage);
   // The contents and the place of a report; false when it shows nothing.
   bool prepare(int code);
 
@@ -67,6 +70,8 @@ class TurnReport : public QDialog {
   class QPushButton* save_ = nullptr;
   int lastCode_ = 0;
   bool running_ = false;
+  QWidget* home_ = nullptr;  // the window it belongs to as a desktop box
+  bool onStage_ = false;
   std::function<void()> closed_;
   std::unique_ptr<class AwaitingAnswer> awaiting_;
 };

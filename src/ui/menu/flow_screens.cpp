@@ -8,6 +8,7 @@
 #include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
+#include "game/second_player.h"
 #include "game/settings_file.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
@@ -55,10 +56,20 @@ T* make(game::GameState& gs, const char* name) {
 // A saved game into the briefing, as LOAD GAME does; false when the file was refused (told).
 bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
   FlowScreens& f = flow();
-  // A saved game is a one-player game.
+  // A saved game is a one-player game, unless its note holds a second player.
+  bool damaged = false;
+  std::string why;
+  const auto second = game::readSecondPlayer(file, &damaged, &why);
+  if (damaged) {
+    qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file.string()) + ":"
+                                << QString::fromStdString(why);
+    flowMessage(f.menu, QString::fromStdString(why));
+    return false;
+  }
   gs.side2 = game::GameState::Controller::Computer;
   gs.side2Waiting = gs.side2PhaseOver = false;
   const mission::Outcome r = mission::load(gs, file);
+  if (r.ok && second) game::applySecondPlayer(gs, *second);
   if (!r.ok) {
     qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file.string()) + ":"
                                 << QString::fromStdString(r.problem);

@@ -1,6 +1,7 @@
 #include "ui/app/tr.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/app/language.h"
+#include "game/second_player.h"
 #include "game/text_encoding.h"
 
 #include <sys/stat.h>
@@ -195,6 +196,8 @@ void SaveListDialog::DELETEClick() {
                           .arg(QString::fromStdString(e.file.string()), QString::fromStdString(ec.message())));
     return;
   }
+  // A two players' game's note goes with it.
+  std::filesystem::remove(game::secondPlayerFile(e.file), ec);
   fill();
   setCurrentRow(std::min(row, static_cast<int>(entries_.size()) - 1));
 }
