@@ -1465,6 +1465,486 @@ Open this file in a web browser:
         <translation>Das Szenariopaket wird abgewiesen:
 %1</translation>
     </message>
+    <message>
+        <source>the record has no title</source>
+        <translation>der Eintrag hat keinen Titel</translation>
+    </message>
+    <message>
+        <source>the campaign lists no missions</source>
+        <translation>die Kampagne nennt keine Missionen</translation>
+    </message>
+    <message>
+        <source>key %1 is not a mission of the pack</source>
+        <translation>Schlüssel %1 ist keine Mission des Pakets</translation>
+    </message>
+    <message>
+        <source>key %1 (%2) is played by another nation than the campaign&apos;s</source>
+        <translation>Schlüssel %1 (%2) spielt eine andere Nation als die Kampagne</translation>
+    </message>
+    <message>
+        <source>the player and the computer are the same nation</source>
+        <translation>Spieler und Computer sind dieselbe Nation</translation>
+    </message>
+    <message>
+        <source>the player has no forces</source>
+        <translation>der Spieler hat keine Streitkräfte</translation>
+    </message>
+    <message>
+        <source>holds more than 4 units</source>
+        <translation>hat mehr als 4 Einheiten</translation>
+    </message>
+    <message>
+        <source>fixed position %1 is not open sea</source>
+        <translation>die feste Position %1 ist keine offene See</translation>
+    </message>
+    <message>
+        <source>the player has too few ships of class %1 for the fixed positions</source>
+        <translation>der Spieler hat zu wenige Schiffe der Klasse %1 für die festen Positionen</translation>
+    </message>
+    <message>
+        <source>the objective is to conquer major ports, but the computer has none</source>
+        <translation>Ziel ist, Haupthäfen zu erobern, aber der Computer hat keinen</translation>
+    </message>
+    <message>
+        <source>the objective is to defend %1 major ports, but the player has %2</source>
+        <translation>Ziel ist, %1 Haupthäfen zu halten, aber der Spieler hat %2</translation>
+    </message>
+    <message>
+        <source>turn thresholds must satisfy Major &lt;= Victory &lt;= Minor</source>
+        <translation>die Zuggrenzen müssen Major &lt;= Victory &lt;= Minor erfüllen</translation>
+    </message>
+    <message>
+        <source>the computer has %1 of class %2, the objective asks %3</source>
+        <translation>der Computer hat %1 der Klasse %2, das Ziel verlangt %3</translation>
+    </message>
+    <message>
+        <source>the key %1 or its computer block (key + 1) is another record&apos;s</source>
+        <translation>der Schlüssel %1 oder sein Computerblock (Schlüssel + 1) gehört einem anderen Eintrag</translation>
+    </message>
+    <message>
+        <source>The pack cannot be played: %1</source>
+        <translation>Das Paket kann nicht gespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>WATCH needs the game&apos;s window</source>
+        <translation>ZUSEHEN braucht das Spielfenster</translation>
+    </message>
+    <message>
+        <source>The mission cannot start: %1</source>
+        <translation>Die Mission kann nicht beginnen: %1</translation>
+    </message>
+    <message>
+        <source>UNITED STATES</source>
+        <translation>VEREINIGTE STAATEN</translation>
+    </message>
+    <message>
+        <source>port %1 at %2 has no sea beside it</source>
+        <translation>Hafen %1 bei %2 hat kein Meer daneben</translation>
+    </message>
+    <message>
+        <source>no entry zone for nation %1</source>
+        <translation>keine Eintrittszone für Nation %1</translation>
+    </message>
+    <message>
+        <source>entry zone %1 has %2 cells of land or outside the map</source>
+        <translation>Eintrittszone %1 hat %2 Felder Land oder außerhalb der Karte</translation>
+    </message>
+    <message>
+        <source>the map has no zones for the computer opponent (AUTO ZONES places them)</source>
+        <translation>die Karte hat keine Zonen für den Computergegner (AUTO-ZONEN setzt sie)</translation>
+    </message>
+    <message>
+        <source>zone %1 links to zone %2, which is not a map zone</source>
+        <translation>Zone %1 verweist auf Zone %2, die keine Kartenzone ist</translation>
+    </message>
+    <message>
+        <source>zone %1 has no links</source>
+        <translation>Zone %1 hat keine Verbindungen</translation>
+    </message>
+    <message>
+        <source>port zone %1 names port %2, which is not on the map</source>
+        <translation>Hafenzone %1 nennt Hafen %2, der nicht auf der Karte ist</translation>
+    </message>
+    <message>
+        <source>zone %1 reaches beyond the map</source>
+        <translation>Zone %1 reicht über die Karte hinaus</translation>
+    </message>
+    <message>
+        <source>PACK</source>
+        <translation>PAKET</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SICHERN</translation>
+    </message>
+    <message>
+        <source>PLAY THIS</source>
+        <translation>SPIELEN</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>BALANCE</translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>REDO</source>
+        <translation>WIEDER</translation>
+    </message>
+    <message>
+        <source>SEA</source>
+        <translation>MEER</translation>
+    </message>
+    <message>
+        <source>LAND</source>
+        <translation>LAND</translation>
+    </message>
+    <message>
+        <source>MAJOR PORT</source>
+        <translation>HAUPTHAFEN</translation>
+    </message>
+    <message>
+        <source>NO PORT</source>
+        <translation>KEIN HAFEN</translation>
+    </message>
+    <message>
+        <source>MARKER</source>
+        <translation>MARKE</translation>
+    </message>
+    <message>
+        <source>NO MARKER</source>
+        <translation>KEINE MARKE</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES</source>
+        <translation>AUTO-ZONEN</translation>
+    </message>
+    <message>
+        <source>ENTRY HUMAN</source>
+        <translation>EINTRITT MENSCH</translation>
+    </message>
+    <message>
+        <source>ENTRY PC</source>
+        <translation>EINTRITT PC</translation>
+    </message>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>+ ZONE</source>
+        <translation>+ ZONE</translation>
+    </message>
+    <message>
+        <source>- ZONE</source>
+        <translation>- ZONE</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>VERBINDEN</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>OPEN a map</source>
+        <translation>Eine Karte ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>Map %1 cannot be opened: %2</source>
+        <translation>Karte %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Map %1 opened as the pack&apos;s map %2</source>
+        <translation>Karte %1 als Karte %2 des Pakets geöffnet</translation>
+    </message>
+    <message>
+        <source>REGION</source>
+        <translation>REGION</translation>
+    </message>
+    <message>
+        <source>ZONE: press a zone and drag it. + ZONE: a click adds one, linked to the two nearest. LINK: click a zone, then the zone to link it to (again: the link goes).</source>
+        <translation>ZONE: eine Zone drücken und ziehen. + ZONE: ein Klick fügt eine hinzu, verbunden mit den zwei nächsten. VERBINDEN: eine Zone klicken, dann die zu verbindende (nochmals: die Verbindung geht).</translation>
+    </message>
+    <message>
+        <source>VS PC</source>
+        <translation>GEGEN</translation>
+    </message>
+    <message>
+        <source>RESOURCE (PP):</source>
+        <translation>MITTEL (PP):</translation>
+    </message>
+    <message>
+        <source>1 conquer the enemy major ports</source>
+        <translation>1 die feindlichen Haupthäfen erobern</translation>
+    </message>
+    <message>
+        <source>2 defend your major ports</source>
+        <translation>2 die eigenen Haupthäfen halten</translation>
+    </message>
+    <message>
+        <source>3 eliminate ships of a class</source>
+        <translation>3 Schiffe einer Klasse versenken</translation>
+    </message>
+    <message>
+        <source>4 escort ships to a port</source>
+        <translation>4 Schiffe in einen Hafen geleiten</translation>
+    </message>
+    <message>
+        <source>5 destroy all enemy units</source>
+        <translation>5 alle feindlichen Einheiten vernichten</translation>
+    </message>
+    <message>
+        <source>6 destroy transporters</source>
+        <translation>6 Transporter vernichten</translation>
+    </message>
+    <message>
+        <source>MAJOR</source>
+        <translation>GROSS</translation>
+    </message>
+    <message>
+        <source>VICT.</source>
+        <translation>SIEG</translation>
+    </message>
+    <message>
+        <source>MINOR</source>
+        <translation>KLEIN</translation>
+    </message>
+    <message>
+        <source>CLASS</source>
+        <translation>KLASSE</translation>
+    </message>
+    <message>
+        <source>COUNT</source>
+        <translation>ANZAHL</translation>
+    </message>
+    <message>
+        <source>FORCES:</source>
+        <translation>KRÄFTE:</translation>
+    </message>
+    <message>
+        <source>+ HUMAN</source>
+        <translation>+ MENSCH</translation>
+    </message>
+    <message>
+        <source>+ PC</source>
+        <translation>+ PC</translation>
+    </message>
+    <message>
+        <source>CLEAR LAST</source>
+        <translation>LETZTE WEG</translation>
+    </message>
+    <message>
+        <source>FIXED SHIP</source>
+        <translation>FESTES SCHIFF</translation>
+    </message>
+    <message>
+        <source>a click on the map: a fixed start of the class above</source>
+        <translation>ein Klick auf die Karte: fester Start der Klasse oben</translation>
+    </message>
+    <message>
+        <source>AUTHOR</source>
+        <translation>AUTOR</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>LICENCE</source>
+        <translation>LIZENZ</translation>
+    </message>
+    <message>
+        <source>RECORDS IN THEIR ORDER (* in the campaign):</source>
+        <translation>EINTRÄGE IN IHRER FOLGE (* in der Kampagne):</translation>
+    </message>
+    <message>
+        <source>+ MISSION</source>
+        <translation>+ MISSION</translation>
+    </message>
+    <message>
+        <source>+ MISSION: the pack has room for no more records</source>
+        <translation>+ MISSION: das Paket hat keinen Platz für weitere Einträge</translation>
+    </message>
+    <message>
+        <source>+ CAMPAIGN</source>
+        <translation>+ KAMPAGNE</translation>
+    </message>
+    <message>
+        <source>- RECORD</source>
+        <translation>- EINTRAG</translation>
+    </message>
+    <message>
+        <source>- RECORD: a pack keeps one record at least</source>
+        <translation>- EINTRAG: ein Paket behält mindestens einen Eintrag</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>HOCH</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>RUNTER</translation>
+    </message>
+    <message>
+        <source>IN CAMPAIGN</source>
+        <translation>IN KAMPAGNE</translation>
+    </message>
+    <message>
+        <source>IN CAMPAIGN: make the campaign with + CAMPAIGN first; a campaign is not put in one</source>
+        <translation>IN KAMPAGNE: zuerst die Kampagne mit + KAMPAGNE anlegen; eine Kampagne kommt in keine</translation>
+    </message>
+    <message>
+        <source>+ MISSION ON A NEW MAP</source>
+        <translation>+ MISSION AUF NEUER KARTE</translation>
+    </message>
+    <message>
+        <source>No faults: the mission can be played.</source>
+        <translation>Keine Fehler: die Mission kann gespielt werden.</translation>
+    </message>
+    <message>
+        <source>ports named %1, %2, ...</source>
+        <translation>Häfen heißen %1, %2, ...</translation>
+    </message>
+    <message>
+        <source>%1 (thresholds in%2)</source>
+        <translation>%1 (Grenzen in%2)</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>%1%2  %3  (key %4, %5)</source>
+        <translation>%1%2  %3  (Schlüssel %4, %5)</translation>
+    </message>
+    <message>
+        <source>campaign</source>
+        <translation>Kampagne</translation>
+    </message>
+    <message>
+        <source>mission, map %1</source>
+        <translation>Mission, Karte %1</translation>
+    </message>
+    <message>
+        <source>No campaign: + CAMPAIGN makes one of the missions.</source>
+        <translation>Keine Kampagne: + KAMPAGNE macht eine aus den Missionen.</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN ORDER: %1</source>
+        <translation>KAMPAGNENFOLGE: %1</translation>
+    </message>
+    <message>
+        <source>WATCH: the scripted player plays a mission; choose one of the campaign&apos;s</source>
+        <translation>ZUSEHEN: der Skriptspieler spielt eine Mission; wählen Sie eine der Kampagne</translation>
+    </message>
+    <message>
+        <source>+ ZONE: AUTO ZONES first places the entry zones</source>
+        <translation>+ ZONE: zuerst setzt AUTO-ZONEN die Eintrittszonen</translation>
+    </message>
+    <message>
+        <source>+ ZONE: the map has all 26 zones</source>
+        <translation>+ ZONE: die Karte hat alle 26 Zonen</translation>
+    </message>
+    <message>
+        <source>LINK: zone %1 cannot take a link to zone %2 (five at most, none into an entry zone)</source>
+        <translation>VERBINDEN: Zone %1 kann nicht mit Zone %2 verbunden werden (höchstens fünf, keine in eine Eintrittszone)</translation>
+    </message>
+    <message>
+        <source>The entry zones go there at the next AUTO ZONES.</source>
+        <translation>Die Eintrittszonen kommen beim nächsten AUTO-ZONEN dorthin.</translation>
+    </message>
+    <message>
+        <source>Entry zones moved; AUTO ZONES placed %1 zones</source>
+        <translation>Eintrittszonen verschoben; AUTO-ZONEN setzte %1 Zonen</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES: %1</source>
+        <translation>AUTO-ZONEN: %1</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES ...</source>
+        <translation>AUTO-ZONEN ...</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES: %1 zones</source>
+        <translation>AUTO-ZONEN: %1 Zonen</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gesichert: %1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Gesichert in %1</translation>
+    </message>
+    <message>
+        <source>BALANCE: the pack cannot be saved</source>
+        <translation>BALANCE: das Paket kann nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>BALANCE: choose one of the pack&apos;s missions</source>
+        <translation>BALANCE: wählen Sie eine Mission des Pakets</translation>
+    </message>
+    <message>
+        <source>BALANCE: %1</source>
+        <translation>BALANCE: %1</translation>
+    </message>
+    <message>
+        <source>BALANCE (20 seeds):</source>
+        <translation>BALANCE (20 Startwerte):</translation>
+    </message>
+    <message>
+        <source> %1 %2% won, %3 turns;</source>
+        <translation> %1 %2% gewonnen, %3 Züge;</translation>
+    </message>
+    <message>
+        <source>- ZONE: the four entry zones stay (move them instead)</source>
+        <translation>- ZONE: die vier Eintrittszonen bleiben (verschieben Sie sie)</translation>
+    </message>
+    <message>
+        <source>- ZONE: first choose a zone with ZONE</source>
+        <translation>- ZONE: zuerst eine Zone mit ZONE wählen</translation>
+    </message>
+    <message>
+        <source>Zone %1 taken away; the zones after it moved one number down</source>
+        <translation>Zone %1 entfernt; die folgenden Zonen rücken eine Nummer vor</translation>
+    </message>
+    <message>
+        <source>entry zone of nation %1</source>
+        <translation>Eintrittszone der Nation %1</translation>
+    </message>
+    <message>
+        <source>port zone of port %1</source>
+        <translation>Hafenzone von Hafen %1</translation>
+    </message>
+    <message>
+        <source>zone of %1 x %1 cells</source>
+        <translation>Zone von %1 x %1 Feldern</translation>
+    </message>
+    <message>
+        <source>ZONE %1: %2 at %3-%4; links %5</source>
+        <translation>ZONE %1: %2 bei %3-%4; Verbindungen %5</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1x%2  map %3  %4</source>
+        <translation>%1x%2  Karte %3  %4</translation>
+    </message>
+    <message>
+        <source>PACK HELP</source>
+        <translation>PAKETHILFE</translation>
+    </message>
+    <message>
+        <source>Keelhaven Purchase</source>
+        <translation>Keelhaven Einkauf</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

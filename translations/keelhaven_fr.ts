@@ -433,7 +433,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ENHANCED: progress lines, your own hits, the shooter shown, reasons and more help</source>
-        <translation>ENRICHI : progrès, vos coups reçus, le tireur, les raisons et plus d&apos;aide</translation>
+        <translation>ENRICHI : progrès, vos propres coups, le tireur, les raisons et plus d&apos;aide</translation>
     </message>
     <message>
         <source>CLASSIC: every screen exactly as the game&apos;s rules draw it</source>
@@ -995,7 +995,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ARMOR</source>
-        <translation>BLINDAGE</translation>
+        <translation>BLIND.</translation>
     </message>
     <message>
         <source>SPEED</source>
@@ -1465,6 +1465,486 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>Le paquet de scénarios est refusé :
 %1</translation>
     </message>
+    <message>
+        <source>the record has no title</source>
+        <translation>l&apos;entrée n&apos;a pas de titre</translation>
+    </message>
+    <message>
+        <source>the campaign lists no missions</source>
+        <translation>la campagne ne liste aucune mission</translation>
+    </message>
+    <message>
+        <source>key %1 is not a mission of the pack</source>
+        <translation>la clé %1 n&apos;est pas une mission du pack</translation>
+    </message>
+    <message>
+        <source>key %1 (%2) is played by another nation than the campaign&apos;s</source>
+        <translation>la clé %1 (%2) se joue avec une autre nation que la campagne</translation>
+    </message>
+    <message>
+        <source>the player and the computer are the same nation</source>
+        <translation>le joueur et l&apos;ordinateur sont la même nation</translation>
+    </message>
+    <message>
+        <source>the player has no forces</source>
+        <translation>le joueur n&apos;a pas de forces</translation>
+    </message>
+    <message>
+        <source>holds more than 4 units</source>
+        <translation>compte plus de 4 unités</translation>
+    </message>
+    <message>
+        <source>fixed position %1 is not open sea</source>
+        <translation>la position fixe %1 n&apos;est pas en mer libre</translation>
+    </message>
+    <message>
+        <source>the player has too few ships of class %1 for the fixed positions</source>
+        <translation>le joueur a trop peu de navires de classe %1 pour les positions fixes</translation>
+    </message>
+    <message>
+        <source>the objective is to conquer major ports, but the computer has none</source>
+        <translation>l&apos;objectif est de conquérir des ports principaux, mais l&apos;ordinateur n&apos;en a aucun</translation>
+    </message>
+    <message>
+        <source>the objective is to defend %1 major ports, but the player has %2</source>
+        <translation>l&apos;objectif est de défendre %1 ports principaux, mais le joueur en a %2</translation>
+    </message>
+    <message>
+        <source>turn thresholds must satisfy Major &lt;= Victory &lt;= Minor</source>
+        <translation>les seuils de tours doivent respecter Major &lt;= Victory &lt;= Minor</translation>
+    </message>
+    <message>
+        <source>the computer has %1 of class %2, the objective asks %3</source>
+        <translation>l&apos;ordinateur a %1 de la classe %2, l&apos;objectif en demande %3</translation>
+    </message>
+    <message>
+        <source>the key %1 or its computer block (key + 1) is another record&apos;s</source>
+        <translation>la clé %1 ou son bloc ordinateur (clé + 1) appartient à une autre entrée</translation>
+    </message>
+    <message>
+        <source>The pack cannot be played: %1</source>
+        <translation>Le pack ne peut pas être joué : %1</translation>
+    </message>
+    <message>
+        <source>WATCH needs the game&apos;s window</source>
+        <translation>REGARDER a besoin de la fenêtre du jeu</translation>
+    </message>
+    <message>
+        <source>The mission cannot start: %1</source>
+        <translation>La mission ne peut pas commencer : %1</translation>
+    </message>
+    <message>
+        <source>UNITED STATES</source>
+        <translation>ÉTATS-UNIS</translation>
+    </message>
+    <message>
+        <source>port %1 at %2 has no sea beside it</source>
+        <translation>le port %1 en %2 n&apos;a pas de mer à côté</translation>
+    </message>
+    <message>
+        <source>no entry zone for nation %1</source>
+        <translation>pas de zone d&apos;entrée pour la nation %1</translation>
+    </message>
+    <message>
+        <source>entry zone %1 has %2 cells of land or outside the map</source>
+        <translation>la zone d&apos;entrée %1 a %2 cases de terre ou hors de la carte</translation>
+    </message>
+    <message>
+        <source>the map has no zones for the computer opponent (AUTO ZONES places them)</source>
+        <translation>la carte n&apos;a pas de zones pour l&apos;adversaire ordinateur (ZONES AUTO les place)</translation>
+    </message>
+    <message>
+        <source>zone %1 links to zone %2, which is not a map zone</source>
+        <translation>la zone %1 mène à la zone %2, qui n&apos;est pas une zone de la carte</translation>
+    </message>
+    <message>
+        <source>zone %1 has no links</source>
+        <translation>la zone %1 n&apos;a pas de liens</translation>
+    </message>
+    <message>
+        <source>port zone %1 names port %2, which is not on the map</source>
+        <translation>la zone de port %1 nomme le port %2, qui n&apos;est pas sur la carte</translation>
+    </message>
+    <message>
+        <source>zone %1 reaches beyond the map</source>
+        <translation>la zone %1 dépasse la carte</translation>
+    </message>
+    <message>
+        <source>PACK</source>
+        <translation>PACK</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ENREG.</translation>
+    </message>
+    <message>
+        <source>PLAY THIS</source>
+        <translation>JOUER</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>ÉQUILIBRE</translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>REDO</source>
+        <translation>RÉTABLIR</translation>
+    </message>
+    <message>
+        <source>SEA</source>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>LAND</source>
+        <translation>TERRE</translation>
+    </message>
+    <message>
+        <source>MAJOR PORT</source>
+        <translation>GRAND PORT</translation>
+    </message>
+    <message>
+        <source>NO PORT</source>
+        <translation>SANS PORT</translation>
+    </message>
+    <message>
+        <source>MARKER</source>
+        <translation>REPÈRE</translation>
+    </message>
+    <message>
+        <source>NO MARKER</source>
+        <translation>SANS REPÈRE</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES</source>
+        <translation>ZONES AUTO</translation>
+    </message>
+    <message>
+        <source>ENTRY HUMAN</source>
+        <translation>ENTRÉE HUMAIN</translation>
+    </message>
+    <message>
+        <source>ENTRY PC</source>
+        <translation>ENTRÉE PC</translation>
+    </message>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>+ ZONE</source>
+        <translation>+ ZONE</translation>
+    </message>
+    <message>
+        <source>- ZONE</source>
+        <translation>- ZONE</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>LIER</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NOUV.</translation>
+    </message>
+    <message>
+        <source>OPEN a map</source>
+        <translation>OUVRIR une carte</translation>
+    </message>
+    <message>
+        <source>Map %1 cannot be opened: %2</source>
+        <translation>La carte %1 ne peut pas être ouverte : %2</translation>
+    </message>
+    <message>
+        <source>Map %1 opened as the pack&apos;s map %2</source>
+        <translation>Carte %1 ouverte comme carte %2 du pack</translation>
+    </message>
+    <message>
+        <source>REGION</source>
+        <translation>RÉGION</translation>
+    </message>
+    <message>
+        <source>ZONE: press a zone and drag it. + ZONE: a click adds one, linked to the two nearest. LINK: click a zone, then the zone to link it to (again: the link goes).</source>
+        <translation>ZONE : appuyer sur une zone et la faire glisser. + ZONE : un clic en ajoute une, liée aux deux plus proches. LIER : cliquer une zone, puis celle à lier (à nouveau : le lien disparaît).</translation>
+    </message>
+    <message>
+        <source>VS PC</source>
+        <translation>CONTRE</translation>
+    </message>
+    <message>
+        <source>RESOURCE (PP):</source>
+        <translation>RESSOURCES (PP) :</translation>
+    </message>
+    <message>
+        <source>1 conquer the enemy major ports</source>
+        <translation>1 conquérir les grands ports ennemis</translation>
+    </message>
+    <message>
+        <source>2 defend your major ports</source>
+        <translation>2 défendre vos grands ports</translation>
+    </message>
+    <message>
+        <source>3 eliminate ships of a class</source>
+        <translation>3 éliminer des navires d&apos;une classe</translation>
+    </message>
+    <message>
+        <source>4 escort ships to a port</source>
+        <translation>4 escorter des navires vers un port</translation>
+    </message>
+    <message>
+        <source>5 destroy all enemy units</source>
+        <translation>5 détruire toutes les unités ennemies</translation>
+    </message>
+    <message>
+        <source>6 destroy transporters</source>
+        <translation>6 détruire les transports</translation>
+    </message>
+    <message>
+        <source>MAJOR</source>
+        <translation>MAJEUR</translation>
+    </message>
+    <message>
+        <source>VICT.</source>
+        <translation>VICT.</translation>
+    </message>
+    <message>
+        <source>MINOR</source>
+        <translation>MINEUR</translation>
+    </message>
+    <message>
+        <source>CLASS</source>
+        <translation>CLASSE</translation>
+    </message>
+    <message>
+        <source>COUNT</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>FORCES:</source>
+        <translation>FORCES :</translation>
+    </message>
+    <message>
+        <source>+ HUMAN</source>
+        <translation>+ HUMAIN</translation>
+    </message>
+    <message>
+        <source>+ PC</source>
+        <translation>+ PC</translation>
+    </message>
+    <message>
+        <source>CLEAR LAST</source>
+        <translation>ÔTER DERN.</translation>
+    </message>
+    <message>
+        <source>FIXED SHIP</source>
+        <translation>NAVIRE FIXE</translation>
+    </message>
+    <message>
+        <source>a click on the map: a fixed start of the class above</source>
+        <translation>un clic sur la carte : départ fixe de la classe ci-dessus</translation>
+    </message>
+    <message>
+        <source>AUTHOR</source>
+        <translation>AUTEUR</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>LICENCE</source>
+        <translation>LICENCE</translation>
+    </message>
+    <message>
+        <source>RECORDS IN THEIR ORDER (* in the campaign):</source>
+        <translation>ENTRÉES DANS LEUR ORDRE (* dans la campagne) :</translation>
+    </message>
+    <message>
+        <source>+ MISSION</source>
+        <translation>+ MISSION</translation>
+    </message>
+    <message>
+        <source>+ MISSION: the pack has room for no more records</source>
+        <translation>+ MISSION : le pack n&apos;a plus de place pour d&apos;autres entrées</translation>
+    </message>
+    <message>
+        <source>+ CAMPAIGN</source>
+        <translation>+ CAMPAGNE</translation>
+    </message>
+    <message>
+        <source>- RECORD</source>
+        <translation>- ENTRÉE</translation>
+    </message>
+    <message>
+        <source>- RECORD: a pack keeps one record at least</source>
+        <translation>- ENTRÉE : un pack garde au moins une entrée</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>MONTER</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>DESCENDRE</translation>
+    </message>
+    <message>
+        <source>IN CAMPAIGN</source>
+        <translation>EN CAMPAGNE</translation>
+    </message>
+    <message>
+        <source>IN CAMPAIGN: make the campaign with + CAMPAIGN first; a campaign is not put in one</source>
+        <translation>EN CAMPAGNE : créez d&apos;abord la campagne avec + CAMPAGNE ; une campagne n&apos;entre dans aucune</translation>
+    </message>
+    <message>
+        <source>+ MISSION ON A NEW MAP</source>
+        <translation>+ MISSION SUR NOUVELLE CARTE</translation>
+    </message>
+    <message>
+        <source>No faults: the mission can be played.</source>
+        <translation>Aucune faute : la mission peut être jouée.</translation>
+    </message>
+    <message>
+        <source>ports named %1, %2, ...</source>
+        <translation>ports nommés %1, %2, ...</translation>
+    </message>
+    <message>
+        <source>%1 (thresholds in%2)</source>
+        <translation>%1 (seuils en%2)</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>entrée %1</translation>
+    </message>
+    <message>
+        <source>%1%2  %3  (key %4, %5)</source>
+        <translation>%1%2  %3  (clé %4, %5)</translation>
+    </message>
+    <message>
+        <source>campaign</source>
+        <translation>campagne</translation>
+    </message>
+    <message>
+        <source>mission, map %1</source>
+        <translation>mission, carte %1</translation>
+    </message>
+    <message>
+        <source>No campaign: + CAMPAIGN makes one of the missions.</source>
+        <translation>Pas de campagne : + CAMPAGNE en fait une des missions.</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN ORDER: %1</source>
+        <translation>ORDRE DE CAMPAGNE : %1</translation>
+    </message>
+    <message>
+        <source>WATCH: the scripted player plays a mission; choose one of the campaign&apos;s</source>
+        <translation>REGARDER : le joueur scripté joue une mission ; choisissez-en une de la campagne</translation>
+    </message>
+    <message>
+        <source>+ ZONE: AUTO ZONES first places the entry zones</source>
+        <translation>+ ZONE : ZONES AUTO place d&apos;abord les zones d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>+ ZONE: the map has all 26 zones</source>
+        <translation>+ ZONE : la carte a ses 26 zones</translation>
+    </message>
+    <message>
+        <source>LINK: zone %1 cannot take a link to zone %2 (five at most, none into an entry zone)</source>
+        <translation>LIER : la zone %1 ne peut pas être liée à la zone %2 (cinq au plus, aucun vers une zone d&apos;entrée)</translation>
+    </message>
+    <message>
+        <source>The entry zones go there at the next AUTO ZONES.</source>
+        <translation>Les zones d&apos;entrée iront là au prochain ZONES AUTO.</translation>
+    </message>
+    <message>
+        <source>Entry zones moved; AUTO ZONES placed %1 zones</source>
+        <translation>Zones d&apos;entrée déplacées ; ZONES AUTO a placé %1 zones</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES: %1</source>
+        <translation>ZONES AUTO : %1</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES ...</source>
+        <translation>ZONES AUTO ...</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES: %1 zones</source>
+        <translation>ZONES AUTO : %1 zones</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>BALANCE: the pack cannot be saved</source>
+        <translation>ÉQUILIBRE : le pack ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>BALANCE: choose one of the pack&apos;s missions</source>
+        <translation>ÉQUILIBRE : choisissez une mission du pack</translation>
+    </message>
+    <message>
+        <source>BALANCE: %1</source>
+        <translation>ÉQUILIBRE : %1</translation>
+    </message>
+    <message>
+        <source>BALANCE (20 seeds):</source>
+        <translation>ÉQUILIBRE (20 graines) :</translation>
+    </message>
+    <message>
+        <source> %1 %2% won, %3 turns;</source>
+        <translation> %1 %2% gagnées, %3 tours ;</translation>
+    </message>
+    <message>
+        <source>- ZONE: the four entry zones stay (move them instead)</source>
+        <translation>- ZONE : les quatre zones d&apos;entrée restent (déplacez-les plutôt)</translation>
+    </message>
+    <message>
+        <source>- ZONE: first choose a zone with ZONE</source>
+        <translation>- ZONE : choisissez d&apos;abord une zone avec ZONE</translation>
+    </message>
+    <message>
+        <source>Zone %1 taken away; the zones after it moved one number down</source>
+        <translation>Zone %1 retirée ; les zones suivantes perdent un numéro</translation>
+    </message>
+    <message>
+        <source>entry zone of nation %1</source>
+        <translation>zone d&apos;entrée de la nation %1</translation>
+    </message>
+    <message>
+        <source>port zone of port %1</source>
+        <translation>zone du port %1</translation>
+    </message>
+    <message>
+        <source>zone of %1 x %1 cells</source>
+        <translation>zone de %1 x %1 cases</translation>
+    </message>
+    <message>
+        <source>ZONE %1: %2 at %3-%4; links %5</source>
+        <translation>ZONE %1 : %2 en %3-%4 ; liens %5</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1x%2  map %3  %4</source>
+        <translation>%1x%2  carte %3  %4</translation>
+    </message>
+    <message>
+        <source>PACK HELP</source>
+        <translation>AIDE PACK</translation>
+    </message>
+    <message>
+        <source>Keelhaven Purchase</source>
+        <translation>Keelhaven Achats</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -1790,7 +2270,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>Defend your major ports for %1 turns</source>
-        <translation>Tenez vos grands ports %1 tours</translation>
+        <translation>Tenez vos grands ports pendant %1 tours</translation>
     </message>
     <message>
         <source>Eliminate %1 enemy %2</source>

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QStyle>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +24,8 @@
 #include "ui/app/fonts.h"
 #include "ui/game/turn_report_window.h"
 #include "ui/app/language.h"
+#include "ui/editor/editor_flow.h"
+#include "ui/editor/editor_window.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/end_of_mission.h"
@@ -59,6 +63,19 @@ QStringList overflows(QWidget* screen) {
                    .arg(room);
       else if (l->parentWidget() && l->geometry().right() > l->parentWidget()->width() + 1)
         out << QString("label %1 \"%2\" runs past its window's edge").arg(l->objectName(), l->text());
+    } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+      // A table's headings within their columns (the header's padding takes 2 on each side).
+      const QFontMetrics hm(t->horizontalHeader()->font());
+      for (int c = 0; c < t->columnCount(); ++c) {
+        const QTableWidgetItem* h = t->horizontalHeaderItem(c);
+        if (h == nullptr || h->text().isEmpty() || t->isColumnHidden(c)) continue;
+        if (hm.horizontalAdvance(h->text()) + 4 > t->columnWidth(c) + 1)
+          out << QString("heading %1 \"%2\" of table %3: %4 > %5")
+                     .arg(c)
+                     .arg(h->text(), t->objectName())
+                     .arg(hm.horizontalAdvance(h->text()) + 4)
+                     .arg(t->columnWidth(c));
+      }
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       if (b->text().isEmpty()) continue;
       // A check box or radio button gives its indicator about 22 pixels.
@@ -266,6 +283,20 @@ Walk walkIn(const QString& language, bool enhancedLook) {
   look(w, walk, "options");
   w.screens->options->CANCELClick();
   if (enhancedLook) walkTwoPlayers(w, walk);
+  if (enhancedLook) {
+    // The editor (EDITOR on the menu): each of its pages.
+    ui::editor::openEditor(*w.gs, w.root / "user" / "packs" / "walk");
+    auto* editor = qobject_cast<ui::editor::EditorWindow*>(ui::screenFlow().screen("editor"));
+    if (editor) {
+      look(w, walk, "editor map");
+      editor->showPage(ui::editor::Page::Mission);
+      look(w, walk, "editor mission");
+      editor->showPage(ui::editor::Page::Pack);
+      look(w, walk, "editor pack");
+    } else {
+      ADD_FAILURE() << "the editor did not open";
+    }
+  }
   ui::currentSettings() = before;
   ui::setLanguage("en");
   ui::setWaitSpeed(1);

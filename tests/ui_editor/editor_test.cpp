@@ -128,8 +128,11 @@ TEST_F(Editor, MadePackChecksCleanAndPlays) {
   EXPECT_TRUE(w_->unreachable().empty()) << "AUTO ZONES leaves no link the ships fail";
   click("SAVE");
   ASSERT_TRUE(fs::exists(pack_ / "pack.json"));
-  for (const auto& e : fs::recursive_directory_iterator(dir_))
-    if (e.path() != pack_) EXPECT_EQ(e.path().parent_path(), pack_) << "written outside the pack: " << e.path();
+  for (const auto& e : fs::recursive_directory_iterator(dir_)) {
+    if (e.path() != pack_) {
+      EXPECT_EQ(e.path().parent_path(), pack_) << "written outside the pack: " << e.path();
+    }
+  }
 
   const std::string data = "--data '" + std::string(KEELHAVEN_DATA_DIR) + "' --pack '" + pack_.string() + "'";
   ToolRun r = tool("check " + data);

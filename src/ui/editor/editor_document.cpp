@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <sstream>
 
+#include <QtGlobal>
 #include <nlohmann/json.hpp>
 
 #include "game/data_paths.h"
@@ -131,6 +133,7 @@ EditorDocument::EditorDocument() {
   player[1] = {43, 2, 0, 0};
   computer[0] = {43, 1, 40, 1};
   newMap(36, 36);
+  storeCurrent();
 }
 
 void EditorDocument::newMap(int w, int h) {
@@ -382,48 +385,254 @@ std::string EditorDocument::mapText() const {
   return s + "4 entry zones\n0 map zones\n" + std::to_string(ports_.size()) + " ports\n0\n";
 }
 
+EditorMission EditorDocument::currentMission() const {
+  EditorMission m{record, player, computer};
+  if (record.GameType != game::Campaign) m.record.MapNumber = static_cast<std::uint16_t>(mapNumber);
+  return m;
+}
+
+void EditorDocument::storeCurrent() { missions_[static_cast<std::size_t>(current_)] = currentMission(); }
+
+void EditorDocument::takeCurrent() {
+  const EditorMission& m = missions_[static_cast<std::size_t>(current_)];
+  record = m.record;
+  player = m.player;
+  computer = m.computer;
+}
+
+std::vector<EditorMission> EditorDocument::missions() const {
+  std::vector<EditorMission> out = missions_;
+  out[static_cast<std::size_t>(current_)] = currentMission();
+  for (std::size_t i = 0; i < out.size(); ++i) out[i].record.Number = static_cast<std::uint8_t>(i + 1);
+  return out;
+}
+
+bool EditorDocument::selectMission(int i) {
+  if (i < 0 || i >= missionCount() || i == current_) return false;
+  storeCurrent();
+  current_ = i;
+  takeCurrent();
+  followMap();
+  return true;
+}
+
+void EditorDocument::followMap() {
+  if (record.GameType == game::Campaign || record.MapNumber == mapNumber) return;
+  // The record's map comes with it; the map edited so far waits among the pack's maps.
+  maps_[mapNumber] = mapText();
+  const int number = record.MapNumber;
+  std::optional<std::string> text;
+  if (auto it = maps_.find(number); it != maps_.end()) text = it->second;
+  if (!text && gameMap) text = gameMap(number);
+  if (!text || !readMapText(*text, nullptr)) newMap(36, 36);
+  maps_.erase(number);
+  mapNumber = number;
+}
+
+int EditorDocument::addMission(bool ownMap) {
+  if (missionCount() >= game::PackLimits::kRecords) return -1;
+  storeCurrent();
+  // A key of its own: neither it nor its computer block (key + 1) meets another record's blocks.
+  std::set<int> used;
+  for (const auto& m : missions_) used.insert({m.record.Key, m.record.Key + 1});
+  auto free = [&](int k) { return !used.count(k) && !used.count(k + 1); };
+  int key = 0;
+  for (int k = 10; k <= 250 && !key; k += 10)
+    if (free(k)) key = k;
+  for (int k = 1; k <= 253 && !key; ++k)
+    if (free(k)) key = k;
+  if (!key) return -1;
+  const EditorDocument fresh;  // a new mission's defaults
+  EditorMission m{fresh.record, fresh.player, fresh.computer};
+  m.record.Key = static_cast<std::uint8_t>(key);
+  m.record.MapNumber = static_cast<std::uint16_t>(mapNumber);
+  if (record.GameType != game::Campaign) m.record.Region = record.Region;
+  m.record.Title.set("MISSION " + std::to_string(missionCount() + 1));
+  if (ownMap) {
+    int number = 901;
+    while (number < 999 && (number == mapNumber || maps_.count(number))) ++number;
+    maps_[mapNumber] = mapText();
+    const int w = W_, h = H_;
+    newMap(w, h);
+    mapNumber = number;
+    m.record.MapNumber = static_cast<std::uint16_t>(number);
+  }
+  missions_.push_back(m);
+  current_ = missionCount() - 1;
+  takeCurrent();
+  return current_;
+}
+
+int EditorDocument::addCampaign() {
+  storeCurrent();
+  for (int i = 0; i < missionCount(); ++i)
+    if (missions_[static_cast<std::size_t>(i)].record.GameType == game::Campaign) {
+      current_ = i;
+      takeCurrent();
+      return i;
+    }
+  if (missionCount() >= game::PackLimits::kRecords) return -1;
+  std::set<int> used;
+  for (const auto& m : missions_) used.insert({m.record.Key, m.record.Key + 1});
+  int key = 200;
+  while (key < 255 && used.count(key)) ++key;
+  if (used.count(key)) return -1;
+  EditorMission c;
+  c.record.Key = static_cast<std::uint8_t>(key);
+  c.record.GameType = game::Campaign;
+  c.record.Title.set("CAMPAIGN");
+  c.record.PlayerNation = record.GameType == game::Campaign ? 1 : record.PlayerNation;
+  std::size_t k = 0;
+  for (const auto& m : missions_)
+    if (m.record.GameType != game::Campaign && k < c.record.CampaignKeys.size())
+      c.record.CampaignKeys[k++] = m.record.Key;
+  missions_.push_back(c);
+  current_ = missionCount() - 1;
+  takeCurrent();
+  return current_;
+}
+
+std::vector<int> EditorDocument::campaignKeys() const {
+  for (const auto& m : missions())
+    if (m.record.GameType == game::Campaign) {
+      std::vector<int> out;
+      for (auto k : m.record.CampaignKeys)
+        if (k) out.push_back(k);
+      return out;
+    }
+  return {};
+}
+
+namespace {
+// A campaign plays its missions in the records' order.
+void orderCampaigns(std::vector<EditorMission>& ms) {
+  std::map<int, std::size_t> place;
+  for (std::size_t i = 0; i < ms.size(); ++i) place[ms[i].record.Key] = i;
+  for (auto& m : ms) {
+    if (m.record.GameType != game::Campaign) continue;
+    std::vector<int> keys;
+    for (auto k : m.record.CampaignKeys)
+      if (k) keys.push_back(k);
+    std::stable_sort(keys.begin(), keys.end(), [&](int a, int b) {
+      const std::size_t pa = place.count(a) ? place[a] : ms.size(), pb = place.count(b) ? place[b] : ms.size();
+      return pa < pb;
+    });
+    m.record.CampaignKeys.fill(0);
+    for (std::size_t i = 0; i < keys.size() && i < m.record.CampaignKeys.size(); ++i)
+      m.record.CampaignKeys[i] = static_cast<std::uint8_t>(keys[i]);
+  }
+}
+}  // namespace
+
+bool EditorDocument::removeMission(int i) {
+  if (i < 0 || i >= missionCount() || missionCount() == 1) return false;
+  storeCurrent();
+  const int key = missions_[static_cast<std::size_t>(i)].record.Key;
+  const bool wasCampaign = missions_[static_cast<std::size_t>(i)].record.GameType == game::Campaign;
+  missions_.erase(missions_.begin() + i);
+  if (!wasCampaign)
+    for (auto& m : missions_)
+      if (m.record.GameType == game::Campaign) {
+        auto& keys = m.record.CampaignKeys;
+        auto end = std::remove(keys.begin(), keys.end(), static_cast<std::uint8_t>(key));
+        std::fill(end, keys.end(), 0);
+      }
+  if (current_ > i || current_ >= missionCount()) --current_;
+  takeCurrent();
+  followMap();
+  return true;
+}
+
+bool EditorDocument::moveMission(int i, int delta) {
+  const int j = i + delta;
+  if (i < 0 || j < 0 || i >= missionCount() || j >= missionCount() || i == j) return false;
+  storeCurrent();
+  std::swap(missions_[static_cast<std::size_t>(i)], missions_[static_cast<std::size_t>(j)]);
+  if (current_ == i)
+    current_ = j;
+  else if (current_ == j)
+    current_ = i;
+  orderCampaigns(missions_);
+  takeCurrent();
+  return true;
+}
+
+bool EditorDocument::toggleInCampaign(int i) {
+  if (i < 0 || i >= missionCount()) return false;
+  storeCurrent();
+  const EditorMission& m = missions_[static_cast<std::size_t>(i)];
+  if (m.record.GameType == game::Campaign) return false;
+  const auto key = static_cast<std::uint8_t>(m.record.Key);
+  for (auto& c : missions_) {
+    if (c.record.GameType != game::Campaign) continue;
+    auto& keys = c.record.CampaignKeys;
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+      auto end = std::remove(keys.begin(), keys.end(), key);
+      std::fill(end, keys.end(), 0);
+    } else {
+      auto free = std::find(keys.begin(), keys.end(), 0);
+      if (free == keys.end()) return false;
+      *free = key;
+    }
+    orderCampaigns(missions_);
+    takeCurrent();
+    return true;
+  }
+  return false;
+}
+
 std::string EditorDocument::scenariosText() const {
-  const game::ScenarioRecord& r = record;
   std::ostringstream o;
-  o << "# Made in the Keelhaven map and mission editor.\n\nrecord 1\n";
-  o << "  Key              " << int(r.Key) << "\n";
-  o << "  GameType         mission\n";
-  o << "  Title            " << quoted(r.Title.str()) << "\n";
-  o << "  PlayerNation     " << nationWord(r.PlayerNation) << "\n";
-  o << "  EnemyNation      " << nationWord(r.EnemyNation) << "\n";
-  o << "  CampaignKeys     none\n";
-  o << "  MapNumber        " << mapNumber << "\n";
-  o << "  Region           " << int(r.Region) << "\n";
-  o << "  PlayerPP         " << r.PlayerPP << "\n";
-  o << "  GarrisonStrength " << r.GarrisonStrength << "\n";
-  o << "  GarrisonKinds    " << int(r.GarrisonKinds) << "\n";
-  o << "  AttackPeriod     " << int(r.AttackPeriod) << "\n";
-  o << "  Restriction      " << int(r.Restriction) << "\n";
-  o << "  DefendPorts      " << int(r.DefendPorts) << "\n";
-  o << "  Objective1       " << objectiveLine(r.Objective1) << "\n";
-  o << "  Objective2       " << objectiveLine(r.Objective2) << "\n";
-  o << "  ShipName1        " << quoted(r.ShipName1.str()) << "\n";
-  o << "  ShipClass1       " << int(r.ShipClass1) << "\n";
-  o << "  ShipName2        " << quoted(r.ShipName2.str()) << "\n";
-  o << "  ShipClass2       " << int(r.ShipClass2) << "\n";
-  o << "  ScatterFamily1   " << int(r.ScatterFamily1) << "\n";
-  o << "  ScatterFamily2   " << int(r.ScatterFamily2) << "\n";
-  std::string fixed;
-  if (r.FixedPositions[0].Column != 0)
-    for (const auto& f : r.FixedPositions)
-      if (f.Column != 0)
-        fixed += (fixed.empty() ? "" : ", ") + std::to_string(f.Class) + " " + std::to_string(f.Column) + " " +
-                 std::to_string(f.Row);
-  o << "  FixedPositions   " << (fixed.empty() ? "none" : fixed) << "\n";
-  o << "  FixedHeading     " << int(r.FixedHeading) << "\nend\n";
+  o << "# Made in the Keelhaven map and mission editor.\n";
+  for (const EditorMission& m : missions()) {
+    const game::ScenarioRecord& r = m.record;
+    std::string keys;
+    for (auto k : r.CampaignKeys)
+      if (k) keys += (keys.empty() ? "" : " ") + std::to_string(k);
+    o << "\nrecord " << int(r.Number) << "\n";
+    o << "  Key              " << int(r.Key) << "\n";
+    o << "  GameType         " << (r.GameType == game::Campaign ? "campaign" : "mission") << "\n";
+    o << "  Title            " << quoted(r.Title.str()) << "\n";
+    o << "  PlayerNation     " << nationWord(r.PlayerNation) << "\n";
+    o << "  EnemyNation      " << nationWord(r.EnemyNation) << "\n";
+    o << "  CampaignKeys     " << (keys.empty() ? "none" : keys) << "\n";
+    o << "  MapNumber        " << r.MapNumber << "\n";
+    o << "  Region           " << int(r.Region) << "\n";
+    o << "  PlayerPP         " << r.PlayerPP << "\n";
+    o << "  GarrisonStrength " << r.GarrisonStrength << "\n";
+    o << "  GarrisonKinds    " << int(r.GarrisonKinds) << "\n";
+    o << "  AttackPeriod     " << int(r.AttackPeriod) << "\n";
+    o << "  Restriction      " << int(r.Restriction) << "\n";
+    o << "  DefendPorts      " << int(r.DefendPorts) << "\n";
+    o << "  Objective1       " << objectiveLine(r.Objective1) << "\n";
+    o << "  Objective2       " << objectiveLine(r.Objective2) << "\n";
+    o << "  ShipName1        " << quoted(r.ShipName1.str()) << "\n";
+    o << "  ShipClass1       " << int(r.ShipClass1) << "\n";
+    o << "  ShipName2        " << quoted(r.ShipName2.str()) << "\n";
+    o << "  ShipClass2       " << int(r.ShipClass2) << "\n";
+    o << "  ScatterFamily1   " << int(r.ScatterFamily1) << "\n";
+    o << "  ScatterFamily2   " << int(r.ScatterFamily2) << "\n";
+    std::string fixed;
+    if (r.FixedPositions[0].Column != 0)
+      for (const auto& f : r.FixedPositions)
+        if (f.Column != 0)
+          fixed += (fixed.empty() ? "" : ", ") + std::to_string(f.Class) + " " + std::to_string(f.Column) + " " +
+                   std::to_string(f.Row);
+    o << "  FixedPositions   " << (fixed.empty() ? "none" : fixed) << "\n";
+    o << "  FixedHeading     " << int(r.FixedHeading) << "\nend\n";
+  }
   return o.str();
 }
 
 std::string EditorDocument::forcesText() const {
-  const std::string title = record.Title.str();
-  return "0 Forces: block K for the player, K+1 for the computer.\n" + std::to_string(record.Key) + " " + title +
-         ": player\n" + groupsLine(player) + std::to_string(record.Key + 1) + " " + title + ": computer\n" +
-         groupsLine(computer);
+  std::string out = "0 Forces: block K for the player, K+1 for the computer.\n";
+  for (const EditorMission& m : missions()) {
+    if (m.record.GameType == game::Campaign) continue;
+    const std::string title = m.record.Title.str();
+    out += std::to_string(m.record.Key) + " " + title + ": player\n" + groupsLine(m.player) +
+           std::to_string(m.record.Key + 1) + " " + title + ": computer\n" + groupsLine(m.computer);
+  }
+  return out;
 }
 
 std::string EditorDocument::infoText() const {
@@ -433,7 +642,10 @@ std::string EditorDocument::infoText() const {
 }
 
 std::string EditorDocument::snapshot() const {
-  return infoText() + kSeparator + scenariosText() + kSeparator + forcesText() + kSeparator + mapText();
+  std::string s = infoText() + kSeparator + scenariosText() + kSeparator + forcesText() + kSeparator + mapText() +
+                  kSeparator + std::to_string(current_);
+  for (const auto& [number, text] : maps_) s += kSeparator + std::to_string(number) + "\n" + text;
+  return s;
 }
 
 bool EditorDocument::restore(const std::string& snap, std::string* problem) {
@@ -442,38 +654,29 @@ bool EditorDocument::restore(const std::string& snap, std::string* problem) {
   for (std::size_t next; (next = snap.find(kSeparator, at)) != std::string::npos; at = next + 1)
     parts.push_back(snap.substr(at, next - at));
   parts.push_back(snap.substr(at));
-  if (parts.size() != 4) {
+  if (parts.size() < 4) {
     if (problem) *problem = "not an editor snapshot";
     return false;
   }
-  return loadTexts(parts[3], parts[1], parts[2], parts[0], problem);
+  // The current record and the other maps (an autosave of one record has neither).
+  const int current = parts.size() > 4 ? std::atoi(parts[4].c_str()) : 0;
+  std::map<int, std::string> maps;
+  for (std::size_t i = 5; i < parts.size(); ++i) {
+    const std::size_t nl = parts[i].find('\n');
+    if (nl == std::string::npos) continue;
+    maps[std::atoi(parts[i].substr(0, nl).c_str())] = parts[i].substr(nl + 1);
+  }
+  // The map being edited goes under the current record's number once it is known.
+  maps[-1] = parts[3];
+  return loadPack(parts[0], parts[1], parts[2], std::move(maps), current, problem);
 }
 
-bool EditorDocument::loadTexts(const std::string& map, const std::string& scenarios, const std::string& forces,
-                               const std::string& infoJson, std::string* problem) {
-  const game::Pack pack = game::readPackFiles(
-      {{"pack.json", infoJson}, {"scenarios.txt", scenarios}, {"TAKT.TXT", forces}}, KEELHAVEN_VERSION);
-  if (pack.records.empty()) {
-    if (problem) *problem = pack.problems.empty() ? "the pack holds no mission" : game::describe(pack.problems.front());
-    return false;
-  }
+bool EditorDocument::readMapText(const std::string& map, std::string* problem) {
   std::string why;
   const mission::ZoneMap m = mission::readZoneMap(splitItems(map).first, &why);
   if (!why.empty()) {
     if (problem) *problem = why;
     return false;
-  }
-  info = pack.info;
-  record = pack.records.front();
-  mapNumber = record.MapNumber;
-  try {
-    const auto p = game::parseForces(forces, record.Key);
-    const auto c = game::parseForces(forces, record.Key + 1);
-    player = p.groups;
-    computer = c.groups;
-  } catch (const std::exception&) {
-    player = {};
-    computer = {};
   }
   W_ = m.W;
   H_ = m.H;
@@ -512,101 +715,205 @@ bool EditorDocument::loadTexts(const std::string& map, const std::string& scenar
   return true;
 }
 
-bool EditorDocument::loadMap(const std::string& text, std::string* problem) {
-  const int number = mapNumber;
-  const game::ScenarioRecord keep = record;
-  const auto players = player, computers = computer;
-  const game::PackInfo keptInfo = info;
-  if (!loadTexts(text, scenariosText(), forcesText(), infoText(), problem)) return false;
-  record = keep;
-  player = players;
-  computer = computers;
-  info = keptInfo;
+bool EditorDocument::loadPack(const std::string& infoJson, const std::string& scenarios, const std::string& forces,
+                              std::map<int, std::string> maps, int current, std::string* problem) {
+  const game::Pack pack = game::readPackFiles(
+      {{"pack.json", infoJson}, {"scenarios.txt", scenarios}, {"TAKT.TXT", forces}}, KEELHAVEN_VERSION);
+  if (pack.records.empty()) {
+    if (problem) *problem = pack.problems.empty() ? "the pack holds no mission" : game::describe(pack.problems.front());
+    return false;
+  }
+  std::vector<EditorMission> ms;
+  for (const game::ScenarioRecord& r : pack.records) {
+    EditorMission m;
+    m.record = r;
+    if (r.GameType != game::Campaign) try {
+        m.player = game::parseForces(forces, r.Key).groups;
+        m.computer = game::parseForces(forces, r.Key + 1).groups;
+      } catch (const std::exception&) {
+        m.player = {};
+        m.computer = {};
+      }
+    ms.push_back(m);
+  }
+  const int cur = std::clamp(current, 0, static_cast<int>(ms.size()) - 1);
+  // The map to edit: the current record's, or for a campaign the first mission's.
+  int number = ms[static_cast<std::size_t>(cur)].record.MapNumber;
+  if (ms[static_cast<std::size_t>(cur)].record.GameType == game::Campaign) {
+    number = 901;
+    for (const auto& m : ms)
+      if (m.record.GameType != game::Campaign) {
+        number = m.record.MapNumber;
+        break;
+      }
+  }
+  std::optional<std::string> text;
+  if (auto it = maps.find(-1); it != maps.end()) {
+    text = it->second;
+    maps.erase(it);
+  } else if (auto it2 = maps.find(number); it2 != maps.end()) {
+    text = it2->second;
+  }
+  if (!text && gameMap) text = gameMap(number);
+  if (!text) {
+    if (problem) *problem = "the pack has no map F" + std::to_string(number) + "_OST.TXT";
+    return false;
+  }
+  if (!readMapText(*text, problem)) return false;
+  maps.erase(number);
+  info = pack.info;
+  missions_ = std::move(ms);
+  current_ = cur;
+  maps_ = std::move(maps);
   mapNumber = number;
-  record.MapNumber = static_cast<std::uint16_t>(number);
+  takeCurrent();
   return true;
 }
 
+bool EditorDocument::loadMap(const std::string& text, std::string* problem) { return readMapText(text, problem); }
+
 bool EditorDocument::load(const std::filesystem::path& dir, std::string* problem) {
   auto read = [&](const std::string& name) { return game::readWholeFile(dir / name).value_or(""); };
-  const std::string scenarios = read("scenarios.txt");
-  std::vector<scenc::SourceProblem> ps;
-  const auto records = scenc::parseScenarioSource(scenarios, ps);
-  const int map = records.empty() ? 0 : records.front().MapNumber;
-  auto mapText = game::readWholeFile(dir / ("F" + std::to_string(map) + "_OST.TXT"));
-  if (!mapText) {
-    if (problem) *problem = "the pack has no map F" + std::to_string(map) + "_OST.TXT of its own";
-    return false;
+  std::map<int, std::string> maps;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    int number = 0;
+    if (e.is_regular_file() && game::packFileKind(e.path().filename().string(), &number) == game::PackFileKind::Map)
+      if (auto t = game::readWholeFile(e.path())) maps[number] = *t;
   }
-  return loadTexts(*mapText, scenarios, read("TAKT.TXT"), read("pack.json"), problem);
+  return loadPack(read("pack.json"), read("scenarios.txt"), read("TAKT.TXT"), std::move(maps), 0, problem);
 }
 
 bool EditorDocument::save(const std::filesystem::path& dir, std::string* problem) const {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  const std::pair<std::string, std::string> files[] = {{"pack.json", infoText()},
-                                                       {"scenarios.txt", scenariosText()},
-                                                       {"TAKT.TXT", forcesText()},
-                                                       {"F" + std::to_string(mapNumber) + "_OST.TXT", mapText()}};
+  std::vector<std::pair<std::string, std::string>> files = {{"pack.json", infoText()},
+                                                            {"scenarios.txt", scenariosText()},
+                                                            {"TAKT.TXT", forcesText()},
+                                                            {"F" + std::to_string(mapNumber) + "_OST.TXT", mapText()}};
+  for (const auto& [number, text] : maps_) files.push_back({"F" + std::to_string(number) + "_OST.TXT", text});
   for (const auto& [name, text] : files)
     if (!game::writeFileAtomic(dir / name, text, problem)) return false;
   return true;
 }
 
-std::vector<mission::MapFault> EditorDocument::liveChecks() const {
-  std::vector<mission::MapFault> out = mission::liveMapCheck(mapText());
-  const game::ScenarioRecord& r = record;
-  if (r.Title.str().empty()) out.push_back({"the mission has no title", 0, 0});
-  if (r.PlayerNation == r.EnemyNation) out.push_back({"the player and the computer are the same nation", 0, 0});
+// The fault texts are marked for the translation sources; the window shows them in its language.
+
+std::vector<EditorFault> EditorDocument::missionFaults(const EditorMission& m, int number, bool onThisMap) const {
+  std::vector<EditorFault> out;
+  const game::ScenarioRecord& r = m.record;
+  auto fault = [&](const char* file, const std::string& field, const char* format, std::vector<std::string> args,
+                   int x = 0, int y = 0) {
+    out.push_back({file, number, field, mission::fillIn(format, args), x, y, format, std::move(args)});
+  };
+  auto num = [](int n) { return std::to_string(n); };
+  if (r.Title.str().empty()) fault("scenarios.txt", "Title", QT_TRANSLATE_NOOP("Text", "the record has no title"), {});
+  if (r.GameType == game::Campaign) {
+    if (r.CampaignKeys[0] == 0)
+      fault("scenarios.txt", "CampaignKeys", QT_TRANSLATE_NOOP("Text", "the campaign lists no missions"), {});
+    const auto all = missions();
+    for (auto k : r.CampaignKeys) {
+      if (!k) continue;
+      auto it = std::find_if(all.begin(), all.end(), [&](const EditorMission& o) {
+        return o.record.Key == k && o.record.GameType != game::Campaign;
+      });
+      if (it == all.end())
+        fault("scenarios.txt", "CampaignKeys", QT_TRANSLATE_NOOP("Text", "key %1 is not a mission of the pack"),
+              {num(k)});
+      else if (it->record.PlayerNation != r.PlayerNation)
+        fault("scenarios.txt", "CampaignKeys",
+              QT_TRANSLATE_NOOP("Text", "key %1 (%2) is played by another nation than the campaign's"),
+              {num(k), it->record.Title.str()});
+    }
+    return out;
+  }
+  if (r.PlayerNation == r.EnemyNation)
+    fault("scenarios.txt", "EnemyNation", QT_TRANSLATE_NOOP("Text", "the player and the computer are the same nation"),
+          {});
   int playerUnits = 0;
-  for (const auto& g : player)
+  for (const auto& g : m.player)
     if (!g.empty()) playerUnits += g.count1 + (g.class2 ? g.count2 : 0);
-  if (playerUnits == 0) out.push_back({"the player has no forces", 0, 0});
-  for (std::size_t i = 0; i < computer.size(); ++i) {
-    const auto& g = computer[i];
+  if (playerUnits == 0) fault("TAKT.TXT", "player forces", QT_TRANSLATE_NOOP("Text", "the player has no forces"), {});
+  for (std::size_t i = 0; i < m.computer.size(); ++i) {
+    const auto& g = m.computer[i];
     if (!g.empty() && g.count1 + (g.class2 ? g.count2 : 0) > 4)
-      out.push_back({"computer group " + std::to_string(i + 1) + " holds more than 4 units", 0, 0});
+      fault("TAKT.TXT", "computer group " + num(static_cast<int>(i) + 1),
+            QT_TRANSLATE_NOOP("Text", "holds more than 4 units"), {});
   }
   if (r.FixedPositions[0].Column != 0)
     for (const auto& f : r.FixedPositions) {
       if (f.Column == 0) continue;
-      if (land(f.Column, f.Row) || f.Column > W_ || f.Row > H_ ||
-          (game::isTwoCell(f.Class) && (land(f.Column + 1, f.Row) || f.Column + 1 > W_)))
-        out.push_back({"fixed position " + std::to_string(f.Column) + "-" + std::to_string(f.Row) + " is not open sea",
-                       f.Column, f.Row});
+      if (onThisMap && (land(f.Column, f.Row) || f.Column > W_ || f.Row > H_ ||
+                        (game::isTwoCell(f.Class) && (land(f.Column + 1, f.Row) || f.Column + 1 > W_))))
+        fault("scenarios.txt", "FixedPositions", QT_TRANSLATE_NOOP("Text", "fixed position %1 is not open sea"),
+              {num(f.Column) + "-" + num(f.Row)}, f.Column, f.Row);
       int have = 0, need = 0;
-      for (const auto& g : player)
+      for (const auto& g : m.player)
         if (!g.empty()) have += (g.class1 == f.Class ? g.count1 : 0) + (g.class2 == f.Class ? g.count2 : 0);
       for (const auto& q : r.FixedPositions)
         if (q.Column != 0 && q.Class == f.Class) ++need;
       if (have < need)
-        out.push_back({"the player has too few ships of class " + std::to_string(f.Class) + " for the fixed positions",
-                       f.Column, f.Row});
+        fault("scenarios.txt", "FixedPositions",
+              QT_TRANSLATE_NOOP("Text", "the player has too few ships of class %1 for the fixed positions"),
+              {num(f.Class)}, f.Column, f.Row);
     }
-  int playerMajors = 0, computerMajors = 0;
-  for (const auto& p : ports_) {
-    if (p.code == 1) ++playerMajors;
-    if (p.code == 2) ++computerMajors;
-  }
   const auto& o = r.Objective1;
-  if (o.Type == game::ObjectiveConquerPorts && computerMajors == 0)
-    out.push_back({"the objective is to conquer major ports, but the computer has none", 0, 0});
-  if (o.Type == game::ObjectiveDefendPorts && playerMajors < o.Minor)
-    out.push_back({"the objective is to defend " + std::to_string(o.Minor) + " major ports, but the player has " +
-                       std::to_string(playerMajors),
-                   0, 0});
+  if (onThisMap) {
+    int playerMajors = 0, computerMajors = 0;
+    for (const auto& p : ports_) {
+      if (p.code == 1) ++playerMajors;
+      if (p.code == 2) ++computerMajors;
+    }
+    if (o.Type == game::ObjectiveConquerPorts && computerMajors == 0)
+      fault("scenarios.txt", "Objective1.Type",
+            QT_TRANSLATE_NOOP("Text", "the objective is to conquer major ports, but the computer has none"), {});
+    if (o.Type == game::ObjectiveDefendPorts && playerMajors < o.Minor)
+      fault("scenarios.txt", "Objective1.Minor",
+            QT_TRANSLATE_NOOP("Text", "the objective is to defend %1 major ports, but the player has %2"),
+            {num(o.Minor), num(playerMajors)});
+  }
   if ((o.Type == game::ObjectiveConquerPorts || o.Type == game::ObjectiveSinkClass ||
        o.Type == game::ObjectiveDestroyAll) &&
       !(o.Major <= o.Victory && o.Victory <= o.Minor))
-    out.push_back({"turn thresholds must satisfy Major <= Victory <= Minor", 0, 0});
+    fault("scenarios.txt", "Objective1.Victory",
+          QT_TRANSLATE_NOOP("Text", "turn thresholds must satisfy Major <= Victory <= Minor"), {});
   if (o.Type == game::ObjectiveSinkClass) {
     int n = 0;
-    for (const auto& g : computer)
+    for (const auto& g : m.computer)
       if (!g.empty()) n += (g.class1 == o.Class ? g.count1 : 0) + (g.class2 == o.Class ? g.count2 : 0);
     if (n < o.Count || o.Count == 0)
-      out.push_back({"the computer has " + std::to_string(n) + " of class " + std::to_string(o.Class) +
-                         ", the objective asks " + std::to_string(o.Count),
-                     0, 0});
+      fault("scenarios.txt", "Objective1.Count",
+            QT_TRANSLATE_NOOP("Text", "the computer has %1 of class %2, the objective asks %3"),
+            {num(n), num(o.Class), num(o.Count)});
+  }
+  return out;
+}
+
+std::vector<EditorFault> EditorDocument::liveChecks() const {
+  std::vector<EditorFault> out;
+  const std::string file = "F" + std::to_string(mapNumber) + "_OST.TXT";
+  for (const mission::MapFault& f : mission::liveMapCheck(mapText()))
+    out.push_back({file, 0, f.field, f.text, f.x, f.y, f.format, f.args});
+  const auto all = missions();
+  std::set<int> keys;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    const EditorMission& m = all[i];
+    if (!keys.insert(m.record.Key).second ||
+        (m.record.GameType != game::Campaign && !keys.insert(m.record.Key + 1).second)) {
+      const char* format = QT_TRANSLATE_NOOP("Text", "the key %1 or its computer block (key + 1) is another record's");
+      out.push_back({"scenarios.txt",
+                     number,
+                     "Key",
+                     mission::fillIn(format, {std::to_string(m.record.Key)}),
+                     0,
+                     0,
+                     format,
+                     {std::to_string(m.record.Key)}});
+    }
+    for (EditorFault& f :
+         missionFaults(m, number, m.record.GameType != game::Campaign && m.record.MapNumber == mapNumber))
+      out.push_back(std::move(f));
   }
   return out;
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,25 @@ struct EditorMarker {
 // and the interior's varied grounds. Cells beyond the map count as land.
 int landTile(const std::function<bool(int, int)>& land, const std::function<bool(int, int)>& portNear, int x, int y,
              int mapNumber);
+
+// One record of the pack with its forces blocks (none for a campaign).
+struct EditorMission {
+  game::ScenarioRecord record;
+  std::array<game::ForceGroup, game::kForceGroups> player{}, computer{};
+};
+
+// A fault the live checks find, by its place in the pack's files (the file,
+// the record from 1 or 0, the field) and on the map (0 when none).
+struct EditorFault {
+  std::string file;
+  int record = 0;
+  std::string field;
+  std::string text;  // in English
+  int x = 0, y = 0;
+  // The text as a format with %1, %2, ... and its arguments, for the window's language.
+  std::string format;
+  std::vector<std::string> args;
+};
 
 // The map sizes the rules allow, 18 to 96 in steps of 6.
 std::vector<int> mapSizes();
@@ -82,11 +103,37 @@ class EditorDocument {
   // A fixed start of a player ship of class cls on (x, y); again on the same cell takes it away.
   bool toggleFixedPosition(int cls, int x, int y);
 
-  // The pack and its mission; the mission's record is record 1 of the pack.
+  // The pack, and the record being edited with its forces; the map being
+  // edited is the map of that record (a campaign's: the last one edited).
   game::PackInfo info;
   game::ScenarioRecord record;
   std::array<game::ForceGroup, game::kForceGroups> player{}, computer{};
   int mapNumber = 901;
+
+  // The pack's records in their order, the one being edited as it stands now.
+  std::vector<EditorMission> missions() const;
+  int missionCount() const { return static_cast<int>(missions_.size()); }
+  int current() const { return current_; }  // from 0
+  // Edits record i (from 0) from now on; its map comes with it when it is another one.
+  bool selectMission(int i);
+  // A new mission after the last with a key of its own, on the map being
+  // edited or (ownMap) on a new sea of its own under the next free map
+  // number from 901; its index, -1 when the pack is full.
+  int addMission(bool ownMap = false);
+  // The pack's campaign (made when there is none): it plays the missions
+  // put in it (at first every one) in the records' order; its index.
+  int addCampaign();
+  // Takes record i away; one record always stays. The campaign forgets its key.
+  bool removeMission(int i);
+  // Moves record i one place up (-1) or down (+1); the numbers follow the
+  // order, and so does the campaign's order of play.
+  bool moveMission(int i, int delta);
+  // Puts mission i into the campaign, or takes it out.
+  bool toggleInCampaign(int i);
+  // The keys the campaign plays, in order (empty without a campaign).
+  std::vector<int> campaignKeys() const;
+  // Where a map that the pack lacks comes from: the game's data.
+  std::function<std::optional<std::string>(int number)> gameMap;
 
   // Takes a map file's land, ports and zones (a shipped map, another pack's);
   // it becomes this pack's map under its own number.
@@ -101,17 +148,29 @@ class EditorDocument {
   std::string snapshot() const;
   bool restore(const std::string& snapshot, std::string* problem = nullptr);
 
-  // The pack folder's files; load reads its first record and that record's map.
+  // The pack folder's files: every record, the first one's map to edit, the other maps kept.
   bool load(const std::filesystem::path& dir, std::string* problem = nullptr);
-  // Writes the four files into dir (and nothing outside it), each through a temporary file.
+  // Writes pack.json, scenarios.txt, TAKT.TXT and the maps into dir (and
+  // nothing outside it), each through a temporary file.
   bool save(const std::filesystem::path& dir, std::string* problem = nullptr) const;
 
-  // The live checks: the map's rules and the mission's fields.
-  std::vector<mission::MapFault> liveChecks() const;
+  // The live checks: the map's rules and every record's fields.
+  std::vector<EditorFault> liveChecks() const;
 
  private:
-  bool loadTexts(const std::string& map, const std::string& scenarios, const std::string& forces,
-                 const std::string& info, std::string* problem);
+  bool loadPack(const std::string& info, const std::string& scenarios, const std::string& forces,
+                std::map<int, std::string> maps, int current, std::string* problem);
+  // The map structures from a map file's text; unchanged when it cannot be read.
+  bool readMapText(const std::string& map, std::string* problem);
+  void storeCurrent();
+  // The map of the record now edited, when it is another one.
+  void followMap();
+  void takeCurrent();
+  EditorMission currentMission() const;
+  std::vector<EditorFault> missionFaults(const EditorMission& m, int number, bool onThisMap) const;
+  std::vector<EditorMission> missions_{1};
+  int current_ = 0;
+  std::map<int, std::string> maps_;  // the pack's other maps, as their files say
   std::size_t idx(int x, int y) const { return static_cast<std::size_t>((y - 1) * W_ + (x - 1)); }
   int W_ = 36, H_ = 36;
   std::vector<char> land_;

@@ -33,6 +33,9 @@ namespace ui::editor {
 
 enum class Tool { Sea, Land, Port, NoPort, PlayerEntry, ComputerEntry, Fixed, Marker, NoMarker, Zone, AddZone, Link };
 
+// The map checks' texts the window translates (the checks of the rules core speak English).
+const std::vector<std::string>& mapCheckTexts();
+
 // The right panel's pages.
 enum class Page { Map, Mission, Pack };
 
@@ -79,8 +82,17 @@ class EditorWindow : public QWidget {
   void showMission();
 
   std::function<void()> onClose;
-  // PLAY THIS: the saved pack and the record to start.
-  std::function<void(const std::filesystem::path& pack)> onPlay;
+  // PLAY THIS: the saved pack and the record (from 1) to start at once;
+  // WATCH: the same played by the scripted player in the window.
+  std::function<void(const std::filesystem::path&pack, int record)> onPlay, onWatch;
+  // PLAY THIS (false) or WATCH (true) on the record being edited, after SAVE.
+  void playClicked(bool watch);
+  // The record (from 0) to edit, as a click in the PACK page's list does.
+  void editRecord(int index);
+  void moveRecord(int delta);
+  // A click on the fault of that row of the checks panel.
+  void showFault(int row);
+  QString faultLine(const EditorFault& f) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -98,6 +110,7 @@ class EditorWindow : public QWidget {
   bool cellAt(QPoint p, int& x, int& y) const;
   void addGroup(bool computer);
   void showZoneInfo();
+  void refreshRecords();
 
   game::GameState& gs_;
   std::filesystem::path dir_;
@@ -115,6 +128,10 @@ class EditorWindow : public QWidget {
   QSpinBox* region_ = nullptr;
   QLabel* regionName_ = nullptr;
   QComboBox* markerList_ = nullptr;
+  QListWidget* records_ = nullptr;
+  QLabel* campaignOrder_ = nullptr;
+  std::vector<std::pair<QLineEdit*, std::string game::PackInfo::*>> infoEdits_;
+  std::vector<EditorFault> faults_;
   std::vector<std::string> undo_, redo_;
   bool stroking_ = false;    // the mouse is down on the map
   bool strokeKept_ = false;  // the stroke's undo step is taken
