@@ -1945,6 +1945,18 @@ Open this file in a web browser:
         <source>Keelhaven Purchase</source>
         <translation>Keelhaven Einkauf</translation>
     </message>
+    <message>
+        <source>SAVED GAME</source>
+        <translation>GESPEICHERTES SPIEL</translation>
+    </message>
+    <message>
+        <source>A NEW MISSION</source>
+        <translation>EINE NEUE MISSION</translation>
+    </message>
+    <message>
+        <source>RESUME %1</source>
+        <translation>%1 FORTSETZEN</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -1945,6 +1945,18 @@ Ouvrez ce fichier dans un navigateur web :
         <source>Keelhaven Purchase</source>
         <translation>Keelhaven Achats</translation>
     </message>
+    <message>
+        <source>SAVED GAME</source>
+        <translation>PARTIE SAUVEGARDÉE</translation>
+    </message>
+    <message>
+        <source>A NEW MISSION</source>
+        <translation>UNE NOUVELLE MISSION</translation>
+    </message>
+    <message>
+        <source>RESUME %1</source>
+        <translation>REPRENDRE %1</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
