@@ -2214,7 +2214,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>VERSENKTE FEINDLICHE %1</translation>
+        <translation>%1 VERSENKT</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>

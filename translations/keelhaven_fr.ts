@@ -2214,7 +2214,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>PERTES ENNEMIES EN %1</translation>
+        <translation>%1 PAR LE FOND</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>
