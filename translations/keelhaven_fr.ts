@@ -1941,6 +1941,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>PACK HELP</source>
         <translation>AIDE PACK</translation>
     </message>
+    <message>
+        <source>GAME SCALE</source>
+        <translation>TAILLE JEU</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
