@@ -1942,6 +1942,10 @@ Open this file in a web browser:
         <translation>PAKETHILFE</translation>
     </message>
     <message>
+        <source>Keelhaven Purchase</source>
+        <translation>Keelhaven Einkauf</translation>
+    </message>
+    <message>
         <source>GAME SCALE</source>
         <translation>SPIELGRÖSSE</translation>
     </message>

@@ -4,6 +4,7 @@
 // and the speed scales the game's own pauses (none at the instant speed).
 #include <QPushButton>
 #include <QSlider>
+#include <QGraphicsView>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +112,7 @@ class ReplayViewer : public ::testing::Test {
   void TearDown() override {
     player_.reset();
     window_.reset();
+    host_.reset();
     ui::screenFlow().onMissionOver = nullptr;
     ui::setWaitSpeed(1.0);
   }
@@ -131,6 +133,7 @@ class ReplayViewer : public ::testing::Test {
 
   std::unique_ptr<game::GameState> gs_;
   ui::PictureStrips strips_;
+  std::unique_ptr<ui::ScreenHost> host_;  // when the window is on the program's scaled stage
   std::unique_ptr<ui::GameWindow> window_;
   std::unique_ptr<ui::WindowReplay> player_;
   bool stopped_ = false;
@@ -211,6 +214,39 @@ TEST_F(ReplayViewer, TheBarTakesClicksThatTheGameDoesNot) {
   EXPECT_FALSE(player_->bar()->isVisible());
 }
 
+// On the program's stage, scaled to a larger window, a click reaches the
+// bar through the stage's view, which the game's input guard sees first.
+TEST_F(ReplayViewer, TheBarTakesClicksThroughTheScaledStage) {
+  player_.reset();
+  window_.reset();
+  host_ = std::make_unique<ui::ScreenHost>();
+  host_->resize(1024, 768);
+  host_->show();
+  window_ = std::make_unique<ui::GameWindow>(*gs_, strips_, ui::engineActions(), host_->stage());
+  window_->show();
+  player_ = std::make_unique<ui::WindowReplay>(*gs_, *window_, recorded());
+  player_->onStopped = [this](const QString& why) {
+    stopped_ = true;
+    why_ = why;
+  };
+  ASSERT_TRUE(player_->start(nullptr));
+  for (int i = 0; i < 2000 && gs_->GVREME < 1; ++i) QTest::qWait(2);
+  player_->setPaused(true);
+  auto* view = host_->findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr) << "the stage is shown through a view";
+  QPushButton* play = bar<QPushButton>("btREPLAYPLAY");
+  ASSERT_NE(play, nullptr);
+  const QPoint at = view->viewport()->mapFromGlobal(play->mapToGlobal(play->rect().center()));
+  ASSERT_TRUE(view->viewport()->rect().contains(at));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_FALSE(player_->paused()) << "PLAY was clicked through the stage";
+  // The map under the bar takes none: a click on it is no order.
+  const int before = ui::InputSwallower::instance().swallowed();
+  QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->viewport()->rect().center() / 2);
+  EXPECT_GT(ui::InputSwallower::instance().swallowed(), before);
+  playToTheEnd();
+}
+
 // The three views, by key and by the bar, at any moment: what each draws of
 // an enemy the player does not see and of a player unit the computer does
 // not see; the digest never changes.
@@ -264,6 +300,17 @@ TEST_F(ReplayViewer, ThePlayersTheComputersAndTheRevealedViewSwitchAtAnyMoment) 
                                                             : "btVIEWALL")
                     ->isChecked());
     EXPECT_EQ(game::StateDigest(*gs_), digest);
+  }
+  // The range circle of the player's unit that acts: in his view and the
+  // revealed one, not in the computer's.
+  for (int n = 0; n < 200 && !window_->view().circleShown() && !stopped_; ++n) {
+    player_->stepOrder();
+    for (int i = 0; i < 10000 && ui::rulesRunner().busy(); ++i) QTest::qWait(2);
+  }
+  ASSERT_TRUE(window_->view().circleShown()) << "no range circle shown in the first orders";
+  for (const auto& [key, shown] : {std::pair{Qt::Key_C, false}, std::pair{Qt::Key_V, true}, std::pair{Qt::Key_V, true}}) {
+    QTest::keyClick(window_.get(), key);
+    EXPECT_EQ(window_->view().circleShown(), shown) << static_cast<int>(player_->view());
   }
   // The computer's view holds through a step and a seek, and the end gives the player's back.
   QTest::keyClick(window_.get(), Qt::Key_C);

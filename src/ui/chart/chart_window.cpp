@@ -83,7 +83,8 @@ ChartWindow::ChartWindow(QWidget* parent) : QDialog(parent) {
     if (r < 0 || r >= static_cast<int>(list.size())) return;
     const mission::ChartEvent& e = list[static_cast<std::size_t>(r)];
     view_->markTurn(e.mission, e.turn);
-    if (onEvent) onEvent(e);
+    // The list made current on taking the focus, unselected, is no choice of the player's.
+    if (onEvent && events_->item(r)->isSelected()) onEvent(e);
   });
   // A click on the line already chosen moves the viewer there again.
   connect(events_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {

@@ -622,21 +622,18 @@ bool WindowReplay::reopenAt(std::size_t entry) {
 
 bool WindowReplay::inBar(QObject* watched, QEvent* event) const {
   if (auto* w = qobject_cast<QWidget*>(watched)) {
-    if (chart_ && w->window() == chart_.data()) return true;
-    return bar_ && (w == bar_ || bar_->isAncestorOf(w));
+    if (chart_ && (w == chart_.data() || chart_->isAncestorOf(w))) return true;
+    if (bar_ && (w == bar_ || bar_->isAncestorOf(w))) return true;
   }
-  // The window system's event reaches the window before its widgets.
-  if (auto* window = qobject_cast<QWindow*>(watched)) {
-    if (chart_ && window == chart_->windowHandle()) return true;
-    if (!bar_ || !bar_->isVisible()) return false;
-    QPointF global;
-    if (event->type() == QEvent::Wheel)
-      global = static_cast<QWheelEvent*>(event)->globalPosition();
-    else
-      global = static_cast<QMouseEvent*>(event)->globalPosition();
-    return bar_->rect().contains(bar_->mapFromGlobal(global.toPoint()));
-  }
-  return false;
+  // Else by where it is: the window system's event reaches the window, and
+  // the scaled stage's view, before the widget under the pointer.
+  const QPoint global = (event->type() == QEvent::Wheel ? static_cast<QWheelEvent*>(event)->globalPosition()
+                                                        : static_cast<QMouseEvent*>(event)->globalPosition())
+                            .toPoint();
+  auto under = [&global](const QWidget* w) {
+    return w != nullptr && w->isVisible() && w->rect().contains(w->mapFromGlobal(global));
+  };
+  return under(bar_) || under(chart_.data());
 }
 
 bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
