@@ -1941,6 +1941,10 @@ Open this file in a web browser:
         <source>PACK HELP</source>
         <translation>PAKETHILFE</translation>
     </message>
+    <message>
+        <source>Keelhaven Purchase</source>
+        <translation>Keelhaven Einkauf</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -433,7 +433,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ENHANCED: progress lines, your own hits, the shooter shown, reasons and more help</source>
-        <translation>ENRICHI : progrès, vos coups reçus, le tireur, les raisons et plus d&apos;aide</translation>
+        <translation>ENRICHI : progrès, vos propres coups, le tireur, les raisons et plus d&apos;aide</translation>
     </message>
     <message>
         <source>CLASSIC: every screen exactly as the game&apos;s rules draw it</source>
@@ -995,7 +995,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ARMOR</source>
-        <translation>BLINDAGE</translation>
+        <translation>BLIND.</translation>
     </message>
     <message>
         <source>SPEED</source>
@@ -1941,6 +1941,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>PACK HELP</source>
         <translation>AIDE PACK</translation>
     </message>
+    <message>
+        <source>Keelhaven Purchase</source>
+        <translation>Keelhaven Achats</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -2266,7 +2270,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>Defend your major ports for %1 turns</source>
-        <translation>Tenez vos grands ports %1 tours</translation>
+        <translation>Tenez vos grands ports pendant %1 tours</translation>
     </message>
     <message>
         <source>Eliminate %1 enemy %2</source>

@@ -260,42 +260,16 @@ void groupGoesOn(GameState& gs, std::size_t from);
 
 void groupMove(GameState& gs, int dx0, int dy0) {
   Deselect(gs);
+  const std::vector<GroupPlace> places = groupPlaces(gs, dx0, dy0);
+  if (places.empty()) return;
   std::vector<std::uint16_t> list;
-  for (std::uint16_t n : gs.GroupList)
-    if (n != 0) list.push_back(n);
-  if (list.empty()) return;
-  int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
-  for (int n : list) {
-    const UnitRecord& u = gs.unit(n);
-    minX = std::min<int>(minX, u.X);
-    maxX = std::max<int>(maxX, u.X);
-    minY = std::min<int>(minY, u.Y);
-    maxY = std::max<int>(maxY, u.Y);
-  }
-  const int cx = (minX + maxX) / 2;
-  const int cy = (minY + maxY) / 2;
-  std::vector<int> d;
-  for (int n : list) {
-    const UnitRecord& u = gs.unit(n);
-    d.push_back((u.X - dx0) * (u.X - dx0) + (u.Y - dy0) * (u.Y - dy0));
-  }
-  // This exchange sort decides who moves first among equal distances.
-  for (std::size_t i = 0; i + 1 < list.size(); ++i)
-    for (std::size_t j = i + 1; j < list.size(); ++j)
-      if (d[j] < d[i]) {
-        std::swap(d[i], d[j]);
-        std::swap(list[i], list[j]);
-      }
-  for (int n : list) {
-    UnitRecord& u = gs.unit(n);
-    int ox = u.X - cx;
-    int oy = u.Y - cy;
-    if (dx0 + ox < 1 || dx0 + ox > gs.MapW) ox = 0;
-    if (dy0 + oy < 1 || dy0 + oy > gs.MapH) oy = 0;
-    u.X2 = static_cast<std::uint8_t>(dx0 + ox);
-    u.Y2 = static_cast<std::uint8_t>(dy0 + oy);
+  for (const GroupPlace& p : places) {
+    UnitRecord& u = gs.unit(p.unit);
+    u.X2 = static_cast<std::uint8_t>(p.x);
+    u.Y2 = static_cast<std::uint8_t>(p.y);
     u.SELECTED = 0;
-    redrawUnit(gs, n);
+    redrawUnit(gs, p.unit);
+    list.push_back(static_cast<std::uint16_t>(p.unit));
   }
   gs.GroupList = list;
   gs.fe().showGroupOrder(dx0, dy0);
@@ -585,6 +559,45 @@ std::vector<int> fleetToAct(const GameState& gs) {
   for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs.BrBROD && out.size() < kMaxGroup; ++n) {
     const UnitRecord& u = gs.unit(n);
     if (u.ALIVE && u.X != 0 && pickable(gs, n)) out.push_back(n);
+  }
+  return out;
+}
+
+std::vector<GroupPlace> groupPlaces(const GameState& gs, int dx0, int dy0) {
+  std::vector<int> list;
+  for (std::uint16_t n : gs.GroupList)
+    if (n != 0) list.push_back(n);
+  if (list.empty()) return {};
+  int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
+  for (int n : list) {
+    const UnitRecord& u = gs.unit(n);
+    minX = std::min<int>(minX, u.X);
+    maxX = std::max<int>(maxX, u.X);
+    minY = std::min<int>(minY, u.Y);
+    maxY = std::max<int>(maxY, u.Y);
+  }
+  const int cx = (minX + maxX) / 2;
+  const int cy = (minY + maxY) / 2;
+  std::vector<int> d;
+  for (int n : list) {
+    const UnitRecord& u = gs.unit(n);
+    d.push_back((u.X - dx0) * (u.X - dx0) + (u.Y - dy0) * (u.Y - dy0));
+  }
+  // This exchange sort decides who moves first among equal distances.
+  for (std::size_t i = 0; i + 1 < list.size(); ++i)
+    for (std::size_t j = i + 1; j < list.size(); ++j)
+      if (d[j] < d[i]) {
+        std::swap(d[i], d[j]);
+        std::swap(list[i], list[j]);
+      }
+  std::vector<GroupPlace> out;
+  for (int n : list) {
+    const UnitRecord& u = gs.unit(n);
+    int ox = u.X - cx;
+    int oy = u.Y - cy;
+    if (dx0 + ox < 1 || dx0 + ox > gs.MapW) ox = 0;
+    if (dy0 + oy < 1 || dy0 + oy > gs.MapH) oy = 0;
+    out.push_back({n, dx0 + ox, dy0 + oy});
   }
   return out;
 }

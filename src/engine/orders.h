@@ -60,6 +60,14 @@ std::vector<int> groupInArea(const game::GameState& gs, int x1, int y1, int x2, 
 // Every unit of the player's fleet that can join a group now, in unit order
 // (the first 50): on the map, not acted, no plane.
 std::vector<int> fleetToAct(const game::GameState& gs);
+// Where a group move to (dx0, dy0) sends each unit of the picked group, in
+// the order they move: the nearest first, each keeping its offset from the
+// group's centre except on an axis where it would leave the map.
+struct GroupPlace {
+  int unit = 0;
+  int x = 0, y = 0;
+};
+std::vector<GroupPlace> groupPlaces(const game::GameState& gs, int dx0, int dy0);
 // Whether the unit may join the picked group (AddToGroup).
 bool canJoinGroup(const game::GameState& gs, int unit);
 

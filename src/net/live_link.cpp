@@ -181,8 +181,20 @@ void LiveLink::handle(const Message& m) {
         return finish("dropped the peer " + peerName_ + ": a message out of turn", Bye::BadMessage);
       delays_.push_back(static_cast<double>(monotonicMicros() - m.sent));
       queue_.push_back(m.entry.order);
-      // The view an area was picked in travels with it, as in a replay.
-      if (m.entry.order.kind == game::OrderKind::SelectArea) areaViews_.push_back({m.entry.viewX, m.entry.viewY});
+      {
+        // The view the order was given in travels with it.
+        game::ViewState v = gs_.view;
+        if (m.hasView) {
+          v.ViewOriginX = m.viewX;
+          v.ViewOriginY = m.viewY;
+          v.ViewCells = m.viewCells;
+          v.kind = m.viewKind == 0 ? game::ViewKind::Tactical : game::ViewKind::Strategic;
+        } else if (m.entry.order.kind == game::OrderKind::SelectArea) {
+          v.ViewOriginX = m.entry.viewX;
+          v.ViewOriginY = m.entry.viewY;
+        }
+        views_.push_back(v);
+      }
       break;
     case T::Order:
       if (!o_.host || !side2OrderKind(m.order.kind))
@@ -214,10 +226,13 @@ void LiveLink::pump() {
   }
   const game::Order o = queue_.front();
   queue_.pop_front();
-  if (o.kind == game::OrderKind::SelectArea && !areaViews_.empty()) {
-    gs_.view.ViewOriginX = areaViews_.front().first;
-    gs_.view.ViewOriginY = areaViews_.front().second;
-    areaViews_.pop_front();
+  if (o.side == game::kSide1 && !views_.empty()) {
+    const game::ViewState v = views_.front();
+    views_.pop_front();
+    gs_.view.ViewOriginX = v.ViewOriginX;
+    gs_.view.ViewOriginY = v.ViewOriginY;
+    gs_.view.ViewCells = v.ViewCells;
+    gs_.view.kind = v.kind;
   }
   applying_ = true;
   auto done = [this, o](engine::OrderResult r) {
@@ -256,6 +271,16 @@ void LiveLink::detach() {
 }
 
 void LiveLink::applied(const game::GameState& gs, const game::Order& order) {
+  if (order.side == game::kSide1) {
+    lastView_ = gs.view;
+    hasLastView_ = true;
+  } else if (order.kind == game::OrderKind::EndTurn && hasLastView_) {
+    // Side 1's next turn chooses its first unit by the view: both games take side 1's last.
+    gs_.view.ViewOriginX = lastView_.ViewOriginX;
+    gs_.view.ViewOriginY = lastView_.ViewOriginY;
+    gs_.view.ViewCells = lastView_.ViewCells;
+    gs_.view.kind = lastView_.kind;
+  }
   if (next_) next_->applied(gs, order);
   if (ended_ || applying_ || order.side != side()) return;
   if (o_.host) {
@@ -266,7 +291,13 @@ void LiveLink::applied(const game::GameState& gs, const game::Order& order) {
       e.viewX = gs.view.ViewOriginX;
       e.viewY = gs.view.ViewOriginY;
     }
-    send(entryMessage(e, monotonicMicros()));
+    Message m = entryMessage(e, monotonicMicros());
+    m.hasView = true;
+    m.viewX = gs.view.ViewOriginX;
+    m.viewY = gs.view.ViewOriginY;
+    m.viewCells = gs.view.ViewCells;
+    m.viewKind = gs.view.kind == game::ViewKind::Tactical ? 0 : 1;
+    send(m);
   } else {
     send(orderMessage(order));
   }
@@ -333,7 +364,7 @@ void LiveLink::finish(const std::string& why, Bye tell) {
   if (tell != Bye::End) send(byeMessage(tell, gs_.GVREME));
   ended_ = true;
   queue_.clear();
-  areaViews_.clear();
+  views_.clear();
   if (socket_) socket_->disconnectFromHost();
   if (onEnd) onEnd(why);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/orders.h"
+#include "game/game_state.h"
 #include "game/order.h"
 #include "mission/mission.h"
 #include "net/protocol.h"
@@ -122,7 +123,12 @@ class LiveLink : public QObject, public game::OrderSink, public mission::Mission
   bool attached_ = false, ended_ = false, applying_ = false, reading_ = false;
   game::OrderSink* next_ = nullptr;  // the sink before this one (a recorder)
   std::deque<game::Order> queue_;
-  std::deque<std::pair<int, int>> areaViews_;  // the host's view origin of each SelectArea queued
+  // The host's view with each of side 1's orders queued, and the view of the
+  // last one given: side 2's END TURN starts side 1's next turn in it on both
+  // games, whatever either player looked at meanwhile.
+  std::deque<game::ViewState> views_;
+  game::ViewState lastView_;
+  bool hasLastView_ = false;
   QTimer pumpTimer_;
   int baseLoopLevel_ = 0;
   std::map<int, std::uint64_t> mine_, theirs_;

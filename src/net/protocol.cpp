@@ -33,6 +33,15 @@ long long whole(const json& j, const char* key, long long lo, long long hi) {
   if (n < lo || n > hi) throw Refused(std::string(key) + " is out of range");
   return n;
 }
+// Element i of an array, in range.
+long long wholeAt(const json& a, std::size_t i, long long lo, long long hi) {
+  const json& v = a.at(i);
+  if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)))
+    throw Refused("a view number is out of range");
+  const long long n = v.get<long long>();
+  if (n < lo || n > hi) throw Refused("a view number is out of range");
+  return n;
+}
 
 std::string shortText(const json& j, const char* key, std::size_t most) {
   if (!j.contains(key) || !j.at(key).is_string()) throw Refused(std::string("no ") + key);
@@ -121,6 +130,7 @@ std::string messageLine(const Message& m) {
       break;
     case Message::Type::Entry:
       j = {{"type", "entry"}, {"entry", json::parse(mission::replayEntryText(m.entry))}, {"sent", m.sent}};
+      if (m.hasView) j["view"] = {m.viewX, m.viewY, m.viewCells, m.viewKind};
       break;
     case Message::Type::Order:
       j = {{"type", "order"},
@@ -202,6 +212,15 @@ std::optional<Message> parseMessage(std::string_view line, std::string* problem)
         return refuse("an order of the other side");
       m.entry = *e;
       m.sent = whole(j, "sent", 0, 1LL << 62);
+      if (j.contains("view")) {
+        const json& v = j.at("view");
+        if (!v.is_array() || v.size() != 4) return refuse("a view is not four numbers");
+        m.hasView = true;
+        m.viewX = static_cast<int>(wholeAt(v, 0, 0, game::kGridSide));
+        m.viewY = static_cast<int>(wholeAt(v, 1, 0, game::kGridSide));
+        m.viewCells = static_cast<int>(wholeAt(v, 2, 1, game::kGridSide));
+        m.viewKind = static_cast<int>(wholeAt(v, 3, 0, 1));
+      }
     } else if (type == "order") {
       m.type = Message::Type::Order;
       m.order.kind = static_cast<game::OrderKind>(whole(j, "kind", 0, 255));

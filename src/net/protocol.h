@@ -41,6 +41,10 @@ struct Message {
   Start start;                 // Start: what the host chose
   mission::ReplayEntry entry;  // Entry: side 1's orders, purchases, turn digests and mission steps
   std::int64_t sent = 0;       // Entry: the sender's monotonic clock in microseconds
+  // Entry, in the window: the host's view when it gave the order (the rules
+  // choose the next unit by it, so both games must have it).
+  bool hasView = false;
+  int viewX = 0, viewY = 0, viewCells = 14, viewKind = 0;
   game::Order order;           // Order: side 2's order (its side is set by the receiver)
   int turn = 0;                // Phase, Bye
   std::uint64_t digest = 0;    // Phase: the state digest at the end of side 2's phase

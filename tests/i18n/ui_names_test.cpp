@@ -11,6 +11,7 @@
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
 #include "ui/app/language.h"
+#include "ui/app/tr.h"
 #include "ui/forces/forces_common.h"
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/load_dialog.h"
@@ -115,6 +116,21 @@ TEST(Names, FitWhereTheyAreShownInEveryLanguage) {
       const ui::RankTitleLook look = ui::rankTitleLook(shown, shown.size() > 15);
       EXPECT_GE(look.scaleX, 0.75) << language << ": " << shown.toStdString();
     }
+  }
+  ui::setLanguage("en");
+}
+
+// The captions of the unit's values on the purchase screen's class panel
+// (plain) and the game's unit panel (bold) stand left of the value's box at 57.
+TEST(Names, TheUnitValueCaptionsLeaveRoomForTheirValues) {
+  const QFontMetrics plain(ui::gameFont("ARIAL", ui::scaledSize(9), false));
+  const QFontMetrics bold(ui::gameFont("ARIAL", ui::scaledSize(9), true));
+  for (const char* language : {"en", "de", "fr"}) {
+    ui::setLanguage(language);
+    for (const char* caption : {"FIRE", "ARMOR", "SPEED", "SONAR"})
+      EXPECT_LE(plain.horizontalAdvance(ui::Text::tr(caption)), 57 - 3 - 1) << language << " " << caption;
+    for (const char* caption : {"FIRE", "Armor", "SPEED", "SONAR"})
+      EXPECT_LE(bold.horizontalAdvance(ui::Text::tr(caption)), 57 - 2 - 1) << language << " " << caption;
   }
   ui::setLanguage("en");
 }

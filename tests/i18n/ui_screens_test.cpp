@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QStyle>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +63,19 @@ QStringList overflows(QWidget* screen) {
                    .arg(room);
       else if (l->parentWidget() && l->geometry().right() > l->parentWidget()->width() + 1)
         out << QString("label %1 \"%2\" runs past its window's edge").arg(l->objectName(), l->text());
+    } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+      // A table's headings within their columns (the header's padding takes 2 on each side).
+      const QFontMetrics hm(t->horizontalHeader()->font());
+      for (int c = 0; c < t->columnCount(); ++c) {
+        const QTableWidgetItem* h = t->horizontalHeaderItem(c);
+        if (h == nullptr || h->text().isEmpty() || t->isColumnHidden(c)) continue;
+        if (hm.horizontalAdvance(h->text()) + 4 > t->columnWidth(c) + 1)
+          out << QString("heading %1 \"%2\" of table %3: %4 > %5")
+                     .arg(c)
+                     .arg(h->text(), t->objectName())
+                     .arg(hm.horizontalAdvance(h->text()) + 4)
+                     .arg(t->columnWidth(c));
+      }
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       if (b->text().isEmpty()) continue;
       // A check box or radio button gives its indicator about 22 pixels.
@@ -278,6 +293,8 @@ Walk walkIn(const QString& language, bool enhancedLook) {
       look(w, walk, "editor mission");
       editor->showPage(ui::editor::Page::Pack);
       look(w, walk, "editor pack");
+    } else {
+      ADD_FAILURE() << "the editor did not open";
     }
   }
   ui::currentSettings() = before;

@@ -1069,3 +1069,42 @@ TEST(FleetHandling, OrdersInTheStrategicViewWhenEnhanced) {
 }
 
 }  // namespace
+
+namespace {
+
+// ENHANCED: a group sent to its own centre keeps its shape on the cells it
+// holds: no ship says it stopped short (the rules clear a unit's order when
+// its action ends, so the place is the one the move gave it).
+TEST(FleetHandling, AGroupThatReachesItsPlacesReportsNoShipStoppedShort) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  intoMission(w);
+  ui::GameWindow& g = *w.game;
+  game::GameState& gs = *w.gs;
+  ui::ScopedLook look(true);
+  g.pickViewGroup();
+  const std::vector<int> group = picked(gs);
+  ASSERT_GE(group.size(), 2u);
+  int minX = 1000, maxX = 0, minY = 1000, maxY = 0;
+  for (int n : group) {
+    minX = std::min<int>(minX, gs.unit(n).X), maxX = std::max<int>(maxX, gs.unit(n).X);
+    minY = std::min<int>(minY, gs.unit(n).Y), maxY = std::max<int>(maxY, gs.unit(n).Y);
+  }
+  const int cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+  for (const engine::GroupPlace& p : engine::groupPlaces(gs, cx, cy)) {
+    EXPECT_EQ(p.x, gs.unit(p.unit).X) << p.unit;
+    EXPECT_EQ(p.y, gs.unit(p.unit).Y) << p.unit;
+  }
+  engine::CentreViewOnUnit(gs, group.front());
+  if (!engine::inVisibleView(gs.view, cx, cy)) GTEST_SKIP() << "the group's centre is out of the view";
+  g.EKRMouseDown(cellPixel(g, gs, cx, cy), Qt::RightButton);
+  g.EKRMouseUp(cellPixel(g, gs, cx, cy), Qt::RightButton);
+  passFirePhase(gs);
+  flowtest::waitFor([] { return false; }, 200);
+  int moved = 0;
+  for (int n : group) moved += gs.unit(n).ACTED;
+  EXPECT_GT(moved, 0);
+  EXPECT_TRUE(g.messages().filter(" stopped at ").isEmpty()) << g.messages().join("\n").toStdString();
+}
+
+}  // namespace

@@ -188,12 +188,25 @@ TEST(NetworkWindow, TheWindowJoinsAndPlaysSideTwoByItsClicks) {
   EXPECT_TRUE(w.game->messages().isEmpty()) << "side 1's lines are not side 2's to read";
   ASSERT_TRUE(waitFor([&] { return !waitingLine(w)->isVisible(); }));
   EXPECT_EQ(game::StateDigest(*w.gs), game::StateDigest(host.gs));
+  // Each player looks elsewhere meanwhile; side 1's next turn still picks
+  // its first unit alike in both games.
+  w.gs->view.ViewOriginX = std::max(0, w.gs->MapW - 14);
+  w.gs->view.ViewOriginY = std::max(0, w.gs->MapH - 14);
+  host.gs.view.ViewOriginX = host.gs.view.ViewOriginY = 0;
   // Side 2's END TURN in the window ends its phase at once: no hand-over.
   click(w.game->findChild<QPushButton*>("btENDTURN"));
   EXPECT_FALSE(w.game->handOverShown());
   ASSERT_TRUE(waitFor([&] { return host.gs.GVREME == 2 && !host.gs.side2Waiting; }));
   EXPECT_EQ(w.gs->GVREME, 2);
   EXPECT_EQ(game::StateDigest(*w.gs), game::StateDigest(host.gs));
+  EXPECT_EQ(w.gs->GMARKobj, host.gs.GMARKobj);
+  // Side 1's unit stands, as the host's player would click it.
+  const int chosen = host.gs.GMARKobj;
+  ASSERT_TRUE(mission::give(host.gs, {.kind = game::OrderKind::Stand, .unit = chosen}));
+  while (engine::awaitingFire(host.gs)) mission::give(host.gs, {.kind = game::OrderKind::HoldFire});
+  ASSERT_TRUE(waitFor([&] { return w.gs->unit(chosen).ACTED == 1; }));
+  EXPECT_EQ(game::StateDigest(*w.gs), game::StateDigest(host.gs));
+  EXPECT_EQ(w.gs->GMARKobj, host.gs.GMARKobj) << "the next unit chosen in the host's view in both games";
   QCoreApplication::processEvents();
   EXPECT_FALSE(host.ended) << host.ended.value_or("");
   if (!host.link->delaysUs().empty()) std::cout << "host order to join window: " << host.link->delaysUs().size() << "\n";

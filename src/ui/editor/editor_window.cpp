@@ -42,7 +42,7 @@ const char* const kNations[] = {QT_TRANSLATE_NOOP("Text", "UNITED STATES"), QT_T
 
 QString classCaption(int c) {
   const game::UnitClass& u = game::ClassOf(c);
-  return QString("%1 %2 (%3 PP)").arg(c).arg(QString::fromStdString(u.Name.str())).arg(u.Price);
+  return QString("%1 %2 (%3 PP)").arg(c).arg(unitClassName(c)).arg(u.Price);
 }
 
 QSpinBox* spin(QWidget* parent, int x, int y, int lo, int hi, const QFont& f) {
@@ -528,9 +528,9 @@ void EditorWindow::refreshForces() {
     list->clear();
     for (const auto& g : *groups) {
       if (g.empty()) continue;
-      QString s = QString("%1 x %2").arg(g.count1).arg(QString::fromStdString(game::ClassOf(g.class1).Name.str()));
+      QString s = QString("%1 x %2").arg(g.count1).arg(unitClassName(g.class1));
       if (g.class2)
-        s += QString(", %1 x %2").arg(g.count2).arg(QString::fromStdString(game::ClassOf(g.class2).Name.str()));
+        s += QString(", %1 x %2").arg(g.count2).arg(unitClassName(g.class2));
       list->addItem(s);
     }
   }

@@ -92,7 +92,7 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   setPalette(pal);
   setAutoFillBackground(true);
 
-  label(this, "Keelhaven Purchase", 80, 15, 19, kBlack, {});
+  label(this, Text::tr("Keelhaven Purchase"), 80, 15, 19, kBlack, {});
   IMzastava_ = new QLabel(this);
   IMzastava_->setGeometry(7, 6, 52, 33);
 
@@ -110,13 +110,12 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   DG1_->horizontalHeader()->setHighlightSections(false);
   DG1_->setShowGrid(true);
   DG1_->setFocusPolicy(Qt::NoFocus);
-  QStringList heads;
-  for (int c = 0; c < 28; ++c) heads << (c < 8 ? Text::tr(kHeadings[c]) : QString());
-  DG1_->setHorizontalHeaderLabels(heads);
-  for (int c = 0; c < 28; ++c) DG1_->setColumnWidth(c, c < 8 ? kColumnWidths[static_cast<std::size_t>(c)] : 42);
+  // The headings' font is the header's own, so that what measures it sees it.
+  DG1_->horizontalHeader()->setFont(pixelFont("Arial", 12, false));
+  setHeadings();
   DG1_->setStyleSheet(
       "QTableWidget { background: rgb(128,128,128); gridline-color: rgb(192,192,192); }"
-      "QHeaderView::section { background: rgb(192,192,192); color: yellow; font: 12px 'Arial';"
+      "QHeaderView::section { background: rgb(192,192,192); color: yellow;"
       " border: 1px solid rgb(128,128,128); padding: 0px 2px; }");
   DG1_->setItemDelegate(new PurchaseDelegate(*this, DG1_));
   connect(DG1_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
@@ -163,8 +162,22 @@ void PurchaseScreen::showEvent(QShowEvent* e) {
   open(before != nullptr && before == screenFlow().screen("briefing"));
 }
 
+void PurchaseScreen::setHeadings() {
+  // In the language in force when the screen opens; a heading wider than its
+  // column (another language's) widens the column to it.
+  QStringList heads;
+  for (int c = 0; c < 28; ++c) heads << (c < 8 ? Text::tr(kHeadings[c]) : QString());
+  DG1_->setHorizontalHeaderLabels(heads);
+  const QFontMetrics fm(DG1_->horizontalHeader()->font());
+  for (int c = 0; c < 28; ++c) {
+    const int standard = c < 8 ? kColumnWidths[static_cast<std::size_t>(c)] : 42;
+    DG1_->setColumnWidth(c, std::max(standard, fm.horizontalAdvance(heads[c]) + 6));
+  }
+}
+
 void PurchaseScreen::open(bool fromBriefing) {
   fromBriefing_ = fromBriefing;
+  setHeadings();
   gs_.purchase.clear();
   background_ = pictureOr(gs_, "\\BMP\\MENI\\KRATKITIRP.BMP", 1, 1, kSilver);
   const int nation = gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4 ? gs_.PlayerNation : 1;

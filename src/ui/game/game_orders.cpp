@@ -96,13 +96,16 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   if (button != Qt::RightButton || airDeployMode_) return;
   if (!gs_.onMap(col, row)) return;
   if (gs_.G_MOD_GRUPNI == game::GroupPicked) {
-    const std::vector<std::uint16_t> group = gs_.GroupList;
-    give({.kind = OrderKind::GroupMove, .x = col, .y = row}, [this, group](engine::OrderResult) {
+    // Each ship's place in the formation, as the move will give it.
+    const std::vector<engine::GroupPlace> places = engine::groupPlaces(gs_, col, row);
+    give({.kind = OrderKind::GroupMove, .x = col, .y = row}, [this, places](engine::OrderResult) {
       // ENHANCED: the group stays picked for the ships a new contact stopped.
       scheduleRegroup();
-      // ENHANCED: a ship of the group that stopped short says where and why.
+      // ENHANCED: a ship of the group that moved and stopped short says where
+      // and why; one a new contact held back keeps its order for later.
       if (enhanced())
-        for (int n : group) explain(groupStopReason(gs_, n));
+        for (const engine::GroupPlace& p : places)
+          if (gs_.unit(p.unit).ACTED) explain(groupStopReason(gs_, p.unit, p.x, p.y));
     });
     return;
   }

@@ -208,6 +208,8 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
 }
 
 GameWindow::~GameWindow() {
+  // Rules stopped inside this window's frontend never come back to it.
+  if (rulesRunner().busy()) rulesRunner().abandon();
   // The children go after this body: a focus leaving one of them must not
   // reach the blink, whose timers are gone by then.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
@@ -394,6 +396,8 @@ void GameWindow::setEnemyPhaseRunning(bool on) {
   // Two players at this screen: side 2's phase waits for its person once the
   // order that ended side 1's phase has returned.
   if (on && hotseat()) QTimer::singleShot(0, this, &GameWindow::checkHandOver);
+  // Over the network the line of whose phase it is follows at either end of side 2's.
+  if (!on && netSide_ != 0) QTimer::singleShot(0, this, &GameWindow::updateNetWaiting);
   setComputerPhase(on);
   updateBusy();
   updateBlink();

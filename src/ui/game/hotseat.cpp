@@ -278,6 +278,17 @@ void GameWindow::updateNetWaiting() {
     netWaiting_->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   const bool waiting = !netMyPhase() && !gs_.MissionOver;
+  // Side 2's phase begins here: its fleet in view, as at the hand-over at one screen.
+  if (netSide_ == game::kSide2 && !waiting && netWaiting_->isVisible()) {
+    for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs_.Br_PC_BROD; ++n) {
+      const game::UnitRecord& u = gs_.unit(n);
+      if (u.ALIVE && !u.ACTED && u.X != 0) {
+        engine::CentreViewOnUnit(gs_, n);
+        break;
+      }
+    }
+    repaintAll();
+  }
   const int other = netSide_ == game::kSide1 ? gs_.EnemyNation : gs_.PlayerNation;
   netWaiting_->setText(Text::tr("%1 PLAYS: PLEASE WAIT").arg(admiralOf(other)));
   netWaiting_->setVisible(waiting);

@@ -6,6 +6,7 @@
 #include "ui/app/recording.h"
 #include "ui/app/rules_runner.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
 #include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/game_window.h"
@@ -29,6 +30,7 @@ void NetworkGame::release() {
   if (!started_) return;
   started_ = false;
   TurnReport::autoClose() = autoCloseBefore_;
+  setEnhanced(enhancedBefore_);
   gs_.side2 = game::GameState::Controller::Computer;
   gs_.side2Waiting = gs_.side2PhaseOver = false;
   if (!window_) return;
@@ -92,6 +94,9 @@ void NetworkGame::start(const net::Start& s) {
   gs_.side2 = game::GameState::Controller::Person;
   gs_.side2Waiting = gs_.side2PhaseOver = false;
   started_ = true;
+  // Both games play ENHANCED: the look moves the view, and the rules pick the next unit by it.
+  enhancedBefore_ = enhanced();
+  setEnhanced(true);
   // Each side's replay holds both sides' orders: the link passes them on to it.
   startRecording(gs_, s.seed);
   window_->setNetSide(link_->side());

@@ -58,7 +58,7 @@ class NetworkGame : public QObject {
   QPointer<GameWindow> window_;
   std::unique_ptr<net::LiveLink> link_;
   bool started_ = false;
-  bool autoCloseBefore_ = false;
+  bool autoCloseBefore_ = false, enhancedBefore_ = false;
   bool told_ = false, telling_ = false;
   QString why_;
   QTimer idle_;
