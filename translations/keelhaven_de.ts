@@ -1945,6 +1945,10 @@ Open this file in a web browser:
         <source>Keelhaven Purchase</source>
         <translation>Keelhaven Einkauf</translation>
     </message>
+    <message>
+        <source>GAME SCALE</source>
+        <translation>SPIELGRÖSSE</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

@@ -1945,6 +1945,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>Keelhaven Purchase</source>
         <translation>Keelhaven Achats</translation>
     </message>
+    <message>
+        <source>GAME SCALE</source>
+        <translation>TAILLE JEU</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

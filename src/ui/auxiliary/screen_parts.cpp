@@ -217,17 +217,6 @@ std::function<void(const QString&)>& messageHook() {
   return hook;
 }
 
-namespace {
-// ENHANCED asks and tells on the stage, for a screen of the stage with no
-// desktop box over it (a panel under a desktop box could not be reached).
-QWidget* panelStage(QWidget* parent) {
-  if (!enhanced() || QApplication::activeModalWidget() != nullptr) return nullptr;
-  QWidget* stage = stageForPanels();
-  if (stage == nullptr || (parent != nullptr && parent->window() != stage)) return nullptr;
-  return stage;
-}
-}  // namespace
-
 void flowMessage(QWidget* parent, const QString& text, const QString& title) {
   if (messageHook()) {
     messageHook()(text);

@@ -131,6 +131,14 @@ void TurnReport::done(int r) {
 void TurnReport::save() {
   QString typed;
   auto ask = [this, &typed](const std::string& proposed) -> std::optional<std::string> {
+    // ENHANCED: the report is on the stage, and so is the question of the name.
+    if (onStage_) {
+      const std::optional<QString> name =
+          askTextOnStage(parentWidget(), Text::tr("Save the game as:"), QString::fromStdString(proposed));
+      if (!name) return std::nullopt;
+      typed = *name;
+      return typed.toStdString();
+    }
     QInputDialog dialog(this);
     dialog.setWindowTitle(Text::tr("SAVE GAME"));
     dialog.setLabelText(Text::tr("Save the game as:"));
