@@ -1957,6 +1957,10 @@ Open this file in a web browser:
         <source>RESUME %1</source>
         <translation>%1 FORTSETZEN</translation>
     </message>
+    <message>
+        <source>GAME SCALE</source>
+        <translation>SPIELGRÖSSE</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -2226,7 +2230,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>VERSENKTE FEINDLICHE %1</translation>
+        <translation>%1 VERSENKT</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>

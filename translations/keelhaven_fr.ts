@@ -1957,6 +1957,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>RESUME %1</source>
         <translation>REPRENDRE %1</translation>
     </message>
+    <message>
+        <source>GAME SCALE</source>
+        <translation>TAILLE JEU</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -2226,7 +2230,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>PERTES ENNEMIES EN %1</translation>
+        <translation>%1 PAR LE FOND</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>

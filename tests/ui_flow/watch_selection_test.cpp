@@ -13,6 +13,7 @@
 
 #include "flow_world.h"
 #include "game/pack.h"
+#include "game/score_table.h"
 #include "game/state_digest.h"
 #include "keelhaven_version.h"
 #include "mission/autoplayer.h"
@@ -145,6 +146,13 @@ void expectSameGame(game::GameState& watched, const game::GameState& played, con
   EXPECT_EQ(game::StateDigestText(watched), game::StateDigestText(played)) << finalLine;
 }
 
+// The computer's results entered none of the player's score tables.
+void expectNoScoreEntered(const WatchWorld& w) {
+  for (const int table : {game::SingleMission, game::DeathMatch, game::Campaign})
+    for (const game::ScoreRecord& r : game::LoadScoreTable(w.gs->paths, table))
+      EXPECT_TRUE(r.empty()) << "table " << table << " holds " << r.name.str();
+}
+
 bool haveData() {
   return fs::exists(fs::path(KEELHAVEN_DATA_DIR) / "BMP" / "MR_OBJ.BMP") &&
          fs::exists(fs::path(KEELHAVEN_DATA_DIR) / "packs" / "example" / "pack.json");
@@ -174,6 +182,9 @@ TEST(WatchSelection, APacksMissionIsWatchedToAutoplaysDigestWithItsPack) {
   // Back on the selection, the pack taken away with the list rebuilt.
   EXPECT_EQ(w.host->currentScreen(), ui::screenFlow().screen("selection"));
   EXPECT_EQ(w.gs->paths.overlay(), nullptr);
+  // A minor victory on an empty table, which the player's own would enter.
+  EXPECT_EQ(line.value("result", ""), "MINOR VICTORY");
+  expectNoScoreEntered(w);
 }
 
 TEST(WatchSelection, ACampaignIsWatchedToItsEndAndTheSelectionShowsAgain) {
@@ -195,6 +206,7 @@ TEST(WatchSelection, ACampaignIsWatchedToItsEndAndTheSelectionShowsAgain) {
   EXPECT_EQ(line.value("title", ""), "");
   expectSameGame(*w.atEnd, *headless(w.root, nullptr, w.watched, difficulty, w.seed), w.outcome.finalLine);
   EXPECT_EQ(w.host->currentScreen(), ui::screenFlow().screen("selection"));
+  expectNoScoreEntered(w);
 }
 
 }  // namespace watch_selection_test

@@ -29,6 +29,7 @@
 #include "ui/game/game_actions.h"
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
+#include "ui/game/minimap.h"
 #include "ui/game/window_replay.h"
 #include "ui/app/rules_runner.h"
 #include "ui/app/settings.h"
@@ -289,6 +290,7 @@ TEST_F(ReplayViewer, ThePlayersTheComputersAndTheRevealedViewSwitchAtAnyMoment) 
     EXPECT_EQ(painter.shows(hiddenEnemy), c.enemyShown);
     EXPECT_EQ(painter.shows(unseenOwn), c.ownShown);
     EXPECT_EQ(window_->revealAll(), c.view == View::Revealed);
+    EXPECT_EQ(window_->minimap().isVisible(), c.view != View::Computer);
     const QString banner = player_->bannerText();
     EXPECT_EQ(banner.contains("COMPUTER'S VIEW"), c.view == View::Computer) << banner.toStdString();
     EXPECT_EQ(banner.contains("ALL REVEALED"), c.view == View::Revealed) << banner.toStdString();

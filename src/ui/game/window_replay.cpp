@@ -28,6 +28,8 @@
 #include "ui/game/cell_painter.h"
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
+#include "ui/game/minimap.h"
+#include "ui/game/side_panels.h"
 #include "ui/game/turn_report_window.h"
 
 namespace ui {
@@ -296,6 +298,8 @@ QString WindowReplay::bannerText() const {
 void WindowReplay::applyView(View v) {
   view_ = v;
   window_.view().painter().setViewer(v == View::Computer ? game::kSide2 : game::kSide1);
+  // The minimap is side 1's picture of the sea.
+  window_.minimap().setVisible(v != View::Computer);
   // setRevealAll repaints the map in either case.
   window_.setRevealAll(v == View::Revealed);
 }
@@ -529,6 +533,9 @@ void WindowReplay::seekTo(std::size_t index) {
   toTurn_ = -1;
   timer_.stop();
   if (mark_) mark_->at({}, {});
+  // The panels as at that point: the marked unit's data, none of the later messages.
+  window_.clearMessages();
+  if (game::GameState::isUnitNumber(gs_.GMARKobj)) window_.unitPanel().showUnitData(gs_.GMARKobj, true);
   window_.repaintAll();
   updateBanner();
 }
