@@ -1945,6 +1945,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>Keelhaven Purchase</source>
         <translation>Keelhaven Achats</translation>
     </message>
+    <message>
+        <source>GAME SCALE</source>
+        <translation>TAILLE JEU</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -2214,7 +2218,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>PERTES ENNEMIES EN %1</translation>
+        <translation>%1 PAR LE FOND</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>
