@@ -1945,6 +1945,22 @@ Open this file in a web browser:
         <source>Keelhaven Purchase</source>
         <translation>Keelhaven Einkauf</translation>
     </message>
+    <message>
+        <source>SAVED GAME</source>
+        <translation>GESPEICHERTES SPIEL</translation>
+    </message>
+    <message>
+        <source>A NEW MISSION</source>
+        <translation>EINE NEUE MISSION</translation>
+    </message>
+    <message>
+        <source>RESUME %1</source>
+        <translation>%1 FORTSETZEN</translation>
+    </message>
+    <message>
+        <source>GAME SCALE</source>
+        <translation>SPIELGRÖSSE</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -2214,7 +2230,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>VERSENKTE FEINDLICHE %1</translation>
+        <translation>%1 VERSENKT</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>

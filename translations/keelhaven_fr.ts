@@ -1945,6 +1945,22 @@ Ouvrez ce fichier dans un navigateur web :
         <source>Keelhaven Purchase</source>
         <translation>Keelhaven Achats</translation>
     </message>
+    <message>
+        <source>SAVED GAME</source>
+        <translation>PARTIE SAUVEGARDÉE</translation>
+    </message>
+    <message>
+        <source>A NEW MISSION</source>
+        <translation>UNE NOUVELLE MISSION</translation>
+    </message>
+    <message>
+        <source>RESUME %1</source>
+        <translation>REPRENDRE %1</translation>
+    </message>
+    <message>
+        <source>GAME SCALE</source>
+        <translation>TAILLE JEU</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -2214,7 +2230,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>PERTES ENNEMIES EN %1</translation>
+        <translation>%1 PAR LE FOND</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>

@@ -292,6 +292,38 @@ TEST_F(EditorWindowMap, DrawnWithTheGamesTilesAndOnlyWhatChanged) {
   EXPECT_NE(pic.image().copy(2 * 20, 2 * 20, 20, 20), sea);
 }
 
+TEST_F(EditorWindowMap, AtTheGamesScaleAPartOfTheMapScrolls) {
+  w_->newMap(36, 36);
+  w_->setTool(ui::editor::Tool::Land);
+  w_->applyAt(30, 30);
+  w_->setGameScale(true);
+  const ui::editor::MapPicture& pic = w_->picture();
+  // Eleven cells of 42 pixels each way, drawn as the game draws its tactical view.
+  EXPECT_EQ(pic.image().width(), 11 * 42);
+  EXPECT_EQ(pic.image().height(), 11 * 42);
+  EXPECT_EQ(pic.lastRedrawn(), 11 * 11);
+  EXPECT_EQ(w_->viewOrigin(), QPoint(0, 0));
+  // A click at the canvas's corner is the view's first cell; the arrow keys and the wheel scroll, kept on the map.
+  QTest::keyClick(w_.get(), Qt::Key_Right);
+  QTest::keyClick(w_.get(), Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(w_->viewOrigin(), QPoint(1, 11));
+  w_->scrollBy(100, 100);
+  EXPECT_EQ(w_->viewOrigin(), QPoint(25, 25)) << "36 - 11";
+  QTest::mouseClick(w_.get(), Qt::LeftButton, {}, QPoint(8 + 42 * 4 + 20, 8 + 42 * 4 + 20));
+  EXPECT_TRUE(w_->document().land(30, 30));
+  EXPECT_TRUE(w_->document().land(25 + 5, 25 + 5)) << "the cell under the mouse";
+  w_->setTool(ui::editor::Tool::Port);
+  w_->setPortCode(3);
+  QTest::mouseClick(w_.get(), Qt::LeftButton, {}, QPoint(8 + 42 * 5 + 20, 8 + 42 * 4 + 20));
+  EXPECT_EQ(w_->document().ports().size(), 1u);
+  EXPECT_EQ(w_->document().ports()[0].x, 31);
+  EXPECT_EQ(pic.lastRedrawn(), 1) << "only the port's cell drawn again";
+  // The whole map again.
+  w_->setGameScale(false);
+  EXPECT_EQ(pic.image().width(), 36 * 13);
+  EXPECT_EQ(w_->viewOrigin(), QPoint(0, 0));
+}
+
 TEST_F(EditorWindowMap, AStrokeFillsEveryCellTheMouseCrossed) {
   w_->newMap(24, 24);
   w_->setTool(ui::editor::Tool::Land);

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +25,7 @@
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/help_window.h"
 #include "ui/forces/forces_screens.h"
+#include "ui/forces/hq_screen.h"
 #include "ui/game/game_window.h"
 #include "ui/menu/flow_screens.h"
 #include "ui/menu/hall_of_fame.h"
@@ -394,6 +397,84 @@ TEST(StagePanels, TheScreensMessagesAndQuestionsAreStagePanelsWhenEnhanced) {
   }
   ui::messageHook() = message;
   ui::questionHook() = question;
+}
+
+}  // namespace
+
+namespace {
+
+// ENHANCED: the headquarters ask "Are you sure you want to quit the mission?"
+// on the stage; NO leaves the game as it was, YES ends the mission.
+TEST(StagePanels, TheHeadquartersQuestionIsAStagePanelWhenEnhanced) {
+  PanelWorld p;
+  ui::ScopedLook look(true);
+  ui::screenFlow().show("hq");
+  ASSERT_TRUE(p.w.on("hq"));
+  auto* hq = qobject_cast<ui::F95_HQ*>(p.w.named("hq"));
+  ASSERT_NE(hq, nullptr);
+  for (const auto& [key, yes] : {std::pair{Qt::Key_Escape, false}, std::pair{Qt::Key_Return, true}}) {
+    QString asked;
+    QTimer::singleShot(50, [&p, &asked, key = key] {
+      if (ui::StageQuestion* q = p.panel()) {
+        asked = q->textLabel()->text();
+        QTest::keyClick(q, key);
+      }
+    });
+    EXPECT_EQ(hq->confirm("Are you sure you want to quit the mission?"), yes);
+    EXPECT_EQ(asked, "Are you sure you want to quit the mission?") << "asked on the stage";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ENHANCED: SAVE GAME of the report on the stage asks the name on the stage
+// too; the name typed there saves the game and the report closes.
+TEST(StagePanels, TheSaveGameNameIsAskedOnTheStageWhenEnhanced) {
+  PanelWorld p;
+  ui::ScopedLook look(true);
+  ui::TurnReport& report = p.w.game->turnReport();
+  ui::rulesRunner().run(*p.w.gs, [&] { p.w.game->frontend().showTurnReport(engine::kReportTurnStart); });
+  ASSERT_TRUE(report.isVisible());
+  ASSERT_FALSE(report.isWindow());
+  auto* save = report.findChild<QPushButton*>("btSAVE");
+  ASSERT_NE(save, nullptr);
+  ASSERT_TRUE(save->isVisible());
+  bool onStage = false;
+  QTimer::singleShot(50, [&] {
+    ui::StageQuestion* q = p.panel();
+    if (q == nullptr || q->field() == nullptr) return;
+    onStage = !q->isWindow() && QApplication::activeModalWidget() == nullptr;
+    q->field()->setText("");
+    QTest::keyClicks(q->field(), "harbour watch");
+    QTest::keyClick(q->field(), Qt::Key_Return);
+  });
+  QTest::mouseClick(save, Qt::LeftButton);
+  EXPECT_TRUE(onStage) << "the name was asked on the stage";
+  EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }, 3000)) << "the report closed";
+  EXPECT_TRUE(p.w.game->messages().contains("SAVED: harbour watch")) << p.w.game->messages().join("\n").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The look changed during a game (OPTIONS): the next report follows it, on
+// the stage for ENHANCED and a desktop box again for CLASSIC.
+TEST(StagePanels, TheReportFollowsTheLookChosenDuringTheGame) {
+  PanelWorld p;
+  ui::TurnReport& report = p.w.game->turnReport();
+  for (const bool enhanced : {true, false, true}) {
+    SCOPED_TRACE(enhanced ? "ENHANCED" : "CLASSIC");
+    ui::ScopedLook look(enhanced);
+    ui::rulesRunner().run(*p.w.gs, [&] { p.w.game->frontend().showTurnReport(engine::kReportTurnStart); });
+    ASSERT_TRUE(report.isVisible());
+    EXPECT_EQ(report.isWindow(), !enhanced);
+    QTest::mouseClick(&report, Qt::LeftButton, {}, QPoint(60, 120));
+    EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }, 3000));
+    EXPECT_FALSE(report.isVisible());
+  }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "ui/auxiliary/stage_question.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
 #include "ui/app/tr.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/screen_parts.h"
@@ -49,6 +52,23 @@ StageQuestion::StageQuestion(QWidget* stage, const QString& text, bool question)
   });
 }
 
+QLineEdit* StageQuestion::addField(const QString& text) {
+  const QRect panel = panelRect();
+  text_->setGeometry(panel.x() + 20, panel.y() + 14, panel.width() - 40, 26);
+  field_ = new QLineEdit(text, this);
+  field_->setFont(heightFont("Arial", 16, true));
+  field_->setGeometry(panel.x() + 40, panel.y() + 50, panel.width() - 80, 34);
+  field_->setMaxLength(60);
+  field_->selectAll();
+  yes_->setText(Text::tr("OK"));
+  if (no_ != nullptr) no_->setText(Text::tr("CANCEL"));
+  connect(field_, &QLineEdit::returnPressed, this, [this] {
+    clickSound();
+    accept();
+  });
+  return field_;
+}
+
 void StageQuestion::keyPressEvent(QKeyEvent* e) {
   // A message closes on any of the keys that answer a box; Esc is NO for a question.
   if (no_ == nullptr && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space ||
@@ -62,7 +82,10 @@ void StageQuestion::keyPressEvent(QKeyEvent* e) {
 void StageQuestion::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   raise();
-  setFocus(Qt::OtherFocusReason);
+  if (field_ != nullptr)
+    field_->setFocus(Qt::OtherFocusReason);
+  else
+    setFocus(Qt::OtherFocusReason);
 }
 
 void StageQuestion::paintEvent(QPaintEvent*) {
@@ -77,6 +100,13 @@ void StageQuestion::paintEvent(QPaintEvent*) {
 QWidget* stageForPanels() {
   ScreenHost* host = screenFlow().host();
   return host != nullptr && host->isVisible() ? host->stage() : nullptr;
+}
+
+QWidget* panelStage(QWidget* parent) {
+  if (!enhanced() || QApplication::activeModalWidget() != nullptr) return nullptr;
+  QWidget* stage = stageForPanels();
+  if (stage == nullptr || (parent != nullptr && parent->window() != stage)) return nullptr;
+  return stage;
 }
 
 StageQuestion* tellOnStage(QWidget* stage, const QString& text, std::function<void()> closed) {
@@ -98,6 +128,15 @@ bool askOnStageNow(QWidget* stage, const QString& text) {
   q.setProperty("keelhavenKeep", true);
   // Laid over the whole stage, it takes every click and key there meanwhile.
   return execAwaitingAnswer(q) == QDialog::Accepted;
+}
+
+std::optional<QString> askTextOnStage(QWidget* stage, const QString& label, const QString& proposed) {
+  StageQuestion q(stage, label);
+  q.setProperty("keelhavenKeep", true);
+  q.addField(proposed);
+  q.field()->setFocus(Qt::OtherFocusReason);
+  if (execAwaitingAnswer(q) != QDialog::Accepted) return std::nullopt;
+  return q.field()->text();
 }
 
 void askOnStage(QWidget* parent, const QString& text, std::function<void()> onYes) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -22,6 +23,10 @@ class StageQuestion : public QDialog {
   // nullptr for a message.
   QPushButton* noButton() const { return no_; }
   QLabel* textLabel() const { return text_; }
+  // A field to type into under the text; the buttons become OK and CANCEL,
+  // Enter in the field is OK.
+  class QLineEdit* addField(const QString& text);
+  class QLineEdit* field() const { return field_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -32,6 +37,7 @@ class StageQuestion : public QDialog {
   QLabel* text_ = nullptr;
   QPushButton* yes_ = nullptr;
   QPushButton* no_ = nullptr;
+  class QLineEdit* field_ = nullptr;
 };
 
 // Asks on the stage when there is one and returns at once: `onYes` runs when
@@ -41,10 +47,16 @@ void askOnStage(QWidget* parent, const QString& text, std::function<void()> onYe
 
 // The stage of the game's window, or nullptr (no host, or a test's hook answers).
 QWidget* stageForPanels();
+// ENHANCED's stage for a panel opened from `parent`: nullptr in CLASSIC, when
+// `parent` is not on the stage, or under a desktop box (which would hide it).
+QWidget* panelStage(QWidget* parent);
 // ENHANCED's message on the stage: shown at once, `closed` runs after its OK
 // (Enter, Space, Esc or a click on OK). It stays over a change of screen.
 StageQuestion* tellOnStage(QWidget* stage, const QString& text, std::function<void()> closed = {});
 // ENHANCED's question on the stage, answered before it returns (Enter YES, Esc NO).
 bool askOnStageNow(QWidget* stage, const QString& text);
+// ENHANCED's line to type on the stage (the save game's name): the text typed
+// after OK or Enter, nothing after CANCEL or Esc.
+std::optional<QString> askTextOnStage(QWidget* stage, const QString& label, const QString& proposed);
 
 }  // namespace ui

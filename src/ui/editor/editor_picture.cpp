@@ -22,13 +22,21 @@ MapPicture::~MapPicture() = default;
 
 std::uint16_t MapPicture::terrain(int x, int y) const {
   if (x < 1 || y < 1 || x > W_ || y > H_) return 0;
-  return last_[static_cast<std::size_t>((y - 1) * W_ + (x - 1))];
+  return gs_->cell(x, y);
 }
 
-void MapPicture::update(const EditorDocument& doc, const game::DataPaths& paths, int cell) {
+void MapPicture::update(const EditorDocument& doc, const game::DataPaths& paths, int cell, int x0, int y0, int cols,
+                        int rows) {
   PictureStrips& strips = pictureStrips();
   const int region = std::clamp(int(doc.record.Region), 1, 17);
-  bool all = doc.width() != W_ || doc.height() != H_ || cell != cell_;
+  if (cols <= 0) cols = doc.width();
+  if (rows <= 0) rows = doc.height();
+  cols = std::min(cols, doc.width());
+  rows = std::min(rows, doc.height());
+  x0 = std::clamp(x0, 0, doc.width() - cols);
+  y0 = std::clamp(y0, 0, doc.height() - rows);
+  bool all = doc.width() != W_ || doc.height() != H_ || cell != cell_ || x0 != x0_ || y0 != y0_ || cols != cols_ ||
+             rows != rows_;
   try {
     if (!strips.loaded()) strips.LoadStrips(paths);
     // The game cuts the region's decorations for each mission; the editor for the record's region.
@@ -59,18 +67,22 @@ void MapPicture::update(const EditorDocument& doc, const game::DataPaths& paths,
   game::LoadMapText(gs, doc.mapText());
   // Small cells show the strategic view's tiles, large ones the tactical view's.
   gs.view.kind = cell >= 21 ? game::ViewKind::Tactical : game::ViewKind::Strategic;
+  W_ = doc.width();
+  H_ = doc.height();
   if (all) {
-    W_ = doc.width();
-    H_ = doc.height();
     cell_ = cell;
-    image_ = QImage(W_ * cell_, H_ * cell_, QImage::Format_RGB32);
-    last_.assign(static_cast<std::size_t>(W_ * H_), 0xFFFF);
+    x0_ = x0;
+    y0_ = y0;
+    cols_ = cols;
+    rows_ = rows;
+    image_ = QImage(cols_ * cell_, rows_ * cell_, QImage::Format_RGB32);
+    last_.assign(static_cast<std::size_t>(cols_ * rows_), 0xFFFF);
   }
   redrawn_ = 0;
-  for (int y = 1; y <= H_; ++y)
-    for (int x = 1; x <= W_; ++x) {
+  for (int y = y0_ + 1; y <= y0_ + rows_; ++y)
+    for (int x = x0_ + 1; x <= x0_ + cols_; ++x) {
       const std::uint16_t v = gs.cell(x, y);
-      std::uint16_t& was = last_[static_cast<std::size_t>((y - 1) * W_ + (x - 1))];
+      std::uint16_t& was = last_[static_cast<std::size_t>((y - y0_ - 1) * cols_ + (x - x0_ - 1))];
       if (v == was) continue;
       was = v;
       drawCell(x, y, v);
@@ -80,13 +92,17 @@ void MapPicture::update(const EditorDocument& doc, const game::DataPaths& paths,
 
 void MapPicture::drawCell(int x, int y, std::uint16_t v) {
   QPainter p(&image_);
-  const QRect r((x - 1) * cell_, (y - 1) * cell_, cell_, cell_);
+  const QRect r((x - x0_ - 1) * cell_, (y - y0_ - 1) * cell_, cell_, cell_);
   if (!tiles_) {
     const int k = v / 100;
     p.fillRect(r, game::isLandCode(v) ? kGreen : k >= 37 && k <= 40 ? (k % 2 ? kNavy : kRed) : kBlue);
     return;
   }
   painter_->drawTerrainCell(v, x, y);
+  if (cell_ == kCell) {
+    p.drawImage(r.topLeft(), painter_->picture());  // the game's own scale
+    return;
+  }
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   p.drawImage(r, painter_->picture());
 }

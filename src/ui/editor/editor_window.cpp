@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -28,6 +30,7 @@
 #include "ui/app/picture_strips.h"
 #include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
+#include "ui/game/cell_painter.h"
 #include "ui/game/colours.h"
 
 namespace ui::editor {
@@ -79,6 +82,7 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   pal.setColor(QPalette::Window, kBlack);
   setPalette(pal);
   setMouseTracking(false);
+  setFocusPolicy(Qt::ClickFocus);  // the arrow keys scroll the map at the game's scale
 
   std::string problem;
   // A record on a map the pack lacks edits the game's map of that number (saved into the pack).
@@ -152,6 +156,7 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
       {mapPage, QT_TRANSLATE_NOOP("Text", "MARKER"), 0, 52, 72, [this] { setTool(Tool::Marker); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "NO MARKER"), 136, 52, 90, [this] { setTool(Tool::NoMarker); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "AUTO ZONES"), 0, 104, 110, [this] { autoZonesClicked(); }},
+      {mapPage, QT_TRANSLATE_NOOP("Text", "GAME SCALE"), 114, 104, 104, [this] { setGameScale(!gameScale_); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "ENTRY HUMAN"), 0, 130, 118, [this] { setTool(Tool::PlayerEntry); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "ENTRY PC"), 122, 130, 90, [this] { setTool(Tool::ComputerEntry); }},
       {mapPage, QT_TRANSLATE_NOOP("Text", "ZONE"), 0, 156, 56, [this] { setTool(Tool::Zone); }},
@@ -505,7 +510,8 @@ void EditorWindow::edited() {
   // The reach takes longer: it runs once the author pauses.
   reachTimer_.start(700);
   refreshForces();
-  picture_->update(doc_, gs_.paths, cellSize());
+  clampView();  // the view stays on the map after a change of its size
+  picture_->update(doc_, gs_.paths, cellSize(), viewX_, viewY_, viewCols(), viewRows());
   if (picture_->drawnWithTiles())
     for (int i = 0; i < markerList_->count(); ++i)
       markerList_->setItemIcon(i, QIcon(QPixmap::fromImage(pictureStrips().Strip(
@@ -853,13 +859,79 @@ QStringList EditorWindow::checks() const {
   return out;
 }
 
-int EditorWindow::cellSize() const { return std::max(1, kCanvas / std::max(doc_.width(), doc_.height())); }
+int EditorWindow::cellSize() const {
+  return gameScale_ ? kCell : std::max(1, kCanvas / std::max(doc_.width(), doc_.height()));
+}
+
+int EditorWindow::viewCols() const { return gameScale_ ? std::min(doc_.width(), kCanvas / kCell) : doc_.width(); }
+int EditorWindow::viewRows() const { return gameScale_ ? std::min(doc_.height(), kCanvas / kCell) : doc_.height(); }
+
+void EditorWindow::setGameScale(bool on) {
+  if (on == gameScale_) return;
+  gameScale_ = on;
+  // The part of the map around the last cell worked on.
+  viewX_ = lastCell_.x() - viewCols() / 2 - 1;
+  viewY_ = lastCell_.y() - viewRows() / 2 - 1;
+  clampView();
+  picture_->update(doc_, gs_.paths, cellSize(), viewX_, viewY_, viewCols(), viewRows());
+  update();
+}
+
+bool EditorWindow::clampView() {
+  const int x = gameScale_ ? std::clamp(viewX_, 0, std::max(0, doc_.width() - viewCols())) : 0;
+  const int y = gameScale_ ? std::clamp(viewY_, 0, std::max(0, doc_.height() - viewRows())) : 0;
+  const bool moved = x != viewX_ || y != viewY_;
+  viewX_ = x;
+  viewY_ = y;
+  return moved;
+}
+
+void EditorWindow::scrollBy(int dx, int dy) {
+  const QPoint before(viewX_, viewY_);
+  viewX_ += dx;
+  viewY_ += dy;
+  clampView();
+  if (QPoint(viewX_, viewY_) == before) return;
+  picture_->update(doc_, gs_.paths, cellSize(), viewX_, viewY_, viewCols(), viewRows());
+  update();
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* e) {
+  const int step = e->modifiers() & Qt::ShiftModifier ? viewCols() : 1;
+  switch (e->key()) {
+    case Qt::Key_Left:
+      scrollBy(-step, 0);
+      break;
+    case Qt::Key_Right:
+      scrollBy(step, 0);
+      break;
+    case Qt::Key_Up:
+      scrollBy(0, -step);
+      break;
+    case Qt::Key_Down:
+      scrollBy(0, step);
+      break;
+    default:
+      QWidget::keyPressEvent(e);
+  }
+}
+
+void EditorWindow::wheelEvent(QWheelEvent* e) {
+  // The wheel scrolls down and up, with Shift left and right; three cells a notch.
+  const int notches = e->angleDelta().y() / 120;
+  if (notches == 0) return;
+  if (e->modifiers() & Qt::ShiftModifier)
+    scrollBy(-3 * notches, 0);
+  else
+    scrollBy(0, -3 * notches);
+}
 
 bool EditorWindow::cellAt(QPoint p, int& x, int& y) const {
   const int s = cellSize();
-  x = (p.x() - 8) / s + 1;
-  y = (p.y() - 8) / s + 1;
-  return p.x() >= 8 && p.y() >= 8 && x >= 1 && y >= 1 && x <= doc_.width() && y <= doc_.height();
+  if (p.x() < 8 || p.y() < 8 || p.x() >= 8 + viewCols() * s || p.y() >= 8 + viewRows() * s) return false;
+  x = (p.x() - 8) / s + 1 + viewX_;
+  y = (p.y() - 8) / s + 1 + viewY_;
+  return x >= 1 && y >= 1 && x <= doc_.width() && y <= doc_.height();
 }
 
 void EditorWindow::mousePressEvent(QMouseEvent* e) {
@@ -948,10 +1020,15 @@ void EditorWindow::paintEvent(QPaintEvent*) {
   const int s = cellSize();
   const int W = doc_.width(), H = doc_.height();
   p.drawImage(8, 8, picture_->image());
+  const QRect canvas(8, 8, viewCols() * s, viewRows() * s);
+  p.save();
+  p.setClipRect(canvas);
+  // The canvas point of the corner of cell (x, y), with the view's origin.
+  auto at = [&](int x, int y) { return QPoint(8 + (x - 1 - viewX_) * s, 8 + (y - 1 - viewY_) * s); };
   // Zones: entry zones white, port zones yellow, the others silver; links as lines between centres.
   auto centre = [&](const mission::ZoneLine& z) {
     const int size = z.number <= 4 ? 6 : z.size;
-    return QPoint(8 + (z.x0 - 1 + size / 2) * s, 8 + (z.y0 - 1 + size / 2) * s);
+    return at(z.x0 + size / 2, z.y0 + size / 2);
   };
   std::map<int, const mission::ZoneLine*> byNumber;
   for (const auto& z : doc_.zones()) byNumber[z.number] = &z;
@@ -973,25 +1050,26 @@ void EditorWindow::paintEvent(QPaintEvent*) {
                                   : kSilver,
                   chosen ? 2 : 1, z.number <= 4 || chosen ? Qt::SolidLine : Qt::DashLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(8 + (z.x0 - 1) * s, 8 + (z.y0 - 1) * s, size * s - 1, size * s - 1);
-    p.drawText(8 + (z.x0 - 1) * s + 2, 8 + (z.y0 - 1) * s + 11, QString::number(z.number));
+    p.drawRect(QRect(at(z.x0, z.y0), QSize(size * s - 1, size * s - 1)));
+    p.drawText(at(z.x0, z.y0) + QPoint(2, 11), QString::number(z.number));
   }
   // Fixed starts of the player's ships: small yellow crosses.
   p.setPen(QPen(kYellow, 2));
   for (const auto& f : doc_.record.FixedPositions)
     if (f.Column != 0) {
-      const QPoint c(8 + (f.Column - 1) * s + s / 2, 8 + (f.Row - 1) * s + s / 2);
+      const QPoint c = at(f.Column, f.Row) + QPoint(s / 2, s / 2);
       p.drawLine(c - QPoint(s / 2, s / 2), c + QPoint(s / 2, s / 2));
       p.drawLine(c - QPoint(s / 2, -s / 2), c + QPoint(s / 2, -s / 2));
     }
   if (markX_ > 0) {
     p.setPen(QPen(kRed, 2));
-    p.drawEllipse(QPoint(8 + (markX_ - 1) * s + s / 2, 8 + (markY_ - 1) * s + s / 2), 3 * s, 3 * s);
+    p.drawEllipse(at(markX_, markY_) + QPoint(s / 2, s / 2), std::min(3 * s, 60), std::min(3 * s, 60));
   }
+  p.restore();
   p.setPen(kYellow);
   p.setFont(heightFont("Arial", 11, true));
   p.drawText(
-      8, 8 + H * s + 2 + 10,
+      8, 8 + viewRows() * s + 2 + 10,
       Text::tr("%1x%2  map %3  %4").arg(W).arg(H).arg(doc_.mapNumber).arg(QString::fromStdString(dir_.string())));
 }
 

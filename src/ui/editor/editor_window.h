@@ -59,6 +59,13 @@ class EditorWindow : public QWidget {
   int selectedZone() const { return selectedZone_; }
   void selectZone(int n);
   bool deleteZoneClicked();
+  // GAME SCALE: the map in the game's own cells (42 pixels, the tactical
+  // view's tiles), a part of it at a time, scrolled with the arrow keys and
+  // the wheel; off: the whole map in the canvas.
+  void setGameScale(bool on);
+  bool gameScale() const { return gameScale_; }
+  void scrollBy(int dx, int dy);
+  QPoint viewOrigin() const { return {viewX_, viewY_}; }
   // The map as the game draws it, at the editor's cell size.
   const class MapPicture& picture() const { return *picture_; }
   void newMap(int w, int h);
@@ -96,6 +103,8 @@ class EditorWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+  void wheelEvent(QWheelEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
@@ -107,6 +116,9 @@ class EditorWindow : public QWidget {
   void takeMission();  // the form's fields into the document
   void refreshForces();
   int cellSize() const;
+  int viewCols() const;
+  bool clampView();  // true when the view had to move back onto the map
+  int viewRows() const;
   bool cellAt(QPoint p, int& x, int& y) const;
   void addGroup(bool computer);
   void showZoneInfo();
@@ -137,7 +149,9 @@ class EditorWindow : public QWidget {
   bool strokeKept_ = false;  // the stroke's undo step is taken
   bool dragging_ = false;
   QPoint lastCell_;
-  bool filling_ = false;  // the form is being filled from the document
+  bool gameScale_ = false;
+  int viewX_ = 0, viewY_ = 0;  // the cells left of and above the view
+  bool filling_ = false;       // the form is being filled from the document
   QTimer autosaveTimer_;
   QListWidget* checks_ = nullptr;
   QLabel* status_ = nullptr;

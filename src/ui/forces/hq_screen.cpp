@@ -1,3 +1,4 @@
+#include "ui/auxiliary/stage_question.h"
 #include "ui/app/language.h"
 #include "ui/app/tr.h"
 #include "ui/forces/hq_screen.h"
@@ -117,6 +118,8 @@ F95_HQ::F95_HQ(game::GameState& gs, const PictureStrips& strips, QWidget* parent
     showChart(this, chartOfRecording(gs_));
   });
   confirm = [this](const QString& q) {
+    // ENHANCED asks on the stage in the screens' look.
+    if (QWidget* stage = panelStage(this)) return askOnStageNow(stage, q);
     return QMessageBox::question(this, Text::tr("Confirm"), q, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   };
 }

@@ -1,3 +1,4 @@
+#include "ui/auxiliary/stage_question.h"
 #include "ui/app/tr.h"
 #include "ui/app/language.h"
 #include "ui/forces/purchase_screen.h"
@@ -151,7 +152,14 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   connect(BTfinish_, &QPushButton::clicked, this, &PurchaseScreen::BTfinishClick);
   setEscapeButton(this, BTfinish_);
 
-  showMessage = [this](const QString& text) { QMessageBox::information(this, "Keelhaven", text); };
+  showMessage = [this](const QString& text) {
+    // ENHANCED tells on the stage in the screens' look.
+    if (QWidget* stage = panelStage(this)) {
+      tellOnStage(stage, text);
+      return;
+    }
+    QMessageBox::information(this, "Keelhaven", text);
+  };
 }
 
 void PurchaseScreen::showEvent(QShowEvent* e) {
