@@ -1946,6 +1946,18 @@ Open this file in a web browser:
         <translation>Keelhaven Einkauf</translation>
     </message>
     <message>
+        <source>SAVED GAME</source>
+        <translation>GESPEICHERTES SPIEL</translation>
+    </message>
+    <message>
+        <source>A NEW MISSION</source>
+        <translation>EINE NEUE MISSION</translation>
+    </message>
+    <message>
+        <source>RESUME %1</source>
+        <translation>%1 FORTSETZEN</translation>
+    </message>
+    <message>
         <source>GAME SCALE</source>
         <translation>SPIELGRÖSSE</translation>
     </message>
@@ -2218,7 +2230,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>VERSENKTE FEINDLICHE %1</translation>
+        <translation>%1 VERSENKT</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>

@@ -1946,6 +1946,18 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>Keelhaven Achats</translation>
     </message>
     <message>
+        <source>SAVED GAME</source>
+        <translation>PARTIE SAUVEGARDÉE</translation>
+    </message>
+    <message>
+        <source>A NEW MISSION</source>
+        <translation>UNE NOUVELLE MISSION</translation>
+    </message>
+    <message>
+        <source>RESUME %1</source>
+        <translation>REPRENDRE %1</translation>
+    </message>
+    <message>
         <source>GAME SCALE</source>
         <translation>TAILLE JEU</translation>
     </message>
@@ -2218,7 +2230,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>PERTES ENNEMIES EN %1</translation>
+        <translation>%1 PAR LE FOND</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>

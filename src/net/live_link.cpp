@@ -11,6 +11,8 @@
 #include "mission/mission.h"
 #include "net/session.h"
 
+#include <memory>
+
 namespace net {
 
 namespace {
@@ -45,7 +47,30 @@ LiveLink::~LiveLink() {
   }
 }
 
+std::uint64_t savedGameDigest(const game::GameState& gs, const std::string& bytes, int* record, int* difficulty,
+                              std::string* problem) {
+  auto scratch = std::make_unique<game::GameState>(gs);
+  scratch->opponent = nullptr;
+  scratch->orderSink = nullptr;
+  const mission::Outcome r = mission::loadBytes(*scratch, bytes);
+  if (!r.ok) {
+    if (problem) *problem = r.problem;
+    return 0;
+  }
+  if (record) *record = scratch->BR_SCEN;
+  if (difficulty) *difficulty = scratch->DifficultyLevel;
+  return game::StateDigest(*scratch);
+}
+
 bool LiveLink::open(std::string* problem) {
+  if (o_.host && !o_.savedGame.empty()) {
+    std::string why;
+    o_.start.state = savedGameDigest(gs_, o_.savedGame, &o_.start.record, &o_.start.difficulty, &why);
+    if (o_.start.state == 0) {
+      if (problem) *problem = "the saved game: " + why;
+      return false;
+    }
+  }
   if (o_.host) {
     server_ = new QTcpServer(this);
     server_->setMaxPendingConnections(1);
@@ -143,7 +168,7 @@ void LiveLink::handle(const Message& m) {
   if (m.type == T::Bye) {
     if (m.bye == Bye::Desync) return finish("the games differ from turn " + std::to_string(m.turn), Bye::End);
     if (m.bye == Bye::Mismatch)
-      return finish("the peer " + peerName_ + " refuses to play: its version or data differ from this game's",
+      return finish("the peer " + peerName_ + " refuses to play: its version, data or saved game differ from this game's",
                     Bye::End);
     if (m.bye == Bye::End) return finish("the other admiral " + peerName_ + " left the game", Bye::End);
     return finish("the peer " + peerName_ + " left the game (" + std::string(byeName(m.bye)) + ")", Bye::End);
@@ -162,9 +187,22 @@ void LiveLink::handle(const Message& m) {
   }
   if (stage_ == Stage::Greeted) {
     if (m.type != T::Start || o_.host) return finish("dropped the peer " + peerName_ + ": no start", Bye::BadMessage);
-    // A saved game resumed over the connection is not played in the window.
-    if (m.start.state != 0)
-      return finish("the host " + peerName_ + " resumes a saved game, which this game cannot join", Bye::Mismatch);
+    // A resumed game: the host's saved game and this one's must be the same game.
+    if (m.start.state == 0 && !o_.savedGame.empty())
+      return finish("the host " + peerName_ + " starts a new mission; this game was to resume a saved one",
+                    Bye::Mismatch);
+    if (m.start.state != 0) {
+      if (o_.savedGame.empty())
+        return finish("the host " + peerName_ + " resumes a saved game: join with the same game loaded",
+                      Bye::Mismatch);
+      std::string why;
+      const std::uint64_t mine = savedGameDigest(gs_, o_.savedGame, nullptr, nullptr, &why);
+      if (mine != m.start.state)
+        return finish(mine == 0 ? "the saved game: " + why
+                                : "the saved games differ (the host's " + game::digestText(m.start.state) +
+                                      ", this one's " + game::digestText(mine) + ")",
+                      Bye::Mismatch);
+    }
     stage_ = Stage::Started;
     o_.start = m.start;
     if (onStart) onStart(m.start);

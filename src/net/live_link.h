@@ -38,7 +38,15 @@ struct LinkOptions {
   bool local = false;                 // host: listen on the loopback address only
   std::string version;                // this game's, for the hello
   Start start;                        // host: the mission both play
+  // A saved game both resume (its bytes; each game loads its own copy, which
+  // must be the same game); empty: a new mission.
+  std::string savedGame;
 };
+
+// The digest of the game a saved game holds, loaded aside, with its record and
+// difficulty; 0 and why when it is refused.
+std::uint64_t savedGameDigest(const game::GameState& gs, const std::string& bytes, int* record, int* difficulty,
+                              std::string* problem);
 
 class LiveLink : public QObject, public game::OrderSink, public mission::MissionWatcher {
  public:
@@ -66,8 +74,10 @@ class LiveLink : public QObject, public game::OrderSink, public mission::Mission
   // player left it).
   void leave(Bye why);
 
-  // The handshake is over: both games start this mission (host and join alike).
+  // The handshake is over: both games start this mission (host and join
+  // alike); a resumed game's start has `state` set and both load savedGame().
   std::function<void(const Start&)> onStart;
+  const std::string& savedGame() const { return o_.savedGame; }
   // The game over the connection is over: why, for the player (the peer left,
   // the connection was lost, a refused order, "the games differ from turn N").
   std::function<void(const std::string& why)> onEnd;

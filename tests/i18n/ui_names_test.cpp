@@ -12,6 +12,7 @@
 #include "ui/app/fonts.h"
 #include "ui/app/language.h"
 #include "ui/app/tr.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/forces/forces_common.h"
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/load_dialog.h"
@@ -69,8 +70,8 @@ TEST(Names, ShownInThePlayersLanguageAndAsTheRulesHaveThemInEnglish) {
       {"en", "ENEMY LIGHT DESTROYERS SUNK: 2 OF 5", "ENEMY LIGHT DESTROYERS SUNK: 2 OF 5"},
       {"de", "Light Destroyer", QString::fromUtf8("Leichter Zerstörer")},
       {"fr", "Heavy Cruisers", "Croiseurs lourds"},
-      {"de", "ENEMY LIGHT DESTROYERS SUNK: 2 OF 5", QString::fromUtf8("VERSENKTE FEINDLICHE LEICHTE ZERSTÖRER: 2 VON 5")},
-      {"fr", "ENEMY BATTLESHIPS SUNK: 1 OF 4", QString::fromUtf8("PERTES ENNEMIES EN CUIRASSÉS : 1 SUR 4")},
+      {"de", "ENEMY LIGHT DESTROYERS SUNK: 2 OF 5", QString::fromUtf8("LEICHTE ZERSTÖRER VERSENKT: 2 VON 5")},
+      {"fr", "ENEMY BATTLESHIPS SUNK: 1 OF 4", QString::fromUtf8("CUIRASSÉS PAR LE FOND : 1 SUR 4")},
       {"de", "Eliminate 1 enemy Battleship", "Vernichten Sie 1 Schlachtschiff des Feindes"},
       {"fr", "Eliminate 6 enemy Corvettes", QString::fromUtf8("Éliminez 6 Corvettes de l'ennemi")},
       {"de", "RANK: Kapitaen zur See", QString::fromUtf8("RANG: Kapitän zur See")},
@@ -115,6 +116,31 @@ TEST(Names, FitWhereTheyAreShownInEveryLanguage) {
       const QString shown = ui::rulesText(title);
       const ui::RankTitleLook look = ui::rankTitleLook(shown, shown.size() > 15);
       EXPECT_GE(look.scaleX, 0.75) << language << ": " << shown.toStdString();
+    }
+  }
+  ui::setLanguage("en");
+}
+
+// The objective's progress line (ENHANCED) for a class to sink, for every
+// class, fits the turn report's line (326 pixels, bold Arial 11, 9 under a
+// full second line) in every language, as do the other objectives' lines:
+// a long one in the smaller font the report gives it, at least 60 % of its size.
+TEST(Names, EveryProgressLineFitsTheTurnReport) {
+  std::vector<std::string> lines = {"MAJOR PORTS HELD: 12 OF 12", "ENEMY MAJOR PORTS TAKEN: 12 OF 12",
+                                    "ESCORTED SHIPS ARRIVED: 12 OF 12", "ENEMY UNITS LEFT: 100"};
+  for (std::string name : classNames()) {
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    lines.push_back("ENEMY " + name + "S SUNK: 10 OF 10");
+  }
+  for (const char* language : {"en", "de", "fr"}) {
+    ui::setLanguage(language);
+    for (const std::string& line : lines) {
+      const QString shown = ui::rulesText(line);
+      if (std::string(language) != "en") EXPECT_NE(shown.toStdString(), line) << language;
+      for (const QFont& font : {ui::gameFont("Arial", 11, true), ui::gameFont("Arial", 9, true)}) {
+        const QFont fitted = ui::shrunkFont(font, shown, 326, 0.6);
+        EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(shown), 326) << language << ": " << shown.toStdString();
+      }
     }
   }
   ui::setLanguage("en");

@@ -19,7 +19,9 @@
 #include "mission/mission.h"
 #include "keelhaven_version.h"
 #include "net/live_link.h"
+#include "game/saved_game.h"
 #include "mission/replay.h"
+#include "ui/menu/load_dialog.h"
 #include "ui/app/recording.h"
 #include "ui/app/settings.h"
 #include "ui/menu/network_game.h"
@@ -38,7 +40,8 @@ void click(QWidget* w, Qt::MouseButton b = Qt::LeftButton) {
 
 // The other game, headless in this process: the same data folder, its own state.
 struct Peer {
-  Peer(const FlowWorld& w, bool host, int port, const std::string& version = KEELHAVEN_VERSION) {
+  Peer(const FlowWorld& w, bool host, int port, const std::string& version = KEELHAVEN_VERSION,
+       const std::string& savedGame = {}) {
     gs.paths.setRoot(w.root);
     gs.paths.setUserRoot(w.root / "peer");
     game::ResetMission(gs);
@@ -49,16 +52,18 @@ struct Peer {
     o.local = true;
     o.version = version;
     o.start = {1, game::CAPTAIN, 4242, 0};
+    o.savedGame = savedGame;
     link = std::make_unique<net::LiveLink>(gs, o);
     link->onStart = [this](const net::Start& s) {
       game::ResetMission(gs);
       game::ResetGame(gs);
-      mission::NewMission m;
-      m.record = s.record;
-      m.difficulty = s.difficulty;
-      m.seed = s.seed;
-      ASSERT_TRUE(mission::newMission(gs, m).ok);
-      gs.side2 = game::GameState::Controller::Person;
+      mission::ReplayStart from;
+      from.record = s.record;
+      from.difficulty = s.difficulty;
+      from.seed = s.seed;
+      from.savedGame = s.state != 0 ? link->savedGame() : std::string();
+      from.twoPlayers = true;
+      ASSERT_TRUE(mission::startReplayed(gs, from).ok);
       link->attach();
       mission::begin(gs, {});
       started = true;
@@ -266,6 +271,72 @@ TEST(NetworkWindow, AVanishedPeerIsToldAndTheWindowGoesBackToTheMenu) {
   ASSERT_TRUE(waitFor([&] { return w.on("menu"); }));
   ASSERT_EQ(w.messages.size(), 1);
   EXPECT_TRUE(w.messages[0].contains("lost the connection to 127.0.0.1:")) << w.messages[0].toStdString();
+}
+
+// A saved game of two players resumed over the network: the host chooses it,
+// the other game joins with its own copy of the same game.
+TEST(NetworkWindow, BothGamesResumeTheSameSavedGame) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  std::filesystem::create_directories(w.root / "SAVE");
+  const auto file = w.root / "SAVE" / "two.sav";
+  std::string bytes;
+  {
+    // A game of two players played to its second turn, saved.
+    game::GameState g;
+    g.paths.setRoot(w.root);
+    g.paths.setUserRoot(w.root / "saver");
+    game::ResetMission(g);
+    game::ResetGame(g);
+    ASSERT_TRUE(mission::newMission(g, {1, game::CAPTAIN, 77, 0}).ok);
+    g.side2 = game::GameState::Controller::Person;
+    mission::begin(g, {});
+    ASSERT_TRUE(mission::give(g, {.kind = game::OrderKind::EndTurn}));
+    while (engine::awaitingFire(g) && !g.side2Waiting) mission::give(g, {.kind = game::OrderKind::HoldFire});
+    ASSERT_TRUE(mission::give(g, {.kind = game::OrderKind::EndTurn, .side = 2}));
+    ASSERT_EQ(g.GVREME, 2);
+    ASSERT_TRUE(game::writeSavedGameFile(g, file).ok);
+    bytes = *game::readWholeFile(file);
+  }
+  ui::loadChooserHook() = [file] { return std::optional<std::filesystem::path>(file); };
+  ui::F2_MENI& menu = *w.screens->menu;
+  click(menu.button("SBtTWO"));
+  click(menu.button("SBtNET"));
+  ui::NetworkScreen& screen = *w.screens->network;
+  click(screen.findChild<QPushButton*>("SBtSAVED"));
+  EXPECT_EQ(screen.findChild<QLabel*>("lbSAVED")->text(), "RESUME two.sav");
+  screen.setPort(0);
+  screen.setLocal(true);
+  click(screen.findChild<QPushButton*>("SBtHOST"));
+  ASSERT_TRUE(w.screens->netGame != nullptr);
+
+  // A game that joins without it, or with another game, is refused.
+  {
+    Peer without(w, false, w.screens->netGame->port());
+    ASSERT_TRUE(waitFor([&] { return without.ended.has_value(); }));
+    EXPECT_NE(without.ended->find("resumes a saved game"), std::string::npos) << *without.ended;
+  }
+  // The host had begun the game: it is told and goes back to the menu.
+  ASSERT_TRUE(waitFor([&] { return w.on("menu"); }));
+  ASSERT_EQ(w.messages.size(), 1);
+  EXPECT_TRUE(w.messages[0].contains("refuses to play")) << w.messages[0].toStdString();
+  click(menu.button("SBtTWO"));
+  click(menu.button("SBtNET"));
+  EXPECT_EQ(screen.findChild<QLabel*>("lbSAVED")->text(), "RESUME two.sav") << "the choice is kept";
+  click(screen.findChild<QPushButton*>("SBtHOST"));
+  ASSERT_TRUE(w.screens->netGame != nullptr);
+  Peer peer(w, false, w.screens->netGame->port(), KEELHAVEN_VERSION, bytes);
+  ASSERT_TRUE(waitFor([&] { return peer.started && w.on("game"); }));
+  EXPECT_EQ(w.gs->side2, game::GameState::Controller::Person);
+  EXPECT_EQ(w.gs->GVREME, peer.gs.GVREME);
+  EXPECT_GE(w.gs->GVREME, 2);
+  EXPECT_EQ(game::StateDigest(*w.gs), game::StateDigest(peer.gs)) << "one game, resumed on both";
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && peer.gs.side2Waiting; }));
+  EXPECT_EQ(game::StateDigest(*w.gs), game::StateDigest(peer.gs));
+  EXPECT_FALSE(peer.ended) << peer.ended.value_or("");
+  ui::loadChooserHook() = nullptr;
 }
 
 TEST(NetworkWindow, AForgedMessageDropsThePeer) {

@@ -457,3 +457,24 @@ TEST(StagePanels, TheSaveGameNameIsAskedOnTheStageWhenEnhanced) {
 }
 
 }  // namespace
+
+namespace {
+
+// The look changed during a game (OPTIONS): the next report follows it, on
+// the stage for ENHANCED and a desktop box again for CLASSIC.
+TEST(StagePanels, TheReportFollowsTheLookChosenDuringTheGame) {
+  PanelWorld p;
+  ui::TurnReport& report = p.w.game->turnReport();
+  for (const bool enhanced : {true, false, true}) {
+    SCOPED_TRACE(enhanced ? "ENHANCED" : "CLASSIC");
+    ui::ScopedLook look(enhanced);
+    ui::rulesRunner().run(*p.w.gs, [&] { p.w.game->frontend().showTurnReport(engine::kReportTurnStart); });
+    ASSERT_TRUE(report.isVisible());
+    EXPECT_EQ(report.isWindow(), !enhanced);
+    QTest::mouseClick(&report, Qt::LeftButton, {}, QPoint(60, 120));
+    EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }, 3000));
+    EXPECT_FALSE(report.isVisible());
+  }
+}
+
+}  // namespace

@@ -119,9 +119,7 @@ void setLabelText(QLabel* label, const QString& text) {
   if (label->property("autoSized").toBool()) label->adjustSize();
 }
 
-void setFittedText(QLabel* label, const QString& text) {
-  if (!label->property("fittedFont").isValid()) label->setProperty("fittedFont", label->font());
-  QFont font = label->property("fittedFont").value<QFont>();
+QFont shrunkFont(QFont font, const QString& text, int width, double least) {
   const double full = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
   auto widest = [&text](const QFont& f) {
     const QFontMetrics fm(f);
@@ -129,16 +127,21 @@ void setFittedText(QLabel* label, const QString& text) {
     for (const QString& line : text.split('\n')) w = std::max(w, fm.horizontalAdvance(line));
     return w;
   };
-  const int room = label->contentsRect().width() - 2 * label->margin();
-  for (double size = full; widest(font) > room;) {
+  for (double size = full; widest(font) > width;) {
     size -= full / 24;
-    if (size < full * 0.75 - 1e-6) break;
+    if (size < full * least - 1e-6) break;
     if (font.pointSizeF() > 0)
       font.setPointSizeF(size);
     else
       font.setPixelSize(static_cast<int>(size));
   }
-  label->setFont(font);
+  return font;
+}
+
+void setFittedText(QLabel* label, const QString& text) {
+  if (!label->property("fittedFont").isValid()) label->setProperty("fittedFont", label->font());
+  const QFont font = label->property("fittedFont").value<QFont>();
+  label->setFont(shrunkFont(font, text, label->contentsRect().width() - 2 * label->margin()));
   label->setText(text);
 }
 

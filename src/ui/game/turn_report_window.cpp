@@ -21,6 +21,7 @@
 #include "engine/victory.h"
 #include "ui/app/fonts.h"
 #include "ui/app/picture_strips.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
 #include "ui/auxiliary/stage_question.h"
@@ -187,9 +188,10 @@ void TurnReport::paintEvent(QPaintEvent*) {
   // the time left fills it.
   if (const QString progress = progressLine(); !progress.isEmpty()) {
     const bool free = contents_.lines[1].text.empty();
-    p.setFont(gameFont("Arial", free ? 11 : 9, true));
     p.setPen(toQColor(game::Colour::Maroon));
     const QRect where = free ? QRect(10, kLineY[1], 326, 30) : QRect(10, 44, 326, 18);
+    // A long class name, or another language's words, is set smaller rather than cut.
+    p.setFont(shrunkFont(gameFont("Arial", free ? 11 : 9, true), progress, where.width(), 0.6));
     p.drawText(where, Qt::AlignHCenter | Qt::AlignVCenter, progress);
   }
 }

@@ -190,14 +190,15 @@ NetworkGame& newNetworkGame(game::GameState& gs) {
 }
 }  // namespace
 
-void hostNetworkGame(game::GameState& gs, int record, int difficulty, int port, bool local) {
+void hostNetworkGame(game::GameState& gs, int record, int difficulty, int port, bool local,
+                     const std::filesystem::path& savedGame) {
   FlowScreens& f = flow();
   if (!f.game) return;
   if (f.network) screenFlow().show("network");
   NetworkGame& n = newNetworkGame(gs);
   std::string why;
   if (f.network) f.network->setWaiting(true);
-  if (!n.host(record, difficulty, mission::drawSeed(gs.rng), port, local, &why)) {
+  if (!n.host(record, difficulty, mission::drawSeed(gs.rng), port, local, &why, savedGame)) {
     endNetworkGame();
     if (f.network) {
       f.network->setWaiting(false);
@@ -208,7 +209,7 @@ void hostNetworkGame(game::GameState& gs, int record, int difficulty, int port, 
   }
 }
 
-void joinNetworkGame(game::GameState& gs, const std::string& address) {
+void joinNetworkGame(game::GameState& gs, const std::string& address, const std::filesystem::path& savedGame) {
   FlowScreens& f = flow();
   if (!f.game) return;
   std::string host;
@@ -221,7 +222,7 @@ void joinNetworkGame(game::GameState& gs, const std::string& address) {
   NetworkGame& n = newNetworkGame(gs);
   if (f.network) f.network->setWaiting(true);
   std::string why;
-  if (!n.join(host, port, &why)) {
+  if (!n.join(host, port, &why, savedGame)) {
     endNetworkGame();
     if (f.network) {
       f.network->setWaiting(false);
@@ -267,9 +268,15 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     screenFlow().show("menu");
   };
   f.network->host = [&gs](int record, int difficulty, int port, bool local) {
-    hostNetworkGame(gs, record, difficulty, port, local);
+    hostNetworkGame(gs, record, difficulty, port, local, flow().network->savedGame());
   };
-  f.network->join = [&gs](const std::string& address) { joinNetworkGame(gs, address); };
+  f.network->join = [&gs](const std::string& address) {
+    joinNetworkGame(gs, address, flow().network->savedGame());
+  };
+  f.network->chooseSavedGame = [&gs] {
+    game::FillCatalogue();
+    return chooseSavedGame(flow().network, gs);
+  };
   f.menu->network = [] { openNetworkScreen(); };
   screenFlow().openOptions = [](const std::string& backTo) {
     flow().options->open([backTo] { screenFlow().show(backTo); });

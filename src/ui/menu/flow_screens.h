@@ -73,8 +73,10 @@ void enterGame(game::GameState& gs);
 // screen or the command line: the host listens (port 0: any free one) and
 // plays side 1 of the mission; the joining game plays side 2.
 void openNetworkScreen();
-void hostNetworkGame(game::GameState& gs, int record, int difficulty, int port, bool local);
-void joinNetworkGame(game::GameState& gs, const std::string& address);
+// A saved game given: both resume it, each from its own copy of the same game.
+void hostNetworkGame(game::GameState& gs, int record, int difficulty, int port, bool local,
+                     const std::filesystem::path& savedGame = {});
+void joinNetworkGame(game::GameState& gs, const std::string& address, const std::filesystem::path& savedGame = {});
 // The network game is over: the link goes (the peer told), the window plays one player again.
 void endNetworkGame();
 

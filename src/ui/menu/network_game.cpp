@@ -2,7 +2,10 @@
 
 #include "game/game_state.h"
 #include "keelhaven_version.h"
+#include "game/saved_game.h"
+#include "game/second_player.h"
 #include "mission/mission.h"
+#include "mission/replay.h"
 #include "ui/app/recording.h"
 #include "ui/app/rules_runner.h"
 #include "ui/app/screen_flow.h"
@@ -38,8 +41,18 @@ void NetworkGame::release() {
   window_->resetHandOver();
 }
 
-bool NetworkGame::open(net::LinkOptions o, std::string* problem) {
+bool NetworkGame::open(net::LinkOptions o, const std::filesystem::path& savedFile, std::string* problem) {
   o.version = KEELHAVEN_VERSION;
+  savedFile_ = savedFile;
+  if (!savedFile.empty()) {
+    std::string why;
+    const auto bytes = game::readWholeFile(savedFile, game::kMaxSavedGameBytes, &why);
+    if (!bytes) {
+      if (problem) *problem = "The saved game " + savedFile.filename().string() + " cannot be read: " + why + ".";
+      return false;
+    }
+    o.savedGame = *bytes;
+  }
   link_ = std::make_unique<net::LiveLink>(gs_, std::move(o));
   link_->onStart = [this](const net::Start& s) { start(s); };
   link_->onEnd = [this](const std::string& why) { ended(why); };
@@ -56,23 +69,25 @@ bool NetworkGame::open(net::LinkOptions o, std::string* problem) {
   return link_->open(problem);
 }
 
-bool NetworkGame::host(int record, int difficulty, std::uint64_t seed, int port, bool local, std::string* problem) {
+bool NetworkGame::host(int record, int difficulty, std::uint64_t seed, int port, bool local, std::string* problem,
+                       const std::filesystem::path& savedFile) {
   net::LinkOptions o;
   o.host = true;
   o.port = port;
   o.local = local;
   o.start = {record, difficulty, seed, 0};
-  if (!open(std::move(o), problem)) return false;
+  if (!open(std::move(o), savedFile, problem)) return false;
   if (onStatus) onStatus(Text::tr("WAITING FOR THE OTHER ADMIRAL ON PORT %1").arg(link_->port()));
   return true;
 }
 
-bool NetworkGame::join(const std::string& address, int port, std::string* problem) {
+bool NetworkGame::join(const std::string& address, int port, std::string* problem,
+                       const std::filesystem::path& savedFile) {
   net::LinkOptions o;
   o.host = false;
   o.address = address;
   o.port = port;
-  if (!open(std::move(o), problem)) return false;
+  if (!open(std::move(o), savedFile, problem)) return false;
   if (onStatus) onStatus(Text::tr("CONNECTING TO %1:%2").arg(QString::fromStdString(address)).arg(port));
   return true;
 }
@@ -81,15 +96,25 @@ void NetworkGame::start(const net::Start& s) {
   // Both games start from the same fresh state: whatever the last game left goes.
   game::ResetMission(gs_);
   game::ResetGame(gs_);
-  mission::NewMission m;
-  m.record = s.record;
-  m.difficulty = s.difficulty;
-  m.seed = s.seed;
-  const mission::Outcome r = mission::newMission(gs_, m);
+  const bool resumed = s.state != 0;
+  mission::ReplayStart from;
+  from.record = s.record;
+  from.difficulty = s.difficulty;
+  from.seed = s.seed;
+  from.savedGame = resumed ? link_->savedGame() : std::string();
+  from.twoPlayers = true;
+  // A new mission, or the saved game loaded and the generator seeded alike in both games.
+  const mission::Outcome r = mission::startReplayed(gs_, from);
   if (!r.ok) {
     link_->leave(net::Bye::Left);
     ended("cannot start scenario " + std::to_string(s.record) + ": " + r.problem);
     return;
+  }
+  if (resumed) {
+    // Side 2's own view comes from the note beside this game's copy, when it has one.
+    bool damaged = false;
+    if (const auto second = game::readSecondPlayer(savedFile_, &damaged, nullptr)) game::applySecondPlayer(gs_, *second);
+    if (window_) window_->setFirstRepaint(true);
   }
   gs_.side2 = game::GameState::Controller::Person;
   gs_.side2Waiting = gs_.side2PhaseOver = false;
@@ -98,7 +123,7 @@ void NetworkGame::start(const net::Start& s) {
   enhancedBefore_ = enhanced();
   setEnhanced(true);
   // Each side's replay holds both sides' orders: the link passes them on to it.
-  startRecording(gs_, s.seed);
+  startRecording(gs_, s.seed, resumed ? link_->savedGame() : std::string());
   window_->setNetSide(link_->side());
   // Side 1's turn reports are not side 2's to read: they close at once there.
   autoCloseBefore_ = TurnReport::autoClose();

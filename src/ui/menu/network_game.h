@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,8 +32,11 @@ class NetworkGame : public QObject {
 
   // Host: listens (port 0 takes any free one) and waits for the other game;
   // join: connects. False and why when that cannot even begin.
-  bool host(int record, int difficulty, std::uint64_t seed, int port, bool local, std::string* problem);
-  bool join(const std::string& address, int port, std::string* problem);
+  // A saved game to resume (savedFile not empty): both games load their own
+  // copy of the same game, side 2's view from its note beside the file.
+  bool host(int record, int difficulty, std::uint64_t seed, int port, bool local, std::string* problem,
+            const std::filesystem::path& savedFile = {});
+  bool join(const std::string& address, int port, std::string* problem, const std::filesystem::path& savedFile = {});
   net::LiveLink* link() { return link_.get(); }
   int port() const { return link_ ? link_->port() : 0; }
   bool started() const { return started_; }
@@ -48,7 +52,7 @@ class NetworkGame : public QObject {
   void leave();
 
  private:
-  bool open(net::LinkOptions o, std::string* problem);
+  bool open(net::LinkOptions o, const std::filesystem::path& savedFile, std::string* problem);
   void start(const net::Start& s);
   void ended(const std::string& why);
   void closeWhenIdle();
@@ -61,6 +65,7 @@ class NetworkGame : public QObject {
   bool autoCloseBefore_ = false, enhancedBefore_ = false;
   bool told_ = false, telling_ = false;
   QString why_;
+  std::filesystem::path savedFile_;
   QTimer idle_;
 };
 

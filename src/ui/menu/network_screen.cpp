@@ -68,6 +68,12 @@ NetworkScreen::NetworkScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   connect(join_, &QPushButton::clicked, this, &NetworkScreen::joinClick);
   connect(address_, &QLineEdit::returnPressed, this, &NetworkScreen::joinClick);
 
+  QPushButton* saved = addFlatButton(this, Text::tr("SAVED GAME"), 80, 395, 150, 26, bold, kRed);
+  saved->setObjectName("SBtSAVED");
+  connect(saved, &QPushButton::clicked, this, &NetworkScreen::savedClick);
+  savedLabel_ = addLabel(this, Text::tr("A NEW MISSION"), 240, 399, bold, kNavy, 480, 22);
+  savedLabel_->setObjectName("lbSAVED");
+
   status_ = addLabel(this, QString(), 40, 430, bold, kNavy, 720, 60, Qt::AlignHCenter | Qt::AlignVCenter);
   status_->setObjectName("lbSTATUS");
   status_->setWordWrap(true);
@@ -94,6 +100,16 @@ void NetworkScreen::open() {
   setWaiting(false);
   setStatus(QString());
   showTitle();
+}
+
+void NetworkScreen::savedClick() {
+  clickSound();
+  // Cancelled: a new mission again.
+  saved_.clear();
+  if (chooseSavedGame)
+    if (auto file = chooseSavedGame()) saved_ = *file;
+  savedLabel_->setText(saved_.empty() ? Text::tr("A NEW MISSION")
+                                      : Text::tr("RESUME %1").arg(QString::fromStdString(saved_.filename().string())));
 }
 
 void NetworkScreen::setStatus(const QString& text) { status_->setText(text); }

@@ -3,7 +3,9 @@
 // joins the host's address; the line below tells what the game waits for.
 #pragma once
 #include <QWidget>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -27,6 +29,10 @@ class NetworkScreen : public QWidget {
   std::function<void(int record, int difficulty, int port, bool local)> host;
   std::function<void(const std::string& address)> join;
   std::function<void()> back;
+  // SAVED GAME: the file both games resume (the host's and the joining game's own copy).
+  std::function<std::optional<std::filesystem::path>()> chooseSavedGame;
+  const std::filesystem::path& savedGame() const { return saved_; }
+  void savedClick();
 
   // The screen as it opens: the last choices kept, HOST and JOIN enabled.
   void open();
@@ -52,6 +58,8 @@ class NetworkScreen : public QWidget {
   QLabel* status_ = nullptr;
   QPushButton* host_ = nullptr;
   QPushButton* join_ = nullptr;
+  QLabel* savedLabel_ = nullptr;
+  std::filesystem::path saved_;
 };
 
 }  // namespace ui
