@@ -434,12 +434,15 @@ TEST_F(ReplayViewer, TheSpeedScalesTheGamesPausesAndInstantLeavesNone) {
   struct Case {
     int speed;
     int pause;  // what a pause of 1000 ms lasts
+    const char* shown;  // on the bar's speed button
   };
-  const Case cases[] = {{0, 985}, {1, 485}, {2, 235}, {3, 110}, {4, -15}, {0, 985}};
+  const Case cases[] = {{0, 985, "x1"}, {1, 485, "x2"},  {2, 235, "x4"},
+                        {3, 110, "x8"}, {4, -15, "x\u221e"}, {0, 985, "x1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.speed);
     player_->setSpeed(c.speed);
     EXPECT_EQ(ui::pauseLength(1000), c.pause);
+    EXPECT_EQ(bar<QPushButton>("btREPLAYSPEED")->text(), QString::fromUtf8(c.shown));
   }
   EXPECT_GT(ui::pauseLength(1000), 0);
   player_->stepTurn();

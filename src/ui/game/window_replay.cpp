@@ -379,7 +379,7 @@ void WindowReplay::updateBar() {
   if (!bar_) return;
   updatingBar_ = true;
   playButton_->setText(paused_ ? Text::tr("PLAY") : Text::tr("PAUSE"));
-  speedButton_->setText(speed_ == 4 ? QString("x-") : QString("x%1").arg(kSpeeds[speed_]));
+  speedButton_->setText(speed_ == 4 ? QString::fromUtf8("x\u221e") : QString("x%1").arg(kSpeeds[speed_]));
   speedButton_->setToolTip(speed_ == 4 ? Text::tr("INSTANT") : QString());
   const int first = firstTurn(), last = lastTurn();
   slider_->setRange(first, std::max(first, last));
