@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdlib>
@@ -49,6 +50,20 @@ class RecordingTranslator : public QTranslator {
 RecordingTranslator*& translator() {
   static RecordingTranslator* t = nullptr;
   return t;
+}
+
+// Qt's own texts (the standard dialogs' Cancel, Yes, No) in the language,
+// from Qt's translations where they are installed.
+void useQtTranslation(const QString& code) {
+  static QTranslator* qt = nullptr;
+  if (qt == nullptr) {
+    qt = new QTranslator;
+    qt->setParent(QCoreApplication::instance());
+  } else {
+    QCoreApplication::removeTranslator(qt);
+  }
+  if (code != "en" && qt->load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
 }
 
 QString& current() {
@@ -124,6 +139,7 @@ void setLanguage(const QString& code, const std::filesystem::path& dataRoot) {
   } else {
     QCoreApplication::removeTranslator(translator());
   }
+  useQtTranslation(c);
   translator()->loadFor(c, dataRoot);
   QCoreApplication::installTranslator(translator());
   const bool changed = c != current();
