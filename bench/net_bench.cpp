@@ -5,10 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
 
+#include "game/data_paths.h"
+#include "game/game_state.h"
+#include "game/unit_class.h"
+#include "keelhaven_version.h"
+#include "mission/mission.h"
+#include "net/live_link.h"
 #include "net/protocol.h"
 #include "net/session.h"
 
@@ -73,6 +80,86 @@ void BM_MessageLine(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MessageLine);
+
+// The window's link: two games in this thread over the loopback address, read
+// from the event loop. Side 1's orders given by the host through the rules
+// arrive and are given by the rules of the joining game.
+struct LinkedGame {
+  LinkedGame(bool host, int port) {
+    game::setUpDataPaths(gs.paths, std::string(KEELHAVEN_DATA_DIR));
+    gs.DataRoot.set(gs.paths.root().string());
+    game::FillCatalogue();
+    game::ResetMission(gs);
+    game::ResetGame(gs);
+    net::LinkOptions o;
+    o.host = host;
+    o.port = port;
+    o.local = true;
+    o.version = KEELHAVEN_VERSION;
+    o.start = {1, game::CAPTAIN, 5, 0};
+    link = std::make_unique<net::LiveLink>(gs, o);
+    link->onStart = [this](const net::Start& s) {
+      game::ResetMission(gs);
+      game::ResetGame(gs);
+      mission::NewMission m;
+      m.record = s.record;
+      m.difficulty = s.difficulty;
+      m.seed = s.seed;
+      mission::newMission(gs, m);
+      gs.side2 = game::GameState::Controller::Person;
+      link->attach();
+      mission::begin(gs, {});
+      started = true;
+    };
+    link->onPeerOrder = [this] { ++given; };
+    link->open(nullptr);
+  }
+  game::GameState gs;
+  std::unique_ptr<net::LiveLink> link;
+  bool started = false;
+  long given = 0;
+};
+
+void untilTrue(const std::function<bool()>& cond) {
+  while (!cond()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+struct LinkedPair {
+  LinkedGame host{true, 0};
+  LinkedGame join{false, host.link->port()};
+  LinkedPair() { untilTrue([this] { return host.started && join.started; }); }
+};
+
+// Side 1's SELECT and deselect, streamed: orders per second through both games' rules.
+void BM_LinkOrdersStreamed(benchmark::State& state) {
+  LinkedPair p;
+  const int unit = game::kFirstUnit;
+  const long batch = 200;
+  for (auto _ : state) {
+    const long before = p.join.given;
+    for (long i = 0; i < batch; ++i)
+      mission::give(p.host.gs, i % 2 == 0 ? game::Order{.kind = game::OrderKind::Select, .unit = unit}
+                                          : game::Order{.kind = game::OrderKind::Deselect});
+    untilTrue([&] { return p.join.given >= before + batch; });
+  }
+  state.SetItemsProcessed(state.iterations() * batch);
+}
+BENCHMARK(BM_LinkOrdersStreamed)->Unit(benchmark::kMillisecond);
+
+// One order from the host's rules to the joining game's rules having given
+// it: what a player waits between the other side's order and its display.
+void BM_LinkOrderToDisplay(benchmark::State& state) {
+  LinkedPair p;
+  long i = 0;
+  for (auto _ : state) {
+    const long before = p.join.given;
+    mission::give(p.host.gs, i++ % 2 == 0 ? game::Order{.kind = game::OrderKind::Select, .unit = game::kFirstUnit}
+                                          : game::Order{.kind = game::OrderKind::Deselect});
+    untilTrue([&] { return p.join.given > before; });
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LinkOrderToDisplay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -26,11 +26,11 @@ for i in "${!layers[@]}"; do
 done
 
 # The rules tell the screen what happens and ask it nothing but the look in
-# force and whether the player is quitting: a Frontend call that returns a
-# value would let the window steer the rules again.
+# force: a Frontend call that returns a value would let the window steer the
+# rules again.
 if [ -f "$root/src/game/frontend.h" ]; then
   questions=$(grep -nE '^\s*virtual\s+[^v(][^(]*\(' "$root/src/game/frontend.h" | grep -vE 'virtual\s+void\s' |
-    grep -vE '\b(enhanced|quitRequested)\(' | grep -v '~Frontend' || true)
+    grep -vE '\benhanced\(' | grep -v '~Frontend' || true)
   if [ -n "$questions" ]; then
     echo "$questions"
     echo "error: the Frontend may not ask the window anything new" >&2
@@ -38,9 +38,11 @@ if [ -f "$root/src/game/frontend.h" ]; then
   fi
 fi
 
-# Nested event loops (a pause, a dialog waiting for its answer) live in the
-# waits and in the few screens that run before or outside a mission; anywhere
-# else a rule could run inside a click again.
+# No nested event loops: the rules stop on their own stack at a pause or a
+# report and the main loop runs on (rules_runner.h). What is left are the
+# dialogs run modally outside the rules (waits.cpp's execAwaitingAnswer, the
+# load dialog) and the screens before any mission (the splash, main's first
+# frame); anywhere else a rule could run inside a click again.
 loops_allowed='src/ui/app/waits.cpp|src/ui/app/main.cpp|src/ui/auxiliary/splash.cpp|src/ui/menu/load_dialog.cpp'
 if [ -d "$root/src/ui" ]; then
   loops=$(cd "$root" && grep -rnE 'QEventLoop\s+[a-z]|processEvents\(|(\.|->)exec\(\)' src/ui --include='*.cpp' --include='*.h' |

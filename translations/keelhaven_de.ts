@@ -1327,6 +1327,640 @@ Open this file in a web browser:
         <source>WATCH</source>
         <translation>ZUSEHEN</translation>
     </message>
+    <message>
+        <source>%1 PLAYS: PLEASE WAIT</source>
+        <translation>%1 SPIELT: BITTE WARTEN</translation>
+    </message>
+    <message>
+        <source>NETWORK</source>
+        <translation>NETZWERK</translation>
+    </message>
+    <message>
+        <source>WAITING FOR THE OTHER ADMIRAL ON PORT %1</source>
+        <translation>WARTE AUF DEN ANDEREN ADMIRAL AUF PORT %1</translation>
+    </message>
+    <message>
+        <source>CONNECTING TO %1:%2</source>
+        <translation>VERBINDE MIT %1:%2</translation>
+    </message>
+    <message>
+        <source>THE NETWORK GAME IS OVER.
+%1</source>
+        <translation>DAS NETZWERKSPIEL IST VORBEI.
+%1</translation>
+    </message>
+    <message>
+        <source>TWO PLAYERS: NETWORK</source>
+        <translation>ZWEI SPIELER: NETZWERK</translation>
+    </message>
+    <message>
+        <source>HOST A GAME</source>
+        <translation>EIN SPIEL ERÖFFNEN</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>ANY</source>
+        <translation>BELIEBIG</translation>
+    </message>
+    <message>
+        <source>THIS MACHINE ONLY</source>
+        <translation>NUR DIESER RECHNER</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>ERÖFFNEN</translation>
+    </message>
+    <message>
+        <source>JOIN A GAME</source>
+        <translation>EINEM SPIEL BEITRETEN</translation>
+    </message>
+    <message>
+        <source>HOST[:PORT]</source>
+        <translation>RECHNER[:PORT]</translation>
+    </message>
+    <message>
+        <source>JOIN</source>
+        <translation>BEITRETEN</translation>
+    </message>
+    <message>
+        <source>NO SUCH MISSION</source>
+        <translation>KEINE SOLCHE MISSION</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>COMPUTER</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLES</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>DIAGRAMM</translation>
+    </message>
+    <message>
+        <source>INSTANT</source>
+        <translation>SOFORT</translation>
+    </message>
+    <message>
+        <source>THAT IS NOT AN ADDRESS: TYPE HOST OR HOST:PORT</source>
+        <translation>DAS IST KEINE ADRESSE: RECHNER ODER RECHNER:PORT EINGEBEN</translation>
+    </message>
+    <message>
+        <source>%1. turn</source>
+        <translation>%1. Zug</translation>
+    </message>
+    <message>
+        <source>This replay is of %1, which this catalogue does not hold.</source>
+        <translation>Diese Aufzeichnung ist von %1, das dieser Katalog nicht enthält.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is missing.</source>
+        <translation>Der Datenordner %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Cannot start scenario %1:
+%2</source>
+        <translation>Szenario %1 kann nicht beginnen:
+%2</translation>
+    </message>
+    <message>
+        <source>The replay stops.
+%1</source>
+        <translation>Die Aufzeichnung bricht ab.
+%1</translation>
+    </message>
+    <message>
+        <source>The replay ends here: the game was stopped before its end.</source>
+        <translation>Die Aufzeichnung endet hier: Das Spiel wurde vor seinem Ende angehalten.</translation>
+    </message>
+    <message>
+        <source>The replay ends here: the player left the mission.</source>
+        <translation>Die Aufzeichnung endet hier: Der Spieler hat die Mission verlassen.</translation>
+    </message>
+    <message>
+        <source>Cannot play the replay %1:
+%2</source>
+        <translation>Die Aufzeichnung %1 kann nicht abgespielt werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The scenario pack is installed in %1.</source>
+        <translation>Das Szenariopaket ist in %1 installiert.</translation>
+    </message>
+    <message>
+        <source>The scenario pack is refused:
+%1</source>
+        <translation>Das Szenariopaket wird abgewiesen:
+%1</translation>
+    </message>
+    <message>
+        <source>the record has no title</source>
+        <translation>der Eintrag hat keinen Titel</translation>
+    </message>
+    <message>
+        <source>the campaign lists no missions</source>
+        <translation>die Kampagne nennt keine Missionen</translation>
+    </message>
+    <message>
+        <source>key %1 is not a mission of the pack</source>
+        <translation>Schlüssel %1 ist keine Mission des Pakets</translation>
+    </message>
+    <message>
+        <source>key %1 (%2) is played by another nation than the campaign&apos;s</source>
+        <translation>Schlüssel %1 (%2) spielt eine andere Nation als die Kampagne</translation>
+    </message>
+    <message>
+        <source>the player and the computer are the same nation</source>
+        <translation>Spieler und Computer sind dieselbe Nation</translation>
+    </message>
+    <message>
+        <source>the player has no forces</source>
+        <translation>der Spieler hat keine Streitkräfte</translation>
+    </message>
+    <message>
+        <source>holds more than 4 units</source>
+        <translation>hat mehr als 4 Einheiten</translation>
+    </message>
+    <message>
+        <source>fixed position %1 is not open sea</source>
+        <translation>die feste Position %1 ist keine offene See</translation>
+    </message>
+    <message>
+        <source>the player has too few ships of class %1 for the fixed positions</source>
+        <translation>der Spieler hat zu wenige Schiffe der Klasse %1 für die festen Positionen</translation>
+    </message>
+    <message>
+        <source>the objective is to conquer major ports, but the computer has none</source>
+        <translation>Ziel ist, Haupthäfen zu erobern, aber der Computer hat keinen</translation>
+    </message>
+    <message>
+        <source>the objective is to defend %1 major ports, but the player has %2</source>
+        <translation>Ziel ist, %1 Haupthäfen zu halten, aber der Spieler hat %2</translation>
+    </message>
+    <message>
+        <source>turn thresholds must satisfy Major &lt;= Victory &lt;= Minor</source>
+        <translation>die Zuggrenzen müssen Major &lt;= Victory &lt;= Minor erfüllen</translation>
+    </message>
+    <message>
+        <source>the computer has %1 of class %2, the objective asks %3</source>
+        <translation>der Computer hat %1 der Klasse %2, das Ziel verlangt %3</translation>
+    </message>
+    <message>
+        <source>the key %1 or its computer block (key + 1) is another record&apos;s</source>
+        <translation>der Schlüssel %1 oder sein Computerblock (Schlüssel + 1) gehört einem anderen Eintrag</translation>
+    </message>
+    <message>
+        <source>The pack cannot be played: %1</source>
+        <translation>Das Paket kann nicht gespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>WATCH needs the game&apos;s window</source>
+        <translation>ZUSEHEN braucht das Spielfenster</translation>
+    </message>
+    <message>
+        <source>The mission cannot start: %1</source>
+        <translation>Die Mission kann nicht beginnen: %1</translation>
+    </message>
+    <message>
+        <source>UNITED STATES</source>
+        <translation>VEREINIGTE STAATEN</translation>
+    </message>
+    <message>
+        <source>port %1 at %2 has no sea beside it</source>
+        <translation>Hafen %1 bei %2 hat kein Meer daneben</translation>
+    </message>
+    <message>
+        <source>no entry zone for nation %1</source>
+        <translation>keine Eintrittszone für Nation %1</translation>
+    </message>
+    <message>
+        <source>entry zone %1 has %2 cells of land or outside the map</source>
+        <translation>Eintrittszone %1 hat %2 Felder Land oder außerhalb der Karte</translation>
+    </message>
+    <message>
+        <source>the map has no zones for the computer opponent (AUTO ZONES places them)</source>
+        <translation>die Karte hat keine Zonen für den Computergegner (AUTO-ZONEN setzt sie)</translation>
+    </message>
+    <message>
+        <source>zone %1 links to zone %2, which is not a map zone</source>
+        <translation>Zone %1 verweist auf Zone %2, die keine Kartenzone ist</translation>
+    </message>
+    <message>
+        <source>zone %1 has no links</source>
+        <translation>Zone %1 hat keine Verbindungen</translation>
+    </message>
+    <message>
+        <source>port zone %1 names port %2, which is not on the map</source>
+        <translation>Hafenzone %1 nennt Hafen %2, der nicht auf der Karte ist</translation>
+    </message>
+    <message>
+        <source>zone %1 reaches beyond the map</source>
+        <translation>Zone %1 reicht über die Karte hinaus</translation>
+    </message>
+    <message>
+        <source>PACK</source>
+        <translation>PAKET</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SICHERN</translation>
+    </message>
+    <message>
+        <source>PLAY THIS</source>
+        <translation>SPIELEN</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>BALANCE</translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>REDO</source>
+        <translation>WIEDER</translation>
+    </message>
+    <message>
+        <source>SEA</source>
+        <translation>MEER</translation>
+    </message>
+    <message>
+        <source>LAND</source>
+        <translation>LAND</translation>
+    </message>
+    <message>
+        <source>MAJOR PORT</source>
+        <translation>HAUPTHAFEN</translation>
+    </message>
+    <message>
+        <source>NO PORT</source>
+        <translation>KEIN HAFEN</translation>
+    </message>
+    <message>
+        <source>MARKER</source>
+        <translation>MARKE</translation>
+    </message>
+    <message>
+        <source>NO MARKER</source>
+        <translation>KEINE MARKE</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES</source>
+        <translation>AUTO-ZONEN</translation>
+    </message>
+    <message>
+        <source>ENTRY HUMAN</source>
+        <translation>EINTRITT MENSCH</translation>
+    </message>
+    <message>
+        <source>ENTRY PC</source>
+        <translation>EINTRITT PC</translation>
+    </message>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>+ ZONE</source>
+        <translation>+ ZONE</translation>
+    </message>
+    <message>
+        <source>- ZONE</source>
+        <translation>- ZONE</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>VERBINDEN</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>OPEN a map</source>
+        <translation>Eine Karte ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>Map %1 cannot be opened: %2</source>
+        <translation>Karte %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Map %1 opened as the pack&apos;s map %2</source>
+        <translation>Karte %1 als Karte %2 des Pakets geöffnet</translation>
+    </message>
+    <message>
+        <source>REGION</source>
+        <translation>REGION</translation>
+    </message>
+    <message>
+        <source>ZONE: press a zone and drag it. + ZONE: a click adds one, linked to the two nearest. LINK: click a zone, then the zone to link it to (again: the link goes).</source>
+        <translation>ZONE: eine Zone drücken und ziehen. + ZONE: ein Klick fügt eine hinzu, verbunden mit den zwei nächsten. VERBINDEN: eine Zone klicken, dann die zu verbindende (nochmals: die Verbindung geht).</translation>
+    </message>
+    <message>
+        <source>VS PC</source>
+        <translation>GEGEN</translation>
+    </message>
+    <message>
+        <source>RESOURCE (PP):</source>
+        <translation>MITTEL (PP):</translation>
+    </message>
+    <message>
+        <source>1 conquer the enemy major ports</source>
+        <translation>1 die feindlichen Haupthäfen erobern</translation>
+    </message>
+    <message>
+        <source>2 defend your major ports</source>
+        <translation>2 die eigenen Haupthäfen halten</translation>
+    </message>
+    <message>
+        <source>3 eliminate ships of a class</source>
+        <translation>3 Schiffe einer Klasse versenken</translation>
+    </message>
+    <message>
+        <source>4 escort ships to a port</source>
+        <translation>4 Schiffe in einen Hafen geleiten</translation>
+    </message>
+    <message>
+        <source>5 destroy all enemy units</source>
+        <translation>5 alle feindlichen Einheiten vernichten</translation>
+    </message>
+    <message>
+        <source>6 destroy transporters</source>
+        <translation>6 Transporter vernichten</translation>
+    </message>
+    <message>
+        <source>MAJOR</source>
+        <translation>GROSS</translation>
+    </message>
+    <message>
+        <source>VICT.</source>
+        <translation>SIEG</translation>
+    </message>
+    <message>
+        <source>MINOR</source>
+        <translation>KLEIN</translation>
+    </message>
+    <message>
+        <source>CLASS</source>
+        <translation>KLASSE</translation>
+    </message>
+    <message>
+        <source>COUNT</source>
+        <translation>ANZAHL</translation>
+    </message>
+    <message>
+        <source>FORCES:</source>
+        <translation>KRÄFTE:</translation>
+    </message>
+    <message>
+        <source>+ HUMAN</source>
+        <translation>+ MENSCH</translation>
+    </message>
+    <message>
+        <source>+ PC</source>
+        <translation>+ PC</translation>
+    </message>
+    <message>
+        <source>CLEAR LAST</source>
+        <translation>LETZTE WEG</translation>
+    </message>
+    <message>
+        <source>FIXED SHIP</source>
+        <translation>FESTES SCHIFF</translation>
+    </message>
+    <message>
+        <source>a click on the map: a fixed start of the class above</source>
+        <translation>ein Klick auf die Karte: fester Start der Klasse oben</translation>
+    </message>
+    <message>
+        <source>AUTHOR</source>
+        <translation>AUTOR</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>LICENCE</source>
+        <translation>LIZENZ</translation>
+    </message>
+    <message>
+        <source>RECORDS IN THEIR ORDER (* in the campaign):</source>
+        <translation>EINTRÄGE IN IHRER FOLGE (* in der Kampagne):</translation>
+    </message>
+    <message>
+        <source>+ MISSION</source>
+        <translation>+ MISSION</translation>
+    </message>
+    <message>
+        <source>+ MISSION: the pack has room for no more records</source>
+        <translation>+ MISSION: das Paket hat keinen Platz für weitere Einträge</translation>
+    </message>
+    <message>
+        <source>+ CAMPAIGN</source>
+        <translation>+ KAMPAGNE</translation>
+    </message>
+    <message>
+        <source>- RECORD</source>
+        <translation>- EINTRAG</translation>
+    </message>
+    <message>
+        <source>- RECORD: a pack keeps one record at least</source>
+        <translation>- EINTRAG: ein Paket behält mindestens einen Eintrag</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>HOCH</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>RUNTER</translation>
+    </message>
+    <message>
+        <source>IN CAMPAIGN</source>
+        <translation>IN KAMPAGNE</translation>
+    </message>
+    <message>
+        <source>IN CAMPAIGN: make the campaign with + CAMPAIGN first; a campaign is not put in one</source>
+        <translation>IN KAMPAGNE: zuerst die Kampagne mit + KAMPAGNE anlegen; eine Kampagne kommt in keine</translation>
+    </message>
+    <message>
+        <source>+ MISSION ON A NEW MAP</source>
+        <translation>+ MISSION AUF NEUER KARTE</translation>
+    </message>
+    <message>
+        <source>No faults: the mission can be played.</source>
+        <translation>Keine Fehler: die Mission kann gespielt werden.</translation>
+    </message>
+    <message>
+        <source>ports named %1, %2, ...</source>
+        <translation>Häfen heißen %1, %2, ...</translation>
+    </message>
+    <message>
+        <source>%1 (thresholds in%2)</source>
+        <translation>%1 (Grenzen in%2)</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>%1%2  %3  (key %4, %5)</source>
+        <translation>%1%2  %3  (Schlüssel %4, %5)</translation>
+    </message>
+    <message>
+        <source>campaign</source>
+        <translation>Kampagne</translation>
+    </message>
+    <message>
+        <source>mission, map %1</source>
+        <translation>Mission, Karte %1</translation>
+    </message>
+    <message>
+        <source>No campaign: + CAMPAIGN makes one of the missions.</source>
+        <translation>Keine Kampagne: + KAMPAGNE macht eine aus den Missionen.</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN ORDER: %1</source>
+        <translation>KAMPAGNENFOLGE: %1</translation>
+    </message>
+    <message>
+        <source>WATCH: the scripted player plays a mission; choose one of the campaign&apos;s</source>
+        <translation>ZUSEHEN: der Skriptspieler spielt eine Mission; wählen Sie eine der Kampagne</translation>
+    </message>
+    <message>
+        <source>+ ZONE: AUTO ZONES first places the entry zones</source>
+        <translation>+ ZONE: zuerst setzt AUTO-ZONEN die Eintrittszonen</translation>
+    </message>
+    <message>
+        <source>+ ZONE: the map has all 26 zones</source>
+        <translation>+ ZONE: die Karte hat alle 26 Zonen</translation>
+    </message>
+    <message>
+        <source>LINK: zone %1 cannot take a link to zone %2 (five at most, none into an entry zone)</source>
+        <translation>VERBINDEN: Zone %1 kann nicht mit Zone %2 verbunden werden (höchstens fünf, keine in eine Eintrittszone)</translation>
+    </message>
+    <message>
+        <source>The entry zones go there at the next AUTO ZONES.</source>
+        <translation>Die Eintrittszonen kommen beim nächsten AUTO-ZONEN dorthin.</translation>
+    </message>
+    <message>
+        <source>Entry zones moved; AUTO ZONES placed %1 zones</source>
+        <translation>Eintrittszonen verschoben; AUTO-ZONEN setzte %1 Zonen</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES: %1</source>
+        <translation>AUTO-ZONEN: %1</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES ...</source>
+        <translation>AUTO-ZONEN ...</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES: %1 zones</source>
+        <translation>AUTO-ZONEN: %1 Zonen</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gesichert: %1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Gesichert in %1</translation>
+    </message>
+    <message>
+        <source>BALANCE: the pack cannot be saved</source>
+        <translation>BALANCE: das Paket kann nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>BALANCE: choose one of the pack&apos;s missions</source>
+        <translation>BALANCE: wählen Sie eine Mission des Pakets</translation>
+    </message>
+    <message>
+        <source>BALANCE: %1</source>
+        <translation>BALANCE: %1</translation>
+    </message>
+    <message>
+        <source>BALANCE (20 seeds):</source>
+        <translation>BALANCE (20 Startwerte):</translation>
+    </message>
+    <message>
+        <source> %1 %2% won, %3 turns;</source>
+        <translation> %1 %2% gewonnen, %3 Züge;</translation>
+    </message>
+    <message>
+        <source>- ZONE: the four entry zones stay (move them instead)</source>
+        <translation>- ZONE: die vier Eintrittszonen bleiben (verschieben Sie sie)</translation>
+    </message>
+    <message>
+        <source>- ZONE: first choose a zone with ZONE</source>
+        <translation>- ZONE: zuerst eine Zone mit ZONE wählen</translation>
+    </message>
+    <message>
+        <source>Zone %1 taken away; the zones after it moved one number down</source>
+        <translation>Zone %1 entfernt; die folgenden Zonen rücken eine Nummer vor</translation>
+    </message>
+    <message>
+        <source>entry zone of nation %1</source>
+        <translation>Eintrittszone der Nation %1</translation>
+    </message>
+    <message>
+        <source>port zone of port %1</source>
+        <translation>Hafenzone von Hafen %1</translation>
+    </message>
+    <message>
+        <source>zone of %1 x %1 cells</source>
+        <translation>Zone von %1 x %1 Feldern</translation>
+    </message>
+    <message>
+        <source>ZONE %1: %2 at %3-%4; links %5</source>
+        <translation>ZONE %1: %2 bei %3-%4; Verbindungen %5</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1x%2  map %3  %4</source>
+        <translation>%1x%2  Karte %3  %4</translation>
+    </message>
+    <message>
+        <source>PACK HELP</source>
+        <translation>PAKETHILFE</translation>
+    </message>
+    <message>
+        <source>Keelhaven Purchase</source>
+        <translation>Keelhaven Einkauf</translation>
+    </message>
+    <message>
+        <source>SAVED GAME</source>
+        <translation>GESPEICHERTES SPIEL</translation>
+    </message>
+    <message>
+        <source>A NEW MISSION</source>
+        <translation>EINE NEUE MISSION</translation>
+    </message>
+    <message>
+        <source>RESUME %1</source>
+        <translation>%1 FORTSETZEN</translation>
+    </message>
+    <message>
+        <source>GAME SCALE</source>
+        <translation>SPIELGRÖSSE</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -1596,7 +2230,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>VERSENKTE FEINDLICHE %1</translation>
+        <translation>%1 VERSENKT</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>
@@ -1656,7 +2290,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>Eliminate %1 enemy %2</source>
-        <translation>Vernichten Sie %1 feindliche %2</translation>
+        <translation>Vernichten Sie %1 %2 des Feindes</translation>
     </message>
     <message>
         <source>Escort your %1 %2 to the Port %3 in %4 turns</source>
@@ -1803,6 +2437,10 @@ Open this file in a web browser:
         <translation>FELD %1</translation>
     </message>
     <message>
+        <source>last reported near %1</source>
+        <translation>zuletzt gemeldet bei %1</translation>
+    </message>
+    <message>
         <source>This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged file is kept as %2.damaged.</source>
         <translation>Diese Punktetabelle ist beschädigt und wurde nicht gelesen: %1. Der nächste Eintrag beginnt eine neue Tabelle; die beschädigte Datei bleibt als %2.damaged erhalten.</translation>
     </message>
@@ -1889,6 +2527,782 @@ Open this file in a web browser:
     <message>
         <source>autosave is not possible: %1</source>
         <translation>kein automatisches Speichern möglich: %1</translation>
+    </message>
+    <message>
+        <source>Light Transporter</source>
+        <translation>Leichter Transporter</translation>
+    </message>
+    <message>
+        <source>Transporter</source>
+        <translation>Transporter</translation>
+    </message>
+    <message>
+        <source>Heavy Transporter</source>
+        <translation>Schw. Transporter</translation>
+    </message>
+    <message>
+        <source>Light Submarine</source>
+        <translation>Leichtes U-Boot</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>U-Boot</translation>
+    </message>
+    <message>
+        <source>Heavy Submarine</source>
+        <translation>Schweres U-Boot</translation>
+    </message>
+    <message>
+        <source>Fleet Submarine</source>
+        <translation>Flotten-U-Boot</translation>
+    </message>
+    <message>
+        <source>Corvette</source>
+        <translation>Korvette</translation>
+    </message>
+    <message>
+        <source>Patrol Boat</source>
+        <translation>Patrouillenboot</translation>
+    </message>
+    <message>
+        <source>Torpedo Boat</source>
+        <translation>Torpedoboot</translation>
+    </message>
+    <message>
+        <source>Frigate</source>
+        <translation>Fregatte</translation>
+    </message>
+    <message>
+        <source>Light Destroyer</source>
+        <translation>Leichter Zerstörer</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Zerstörer</translation>
+    </message>
+    <message>
+        <source>Heavy Destroyer</source>
+        <translation>Schwerer Zerstörer</translation>
+    </message>
+    <message>
+        <source>Fleet Destroyer</source>
+        <translation>Flottenzerstörer</translation>
+    </message>
+    <message>
+        <source>Light Cruiser</source>
+        <translation>Leichter Kreuzer</translation>
+    </message>
+    <message>
+        <source>Escort Cruiser</source>
+        <translation>Geleitkreuzer</translation>
+    </message>
+    <message>
+        <source>AntiSub Cruiser</source>
+        <translation>UJ-Kreuzer</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kreuzer</translation>
+    </message>
+    <message>
+        <source>Hvy AntiSub Cruiser</source>
+        <translation>Schw. UJ-Kreuzer</translation>
+    </message>
+    <message>
+        <source>Heavy Cruiser</source>
+        <translation>Schwerer Kreuzer</translation>
+    </message>
+    <message>
+        <source>Fleet Cruiser</source>
+        <translation>Flottenkreuzer</translation>
+    </message>
+    <message>
+        <source>BattleCruiser</source>
+        <translation>Schlachtkreuzer</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>Heavy Battleship</source>
+        <translation>Großschlachtschiff</translation>
+    </message>
+    <message>
+        <source>Fleet Battleship</source>
+        <translation>Flottenlinienschiff</translation>
+    </message>
+    <message>
+        <source>Light Air. Carrier</source>
+        <translation>Leichter Träger</translation>
+    </message>
+    <message>
+        <source>Escort Air.Carrier</source>
+        <translation>Geleitträger</translation>
+    </message>
+    <message>
+        <source>AntiSub Air.Carrier</source>
+        <translation>UJ-Träger</translation>
+    </message>
+    <message>
+        <source>Air. Carrier</source>
+        <translation>Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Fast Air. Carrier</source>
+        <translation>Schneller Träger</translation>
+    </message>
+    <message>
+        <source>Heavy Air.Carrier</source>
+        <translation>Schwerer Träger</translation>
+    </message>
+    <message>
+        <source>Fleet Air.Carrier</source>
+        <translation>Flottenträger</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Jäger</translation>
+    </message>
+    <message>
+        <source>Long Range Fighter</source>
+        <translation>Langstreckenjäger</translation>
+    </message>
+    <message>
+        <source>AntiSub Naval</source>
+        <translation>UJ-Flugzeug</translation>
+    </message>
+    <message>
+        <source>Naval</source>
+        <translation>Marineflugzeug</translation>
+    </message>
+    <message>
+        <source>Long Range Naval</source>
+        <translation>Fernmarineflugzeug</translation>
+    </message>
+    <message>
+        <source>Bomber</source>
+        <translation>Bomber</translation>
+    </message>
+    <message>
+        <source>Heavy Bomber</source>
+        <translation>Schwerer Bomber</translation>
+    </message>
+    <message>
+        <source>Strategic Bomber</source>
+        <translation>Strateg. Bomber</translation>
+    </message>
+    <message>
+        <source>Light Auxiliary</source>
+        <translation>Leichtes Hilfsschiff</translation>
+    </message>
+    <message>
+        <source>Auxiliary ship</source>
+        <translation>Hilfsschiff</translation>
+    </message>
+    <message>
+        <source>Heavy Auxiliary</source>
+        <translation>Schweres Hilfsschiff</translation>
+    </message>
+    <message>
+        <source>Light Port Artillery</source>
+        <translation>Leichte Batterie</translation>
+    </message>
+    <message>
+        <source>Port Artillery</source>
+        <translation>Hafenbatterie</translation>
+    </message>
+    <message>
+        <source>Heavy Port Artillery</source>
+        <translation>Schwere Batterie</translation>
+    </message>
+    <message>
+        <source>Light Transporters</source>
+        <translation>Leichte Transporter</translation>
+    </message>
+    <message>
+        <source>Transporters</source>
+        <translation>Transporter</translation>
+    </message>
+    <message>
+        <source>Heavy Transporters</source>
+        <translation>Schw. Transporter</translation>
+    </message>
+    <message>
+        <source>Light Submarines</source>
+        <translation>Leichte U-Boote</translation>
+    </message>
+    <message>
+        <source>Submarines</source>
+        <translation>U-Boote</translation>
+    </message>
+    <message>
+        <source>Heavy Submarines</source>
+        <translation>Schwere U-Boote</translation>
+    </message>
+    <message>
+        <source>Fleet Submarines</source>
+        <translation>Flotten-U-Boote</translation>
+    </message>
+    <message>
+        <source>Corvettes</source>
+        <translation>Korvetten</translation>
+    </message>
+    <message>
+        <source>Patrol Boats</source>
+        <translation>Patrouillenboote</translation>
+    </message>
+    <message>
+        <source>Torpedo Boats</source>
+        <translation>Torpedoboote</translation>
+    </message>
+    <message>
+        <source>Frigates</source>
+        <translation>Fregatten</translation>
+    </message>
+    <message>
+        <source>Light Destroyers</source>
+        <translation>Leichte Zerstörer</translation>
+    </message>
+    <message>
+        <source>Destroyers</source>
+        <translation>Zerstörer</translation>
+    </message>
+    <message>
+        <source>Heavy Destroyers</source>
+        <translation>Schwere Zerstörer</translation>
+    </message>
+    <message>
+        <source>Fleet Destroyers</source>
+        <translation>Flottenzerstörer</translation>
+    </message>
+    <message>
+        <source>Light Cruisers</source>
+        <translation>Leichte Kreuzer</translation>
+    </message>
+    <message>
+        <source>Escort Cruisers</source>
+        <translation>Geleitkreuzer</translation>
+    </message>
+    <message>
+        <source>AntiSub Cruisers</source>
+        <translation>UJ-Kreuzer</translation>
+    </message>
+    <message>
+        <source>Cruisers</source>
+        <translation>Kreuzer</translation>
+    </message>
+    <message>
+        <source>Hvy AntiSub Cruisers</source>
+        <translation>Schw. UJ-Kreuzer</translation>
+    </message>
+    <message>
+        <source>Heavy Cruisers</source>
+        <translation>Schwere Kreuzer</translation>
+    </message>
+    <message>
+        <source>Fleet Cruisers</source>
+        <translation>Flottenkreuzer</translation>
+    </message>
+    <message>
+        <source>BattleCruisers</source>
+        <translation>Schlachtkreuzer</translation>
+    </message>
+    <message>
+        <source>Battleships</source>
+        <translation>Schlachtschiffe</translation>
+    </message>
+    <message>
+        <source>Heavy Battleships</source>
+        <translation>Großschlachtschiffe</translation>
+    </message>
+    <message>
+        <source>Fleet Battleships</source>
+        <translation>Flottenlinienschiffe</translation>
+    </message>
+    <message>
+        <source>Light Air. Carriers</source>
+        <translation>Leichte Träger</translation>
+    </message>
+    <message>
+        <source>Escort Air.Carriers</source>
+        <translation>Geleitträger</translation>
+    </message>
+    <message>
+        <source>AntiSub Air.Carriers</source>
+        <translation>UJ-Träger</translation>
+    </message>
+    <message>
+        <source>Air. Carriers</source>
+        <translation>Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Fast Air. Carriers</source>
+        <translation>Schnelle Träger</translation>
+    </message>
+    <message>
+        <source>Heavy Air.Carriers</source>
+        <translation>Schwere Träger</translation>
+    </message>
+    <message>
+        <source>Fleet Air.Carriers</source>
+        <translation>Flottenträger</translation>
+    </message>
+    <message>
+        <source>Fighters</source>
+        <translation>Jäger</translation>
+    </message>
+    <message>
+        <source>Long Range Fighters</source>
+        <translation>Langstreckenjäger</translation>
+    </message>
+    <message>
+        <source>AntiSub Navals</source>
+        <translation>UJ-Flugzeuge</translation>
+    </message>
+    <message>
+        <source>Navals</source>
+        <translation>Marineflugzeuge</translation>
+    </message>
+    <message>
+        <source>Long Range Navals</source>
+        <translation>Fernmarineflugzeuge</translation>
+    </message>
+    <message>
+        <source>Bombers</source>
+        <translation>Bomber</translation>
+    </message>
+    <message>
+        <source>Heavy Bombers</source>
+        <translation>Schwere Bomber</translation>
+    </message>
+    <message>
+        <source>Strategic Bombers</source>
+        <translation>Strateg. Bomber</translation>
+    </message>
+    <message>
+        <source>Light Auxiliarys</source>
+        <translation>Leichte Hilfsschiffe</translation>
+    </message>
+    <message>
+        <source>Auxiliary ships</source>
+        <translation>Hilfsschiffe</translation>
+    </message>
+    <message>
+        <source>Heavy Auxiliarys</source>
+        <translation>Schwere Hilfsschiffe</translation>
+    </message>
+    <message>
+        <source>Light Port Artillerys</source>
+        <translation>Leichte Batterien</translation>
+    </message>
+    <message>
+        <source>Port Artillerys</source>
+        <translation>Hafenbatterien</translation>
+    </message>
+    <message>
+        <source>Heavy Port Artillerys</source>
+        <translation>Schwere Batterien</translation>
+    </message>
+    <message>
+        <source>Fleet Admiral</source>
+        <translation>Flottenadmiral</translation>
+    </message>
+    <message>
+        <source>Admiral</source>
+        <translation>Admiral</translation>
+    </message>
+    <message>
+        <source>Vice Admiral</source>
+        <translation>Vizeadmiral</translation>
+    </message>
+    <message>
+        <source>Rear Admiral</source>
+        <translation>Konteradmiral</translation>
+    </message>
+    <message>
+        <source>Commodore</source>
+        <translation>Kommodore</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Kapitän zur See</translation>
+    </message>
+    <message>
+        <source>Commander</source>
+        <translation>Fregattenkapitän</translation>
+    </message>
+    <message>
+        <source>Lieutenant Commander</source>
+        <translation>Korvettenkapitän</translation>
+    </message>
+    <message>
+        <source>Lieutenant</source>
+        <translation>Kapitänleutnant</translation>
+    </message>
+    <message>
+        <source>Lieutenant Junior Grade</source>
+        <translation>Oberleutnant zur See</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>Leutnant zur See</translation>
+    </message>
+    <message>
+        <source>Chief Warrant Officer</source>
+        <translation>Oberstabsbootsmann</translation>
+    </message>
+    <message>
+        <source>Warrant Officer</source>
+        <translation>Stabsbootsmann</translation>
+    </message>
+    <message>
+        <source>Midshipman</source>
+        <translation>Fähnrich zur See</translation>
+    </message>
+    <message>
+        <source>Master Chief Petty Off.</source>
+        <translation>Hauptbootsmann</translation>
+    </message>
+    <message>
+        <source>Senior Chief Petty Off.</source>
+        <translation>Oberbootsmann</translation>
+    </message>
+    <message>
+        <source>Chief Petty Officer</source>
+        <translation>Bootsmann</translation>
+    </message>
+    <message>
+        <source>Petty Officer 1st Class</source>
+        <translation>Obermaat</translation>
+    </message>
+    <message>
+        <source>Petty Officer 2nd Class</source>
+        <translation>Maat</translation>
+    </message>
+    <message>
+        <source>Petty Officer 3rd Class</source>
+        <translation>Hauptgefreiter</translation>
+    </message>
+    <message>
+        <source>Seaman</source>
+        <translation>Matrose</translation>
+    </message>
+    <message>
+        <source>Seaman Apprentice</source>
+        <translation>Leichtmatrose</translation>
+    </message>
+    <message>
+        <source>Seaman Recruit</source>
+        <translation>Rekrut</translation>
+    </message>
+    <message>
+        <source>Fireman</source>
+        <translation>Heizer</translation>
+    </message>
+    <message>
+        <source>Fireman Apprentice</source>
+        <translation>Heizergehilfe</translation>
+    </message>
+    <message>
+        <source>Mess Attendant</source>
+        <translation>Messesteward</translation>
+    </message>
+    <message>
+        <source>Cabin Boy</source>
+        <translation>Schiffsjunge</translation>
+    </message>
+    <message>
+        <source>Landlubber</source>
+        <translation>Landratte</translation>
+    </message>
+    <message>
+        <source>Grossadmiral</source>
+        <translation>Großadmiral</translation>
+    </message>
+    <message>
+        <source>Generaladmiral</source>
+        <translation>Generaladmiral</translation>
+    </message>
+    <message>
+        <source>Vizeadmiral</source>
+        <translation>Vizeadmiral</translation>
+    </message>
+    <message>
+        <source>Konteradmiral</source>
+        <translation>Konteradmiral</translation>
+    </message>
+    <message>
+        <source>Kommodore</source>
+        <translation>Kommodore</translation>
+    </message>
+    <message>
+        <source>Kapitaen zur See</source>
+        <translation>Kapitän zur See</translation>
+    </message>
+    <message>
+        <source>Fregattenkapitaen</source>
+        <translation>Fregattenkapitän</translation>
+    </message>
+    <message>
+        <source>Korvettenkapitaen</source>
+        <translation>Korvettenkapitän</translation>
+    </message>
+    <message>
+        <source>Kapitaenleutnant</source>
+        <translation>Kapitänleutnant</translation>
+    </message>
+    <message>
+        <source>Oberleutnant zur See</source>
+        <translation>Oberleutnant zur See</translation>
+    </message>
+    <message>
+        <source>Leutnant zur See</source>
+        <translation>Leutnant zur See</translation>
+    </message>
+    <message>
+        <source>Oberfaehnrich zur See</source>
+        <translation>Oberfähnrich zur See</translation>
+    </message>
+    <message>
+        <source>Faehnrich zur See</source>
+        <translation>Fähnrich zur See</translation>
+    </message>
+    <message>
+        <source>Stabsoberbootsmann</source>
+        <translation>Stabsoberbootsmann</translation>
+    </message>
+    <message>
+        <source>Oberbootsmann</source>
+        <translation>Oberbootsmann</translation>
+    </message>
+    <message>
+        <source>Stabsbootsmann</source>
+        <translation>Stabsbootsmann</translation>
+    </message>
+    <message>
+        <source>Bootsmann</source>
+        <translation>Bootsmann</translation>
+    </message>
+    <message>
+        <source>Obermaat</source>
+        <translation>Obermaat</translation>
+    </message>
+    <message>
+        <source>Maat</source>
+        <translation>Maat</translation>
+    </message>
+    <message>
+        <source>Matrosenstabsgefreiter</source>
+        <translation>Matrosenstabsgefreiter</translation>
+    </message>
+    <message>
+        <source>Matrosenobergefreiter</source>
+        <translation>Matrosenobergefreiter</translation>
+    </message>
+    <message>
+        <source>Matrosengefreiter</source>
+        <translation>Matrosengefreiter</translation>
+    </message>
+    <message>
+        <source>Obermatrose</source>
+        <translation>Obermatrose</translation>
+    </message>
+    <message>
+        <source>Matrose</source>
+        <translation>Matrose</translation>
+    </message>
+    <message>
+        <source>Schiffsjunge</source>
+        <translation>Schiffsjunge</translation>
+    </message>
+    <message>
+        <source>Rekrut</source>
+        <translation>Rekrut</translation>
+    </message>
+    <message>
+        <source>Landratte</source>
+        <translation>Landratte</translation>
+    </message>
+    <message>
+        <source>Admiral of the Fleet</source>
+        <translation>Admiral der Flotte</translation>
+    </message>
+    <message>
+        <source>Vice-Admiral</source>
+        <translation>Vizeadmiral</translation>
+    </message>
+    <message>
+        <source>Rear-Admiral</source>
+        <translation>Konteradmiral</translation>
+    </message>
+    <message>
+        <source>Lieutenant-Commander</source>
+        <translation>Korvettenkapitän</translation>
+    </message>
+    <message>
+        <source>Sub-Lieutenant</source>
+        <translation>Oberleutnant zur See</translation>
+    </message>
+    <message>
+        <source>Acting Sub-Lieutenant</source>
+        <translation>Leutnant zur See</translation>
+    </message>
+    <message>
+        <source>Commissioned Gunner</source>
+        <translation>Geschützmeister</translation>
+    </message>
+    <message>
+        <source>Naval Cadet</source>
+        <translation>Seekadett</translation>
+    </message>
+    <message>
+        <source>Petty Officer</source>
+        <translation>Obermaat</translation>
+    </message>
+    <message>
+        <source>Leading Seaman</source>
+        <translation>Obermatrose</translation>
+    </message>
+    <message>
+        <source>Able Seaman</source>
+        <translation>Vollmatrose</translation>
+    </message>
+    <message>
+        <source>Ordinary Seaman</source>
+        <translation>Leichtmatrose</translation>
+    </message>
+    <message>
+        <source>Boy 1st Class</source>
+        <translation>Schiffsjunge 1. Klasse</translation>
+    </message>
+    <message>
+        <source>Boy 2nd Class</source>
+        <translation>Schiffsjunge 2. Klasse</translation>
+    </message>
+    <message>
+        <source>Stoker 1st Class</source>
+        <translation>Heizer 1. Klasse</translation>
+    </message>
+    <message>
+        <source>Stoker 2nd Class</source>
+        <translation>Heizer 2. Klasse</translation>
+    </message>
+    <message>
+        <source>Steward</source>
+        <translation>Steward</translation>
+    </message>
+    <message>
+        <source>Cook</source>
+        <translation>Koch</translation>
+    </message>
+    <message>
+        <source>Powder Monkey</source>
+        <translation>Pulverjunge</translation>
+    </message>
+    <message>
+        <source>Gensui Kaigun Taisho</source>
+        <translation>Gensui Kaigun Taisho</translation>
+    </message>
+    <message>
+        <source>Taisho (Admiral)</source>
+        <translation>Taisho (Admiral)</translation>
+    </message>
+    <message>
+        <source>Chujo (Vice Admiral)</source>
+        <translation>Chujo (Vizeadmiral)</translation>
+    </message>
+    <message>
+        <source>Shosho (Rear Admiral)</source>
+        <translation>Shosho (Konteradmiral)</translation>
+    </message>
+    <message>
+        <source>Taisa (Captain)</source>
+        <translation>Taisa (Kapitän z. S.)</translation>
+    </message>
+    <message>
+        <source>Chusa (Commander)</source>
+        <translation>Chusa (Freg.-Kapitän)</translation>
+    </message>
+    <message>
+        <source>Shosa (Lt. Commander)</source>
+        <translation>Shosa (Korv.-Kapitän)</translation>
+    </message>
+    <message>
+        <source>Tai-i (Lieutenant)</source>
+        <translation>Tai-i (Kapitänleutnant)</translation>
+    </message>
+    <message>
+        <source>Chu-i (Lt. Junior Gr.)</source>
+        <translation>Chu-i (Oberleutnant)</translation>
+    </message>
+    <message>
+        <source>Sho-i (Ensign)</source>
+        <translation>Sho-i (Leutnant)</translation>
+    </message>
+    <message>
+        <source>Shoi Kohosei (Cadet)</source>
+        <translation>Shoi Kohosei (Kadett)</translation>
+    </message>
+    <message>
+        <source>Heisocho (Warrant Off.)</source>
+        <translation>Heisocho (Stabsbootsm.)</translation>
+    </message>
+    <message>
+        <source>Joto Heiso (Chief PO)</source>
+        <translation>Joto Heiso (Bootsmann)</translation>
+    </message>
+    <message>
+        <source>Itto Heiso (PO 1st Cl.)</source>
+        <translation>Itto Heiso (Obermaat)</translation>
+    </message>
+    <message>
+        <source>Nito Heiso (PO 2nd Cl.)</source>
+        <translation>Nito Heiso (Maat)</translation>
+    </message>
+    <message>
+        <source>Santo Heiso (PO 3rd Cl)</source>
+        <translation>Santo Heiso (Hauptgefr.)</translation>
+    </message>
+    <message>
+        <source>Heicho (Leading Seaman)</source>
+        <translation>Heicho (Obermatrose)</translation>
+    </message>
+    <message>
+        <source>Joto Suihei</source>
+        <translation>Joto Suihei</translation>
+    </message>
+    <message>
+        <source>Itto Suihei</source>
+        <translation>Itto Suihei</translation>
+    </message>
+    <message>
+        <source>Nito Suihei</source>
+        <translation>Nito Suihei</translation>
+    </message>
+    <message>
+        <source>Santo Suihei</source>
+        <translation>Santo Suihei</translation>
+    </message>
+    <message>
+        <source>Yonto Suihei</source>
+        <translation>Yonto Suihei</translation>
+    </message>
+    <message>
+        <source>Kaiheidan Trainee</source>
+        <translation>Kaiheidan-Rekrut</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s Mate</source>
+        <translation>Kochsmaat</translation>
+    </message>
+    <message>
+        <source>Mess Boy</source>
+        <translation>Messejunge</translation>
+    </message>
+    <message>
+        <source>Deck Hand</source>
+        <translation>Decksmann</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>PAUSE SPEED</source>
-        <translation>VITESSE DES PAUSES</translation>
+        <translation>PAUSES</translation>
     </message>
     <message>
         <source>DISPLAY</source>
@@ -433,7 +433,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ENHANCED: progress lines, your own hits, the shooter shown, reasons and more help</source>
-        <translation>ENRICHI : progrès, vos coups reçus, le tireur, les raisons et plus d&apos;aide</translation>
+        <translation>ENRICHI : progrès, vos propres coups, le tireur, les raisons et plus d&apos;aide</translation>
     </message>
     <message>
         <source>CLASSIC: every screen exactly as the game&apos;s rules draw it</source>
@@ -995,7 +995,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ARMOR</source>
-        <translation>BLINDAGE</translation>
+        <translation>BLIND.</translation>
     </message>
     <message>
         <source>SPEED</source>
@@ -1327,6 +1327,640 @@ Ouvrez ce fichier dans un navigateur web :
         <source>WATCH</source>
         <translation>REGARDER</translation>
     </message>
+    <message>
+        <source>%1 PLAYS: PLEASE WAIT</source>
+        <translation>%1 JOUE : VEUILLEZ PATIENTER</translation>
+    </message>
+    <message>
+        <source>NETWORK</source>
+        <translation>RÉSEAU</translation>
+    </message>
+    <message>
+        <source>WAITING FOR THE OTHER ADMIRAL ON PORT %1</source>
+        <translation>EN ATTENTE DE L&apos;AUTRE AMIRAL SUR LE PORT %1</translation>
+    </message>
+    <message>
+        <source>CONNECTING TO %1:%2</source>
+        <translation>CONNEXION À %1:%2</translation>
+    </message>
+    <message>
+        <source>THE NETWORK GAME IS OVER.
+%1</source>
+        <translation>LA PARTIE EN RÉSEAU EST TERMINÉE.
+%1</translation>
+    </message>
+    <message>
+        <source>TWO PLAYERS: NETWORK</source>
+        <translation>DEUX JOUEURS : RÉSEAU</translation>
+    </message>
+    <message>
+        <source>HOST A GAME</source>
+        <translation>HÉBERGER UNE PARTIE</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>ANY</source>
+        <translation>QUELCONQUE</translation>
+    </message>
+    <message>
+        <source>THIS MACHINE ONLY</source>
+        <translation>CETTE MACHINE SEULEMENT</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HÉBERGER</translation>
+    </message>
+    <message>
+        <source>JOIN A GAME</source>
+        <translation>REJOINDRE UNE PARTIE</translation>
+    </message>
+    <message>
+        <source>HOST[:PORT]</source>
+        <translation>HÔTE[:PORT]</translation>
+    </message>
+    <message>
+        <source>JOIN</source>
+        <translation>REJOINDRE</translation>
+    </message>
+    <message>
+        <source>NO SUCH MISSION</source>
+        <translation>PAS DE TELLE MISSION</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>ORDINATEUR</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TOUT</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>GRAPHIQUE</translation>
+    </message>
+    <message>
+        <source>INSTANT</source>
+        <translation>INSTANTANÉ</translation>
+    </message>
+    <message>
+        <source>THAT IS NOT AN ADDRESS: TYPE HOST OR HOST:PORT</source>
+        <translation>CE N&apos;EST PAS UNE ADRESSE : TAPEZ HÔTE OU HÔTE:PORT</translation>
+    </message>
+    <message>
+        <source>%1. turn</source>
+        <translation>Tour %1</translation>
+    </message>
+    <message>
+        <source>This replay is of %1, which this catalogue does not hold.</source>
+        <translation>Cet enregistrement est de %1, que ce catalogue ne contient pas.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is missing.</source>
+        <translation>Le dossier des données %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot start scenario %1:
+%2</source>
+        <translation>Impossible de lancer le scénario %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>The replay stops.
+%1</source>
+        <translation>L&apos;enregistrement s&apos;interrompt.
+%1</translation>
+    </message>
+    <message>
+        <source>The replay ends here: the game was stopped before its end.</source>
+        <translation>L&apos;enregistrement s&apos;arrête ici : la partie a été interrompue avant sa fin.</translation>
+    </message>
+    <message>
+        <source>The replay ends here: the player left the mission.</source>
+        <translation>L&apos;enregistrement s&apos;arrête ici : le joueur a quitté la mission.</translation>
+    </message>
+    <message>
+        <source>Cannot play the replay %1:
+%2</source>
+        <translation>Impossible de lire l&apos;enregistrement %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>The scenario pack is installed in %1.</source>
+        <translation>Le paquet de scénarios est installé dans %1.</translation>
+    </message>
+    <message>
+        <source>The scenario pack is refused:
+%1</source>
+        <translation>Le paquet de scénarios est refusé :
+%1</translation>
+    </message>
+    <message>
+        <source>the record has no title</source>
+        <translation>l&apos;entrée n&apos;a pas de titre</translation>
+    </message>
+    <message>
+        <source>the campaign lists no missions</source>
+        <translation>la campagne ne liste aucune mission</translation>
+    </message>
+    <message>
+        <source>key %1 is not a mission of the pack</source>
+        <translation>la clé %1 n&apos;est pas une mission du pack</translation>
+    </message>
+    <message>
+        <source>key %1 (%2) is played by another nation than the campaign&apos;s</source>
+        <translation>la clé %1 (%2) se joue avec une autre nation que la campagne</translation>
+    </message>
+    <message>
+        <source>the player and the computer are the same nation</source>
+        <translation>le joueur et l&apos;ordinateur sont la même nation</translation>
+    </message>
+    <message>
+        <source>the player has no forces</source>
+        <translation>le joueur n&apos;a pas de forces</translation>
+    </message>
+    <message>
+        <source>holds more than 4 units</source>
+        <translation>compte plus de 4 unités</translation>
+    </message>
+    <message>
+        <source>fixed position %1 is not open sea</source>
+        <translation>la position fixe %1 n&apos;est pas en mer libre</translation>
+    </message>
+    <message>
+        <source>the player has too few ships of class %1 for the fixed positions</source>
+        <translation>le joueur a trop peu de navires de classe %1 pour les positions fixes</translation>
+    </message>
+    <message>
+        <source>the objective is to conquer major ports, but the computer has none</source>
+        <translation>l&apos;objectif est de conquérir des ports principaux, mais l&apos;ordinateur n&apos;en a aucun</translation>
+    </message>
+    <message>
+        <source>the objective is to defend %1 major ports, but the player has %2</source>
+        <translation>l&apos;objectif est de défendre %1 ports principaux, mais le joueur en a %2</translation>
+    </message>
+    <message>
+        <source>turn thresholds must satisfy Major &lt;= Victory &lt;= Minor</source>
+        <translation>les seuils de tours doivent respecter Major &lt;= Victory &lt;= Minor</translation>
+    </message>
+    <message>
+        <source>the computer has %1 of class %2, the objective asks %3</source>
+        <translation>l&apos;ordinateur a %1 de la classe %2, l&apos;objectif en demande %3</translation>
+    </message>
+    <message>
+        <source>the key %1 or its computer block (key + 1) is another record&apos;s</source>
+        <translation>la clé %1 ou son bloc ordinateur (clé + 1) appartient à une autre entrée</translation>
+    </message>
+    <message>
+        <source>The pack cannot be played: %1</source>
+        <translation>Le pack ne peut pas être joué : %1</translation>
+    </message>
+    <message>
+        <source>WATCH needs the game&apos;s window</source>
+        <translation>REGARDER a besoin de la fenêtre du jeu</translation>
+    </message>
+    <message>
+        <source>The mission cannot start: %1</source>
+        <translation>La mission ne peut pas commencer : %1</translation>
+    </message>
+    <message>
+        <source>UNITED STATES</source>
+        <translation>ÉTATS-UNIS</translation>
+    </message>
+    <message>
+        <source>port %1 at %2 has no sea beside it</source>
+        <translation>le port %1 en %2 n&apos;a pas de mer à côté</translation>
+    </message>
+    <message>
+        <source>no entry zone for nation %1</source>
+        <translation>pas de zone d&apos;entrée pour la nation %1</translation>
+    </message>
+    <message>
+        <source>entry zone %1 has %2 cells of land or outside the map</source>
+        <translation>la zone d&apos;entrée %1 a %2 cases de terre ou hors de la carte</translation>
+    </message>
+    <message>
+        <source>the map has no zones for the computer opponent (AUTO ZONES places them)</source>
+        <translation>la carte n&apos;a pas de zones pour l&apos;adversaire ordinateur (ZONES AUTO les place)</translation>
+    </message>
+    <message>
+        <source>zone %1 links to zone %2, which is not a map zone</source>
+        <translation>la zone %1 mène à la zone %2, qui n&apos;est pas une zone de la carte</translation>
+    </message>
+    <message>
+        <source>zone %1 has no links</source>
+        <translation>la zone %1 n&apos;a pas de liens</translation>
+    </message>
+    <message>
+        <source>port zone %1 names port %2, which is not on the map</source>
+        <translation>la zone de port %1 nomme le port %2, qui n&apos;est pas sur la carte</translation>
+    </message>
+    <message>
+        <source>zone %1 reaches beyond the map</source>
+        <translation>la zone %1 dépasse la carte</translation>
+    </message>
+    <message>
+        <source>PACK</source>
+        <translation>PACK</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ENREG.</translation>
+    </message>
+    <message>
+        <source>PLAY THIS</source>
+        <translation>JOUER</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>ÉQUILIBRE</translation>
+    </message>
+    <message>
+        <source>UNDO</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>REDO</source>
+        <translation>RÉTABLIR</translation>
+    </message>
+    <message>
+        <source>SEA</source>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>LAND</source>
+        <translation>TERRE</translation>
+    </message>
+    <message>
+        <source>MAJOR PORT</source>
+        <translation>GRAND PORT</translation>
+    </message>
+    <message>
+        <source>NO PORT</source>
+        <translation>SANS PORT</translation>
+    </message>
+    <message>
+        <source>MARKER</source>
+        <translation>REPÈRE</translation>
+    </message>
+    <message>
+        <source>NO MARKER</source>
+        <translation>SANS REPÈRE</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES</source>
+        <translation>ZONES AUTO</translation>
+    </message>
+    <message>
+        <source>ENTRY HUMAN</source>
+        <translation>ENTRÉE HUMAIN</translation>
+    </message>
+    <message>
+        <source>ENTRY PC</source>
+        <translation>ENTRÉE PC</translation>
+    </message>
+    <message>
+        <source>ZONE</source>
+        <translation>ZONE</translation>
+    </message>
+    <message>
+        <source>+ ZONE</source>
+        <translation>+ ZONE</translation>
+    </message>
+    <message>
+        <source>- ZONE</source>
+        <translation>- ZONE</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>LIER</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NOUV.</translation>
+    </message>
+    <message>
+        <source>OPEN a map</source>
+        <translation>OUVRIR une carte</translation>
+    </message>
+    <message>
+        <source>Map %1 cannot be opened: %2</source>
+        <translation>La carte %1 ne peut pas être ouverte : %2</translation>
+    </message>
+    <message>
+        <source>Map %1 opened as the pack&apos;s map %2</source>
+        <translation>Carte %1 ouverte comme carte %2 du pack</translation>
+    </message>
+    <message>
+        <source>REGION</source>
+        <translation>RÉGION</translation>
+    </message>
+    <message>
+        <source>ZONE: press a zone and drag it. + ZONE: a click adds one, linked to the two nearest. LINK: click a zone, then the zone to link it to (again: the link goes).</source>
+        <translation>ZONE : appuyer sur une zone et la faire glisser. + ZONE : un clic en ajoute une, liée aux deux plus proches. LIER : cliquer une zone, puis celle à lier (à nouveau : le lien disparaît).</translation>
+    </message>
+    <message>
+        <source>VS PC</source>
+        <translation>CONTRE</translation>
+    </message>
+    <message>
+        <source>RESOURCE (PP):</source>
+        <translation>RESSOURCES (PP) :</translation>
+    </message>
+    <message>
+        <source>1 conquer the enemy major ports</source>
+        <translation>1 conquérir les grands ports ennemis</translation>
+    </message>
+    <message>
+        <source>2 defend your major ports</source>
+        <translation>2 défendre vos grands ports</translation>
+    </message>
+    <message>
+        <source>3 eliminate ships of a class</source>
+        <translation>3 éliminer des navires d&apos;une classe</translation>
+    </message>
+    <message>
+        <source>4 escort ships to a port</source>
+        <translation>4 escorter des navires vers un port</translation>
+    </message>
+    <message>
+        <source>5 destroy all enemy units</source>
+        <translation>5 détruire toutes les unités ennemies</translation>
+    </message>
+    <message>
+        <source>6 destroy transporters</source>
+        <translation>6 détruire les transports</translation>
+    </message>
+    <message>
+        <source>MAJOR</source>
+        <translation>MAJEUR</translation>
+    </message>
+    <message>
+        <source>VICT.</source>
+        <translation>VICT.</translation>
+    </message>
+    <message>
+        <source>MINOR</source>
+        <translation>MINEUR</translation>
+    </message>
+    <message>
+        <source>CLASS</source>
+        <translation>CLASSE</translation>
+    </message>
+    <message>
+        <source>COUNT</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>FORCES:</source>
+        <translation>FORCES :</translation>
+    </message>
+    <message>
+        <source>+ HUMAN</source>
+        <translation>+ HUMAIN</translation>
+    </message>
+    <message>
+        <source>+ PC</source>
+        <translation>+ PC</translation>
+    </message>
+    <message>
+        <source>CLEAR LAST</source>
+        <translation>ÔTER DERN.</translation>
+    </message>
+    <message>
+        <source>FIXED SHIP</source>
+        <translation>NAVIRE FIXE</translation>
+    </message>
+    <message>
+        <source>a click on the map: a fixed start of the class above</source>
+        <translation>un clic sur la carte : départ fixe de la classe ci-dessus</translation>
+    </message>
+    <message>
+        <source>AUTHOR</source>
+        <translation>AUTEUR</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>LICENCE</source>
+        <translation>LICENCE</translation>
+    </message>
+    <message>
+        <source>RECORDS IN THEIR ORDER (* in the campaign):</source>
+        <translation>ENTRÉES DANS LEUR ORDRE (* dans la campagne) :</translation>
+    </message>
+    <message>
+        <source>+ MISSION</source>
+        <translation>+ MISSION</translation>
+    </message>
+    <message>
+        <source>+ MISSION: the pack has room for no more records</source>
+        <translation>+ MISSION : le pack n&apos;a plus de place pour d&apos;autres entrées</translation>
+    </message>
+    <message>
+        <source>+ CAMPAIGN</source>
+        <translation>+ CAMPAGNE</translation>
+    </message>
+    <message>
+        <source>- RECORD</source>
+        <translation>- ENTRÉE</translation>
+    </message>
+    <message>
+        <source>- RECORD: a pack keeps one record at least</source>
+        <translation>- ENTRÉE : un pack garde au moins une entrée</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>MONTER</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>DESCENDRE</translation>
+    </message>
+    <message>
+        <source>IN CAMPAIGN</source>
+        <translation>EN CAMPAGNE</translation>
+    </message>
+    <message>
+        <source>IN CAMPAIGN: make the campaign with + CAMPAIGN first; a campaign is not put in one</source>
+        <translation>EN CAMPAGNE : créez d&apos;abord la campagne avec + CAMPAGNE ; une campagne n&apos;entre dans aucune</translation>
+    </message>
+    <message>
+        <source>+ MISSION ON A NEW MAP</source>
+        <translation>+ MISSION SUR NOUVELLE CARTE</translation>
+    </message>
+    <message>
+        <source>No faults: the mission can be played.</source>
+        <translation>Aucune faute : la mission peut être jouée.</translation>
+    </message>
+    <message>
+        <source>ports named %1, %2, ...</source>
+        <translation>ports nommés %1, %2, ...</translation>
+    </message>
+    <message>
+        <source>%1 (thresholds in%2)</source>
+        <translation>%1 (seuils en%2)</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>entrée %1</translation>
+    </message>
+    <message>
+        <source>%1%2  %3  (key %4, %5)</source>
+        <translation>%1%2  %3  (clé %4, %5)</translation>
+    </message>
+    <message>
+        <source>campaign</source>
+        <translation>campagne</translation>
+    </message>
+    <message>
+        <source>mission, map %1</source>
+        <translation>mission, carte %1</translation>
+    </message>
+    <message>
+        <source>No campaign: + CAMPAIGN makes one of the missions.</source>
+        <translation>Pas de campagne : + CAMPAGNE en fait une des missions.</translation>
+    </message>
+    <message>
+        <source>CAMPAIGN ORDER: %1</source>
+        <translation>ORDRE DE CAMPAGNE : %1</translation>
+    </message>
+    <message>
+        <source>WATCH: the scripted player plays a mission; choose one of the campaign&apos;s</source>
+        <translation>REGARDER : le joueur scripté joue une mission ; choisissez-en une de la campagne</translation>
+    </message>
+    <message>
+        <source>+ ZONE: AUTO ZONES first places the entry zones</source>
+        <translation>+ ZONE : ZONES AUTO place d&apos;abord les zones d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>+ ZONE: the map has all 26 zones</source>
+        <translation>+ ZONE : la carte a ses 26 zones</translation>
+    </message>
+    <message>
+        <source>LINK: zone %1 cannot take a link to zone %2 (five at most, none into an entry zone)</source>
+        <translation>LIER : la zone %1 ne peut pas être liée à la zone %2 (cinq au plus, aucun vers une zone d&apos;entrée)</translation>
+    </message>
+    <message>
+        <source>The entry zones go there at the next AUTO ZONES.</source>
+        <translation>Les zones d&apos;entrée iront là au prochain ZONES AUTO.</translation>
+    </message>
+    <message>
+        <source>Entry zones moved; AUTO ZONES placed %1 zones</source>
+        <translation>Zones d&apos;entrée déplacées ; ZONES AUTO a placé %1 zones</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES: %1</source>
+        <translation>ZONES AUTO : %1</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES ...</source>
+        <translation>ZONES AUTO ...</translation>
+    </message>
+    <message>
+        <source>AUTO ZONES: %1 zones</source>
+        <translation>ZONES AUTO : %1 zones</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>BALANCE: the pack cannot be saved</source>
+        <translation>ÉQUILIBRE : le pack ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>BALANCE: choose one of the pack&apos;s missions</source>
+        <translation>ÉQUILIBRE : choisissez une mission du pack</translation>
+    </message>
+    <message>
+        <source>BALANCE: %1</source>
+        <translation>ÉQUILIBRE : %1</translation>
+    </message>
+    <message>
+        <source>BALANCE (20 seeds):</source>
+        <translation>ÉQUILIBRE (20 graines) :</translation>
+    </message>
+    <message>
+        <source> %1 %2% won, %3 turns;</source>
+        <translation> %1 %2% gagnées, %3 tours ;</translation>
+    </message>
+    <message>
+        <source>- ZONE: the four entry zones stay (move them instead)</source>
+        <translation>- ZONE : les quatre zones d&apos;entrée restent (déplacez-les plutôt)</translation>
+    </message>
+    <message>
+        <source>- ZONE: first choose a zone with ZONE</source>
+        <translation>- ZONE : choisissez d&apos;abord une zone avec ZONE</translation>
+    </message>
+    <message>
+        <source>Zone %1 taken away; the zones after it moved one number down</source>
+        <translation>Zone %1 retirée ; les zones suivantes perdent un numéro</translation>
+    </message>
+    <message>
+        <source>entry zone of nation %1</source>
+        <translation>zone d&apos;entrée de la nation %1</translation>
+    </message>
+    <message>
+        <source>port zone of port %1</source>
+        <translation>zone du port %1</translation>
+    </message>
+    <message>
+        <source>zone of %1 x %1 cells</source>
+        <translation>zone de %1 x %1 cases</translation>
+    </message>
+    <message>
+        <source>ZONE %1: %2 at %3-%4; links %5</source>
+        <translation>ZONE %1 : %2 en %3-%4 ; liens %5</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1x%2  map %3  %4</source>
+        <translation>%1x%2  carte %3  %4</translation>
+    </message>
+    <message>
+        <source>PACK HELP</source>
+        <translation>AIDE PACK</translation>
+    </message>
+    <message>
+        <source>Keelhaven Purchase</source>
+        <translation>Keelhaven Achats</translation>
+    </message>
+    <message>
+        <source>SAVED GAME</source>
+        <translation>PARTIE SAUVEGARDÉE</translation>
+    </message>
+    <message>
+        <source>A NEW MISSION</source>
+        <translation>UNE NOUVELLE MISSION</translation>
+    </message>
+    <message>
+        <source>RESUME %1</source>
+        <translation>REPRENDRE %1</translation>
+    </message>
+    <message>
+        <source>GAME SCALE</source>
+        <translation>TAILLE JEU</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
@@ -1596,7 +2230,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>ENEMY %1 SUNK</source>
-        <translation>%1 ENNEMIS COULÉS</translation>
+        <translation>%1 PAR LE FOND</translation>
     </message>
     <message>
         <source>ESCORTED SHIPS ARRIVED</source>
@@ -1652,11 +2286,11 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>Defend your major ports for %1 turns</source>
-        <translation>Tenez vos grands ports %1 tours</translation>
+        <translation>Tenez vos grands ports pendant %1 tours</translation>
     </message>
     <message>
         <source>Eliminate %1 enemy %2</source>
-        <translation>Éliminez %1 %2 ennemis</translation>
+        <translation>Éliminez %1 %2 de l&apos;ennemi</translation>
     </message>
     <message>
         <source>Escort your %1 %2 to the Port %3 in %4 turns</source>
@@ -1803,6 +2437,10 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>CASE %1</translation>
     </message>
     <message>
+        <source>last reported near %1</source>
+        <translation>dernier signalement près de %1</translation>
+    </message>
+    <message>
         <source>This score table is damaged and was not read: %1. The next entry starts a fresh table; the damaged file is kept as %2.damaged.</source>
         <translation>Ce tableau de scores est abîmé et n&apos;a pas été lu : %1. La prochaine entrée commence un nouveau tableau ; le fichier abîmé est gardé sous %2.damaged.</translation>
     </message>
@@ -1889,6 +2527,782 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>autosave is not possible: %1</source>
         <translation>sauvegarde automatique impossible : %1</translation>
+    </message>
+    <message>
+        <source>Light Transporter</source>
+        <translation>Transport léger</translation>
+    </message>
+    <message>
+        <source>Transporter</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Heavy Transporter</source>
+        <translation>Transport lourd</translation>
+    </message>
+    <message>
+        <source>Light Submarine</source>
+        <translation>Sous-marin léger</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sous-marin</translation>
+    </message>
+    <message>
+        <source>Heavy Submarine</source>
+        <translation>Sous-marin lourd</translation>
+    </message>
+    <message>
+        <source>Fleet Submarine</source>
+        <translation>S.-marin d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Corvette</source>
+        <translation>Corvette</translation>
+    </message>
+    <message>
+        <source>Patrol Boat</source>
+        <translation>Patrouilleur</translation>
+    </message>
+    <message>
+        <source>Torpedo Boat</source>
+        <translation>Torpilleur</translation>
+    </message>
+    <message>
+        <source>Frigate</source>
+        <translation>Frégate</translation>
+    </message>
+    <message>
+        <source>Light Destroyer</source>
+        <translation>Destroyer léger</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destroyer</translation>
+    </message>
+    <message>
+        <source>Heavy Destroyer</source>
+        <translation>Destroyer lourd</translation>
+    </message>
+    <message>
+        <source>Fleet Destroyer</source>
+        <translation>Destroyer d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Light Cruiser</source>
+        <translation>Croiseur léger</translation>
+    </message>
+    <message>
+        <source>Escort Cruiser</source>
+        <translation>Croiseur d&apos;escorte</translation>
+    </message>
+    <message>
+        <source>AntiSub Cruiser</source>
+        <translation>Croiseur ASM</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Croiseur</translation>
+    </message>
+    <message>
+        <source>Hvy AntiSub Cruiser</source>
+        <translation>Croiseur ASM lourd</translation>
+    </message>
+    <message>
+        <source>Heavy Cruiser</source>
+        <translation>Croiseur lourd</translation>
+    </message>
+    <message>
+        <source>Fleet Cruiser</source>
+        <translation>Croiseur d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>BattleCruiser</source>
+        <translation>Croiseur de bataille</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Cuirassé</translation>
+    </message>
+    <message>
+        <source>Heavy Battleship</source>
+        <translation>Cuirassé lourd</translation>
+    </message>
+    <message>
+        <source>Fleet Battleship</source>
+        <translation>Cuirassé d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Light Air. Carrier</source>
+        <translation>Porte-avions léger</translation>
+    </message>
+    <message>
+        <source>Escort Air.Carrier</source>
+        <translation>P.-avions d&apos;escorte</translation>
+    </message>
+    <message>
+        <source>AntiSub Air.Carrier</source>
+        <translation>Porte-avions ASM</translation>
+    </message>
+    <message>
+        <source>Air. Carrier</source>
+        <translation>Porte-avions</translation>
+    </message>
+    <message>
+        <source>Fast Air. Carrier</source>
+        <translation>Porte-avions rapide</translation>
+    </message>
+    <message>
+        <source>Heavy Air.Carrier</source>
+        <translation>Porte-avions lourd</translation>
+    </message>
+    <message>
+        <source>Fleet Air.Carrier</source>
+        <translation>P.-avions d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Fighter</source>
+        <translation>Chasseur</translation>
+    </message>
+    <message>
+        <source>Long Range Fighter</source>
+        <translation>Chass. long rayon</translation>
+    </message>
+    <message>
+        <source>AntiSub Naval</source>
+        <translation>Avion ASM</translation>
+    </message>
+    <message>
+        <source>Naval</source>
+        <translation>Avion naval</translation>
+    </message>
+    <message>
+        <source>Long Range Naval</source>
+        <translation>Av. naval long rayon</translation>
+    </message>
+    <message>
+        <source>Bomber</source>
+        <translation>Bombardier</translation>
+    </message>
+    <message>
+        <source>Heavy Bomber</source>
+        <translation>Bombardier lourd</translation>
+    </message>
+    <message>
+        <source>Strategic Bomber</source>
+        <translation>Bomb. stratégique</translation>
+    </message>
+    <message>
+        <source>Light Auxiliary</source>
+        <translation>Auxiliaire léger</translation>
+    </message>
+    <message>
+        <source>Auxiliary ship</source>
+        <translation>Navire auxiliaire</translation>
+    </message>
+    <message>
+        <source>Heavy Auxiliary</source>
+        <translation>Auxiliaire lourd</translation>
+    </message>
+    <message>
+        <source>Light Port Artillery</source>
+        <translation>Batterie port. légère</translation>
+    </message>
+    <message>
+        <source>Port Artillery</source>
+        <translation>Batterie portuaire</translation>
+    </message>
+    <message>
+        <source>Heavy Port Artillery</source>
+        <translation>Batterie port. lourde</translation>
+    </message>
+    <message>
+        <source>Light Transporters</source>
+        <translation>Transports légers</translation>
+    </message>
+    <message>
+        <source>Transporters</source>
+        <translation>Transports</translation>
+    </message>
+    <message>
+        <source>Heavy Transporters</source>
+        <translation>Transports lourds</translation>
+    </message>
+    <message>
+        <source>Light Submarines</source>
+        <translation>Sous-marins légers</translation>
+    </message>
+    <message>
+        <source>Submarines</source>
+        <translation>Sous-marins</translation>
+    </message>
+    <message>
+        <source>Heavy Submarines</source>
+        <translation>Sous-marins lourds</translation>
+    </message>
+    <message>
+        <source>Fleet Submarines</source>
+        <translation>S.-marins d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Corvettes</source>
+        <translation>Corvettes</translation>
+    </message>
+    <message>
+        <source>Patrol Boats</source>
+        <translation>Patrouilleurs</translation>
+    </message>
+    <message>
+        <source>Torpedo Boats</source>
+        <translation>Torpilleurs</translation>
+    </message>
+    <message>
+        <source>Frigates</source>
+        <translation>Frégates</translation>
+    </message>
+    <message>
+        <source>Light Destroyers</source>
+        <translation>Destroyers légers</translation>
+    </message>
+    <message>
+        <source>Destroyers</source>
+        <translation>Destroyers</translation>
+    </message>
+    <message>
+        <source>Heavy Destroyers</source>
+        <translation>Destroyers lourds</translation>
+    </message>
+    <message>
+        <source>Fleet Destroyers</source>
+        <translation>Destroyers d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Light Cruisers</source>
+        <translation>Croiseurs légers</translation>
+    </message>
+    <message>
+        <source>Escort Cruisers</source>
+        <translation>Croiseurs d&apos;escorte</translation>
+    </message>
+    <message>
+        <source>AntiSub Cruisers</source>
+        <translation>Croiseurs ASM</translation>
+    </message>
+    <message>
+        <source>Cruisers</source>
+        <translation>Croiseurs</translation>
+    </message>
+    <message>
+        <source>Hvy AntiSub Cruisers</source>
+        <translation>Croiseurs ASM lourds</translation>
+    </message>
+    <message>
+        <source>Heavy Cruisers</source>
+        <translation>Croiseurs lourds</translation>
+    </message>
+    <message>
+        <source>Fleet Cruisers</source>
+        <translation>Croiseurs d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>BattleCruisers</source>
+        <translation>Croiseurs de bataille</translation>
+    </message>
+    <message>
+        <source>Battleships</source>
+        <translation>Cuirassés</translation>
+    </message>
+    <message>
+        <source>Heavy Battleships</source>
+        <translation>Cuirassés lourds</translation>
+    </message>
+    <message>
+        <source>Fleet Battleships</source>
+        <translation>Cuirassés d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Light Air. Carriers</source>
+        <translation>Porte-avions légers</translation>
+    </message>
+    <message>
+        <source>Escort Air.Carriers</source>
+        <translation>P.-avions d&apos;escorte</translation>
+    </message>
+    <message>
+        <source>AntiSub Air.Carriers</source>
+        <translation>Porte-avions ASM</translation>
+    </message>
+    <message>
+        <source>Air. Carriers</source>
+        <translation>Porte-avions</translation>
+    </message>
+    <message>
+        <source>Fast Air. Carriers</source>
+        <translation>Porte-avions rapides</translation>
+    </message>
+    <message>
+        <source>Heavy Air.Carriers</source>
+        <translation>Porte-avions lourds</translation>
+    </message>
+    <message>
+        <source>Fleet Air.Carriers</source>
+        <translation>P.-avions d&apos;escadre</translation>
+    </message>
+    <message>
+        <source>Fighters</source>
+        <translation>Chasseurs</translation>
+    </message>
+    <message>
+        <source>Long Range Fighters</source>
+        <translation>Chass. long rayon</translation>
+    </message>
+    <message>
+        <source>AntiSub Navals</source>
+        <translation>Avions ASM</translation>
+    </message>
+    <message>
+        <source>Navals</source>
+        <translation>Avions navals</translation>
+    </message>
+    <message>
+        <source>Long Range Navals</source>
+        <translation>Av. navals long rayon</translation>
+    </message>
+    <message>
+        <source>Bombers</source>
+        <translation>Bombardiers</translation>
+    </message>
+    <message>
+        <source>Heavy Bombers</source>
+        <translation>Bombardiers lourds</translation>
+    </message>
+    <message>
+        <source>Strategic Bombers</source>
+        <translation>Bomb. stratégiques</translation>
+    </message>
+    <message>
+        <source>Light Auxiliarys</source>
+        <translation>Auxiliaires légers</translation>
+    </message>
+    <message>
+        <source>Auxiliary ships</source>
+        <translation>Navires auxiliaires</translation>
+    </message>
+    <message>
+        <source>Heavy Auxiliarys</source>
+        <translation>Auxiliaires lourds</translation>
+    </message>
+    <message>
+        <source>Light Port Artillerys</source>
+        <translation>Batteries port. légères</translation>
+    </message>
+    <message>
+        <source>Port Artillerys</source>
+        <translation>Batteries portuaires</translation>
+    </message>
+    <message>
+        <source>Heavy Port Artillerys</source>
+        <translation>Batteries port. lourdes</translation>
+    </message>
+    <message>
+        <source>Fleet Admiral</source>
+        <translation>Amiral de la flotte</translation>
+    </message>
+    <message>
+        <source>Admiral</source>
+        <translation>Amiral</translation>
+    </message>
+    <message>
+        <source>Vice Admiral</source>
+        <translation>Vice-amiral</translation>
+    </message>
+    <message>
+        <source>Rear Admiral</source>
+        <translation>Contre-amiral</translation>
+    </message>
+    <message>
+        <source>Commodore</source>
+        <translation>Commodore</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Capitaine de vaisseau</translation>
+    </message>
+    <message>
+        <source>Commander</source>
+        <translation>Capitaine de frégate</translation>
+    </message>
+    <message>
+        <source>Lieutenant Commander</source>
+        <translation>Capitaine de corvette</translation>
+    </message>
+    <message>
+        <source>Lieutenant</source>
+        <translation>Lieutenant de vaisseau</translation>
+    </message>
+    <message>
+        <source>Lieutenant Junior Grade</source>
+        <translation>Enseigne de 1re classe</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>Enseigne de 2e classe</translation>
+    </message>
+    <message>
+        <source>Chief Warrant Officer</source>
+        <translation>Major</translation>
+    </message>
+    <message>
+        <source>Warrant Officer</source>
+        <translation>Maître principal</translation>
+    </message>
+    <message>
+        <source>Midshipman</source>
+        <translation>Aspirant</translation>
+    </message>
+    <message>
+        <source>Master Chief Petty Off.</source>
+        <translation>Premier maître</translation>
+    </message>
+    <message>
+        <source>Senior Chief Petty Off.</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Chief Petty Officer</source>
+        <translation>Second maître</translation>
+    </message>
+    <message>
+        <source>Petty Officer 1st Class</source>
+        <translation>Quartier-maître 1re cl.</translation>
+    </message>
+    <message>
+        <source>Petty Officer 2nd Class</source>
+        <translation>Quartier-maître 2e cl.</translation>
+    </message>
+    <message>
+        <source>Petty Officer 3rd Class</source>
+        <translation>Quartier-maître 3e cl.</translation>
+    </message>
+    <message>
+        <source>Seaman</source>
+        <translation>Matelot</translation>
+    </message>
+    <message>
+        <source>Seaman Apprentice</source>
+        <translation>Matelot apprenti</translation>
+    </message>
+    <message>
+        <source>Seaman Recruit</source>
+        <translation>Matelot recrue</translation>
+    </message>
+    <message>
+        <source>Fireman</source>
+        <translation>Chauffeur</translation>
+    </message>
+    <message>
+        <source>Fireman Apprentice</source>
+        <translation>Apprenti chauffeur</translation>
+    </message>
+    <message>
+        <source>Mess Attendant</source>
+        <translation>Garçon de carré</translation>
+    </message>
+    <message>
+        <source>Cabin Boy</source>
+        <translation>Mousse</translation>
+    </message>
+    <message>
+        <source>Landlubber</source>
+        <translation>Marin d&apos;eau douce</translation>
+    </message>
+    <message>
+        <source>Grossadmiral</source>
+        <translation>Grand amiral</translation>
+    </message>
+    <message>
+        <source>Generaladmiral</source>
+        <translation>Amiral général</translation>
+    </message>
+    <message>
+        <source>Vizeadmiral</source>
+        <translation>Vice-amiral</translation>
+    </message>
+    <message>
+        <source>Konteradmiral</source>
+        <translation>Contre-amiral</translation>
+    </message>
+    <message>
+        <source>Kommodore</source>
+        <translation>Commodore</translation>
+    </message>
+    <message>
+        <source>Kapitaen zur See</source>
+        <translation>Capitaine de vaisseau</translation>
+    </message>
+    <message>
+        <source>Fregattenkapitaen</source>
+        <translation>Capitaine de frégate</translation>
+    </message>
+    <message>
+        <source>Korvettenkapitaen</source>
+        <translation>Capitaine de corvette</translation>
+    </message>
+    <message>
+        <source>Kapitaenleutnant</source>
+        <translation>Lieutenant de vaisseau</translation>
+    </message>
+    <message>
+        <source>Oberleutnant zur See</source>
+        <translation>Enseigne de 1re classe</translation>
+    </message>
+    <message>
+        <source>Leutnant zur See</source>
+        <translation>Enseigne de 2e classe</translation>
+    </message>
+    <message>
+        <source>Oberfaehnrich zur See</source>
+        <translation>Aspirant-major</translation>
+    </message>
+    <message>
+        <source>Faehnrich zur See</source>
+        <translation>Aspirant</translation>
+    </message>
+    <message>
+        <source>Stabsoberbootsmann</source>
+        <translation>Major</translation>
+    </message>
+    <message>
+        <source>Oberbootsmann</source>
+        <translation>Maître principal</translation>
+    </message>
+    <message>
+        <source>Stabsbootsmann</source>
+        <translation>Premier maître</translation>
+    </message>
+    <message>
+        <source>Bootsmann</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Obermaat</source>
+        <translation>Second maître</translation>
+    </message>
+    <message>
+        <source>Maat</source>
+        <translation>Quartier-maître</translation>
+    </message>
+    <message>
+        <source>Matrosenstabsgefreiter</source>
+        <translation>Matelot chef</translation>
+    </message>
+    <message>
+        <source>Matrosenobergefreiter</source>
+        <translation>Matelot breveté</translation>
+    </message>
+    <message>
+        <source>Matrosengefreiter</source>
+        <translation>Matelot de 1re classe</translation>
+    </message>
+    <message>
+        <source>Obermatrose</source>
+        <translation>Matelot de 2e classe</translation>
+    </message>
+    <message>
+        <source>Matrose</source>
+        <translation>Matelot</translation>
+    </message>
+    <message>
+        <source>Schiffsjunge</source>
+        <translation>Mousse</translation>
+    </message>
+    <message>
+        <source>Rekrut</source>
+        <translation>Recrue</translation>
+    </message>
+    <message>
+        <source>Landratte</source>
+        <translation>Marin d&apos;eau douce</translation>
+    </message>
+    <message>
+        <source>Admiral of the Fleet</source>
+        <translation>Amiral de la flotte</translation>
+    </message>
+    <message>
+        <source>Vice-Admiral</source>
+        <translation>Vice-amiral</translation>
+    </message>
+    <message>
+        <source>Rear-Admiral</source>
+        <translation>Contre-amiral</translation>
+    </message>
+    <message>
+        <source>Lieutenant-Commander</source>
+        <translation>Capitaine de corvette</translation>
+    </message>
+    <message>
+        <source>Sub-Lieutenant</source>
+        <translation>Enseigne de 1re classe</translation>
+    </message>
+    <message>
+        <source>Acting Sub-Lieutenant</source>
+        <translation>Enseigne de 2e classe</translation>
+    </message>
+    <message>
+        <source>Commissioned Gunner</source>
+        <translation>Officier canonnier</translation>
+    </message>
+    <message>
+        <source>Naval Cadet</source>
+        <translation>Élève officier</translation>
+    </message>
+    <message>
+        <source>Petty Officer</source>
+        <translation>Quartier-maître</translation>
+    </message>
+    <message>
+        <source>Leading Seaman</source>
+        <translation>Matelot chef</translation>
+    </message>
+    <message>
+        <source>Able Seaman</source>
+        <translation>Matelot breveté</translation>
+    </message>
+    <message>
+        <source>Ordinary Seaman</source>
+        <translation>Matelot</translation>
+    </message>
+    <message>
+        <source>Boy 1st Class</source>
+        <translation>Mousse de 1re classe</translation>
+    </message>
+    <message>
+        <source>Boy 2nd Class</source>
+        <translation>Mousse de 2e classe</translation>
+    </message>
+    <message>
+        <source>Stoker 1st Class</source>
+        <translation>Chauffeur 1re classe</translation>
+    </message>
+    <message>
+        <source>Stoker 2nd Class</source>
+        <translation>Chauffeur 2e classe</translation>
+    </message>
+    <message>
+        <source>Steward</source>
+        <translation>Maître d&apos;hôtel</translation>
+    </message>
+    <message>
+        <source>Cook</source>
+        <translation>Cuisinier</translation>
+    </message>
+    <message>
+        <source>Powder Monkey</source>
+        <translation>Gargoussier</translation>
+    </message>
+    <message>
+        <source>Gensui Kaigun Taisho</source>
+        <translation>Gensui Kaigun Taisho</translation>
+    </message>
+    <message>
+        <source>Taisho (Admiral)</source>
+        <translation>Taisho (amiral)</translation>
+    </message>
+    <message>
+        <source>Chujo (Vice Admiral)</source>
+        <translation>Chujo (vice-amiral)</translation>
+    </message>
+    <message>
+        <source>Shosho (Rear Admiral)</source>
+        <translation>Shosho (contre-amiral)</translation>
+    </message>
+    <message>
+        <source>Taisa (Captain)</source>
+        <translation>Taisa (capitaine)</translation>
+    </message>
+    <message>
+        <source>Chusa (Commander)</source>
+        <translation>Chusa (cap. frégate)</translation>
+    </message>
+    <message>
+        <source>Shosa (Lt. Commander)</source>
+        <translation>Shosa (cap. corvette)</translation>
+    </message>
+    <message>
+        <source>Tai-i (Lieutenant)</source>
+        <translation>Tai-i (lieutenant)</translation>
+    </message>
+    <message>
+        <source>Chu-i (Lt. Junior Gr.)</source>
+        <translation>Chu-i (enseigne 1re cl.)</translation>
+    </message>
+    <message>
+        <source>Sho-i (Ensign)</source>
+        <translation>Sho-i (enseigne 2e cl.)</translation>
+    </message>
+    <message>
+        <source>Shoi Kohosei (Cadet)</source>
+        <translation>Shoi Kohosei (élève)</translation>
+    </message>
+    <message>
+        <source>Heisocho (Warrant Off.)</source>
+        <translation>Heisocho (maître pr.)</translation>
+    </message>
+    <message>
+        <source>Joto Heiso (Chief PO)</source>
+        <translation>Joto Heiso (second m.)</translation>
+    </message>
+    <message>
+        <source>Itto Heiso (PO 1st Cl.)</source>
+        <translation>Itto Heiso (QM 1re)</translation>
+    </message>
+    <message>
+        <source>Nito Heiso (PO 2nd Cl.)</source>
+        <translation>Nito Heiso (QM 2e)</translation>
+    </message>
+    <message>
+        <source>Santo Heiso (PO 3rd Cl)</source>
+        <translation>Santo Heiso (QM 3e)</translation>
+    </message>
+    <message>
+        <source>Heicho (Leading Seaman)</source>
+        <translation>Heicho (matelot chef)</translation>
+    </message>
+    <message>
+        <source>Joto Suihei</source>
+        <translation>Joto Suihei</translation>
+    </message>
+    <message>
+        <source>Itto Suihei</source>
+        <translation>Itto Suihei</translation>
+    </message>
+    <message>
+        <source>Nito Suihei</source>
+        <translation>Nito Suihei</translation>
+    </message>
+    <message>
+        <source>Santo Suihei</source>
+        <translation>Santo Suihei</translation>
+    </message>
+    <message>
+        <source>Yonto Suihei</source>
+        <translation>Yonto Suihei</translation>
+    </message>
+    <message>
+        <source>Kaiheidan Trainee</source>
+        <translation>Recrue du Kaiheidan</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s Mate</source>
+        <translation>Aide-cuisinier</translation>
+    </message>
+    <message>
+        <source>Mess Boy</source>
+        <translation>Mousse de carré</translation>
+    </message>
+    <message>
+        <source>Deck Hand</source>
+        <translation>Matelot de pont</translation>
     </message>
 </context>
 </TS>

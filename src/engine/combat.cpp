@@ -154,10 +154,41 @@ std::vector<int> enemyTargetOrder(const GameState& gs) {
 }
 
 void FirePhase(GameState& gs, int n) {
-  if (isEnemySide(n))
+  if (isEnemySide(n) && gs.side2Aims) {
+    // A person aims side 2's shots: its contacts are in its own view already.
+    gs.action.lastTarget = 0;
+    AwaitFireTarget(gs);
+  } else if (isEnemySide(n))
     enemyFirePhase(gs, n);
   else
     playerFirePhase(gs, n);
+}
+
+bool Side2CanFireAt(const GameState& gs, int s, int v) {
+  if (!(v > game::kPlayerBase && v < game::kComputerBase) || gs.unit(s).PALJBA == 0) return false;
+  const game::ContactList& list = gs.AODSTREL;
+  const int t = shipOf(v);
+  for (int i = 1; i <= list.count; ++i) {
+    const int c = list.units[static_cast<std::size_t>(i)];
+    if ((c == t || c == v) && contactExists(gs, c)) return CanFire(gs, s, v);
+  }
+  return false;
+}
+
+void Side2Shot(GameState& gs, int s, int v) {
+  const int t = shipOf(v);
+  Shot(gs, s, v);
+  if (gs.action.lastTarget != t) ReportAttack(gs, t, s);
+  gs.action.lastTarget = t;
+}
+
+void EndSide2FirePhase(GameState& gs) {
+  const game::ContactList& list = gs.AODSTREL;
+  for (int i = 1; i <= list.count; ++i) {
+    const int c = list.units[static_cast<std::size_t>(i)];
+    if (gs.unit(c).X != 0) addToHuntList(gs, c);
+  }
+  gs.action.lastTarget = 0;
 }
 
 bool CanFire(const GameState& gs, int s, int t) {
@@ -198,6 +229,7 @@ void Shot(GameState& gs, int s, int t) {
 
   if (target.OKLOP > 0) --target.OKLOP;
   const bool kill = target.OKLOP == 0;
+  gs.fe().hit(t, target.X, target.Y, s);
   gs.fe().playSound(kill ? 250 : 100 + shooter.TIP);
 
   const int firstFrame = kill ? 4 : 0;
@@ -241,6 +273,7 @@ void Destroy(GameState& gs, int t) {
   game::UnitRecord& u = gs.unit(t);
   const int cls = u.TIP;
   const bool player = isPlayerSide(t);
+  gs.fe().unitDestroyed(t, u.X, u.Y);
   Award(gs, player ? kAwardLoss : kAwardKill, cls);
   // The player's losses are told; ENHANCED tells what the player sank too,
   // and says "destroyed" for port artillery as for planes.

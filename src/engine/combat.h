@@ -31,6 +31,15 @@ std::vector<int> enemyTargetOrder(const game::GameState& gs);
 // second cell is tested on its own cell).
 bool CanFire(const game::GameState& gs, int s, int t);
 
+// A person's side 2 aims: whether its unit s waiting for its target may fire
+// at the cell value v (one of side 1's units among the scan's contacts, in
+// its pattern, with fire points left); the shot, its attack report at the
+// first shot on a target; and the fire phase's end (the contacts go on the
+// hunt list, as the computer's do).
+bool Side2CanFireAt(const game::GameState& gs, int s, int v);
+void Side2Shot(game::GameState& gs, int s, int v);
+void EndSide2FirePhase(game::GameState& gs);
+
 // One shot of s at t (a second cell counts for its ship).
 void Shot(game::GameState& gs, int s, int t);
 

@@ -24,10 +24,9 @@ void redrawCell(GameState& gs, int x, int y) {
   if (!GameState::inGrid(x, y)) return;
   const std::uint16_t v = gs.cell(x, y);
   if (isUnit(v) && gs.unit(v).VID == 1)
-    gs.fe().drawUnitCell(v);
+    gs.fe().showUnitCell(v, x, y);
   else
-    gs.fe().drawTerrainCell(terrainSlot(gs, x, y), x, y);
-  gs.fe().putCell(x, y);
+    gs.fe().showTerrainCell(terrainSlot(gs, x, y), x, y);
 }
 
 static void liftUnitFrom(GameState& gs, int n, int x, int y) {
@@ -192,8 +191,7 @@ void OneStep(GameState& gs, int n, int fx, int fy, int tx, int ty, int d) {
   const bool inView = tx >= v.ViewOriginX && tx <= v.ViewOriginX + v.ViewCells && ty >= v.ViewOriginY &&
                       ty <= v.ViewOriginY + v.ViewCells;
   if (inView && u.VID == 1) {
-    gs.fe().drawUnitCell(n);
-    gs.fe().putCell(tx, ty);
+    gs.fe().showUnitCell(n, tx, ty);
   }
   if (bow && isDiagonal(u.HEADING)) PlaceHullHalves(gs, n);
   if (frame) gs.fe().drawViewFrame();

@@ -26,10 +26,7 @@ constexpr std::size_t kMaxGroup = 50;
 
 bool movementOrders(const GameState& gs) { return gs.G_MOD_IGRE == game::MovementOrders; }
 
-void redrawUnit(GameState& gs, int n) {
-  gs.fe().drawUnitCell(n);
-  gs.fe().putCell(gs.unit(n).X, gs.unit(n).Y);
-}
+void redrawUnit(GameState& gs, int n) { gs.fe().showUnitCell(n, gs.unit(n).X, gs.unit(n).Y); }
 
 // The picked group is dropped: its marks go and the group mode ends.
 void clearGroup(GameState& gs) {
@@ -61,7 +58,7 @@ Refusal checkAct(const GameState& gs, const Order& o) {
   if (o.side != game::kSide2) return Refusal::WrongSide;
   if (game::IsPlayerUnit(o.unit)) return Refusal::WrongSide;
   // A person's side 2 acts in its own phase only.
-  if (gs.side2 == GameState::Controller::Person && !gs.side2Waiting) return Refusal::WrongMode;
+  if (gs.side2 == GameState::Controller::Person && (!gs.side2Waiting || waitingForTarget(gs))) return Refusal::WrongMode;
   if (o.unit <= game::kComputerBase || o.unit > game::kComputerBase + game::kMaxComputerUnits) return Refusal::NoUnit;
   const UnitRecord& u = gs.unit(o.unit);
   if (!u.ALIVE || u.ACTED) return Refusal::NoUnit;
@@ -69,8 +66,9 @@ Refusal checkAct(const GameState& gs, const Order& o) {
   return Refusal::None;
 }
 
-void act(GameState& gs, const Order& o) {
+void act(GameState& gs, const Order& o, bool aims = false) {
   UnitRecord& u = gs.unit(o.unit);
+  gs.side2Aims = aims;
   if (game::isPlane(u.TIP)) {
     u.X3 = static_cast<std::uint8_t>(o.x);
     u.Y3 = static_cast<std::uint8_t>(o.y);
@@ -79,13 +77,42 @@ void act(GameState& gs, const Order& o) {
     u.Y2 = static_cast<std::uint8_t>(o.y);
   }
   UnitAction(gs, o.unit);
+  if (!waitingForTarget(gs)) gs.side2Aims = false;
+}
+
+// A person's side 2 in its phase: aimed shots of the unit waiting for its
+// target, holding fire, and REPAIR of one of its units.
+Refusal checkSide2(const GameState& gs, const Order& o) {
+  if (gs.side2 != GameState::Controller::Person) return Refusal::WrongSide;
+  if (!gs.side2Waiting) return Refusal::WrongMode;
+  const bool aiming = waitingForTarget(gs) && game::isComputerSide(gs.action.unit);
+  switch (o.kind) {
+    case OrderKind::Fire:
+      if (!gs.onMap(o.x, o.y)) return Refusal::OffMap;
+      if (!aiming) return Refusal::WrongMode;
+      return Side2CanFireAt(gs, gs.action.unit, gs.cell(o.x, o.y)) ? Refusal::None : Refusal::NoTarget;
+    case OrderKind::HoldFire:
+      return aiming ? Refusal::None : Refusal::WrongMode;
+    case OrderKind::Repair: {
+      if (waitingForTarget(gs)) return Refusal::WrongMode;
+      if (o.unit <= game::kComputerBase || o.unit > game::kComputerBase + game::kMaxComputerUnits)
+        return game::IsPlayerUnit(o.unit) ? Refusal::WrongSide : Refusal::NoUnit;
+      const UnitRecord& u = gs.unit(o.unit);
+      if (!u.ALIVE || u.X == 0) return Refusal::NoUnit;
+      return RepairEnabled(gs, o.unit) ? Refusal::None : Refusal::NotAvailable;
+    }
+    default:
+      return Refusal::WrongSide;
+  }
 }
 
 Refusal check(GameState& gs, const Order& o) {
   if (o.kind == OrderKind::Act) return checkAct(gs, o);
   // A person's side 2 ends its phase with END TURN.
   if (o.kind == OrderKind::EndTurn && o.side == game::kSide2)
-    return gs.side2 == GameState::Controller::Person && gs.side2Waiting ? Refusal::None : Refusal::WrongMode;
+    return gs.side2 == GameState::Controller::Person && gs.side2Waiting && !waitingForTarget(gs) ? Refusal::None
+                                                                                                 : Refusal::WrongMode;
+  if (o.side == game::kSide2) return checkSide2(gs, o);
   // Every click order is side 1's: the rules give side 2 no selection of its own.
   if (o.side != game::kSide1) return Refusal::WrongSide;
   // Side 2's phase: side 1 waits.
@@ -159,7 +186,11 @@ Refusal check(GameState& gs, const Order& o) {
     }
     case OrderKind::FinishPurchase:
       return waitingForTarget(gs) ? Refusal::WrongMode : Refusal::None;
+    case OrderKind::AddToGroup:
+      if (!movementOrders(gs) || gs.G_MOD_GRUPNI == game::GroupMoving) return Refusal::WrongMode;
+      return canJoinGroup(gs, o.unit) ? Refusal::None : Refusal::NoUnit;
     case OrderKind::Act:
+    case OrderKind::Acknowledge:
       break;
   }
   return Refusal::WrongMode;
@@ -190,18 +221,12 @@ void selectArea(GameState& gs, const Order& o) {
   c2 = std::min(c2, gs.view.ViewOriginX + 14);
   r2 = std::min(r2, gs.view.ViewOriginY + 14);
   gs.GroupList.clear();
-  for (int r = r1; r <= r2; ++r)
-    for (int c = c1; c <= c2; ++c) {
-      if (!gs.onMap(c, r)) continue;
-      const int u = gs.cell(c, r);
-      if (!(u > game::kPlayerBase && u < game::kPlayerBase + 100)) continue;
-      UnitRecord& rec = gs.unit(u);
-      if (rec.ACTED || game::isPlane(rec.TIP) || gs.GroupList.size() >= kMaxGroup) continue;
-      gs.GroupList.push_back(static_cast<std::uint16_t>(u));
-      rec.SELECTED = 1;
-      gs.G_MOD_GRUPNI = game::GroupPicked;
-      redrawUnit(gs, u);
-    }
+  for (int u : groupInArea(gs, c1, r1, c2, r2)) {
+    gs.GroupList.push_back(static_cast<std::uint16_t>(u));
+    gs.unit(u).SELECTED = 1;
+    gs.G_MOD_GRUPNI = game::GroupPicked;
+    redrawUnit(gs, u);
+  }
   if (!gs.GroupList.empty()) {
     gs.fe().showGroupList();
     return;
@@ -218,6 +243,16 @@ void selectArea(GameState& gs, const Order& o) {
   SelectNextUnit(gs);
 }
 
+// One more unit joins the picked group; the first one drops the selected unit.
+void addToGroup(GameState& gs, int u) {
+  if (gs.GroupList.empty()) Deselect(gs);
+  gs.GroupList.push_back(static_cast<std::uint16_t>(u));
+  gs.unit(u).SELECTED = 1;
+  gs.G_MOD_GRUPNI = game::GroupPicked;
+  redrawUnit(gs, u);
+  gs.fe().showGroupList();
+}
+
 // The group keeps its shape around the destination: each unit's offset from
 // the group's centre, dropped on an axis where it would leave the map. The
 // nearest units move first.
@@ -225,42 +260,16 @@ void groupGoesOn(GameState& gs, std::size_t from);
 
 void groupMove(GameState& gs, int dx0, int dy0) {
   Deselect(gs);
+  const std::vector<GroupPlace> places = groupPlaces(gs, dx0, dy0);
+  if (places.empty()) return;
   std::vector<std::uint16_t> list;
-  for (std::uint16_t n : gs.GroupList)
-    if (n != 0) list.push_back(n);
-  if (list.empty()) return;
-  int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
-  for (int n : list) {
-    const UnitRecord& u = gs.unit(n);
-    minX = std::min<int>(minX, u.X);
-    maxX = std::max<int>(maxX, u.X);
-    minY = std::min<int>(minY, u.Y);
-    maxY = std::max<int>(maxY, u.Y);
-  }
-  const int cx = (minX + maxX) / 2;
-  const int cy = (minY + maxY) / 2;
-  std::vector<int> d;
-  for (int n : list) {
-    const UnitRecord& u = gs.unit(n);
-    d.push_back((u.X - dx0) * (u.X - dx0) + (u.Y - dy0) * (u.Y - dy0));
-  }
-  // This exchange sort decides who moves first among equal distances.
-  for (std::size_t i = 0; i + 1 < list.size(); ++i)
-    for (std::size_t j = i + 1; j < list.size(); ++j)
-      if (d[j] < d[i]) {
-        std::swap(d[i], d[j]);
-        std::swap(list[i], list[j]);
-      }
-  for (int n : list) {
-    UnitRecord& u = gs.unit(n);
-    int ox = u.X - cx;
-    int oy = u.Y - cy;
-    if (dx0 + ox < 1 || dx0 + ox > gs.MapW) ox = 0;
-    if (dy0 + oy < 1 || dy0 + oy > gs.MapH) oy = 0;
-    u.X2 = static_cast<std::uint8_t>(dx0 + ox);
-    u.Y2 = static_cast<std::uint8_t>(dy0 + oy);
+  for (const GroupPlace& p : places) {
+    UnitRecord& u = gs.unit(p.unit);
+    u.X2 = static_cast<std::uint8_t>(p.x);
+    u.Y2 = static_cast<std::uint8_t>(p.y);
     u.SELECTED = 0;
-    redrawUnit(gs, n);
+    redrawUnit(gs, p.unit);
+    list.push_back(static_cast<std::uint16_t>(p.unit));
   }
   gs.GroupList = list;
   gs.fe().showGroupOrder(dx0, dy0);
@@ -272,7 +281,7 @@ void groupMove(GameState& gs, int dx0, int dy0) {
 void endGroupMove(GameState& gs) {
   gs.GroupList.clear();
   gs.G_MOD_GRUPNI = game::NoGroupPicked;
-  if (!gs.MissionOver && !gs.fe().quitRequested()) SelectNextUnit(gs);
+  if (!gs.MissionOver) SelectNextUnit(gs);
 }
 
 // The group's units from index `from` on act in turn; a unit that stops in its
@@ -281,7 +290,7 @@ void groupGoesOn(GameState& gs, std::size_t from) {
   const std::vector<std::uint16_t> list = gs.GroupList;
   for (std::size_t i = from; i < list.size(); ++i) {
     const int n = list[i];
-    if (gs.fe().quitRequested() || gs.MissionOver) break;
+    if (gs.MissionOver) break;
     gs.G_MOD_GRUPNI = game::GroupMoving;
     gs.GMARKobj = static_cast<std::uint16_t>(n);
     gs.NewContact = 0;
@@ -304,8 +313,7 @@ void placePlane(GameState& gs, const Order& o) {
   u.POZADINA = gs.cell(o.x, o.y);
   gs.cell(o.x, o.y) = static_cast<std::uint16_t>(o.unit);
   gs.fe().paintMinimapCell(o.x, o.y, o.x, o.y);
-  gs.fe().drawUnitCell(o.unit);
-  gs.fe().putCell(o.x, o.y);
+  gs.fe().showUnitCell(o.unit, o.x, o.y);
   u.Y2 = 0;
 }
 
@@ -327,7 +335,7 @@ void stand(GameState& gs, int n) {
 // player phase. A unit that stops in its fire phase holds the rest until its
 // last shot.
 void endTurnGoesOn(GameState& gs, int turn) {
-  while (gs.GVREME == turn && !gs.playerPhaseOver && !gs.MissionOver && !gs.fe().quitRequested() &&
+  while (gs.GVREME == turn && !gs.playerPhaseOver && !gs.MissionOver &&
          movementOrders(gs)) {
     int n = gs.GMARKobj;
     if (!game::IsPlayerUnit(n) || !gs.unit(n).ALIVE || gs.unit(n).ACTED || gs.unit(n).X == 0) {
@@ -395,6 +403,13 @@ void endAirDeployment(GameState& gs) {
 void afterFirePhase(GameState& gs) {
   const GameState::ActionInProgress a = gs.action;
   gs.action = {};
+  if (game::isComputerSide(a.unit)) {
+    // Side 2's aimed fire is over: the rest of its unit's action (a plane's strike has none).
+    EndSide2FirePhase(gs);
+    gs.side2Aims = false;
+    if (!game::isPlane(gs.unit(a.unit).TIP)) FinishUnitAction(gs, a.unit);
+    return;
+  }
   FinishUnitAction(gs, a.unit);
   if (a.groupNext >= 0) {
     gs.G_MOD_GRUPNI = game::GroupPicked;
@@ -431,6 +446,15 @@ void carryOut(GameState& gs, const Order& o) {
       placePlane(gs, o);
       break;
     case OrderKind::Fire:
+      if (o.side == game::kSide2) {
+        Side2Shot(gs, gs.action.unit, gs.cell(o.x, o.y));
+        gs.G_MOD_IGRE = game::MovementOrders;
+        if (FireGoesOn(gs, gs.action.unit))
+          gs.G_MOD_IGRE = game::AwaitingFireTarget;
+        else
+          afterFirePhase(gs);
+        break;
+      }
       Shot(gs, gs.GMARKobj, gs.cell(o.x, o.y));
       gs.G_MOD_IGRE = game::MovementOrders;
       gs.fe().setHQEnabled(true);
@@ -444,7 +468,7 @@ void carryOut(GameState& gs, const Order& o) {
       break;
     case OrderKind::HoldFire:
       gs.G_MOD_IGRE = game::MovementOrders;
-      gs.fe().setHQEnabled(true);
+      if (o.side != game::kSide2) gs.fe().setHQEnabled(true);
       afterFirePhase(gs);
       break;
     case OrderKind::EndTurn:
@@ -464,7 +488,10 @@ void carryOut(GameState& gs, const Order& o) {
       stand(gs, o.unit);
       break;
     case OrderKind::Repair:
-      Repair(gs);
+      if (o.side == game::kSide2)
+        Side2Repair(gs, o.unit);
+      else
+        Repair(gs);
       break;
     case OrderKind::NextUnit:
       SelectNextUnit(gs);
@@ -481,7 +508,12 @@ void carryOut(GameState& gs, const Order& o) {
       EndOfMission(gs);
       break;
     case OrderKind::Act:
-      act(gs, o);
+      act(gs, o, gs.side2 == GameState::Controller::Person);
+      break;
+    case OrderKind::AddToGroup:
+      addToGroup(gs, o.unit);
+      break;
+    case OrderKind::Acknowledge:  // refused before it gets here
       break;
   }
 }
@@ -501,6 +533,81 @@ OrderResult apply(GameState& gs, const Order& order) {
 }
 
 bool awaitingFire(const GameState& gs) { return waitingForTarget(gs); }
+
+namespace {
+// A first cell of one of the player's units that a drag may pick.
+bool pickable(const GameState& gs, int u) {
+  if (!(u > game::kPlayerBase && u < game::kPlayerBase + 100)) return false;
+  const UnitRecord& rec = gs.unit(u);
+  return !rec.ACTED && !game::isPlane(rec.TIP);
+}
+}  // namespace
+
+std::vector<int> groupInArea(const GameState& gs, int x1, int y1, int x2, int y2) {
+  std::vector<int> out;
+  for (int r = std::min(y1, y2); r <= std::max(y1, y2); ++r)
+    for (int c = std::min(x1, x2); c <= std::max(x1, x2); ++c) {
+      if (!gs.onMap(c, r) || out.size() >= kMaxGroup) continue;
+      const int u = gs.cell(c, r);
+      if (pickable(gs, u)) out.push_back(u);
+    }
+  return out;
+}
+
+std::vector<int> fleetToAct(const GameState& gs) {
+  std::vector<int> out;
+  for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs.BrBROD && out.size() < kMaxGroup; ++n) {
+    const UnitRecord& u = gs.unit(n);
+    if (u.ALIVE && u.X != 0 && pickable(gs, n)) out.push_back(n);
+  }
+  return out;
+}
+
+std::vector<GroupPlace> groupPlaces(const GameState& gs, int dx0, int dy0) {
+  std::vector<int> list;
+  for (std::uint16_t n : gs.GroupList)
+    if (n != 0) list.push_back(n);
+  if (list.empty()) return {};
+  int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
+  for (int n : list) {
+    const UnitRecord& u = gs.unit(n);
+    minX = std::min<int>(minX, u.X);
+    maxX = std::max<int>(maxX, u.X);
+    minY = std::min<int>(minY, u.Y);
+    maxY = std::max<int>(maxY, u.Y);
+  }
+  const int cx = (minX + maxX) / 2;
+  const int cy = (minY + maxY) / 2;
+  std::vector<int> d;
+  for (int n : list) {
+    const UnitRecord& u = gs.unit(n);
+    d.push_back((u.X - dx0) * (u.X - dx0) + (u.Y - dy0) * (u.Y - dy0));
+  }
+  // This exchange sort decides who moves first among equal distances.
+  for (std::size_t i = 0; i + 1 < list.size(); ++i)
+    for (std::size_t j = i + 1; j < list.size(); ++j)
+      if (d[j] < d[i]) {
+        std::swap(d[i], d[j]);
+        std::swap(list[i], list[j]);
+      }
+  std::vector<GroupPlace> out;
+  for (int n : list) {
+    const UnitRecord& u = gs.unit(n);
+    int ox = u.X - cx;
+    int oy = u.Y - cy;
+    if (dx0 + ox < 1 || dx0 + ox > gs.MapW) ox = 0;
+    if (dy0 + oy < 1 || dy0 + oy > gs.MapH) oy = 0;
+    out.push_back({n, dx0 + ox, dy0 + oy});
+  }
+  return out;
+}
+
+bool canJoinGroup(const GameState& gs, int unit) {
+  if (!pickable(gs, unit)) return false;
+  const UnitRecord& u = gs.unit(unit);
+  if (!u.ALIVE || u.X == 0 || gs.GroupList.size() >= kMaxGroup) return false;
+  return std::find(gs.GroupList.begin(), gs.GroupList.end(), unit) == gs.GroupList.end();
+}
 
 int playerUnitAt(const GameState& gs, int x, int y) {
   if (!gs.onMap(x, y)) return 0;
@@ -584,6 +691,10 @@ std::string_view kindName(OrderKind kind) {
       return "purchase";
     case OrderKind::FinishPurchase:
       return "finish purchase";
+    case OrderKind::AddToGroup:
+      return "add to group";
+    case OrderKind::Acknowledge:
+      return "acknowledge";
   }
   return "order";
 }

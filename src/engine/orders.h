@@ -16,6 +16,7 @@
 // unit waits, every other order is refused (WrongMode).
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "game/order.h"
 
@@ -51,6 +52,24 @@ std::string_view kindName(OrderKind kind);
 // The player's unit a left click on (x, y) selects (a second cell gives its
 // ship), or 0.
 int playerUnitAt(const game::GameState& gs, int x, int y);
+
+// The units a drag over the cells (x1, y1)..(x2, y2) picks, as the rules pick
+// them: row by row, the first cells of the player's units that have not acted,
+// no plane, at most 50. The rectangle is taken as it is (no view limit).
+std::vector<int> groupInArea(const game::GameState& gs, int x1, int y1, int x2, int y2);
+// Every unit of the player's fleet that can join a group now, in unit order
+// (the first 50): on the map, not acted, no plane.
+std::vector<int> fleetToAct(const game::GameState& gs);
+// Where a group move to (dx0, dy0) sends each unit of the picked group, in
+// the order they move: the nearest first, each keeping its offset from the
+// group's centre except on an axis where it would leave the map.
+struct GroupPlace {
+  int unit = 0;
+  int x = 0, y = 0;
+};
+std::vector<GroupPlace> groupPlaces(const game::GameState& gs, int dx0, int dy0);
+// Whether the unit may join the picked group (AddToGroup).
+bool canJoinGroup(const game::GameState& gs, int unit);
 
 // The move-target rule: a right click may send the selected unit to a cell
 // shaded as reachable (its terrain code's tens digit 5 or more) that shows no

@@ -7,27 +7,34 @@
 
 namespace engine {
 
-std::vector<ScriptedFrontend::Call> ScriptedFrontend::named(const std::string& name) const {
-  std::vector<Call> out;
-  for (const Call& c : calls)
-    if (c.name == name) out.push_back(c);
+std::vector<game::Event> ScriptedFrontend::named(game::EventKind kind) const {
+  std::vector<game::Event> out;
+  for (const game::Event& e : events)
+    if (e.kind == kind) out.push_back(e);
   return out;
 }
 
-int ScriptedFrontend::count(const std::string& name) const {
+int ScriptedFrontend::count(game::EventKind kind) const {
   int n = 0;
-  for (const Call& c : calls) n += c.name == name;
+  for (const game::Event& e : events) n += e.kind == kind;
   return n;
 }
 
-void ScriptedFrontend::insertMessage(const std::string& line) {
-  record("insertMessage", {}, line);
-  messages.insert(messages.begin(), line);
-}
-
-void ScriptedFrontend::clearMessages() {
-  record("clearMessages", {});
-  messages.clear();
+void ScriptedFrontend::on(const game::Event& e) {
+  events.push_back(e);
+  switch (e.kind) {
+    case game::EventKind::MessageLine:
+      messages.insert(messages.begin(), e.text);
+      break;
+    case game::EventKind::MessagesCleared:
+      messages.clear();
+      break;
+    case game::EventKind::ShooterShown:
+      shooterViews.emplace_back(gs_.view.ViewOriginX, gs_.view.ViewOriginY);
+      break;
+    default:
+      break;
+  }
 }
 
 bool ScriptedFrontend::fireAt(int x, int y) { return apply(gs_, {.kind = OrderKind::Fire, .x = x, .y = y}).accepted(); }
@@ -38,7 +45,7 @@ void ScriptedFrontend::answerFire() {
 }
 
 bool ScriptedFrontend::fireOnce() {
-  record("awaitingFire", {gs_.GMARKobj});
+  firePrompts.push_back(gs_.GMARKobj);
   while (!fireClicks.empty()) {
     const auto [x, y] = fireClicks.front();
     fireClicks.pop_front();
@@ -56,10 +63,6 @@ bool ScriptedFrontend::fireOnce() {
     }
   }
   return false;
-}
-
-void ScriptedFrontend::showShooter(int unit) {
-  record("showShooter", {unit, gs_.view.ViewOriginX, gs_.view.ViewOriginY});
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/turn_cycle.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -29,8 +30,7 @@ bool alive(const GameState& gs, int n) { return gs.unit(n).ALIVE != 0; }
 void drawUnit(GameState& gs, int n) {
   const UnitRecord& u = gs.unit(n);
   if (u.X == 0) return;
-  gs.fe().drawUnitCell(n);
-  gs.fe().putCell(u.X, u.Y);
+  gs.fe().showUnitCell(n, u.X, u.Y);
 }
 
 // The chosen unit becomes the selected one and shows its range and data.
@@ -129,6 +129,7 @@ void airUnitsReturn(GameState& gs) {
 void StartPlayerTurn(GameState& gs) {
   if (gs.MissionOver) return;
   gs.GVREME = static_cast<std::uint16_t>(gs.GVREME + 1);
+  gs.fe().turnStarted(gs.GVREME);
   for (int n = game::kFirstUnit; n <= lastPlayerUnit(gs); ++n) {
     if (!alive(gs, n)) continue;
     gs.unit(n).ACTED = 0;
@@ -255,7 +256,11 @@ int RepairAvailability(const GameState& gs, int n) {
     };
     return beside(u) || (stern && beside(*stern));
   };
-  for (int m = game::kFirstUnit; m <= lastPlayerUnit(gs); ++m) {
+  // Side 2's units (a person plays them) are served by side 2's own ships and ports.
+  const bool side2 = game::isComputerSide(n);
+  const int first = side2 ? game::kComputerBase + 1 : game::kFirstUnit;
+  const int last = side2 ? game::kComputerBase + std::min<int>(gs.Br_PC_BROD, game::kMaxComputerUnits) : lastPlayerUnit(gs);
+  for (int m = first; m <= last; ++m) {
     const UnitRecord& aux = gs.unit(m);
     if (!aux.ALIVE || !game::isAuxiliary(aux.TIP) || aux.X == 0) continue;
     if (!besideUnit(aux.X, aux.Y)) continue;
@@ -265,7 +270,7 @@ int RepairAvailability(const GameState& gs, int n) {
   }
   for (int k = 1; k <= gs.portCount(); ++k) {
     const game::Port& p = gs.ports[static_cast<std::size_t>(k)];
-    if (p.Owner != game::PlayerSide) continue;
+    if (p.Owner != (side2 ? game::ComputerSide : game::PlayerSide)) continue;
     if ((u.X == p.X && u.Y == p.Y) || (stern && stern->X == p.X && stern->Y == p.Y)) return 2;
   }
   return 0;
@@ -297,6 +302,18 @@ void Repair(GameState& gs) {
   u.ACTED = 1;
   gs.fe().repaintUnitsToActStrip();
   UnitActed(gs, n);
+}
+
+void Side2Repair(GameState& gs, int n) {
+  UnitRecord& u = gs.unit(n);
+  const game::UnitClass& cls = game::ClassOf(u.TIP);
+  int amount = RepairAvailability(gs, n);
+  if (amount > cls.Armor - u.OKLOP) amount = cls.Armor - u.OKLOP;
+  u.OKLOP = static_cast<std::uint8_t>(u.OKLOP + amount);
+  gs.fe().insertMessage("           repaired for " + std::to_string(amount) + " armor");
+  gs.fe().insertMessage(unitLine(gs, n));
+  gs.fe().showUnitData(n, true);
+  u.ACTED = 1;
 }
 
 void Wait(GameState& gs, int milliseconds) { gs.fe().wait(milliseconds); }

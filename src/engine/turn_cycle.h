@@ -40,7 +40,8 @@ void Deselect(game::GameState& gs);
 void Select(game::GameState& gs, int n);
 
 // Repair points on offer for unit n: 3 beside a heavy auxiliary, 2 beside a
-// light auxiliary or an auxiliary ship, or in an own port; 0 otherwise.
+// light auxiliary or an auxiliary ship, or in an own port; 0 otherwise. A
+// unit of side 2 counts side 2's auxiliaries and ports.
 int RepairAvailability(const game::GameState& gs, int n);
 // Whether the REPAIR button is enabled for n.
 bool RepairEnabled(const game::GameState& gs, int n);
@@ -48,6 +49,9 @@ bool RepairEnabled(const game::GameState& gs, int n);
 void UpdateRepairButton(game::GameState& gs, int n);
 // The REPAIR command for the selected unit (ignored while a group is picked).
 void Repair(game::GameState& gs);
+// REPAIR of side 2's unit n when a person plays side 2 (the order checks it):
+// the same amounts, and the unit has acted.
+void Side2Repair(game::GameState& gs, int n);
 
 // The blocking pause of the rules: the screen's wait, which takes no input.
 void Wait(game::GameState& gs, int milliseconds);

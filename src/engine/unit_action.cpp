@@ -19,7 +19,8 @@ namespace {
 // cell the opponent chose, hidden from the player meanwhile.
 void enemyAirStrike(GameState& gs, int n) {
   game::UnitRecord& u = gs.unit(n);
-  const bool wasVisible = u.VID == 1;
+  // A person's side 2 sees its own plane strike: no hiding from side 1.
+  const bool wasVisible = u.VID == 1 && !gs.side2Aims;
   if (wasVisible) {
     Wait(gs, 200);
     u.VID = 0;
@@ -27,6 +28,10 @@ void enemyAirStrike(GameState& gs, int n) {
     Wait(gs, 900);
   }
   Scan(gs, n, 1);
+  if (gs.side2Aims && gs.G_MOD_IGRE == game::AwaitingFireTarget) {
+    gs.action.unit = n;
+    return;
+  }
   if (wasVisible && u.ALIVE) {
     u.VID = 1;
     redrawCell(gs, u.X, u.Y);
@@ -93,7 +98,7 @@ void UnitAction(GameState& gs, int n) {
   const bool convoyHome = objective.Type == game::ObjectiveEscort && player && ConvoyArrivalTest(gs, n);
   const bool scanned = !neverScans && !convoyHome;
   if (scanned) Scan(gs, n, 1);
-  if (player && gs.G_MOD_IGRE == game::AwaitingFireTarget) {
+  if ((player || (enemy && gs.side2Aims)) && gs.G_MOD_IGRE == game::AwaitingFireTarget) {
     // The fire phase: Fire orders resume the action (FinishUnitAction).
     gs.action.unit = n;
     return;

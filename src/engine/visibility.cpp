@@ -109,6 +109,7 @@ void RevealContact(GameState& gs, int n) {
     if (isDiagonal(u.HEADING)) PlaceHullHalves(gs, n);
   }
   toggleSelectedCircle(gs);
+  gs.fe().contactRevealed(n, u.X, u.Y);
   gs.fe().insertMessage("New contact: " + unitLine(gs, n));
 }
 

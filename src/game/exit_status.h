@@ -14,7 +14,8 @@ enum ExitStatus : int {
   kExitUsage = 2,
   // A data file (or the data folder) could not be read, or a file could not be written.
   kExitDataFile = 3,
-  // No progress: autoplay stalled, or a player phase never ended.
+  // No progress: autoplay stalled, a player phase never ended, or a watched
+  // game's waiting window took no input for the stall time.
   kExitStalled = 4,
   // A file was refused: a damaged saved game, replay or score table, a replay
   // the data folder's catalogue does not hold, or a game that broke one of the

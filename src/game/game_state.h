@@ -339,6 +339,7 @@ struct GameState {
     int unit = 0;        // the unit waiting for its target; 0: no action is stopped
     int groupNext = -1;  // a group move: the GroupList index of the next unit to go; -1 none
     int endTurn = -1;    // an END TURN running in this turn: STAND for the rest follows; -1 none
+    int lastTarget = 0;  // side 2's aimed fire: the unit its last shot hit (a new target is reported)
   } action;
   // Set by the turn cycle when no player unit is left to act: the mission's
   // turn loop (mission::advance) ends the player phase and runs the enemy's
@@ -352,6 +353,9 @@ struct GameState {
   Controller side2 = Controller::Computer;
   bool side2Waiting = false;
   bool side2PhaseOver = false;
+  // Set while one order of a person's side 2 runs: its unit's scan stops in
+  // the fire phase and waits for side 2's Fire orders, as side 1's does.
+  bool side2Aims = false;
   // Told at the start of every player turn, after the first unit is selected
   // and before the turn's report: the mission's caller puts its autosave here
   // (mission::begin's parameter; not saved).

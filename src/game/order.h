@@ -35,9 +35,17 @@ enum class OrderKind : std::uint8_t {
   HoldFire,        // the unit waiting for its target fires no more (a headless player with no target to give)
   Purchase,        // PURCHASE (x 1) or REMOVE (x 0) of one unit of class `unit` on the purchase screen's list
   FinishPurchase,  // FINISH on the purchase screen: the listed units are created and the list empties
+  // One more of the player's units joins the picked group (the first drops the
+  // single selection), as a drag picks it: the window's group keys and its
+  // strategic-view drag, and a kept group picked again at a new turn.
+  AddToGroup,
+  // The report or message box the rules stopped at was closed (mission::Runner
+  // takes it; the rules themselves refuse it). It decides nothing, so it is
+  // never stored: replays and peers do without it.
+  Acknowledge,
 };
-// The last kind, for readers of stored orders.
-inline constexpr OrderKind kLastOrderKind = OrderKind::FinishPurchase;
+// The last kind stored in replays, for their readers.
+inline constexpr OrderKind kLastOrderKind = OrderKind::AddToGroup;
 
 // The sides: 1 the player's (units from 60001), 2 the computer's (from 60201).
 constexpr std::uint8_t kSide1 = 1;
@@ -48,7 +56,8 @@ struct Order {
   int unit = 0;        // the unit it is for (Select, Move, PlacePlane, Stand, Repair, Act), else 0
   int x = 0, y = 0;    // the target cell
   int x2 = 0, y2 = 0;  // SelectArea: the other corner of the rectangle
-  // Whose order it is. Act is side 2's; every other kind is side 1's.
+  // Whose order it is. Act is side 2's; a person playing side 2 also gives
+  // Fire, HoldFire, Repair and EndTurn of side 2; every other kind is side 1's.
   std::uint8_t side = kSide1;
   bool operator==(const Order&) const = default;
 };
@@ -83,6 +92,9 @@ class OrderSink {
   // A player turn began: the counter moved on and the first unit is selected;
   // the turn's report comes next.
   virtual void playerTurnStarted(const GameState& /*gs*/) {}
+  // A sink in front of another that it passes everything on to (a network
+  // link before the replay recorder), or nullptr.
+  virtual OrderSink* passesTo() const { return nullptr; }
 };
 
 }  // namespace game

@@ -366,6 +366,22 @@ Pack readPack(const fs::path& dir, const std::string& gameVersion) {
 
 void usePack(DataPaths& paths, const Pack& pack) { paths.setOverlay(pack.overlay); }
 
+std::optional<fs::path> packFileInUse(const DataPaths& paths, PackFileKind kind, int record) {
+  const DataOverlay* o = paths.overlay();
+  if (!o || o->packDir.empty() || (kind != PackFileKind::Picture && kind != PackFileKind::Help)) return std::nullopt;
+  const std::string brief = "brief" + std::to_string(record);
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(o->packDir, ec)) {
+    const std::string name = lower(e.path().filename().string());
+    const bool wanted = kind == PackFileKind::Help ? name == "help.htm"
+                                                   : record > 0 && (name == brief + ".jpg" || name == brief + ".bmp");
+    if (!wanted || packFileKind(name) != kind || e.is_symlink(ec) || !e.is_regular_file(ec)) continue;
+    if (e.file_size(ec) > packFileLimit(kind) || ec) return std::nullopt;
+    return e.path();
+  }
+  return std::nullopt;
+}
+
 std::vector<fs::path> packFolders(const fs::path& userRoot, const fs::path& installedPacks) {
   std::vector<fs::path> out;
   if (!userRoot.empty()) out.push_back(userRoot / "packs");

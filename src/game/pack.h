@@ -81,6 +81,12 @@ Pack readPackFiles(const std::vector<std::pair<std::string, std::string>>& files
 // Puts the pack's files in front of the data folder's.
 void usePack(DataPaths& paths, const Pack& pack);
 
+// A file of the pack in use, by kind: Picture the briefing picture of the
+// pack's record n (brief<n>.jpg or brief<n>.bmp), Help its help.htm. Only a
+// plain file of the pack's own folder within its size limit; nullopt when no
+// pack is in use or it has none.
+std::optional<std::filesystem::path> packFileInUse(const DataPaths& paths, PackFileKind kind, int record = 0);
+
 // Whether version a ("1.73", "1.73.0") is at least version b; a bad b is false.
 bool versionAtLeast(const std::string& a, const std::string& b);
 

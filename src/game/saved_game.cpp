@@ -1,3 +1,4 @@
+#include "game/second_player.h"
 #include "game/saved_game.h"
 
 #include "game/pack.h"
@@ -682,6 +683,8 @@ SaveLoadResult writeSavedGameFile(const GameState& gs, const fs::path& file, std
     return {false, "The game could not be saved (" + error + "); an earlier file of that name is unchanged."};
   if (!writePackCompanion(file, gs.paths, &error))
     return {false, "The game was saved, but the note naming its mission pack could not be written (" + error + ")."};
+  if (!writeSecondPlayer(gs, file, &error))
+    return {false, "The game was saved, but the note holding its second player could not be written (" + error + ")."};
   return {true, {}};
 }
 

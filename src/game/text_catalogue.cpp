@@ -1,5 +1,7 @@
 #include "game/text_catalogue.h"
 
+#include <cctype>
+#include <map>
 #include <regex>
 
 namespace game {
@@ -139,6 +141,7 @@ const char* const kTexts[] = {
     RULES_TEXT("%1: only its half at %2 is in reach"),
     RULES_TEXT("%1 at %2 is out of reach of %3"),
     RULES_TEXT("CELL %1"),
+    RULES_TEXT("last reported near %1"),
     RULES_TEXT("%1 stopped at %2 short of %3"),
     RULES_TEXT("%1 stopped at %2 short of %3: its place is off the map"),
     RULES_TEXT("%1 stopped at %2 short of %3: its place is taken"),
@@ -159,6 +162,202 @@ const char* const kTexts[] = {
     RULES_TEXT("Are you sure you want to delete Death Match Score Table?"),
     RULES_TEXT("Are you sure you want to delete Mission Score Table?"),
     RULES_TEXT("Are you sure you want to delete Campaign Score Table?"),
+    // The unit classes' names, one and several (the rules' plural adds an s).
+    RULES_TEXT("Light Transporter"),
+    RULES_TEXT("Transporter"),
+    RULES_TEXT("Heavy Transporter"),
+    RULES_TEXT("Light Submarine"),
+    RULES_TEXT("Submarine"),
+    RULES_TEXT("Heavy Submarine"),
+    RULES_TEXT("Fleet Submarine"),
+    RULES_TEXT("Corvette"),
+    RULES_TEXT("Patrol Boat"),
+    RULES_TEXT("Torpedo Boat"),
+    RULES_TEXT("Frigate"),
+    RULES_TEXT("Light Destroyer"),
+    RULES_TEXT("Destroyer"),
+    RULES_TEXT("Heavy Destroyer"),
+    RULES_TEXT("Fleet Destroyer"),
+    RULES_TEXT("Light Cruiser"),
+    RULES_TEXT("Escort Cruiser"),
+    RULES_TEXT("AntiSub Cruiser"),
+    RULES_TEXT("Cruiser"),
+    RULES_TEXT("Hvy AntiSub Cruiser"),
+    RULES_TEXT("Heavy Cruiser"),
+    RULES_TEXT("Fleet Cruiser"),
+    RULES_TEXT("BattleCruiser"),
+    RULES_TEXT("Battleship"),
+    RULES_TEXT("Heavy Battleship"),
+    RULES_TEXT("Fleet Battleship"),
+    RULES_TEXT("Light Air. Carrier"),
+    RULES_TEXT("Escort Air.Carrier"),
+    RULES_TEXT("AntiSub Air.Carrier"),
+    RULES_TEXT("Air. Carrier"),
+    RULES_TEXT("Fast Air. Carrier"),
+    RULES_TEXT("Heavy Air.Carrier"),
+    RULES_TEXT("Fleet Air.Carrier"),
+    RULES_TEXT("Fighter"),
+    RULES_TEXT("Long Range Fighter"),
+    RULES_TEXT("AntiSub Naval"),
+    RULES_TEXT("Naval"),
+    RULES_TEXT("Long Range Naval"),
+    RULES_TEXT("Bomber"),
+    RULES_TEXT("Heavy Bomber"),
+    RULES_TEXT("Strategic Bomber"),
+    RULES_TEXT("Light Auxiliary"),
+    RULES_TEXT("Auxiliary ship"),
+    RULES_TEXT("Heavy Auxiliary"),
+    RULES_TEXT("Light Port Artillery"),
+    RULES_TEXT("Port Artillery"),
+    RULES_TEXT("Heavy Port Artillery"),
+    RULES_TEXT("Light Transporters"),
+    RULES_TEXT("Transporters"),
+    RULES_TEXT("Heavy Transporters"),
+    RULES_TEXT("Light Submarines"),
+    RULES_TEXT("Submarines"),
+    RULES_TEXT("Heavy Submarines"),
+    RULES_TEXT("Fleet Submarines"),
+    RULES_TEXT("Corvettes"),
+    RULES_TEXT("Patrol Boats"),
+    RULES_TEXT("Torpedo Boats"),
+    RULES_TEXT("Frigates"),
+    RULES_TEXT("Light Destroyers"),
+    RULES_TEXT("Destroyers"),
+    RULES_TEXT("Heavy Destroyers"),
+    RULES_TEXT("Fleet Destroyers"),
+    RULES_TEXT("Light Cruisers"),
+    RULES_TEXT("Escort Cruisers"),
+    RULES_TEXT("AntiSub Cruisers"),
+    RULES_TEXT("Cruisers"),
+    RULES_TEXT("Hvy AntiSub Cruisers"),
+    RULES_TEXT("Heavy Cruisers"),
+    RULES_TEXT("Fleet Cruisers"),
+    RULES_TEXT("BattleCruisers"),
+    RULES_TEXT("Battleships"),
+    RULES_TEXT("Heavy Battleships"),
+    RULES_TEXT("Fleet Battleships"),
+    RULES_TEXT("Light Air. Carriers"),
+    RULES_TEXT("Escort Air.Carriers"),
+    RULES_TEXT("AntiSub Air.Carriers"),
+    RULES_TEXT("Air. Carriers"),
+    RULES_TEXT("Fast Air. Carriers"),
+    RULES_TEXT("Heavy Air.Carriers"),
+    RULES_TEXT("Fleet Air.Carriers"),
+    RULES_TEXT("Fighters"),
+    RULES_TEXT("Long Range Fighters"),
+    RULES_TEXT("AntiSub Navals"),
+    RULES_TEXT("Navals"),
+    RULES_TEXT("Long Range Navals"),
+    RULES_TEXT("Bombers"),
+    RULES_TEXT("Heavy Bombers"),
+    RULES_TEXT("Strategic Bombers"),
+    RULES_TEXT("Light Auxiliarys"),
+    RULES_TEXT("Auxiliary ships"),
+    RULES_TEXT("Heavy Auxiliarys"),
+    RULES_TEXT("Light Port Artillerys"),
+    RULES_TEXT("Port Artillerys"),
+    RULES_TEXT("Heavy Port Artillerys"),
+    // The rank titles of the shipped navies (BAZE/RANK/<nation>RANK.TXT).
+    RULES_TEXT("Fleet Admiral"),
+    RULES_TEXT("Admiral"),
+    RULES_TEXT("Vice Admiral"),
+    RULES_TEXT("Rear Admiral"),
+    RULES_TEXT("Commodore"),
+    RULES_TEXT("Captain"),
+    RULES_TEXT("Commander"),
+    RULES_TEXT("Lieutenant Commander"),
+    RULES_TEXT("Lieutenant"),
+    RULES_TEXT("Lieutenant Junior Grade"),
+    RULES_TEXT("Ensign"),
+    RULES_TEXT("Chief Warrant Officer"),
+    RULES_TEXT("Warrant Officer"),
+    RULES_TEXT("Midshipman"),
+    RULES_TEXT("Master Chief Petty Off."),
+    RULES_TEXT("Senior Chief Petty Off."),
+    RULES_TEXT("Chief Petty Officer"),
+    RULES_TEXT("Petty Officer 1st Class"),
+    RULES_TEXT("Petty Officer 2nd Class"),
+    RULES_TEXT("Petty Officer 3rd Class"),
+    RULES_TEXT("Seaman"),
+    RULES_TEXT("Seaman Apprentice"),
+    RULES_TEXT("Seaman Recruit"),
+    RULES_TEXT("Fireman"),
+    RULES_TEXT("Fireman Apprentice"),
+    RULES_TEXT("Mess Attendant"),
+    RULES_TEXT("Cabin Boy"),
+    RULES_TEXT("Landlubber"),
+    RULES_TEXT("Grossadmiral"),
+    RULES_TEXT("Generaladmiral"),
+    RULES_TEXT("Vizeadmiral"),
+    RULES_TEXT("Konteradmiral"),
+    RULES_TEXT("Kommodore"),
+    RULES_TEXT("Kapitaen zur See"),
+    RULES_TEXT("Fregattenkapitaen"),
+    RULES_TEXT("Korvettenkapitaen"),
+    RULES_TEXT("Kapitaenleutnant"),
+    RULES_TEXT("Oberleutnant zur See"),
+    RULES_TEXT("Leutnant zur See"),
+    RULES_TEXT("Oberfaehnrich zur See"),
+    RULES_TEXT("Faehnrich zur See"),
+    RULES_TEXT("Stabsoberbootsmann"),
+    RULES_TEXT("Oberbootsmann"),
+    RULES_TEXT("Stabsbootsmann"),
+    RULES_TEXT("Bootsmann"),
+    RULES_TEXT("Obermaat"),
+    RULES_TEXT("Maat"),
+    RULES_TEXT("Matrosenstabsgefreiter"),
+    RULES_TEXT("Matrosenobergefreiter"),
+    RULES_TEXT("Matrosengefreiter"),
+    RULES_TEXT("Obermatrose"),
+    RULES_TEXT("Matrose"),
+    RULES_TEXT("Schiffsjunge"),
+    RULES_TEXT("Rekrut"),
+    RULES_TEXT("Landratte"),
+    RULES_TEXT("Admiral of the Fleet"),
+    RULES_TEXT("Vice-Admiral"),
+    RULES_TEXT("Rear-Admiral"),
+    RULES_TEXT("Lieutenant-Commander"),
+    RULES_TEXT("Sub-Lieutenant"),
+    RULES_TEXT("Acting Sub-Lieutenant"),
+    RULES_TEXT("Commissioned Gunner"),
+    RULES_TEXT("Naval Cadet"),
+    RULES_TEXT("Petty Officer"),
+    RULES_TEXT("Leading Seaman"),
+    RULES_TEXT("Able Seaman"),
+    RULES_TEXT("Ordinary Seaman"),
+    RULES_TEXT("Boy 1st Class"),
+    RULES_TEXT("Boy 2nd Class"),
+    RULES_TEXT("Stoker 1st Class"),
+    RULES_TEXT("Stoker 2nd Class"),
+    RULES_TEXT("Steward"),
+    RULES_TEXT("Cook"),
+    RULES_TEXT("Powder Monkey"),
+    RULES_TEXT("Gensui Kaigun Taisho"),
+    RULES_TEXT("Taisho (Admiral)"),
+    RULES_TEXT("Chujo (Vice Admiral)"),
+    RULES_TEXT("Shosho (Rear Admiral)"),
+    RULES_TEXT("Taisa (Captain)"),
+    RULES_TEXT("Chusa (Commander)"),
+    RULES_TEXT("Shosa (Lt. Commander)"),
+    RULES_TEXT("Tai-i (Lieutenant)"),
+    RULES_TEXT("Chu-i (Lt. Junior Gr.)"),
+    RULES_TEXT("Sho-i (Ensign)"),
+    RULES_TEXT("Shoi Kohosei (Cadet)"),
+    RULES_TEXT("Heisocho (Warrant Off.)"),
+    RULES_TEXT("Joto Heiso (Chief PO)"),
+    RULES_TEXT("Itto Heiso (PO 1st Cl.)"),
+    RULES_TEXT("Nito Heiso (PO 2nd Cl.)"),
+    RULES_TEXT("Santo Heiso (PO 3rd Cl)"),
+    RULES_TEXT("Heicho (Leading Seaman)"),
+    RULES_TEXT("Joto Suihei"),
+    RULES_TEXT("Itto Suihei"),
+    RULES_TEXT("Nito Suihei"),
+    RULES_TEXT("Santo Suihei"),
+    RULES_TEXT("Yonto Suihei"),
+    RULES_TEXT("Kaiheidan Trainee"),
+    RULES_TEXT("Cook's Mate"),
+    RULES_TEXT("Mess Boy"),
+    RULES_TEXT("Deck Hand"),
 };
 
 #undef RULES_TEXT
@@ -196,6 +395,25 @@ const std::vector<Pattern>& patterns() {
   return all;
 }
 
+std::string inCapitals(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The texts without placeholders by their capitals, where that differs from the text.
+const std::map<std::string, const char*>& capitals() {
+  static const std::map<std::string, const char*> all = [] {
+    std::map<std::string, const char*> out;
+    static const std::regex placeholder("%[1-9]");
+    for (const char* t : kTexts) {
+      const std::string upper = inCapitals(t);
+      if (upper != t && !std::regex_search(t, placeholder)) out.emplace(upper, t);
+    }
+    return out;
+  }();
+  return all;
+}
+
 }  // namespace
 
 std::span<const char* const> rulesTexts() { return kTexts; }
@@ -212,7 +430,10 @@ std::optional<RulesTextMatch> matchRulesText(const std::string& text) {
       found = m;
     }
   }
-  if (best == nullptr) return std::nullopt;
+  if (best == nullptr) {
+    if (const auto it = capitals().find(text); it != capitals().end()) return RulesTextMatch{it->second, {}, true};
+    return std::nullopt;
+  }
   RulesTextMatch r{best->text, {}};
   // The placeholders may stand in any order in a translation, but here they are numbered as they occur.
   for (std::size_t i = 1; i < found.size(); ++i) r.args.push_back(found[i].str());

@@ -19,10 +19,14 @@ std::span<const char* const> rulesTexts();
 struct RulesTextMatch {
   const char* pattern = nullptr;
   std::vector<std::string> args;  // what stood for %1, %2 ...
+  // The text is the catalogue text in capitals ("ENEMY LIGHT CRUISERS SUNK"
+  // names its class so): its translation is shown in capitals too.
+  bool capitals = false;
 };
 
-// The catalogue text that `text` is, or an instance of; nothing for a text
-// the catalogue does not know (a name, a number).
+// The catalogue text that `text` is, or an instance of, or (failing both) a
+// text without placeholders in capitals; nothing for a text the catalogue
+// does not know (a name, a number).
 std::optional<RulesTextMatch> matchRulesText(const std::string& text);
 
 }  // namespace game

@@ -64,11 +64,7 @@ bool takesPorts(int cls) {
 class AutoplayFrontend : public game::NullFrontend {
  public:
   explicit AutoplayFrontend(GameState& gs) : gs_(gs) {}
-  void showEndOfMissionScreen() override;
-  void insertMessage(const std::string& line) override { shown(line); }
-  void showPhaseBanner(const std::string& text, game::Colour, game::Colour) override { shown(text); }
-  void showMessageBox(const std::string& text) override { shown(text); }
-  void showTurnReport(int code) override;
+  void on(const game::Event& e) override;
   bool enhanced() const override { return enhancedTexts; }
   bool endScreen = false;
   bool enhancedTexts = false;
@@ -76,8 +72,29 @@ class AutoplayFrontend : public game::NullFrontend {
 
  private:
   void shown(const std::string& text);
+  void showTurnReport(int code);
+  void showEndOfMissionScreen();
   GameState& gs_;
 };
+
+// Only the texts matter here, and the end of the mission.
+void AutoplayFrontend::on(const game::Event& e) {
+  switch (e.kind) {
+    case game::EventKind::MessageLine:
+    case game::EventKind::BannerShown:
+    case game::EventKind::MessageBox:
+      shown(e.text);
+      break;
+    case game::EventKind::Report:
+      showTurnReport(e.value);
+      break;
+    case game::EventKind::EndOfMission:
+      showEndOfMissionScreen();
+      break;
+    default:
+      break;
+  }
+}
 
 void AutoplayFrontend::shown(const std::string& text) {
   if (onShownText && !text.empty()) onShownText(text);

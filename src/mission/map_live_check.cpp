@@ -11,7 +11,35 @@
 
 namespace mission {
 
+std::string fillIn(const std::string& format, const std::vector<std::string>& args) {
+  std::string out;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    if (c == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
+      const std::size_t k = static_cast<std::size_t>(format[i + 1] - '1');
+      out += k < args.size() ? args[k] : std::string("%") + format[i + 1];
+      ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+MapFault mapFault(const std::string& format, std::vector<std::string> args, int x, int y, std::string field) {
+  MapFault f;
+  f.text = fillIn(format, args);
+  f.x = x;
+  f.y = y;
+  f.field = std::move(field);
+  f.format = format;
+  f.args = std::move(args);
+  return f;
+}
+
 namespace {
+
+std::string num(int n) { return std::to_string(n); }
 
 std::unique_ptr<game::GameState> loaded(const std::string& text, std::vector<MapFault>& faults) {
   auto gs = std::make_unique<game::GameState>();
@@ -20,7 +48,7 @@ std::unique_ptr<game::GameState> loaded(const std::string& text, std::vector<Map
   gs->MapW = gs->MapH = 96;
   game::PrepareMapLayers(*gs);
   const game::MapLoad load = game::LoadMapText(*gs, text);
-  if (!load.ok) faults.push_back({std::string(game::kFatalMapError) + " (" + load.problem + ")", 0, 0});
+  if (!load.ok) faults.push_back(mapFault("%1 (%2)", {game::kFatalMapError, load.problem}, 0, 0, "map file"));
   return gs;
 }
 
@@ -41,12 +69,13 @@ std::vector<MapFault> liveMapCheck(const std::string& mapText) {
     bool coast = false;
     for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) coast = coast || seaAt(*gs, p.X + dx, p.Y + dy);
     if (!coast)
-      faults.push_back({"port " + std::to_string(i) + " at " + at(p.X, p.Y) + " has no sea beside it", p.X, p.Y});
+      faults.push_back(
+          mapFault("port %1 at %2 has no sea beside it", {num(i), at(p.X, p.Y)}, p.X, p.Y, "port " + num(i)));
   }
   for (int n = 1; n <= 4; ++n) {
     const game::Zone& z = gs->zones[static_cast<std::size_t>(n)];
     if (z.X0 == 0) {
-      faults.push_back({"no entry zone for nation " + std::to_string(n), 0, 0});
+      faults.push_back(mapFault("no entry zone for nation %1", {num(n)}, 0, 0, "zone " + num(n)));
       continue;
     }
     int blocked = 0;
@@ -54,12 +83,13 @@ std::vector<MapFault> liveMapCheck(const std::string& mapText) {
       for (int x = z.X0; x < z.X0 + 6; ++x)
         if (!seaAt(*gs, x, y)) ++blocked;
     if (blocked > 0)
-      faults.push_back(
-          {"entry zone " + std::to_string(n) + " has " + std::to_string(blocked) + " cells of land or outside the map",
-           z.X0, z.Y0});
+      faults.push_back(mapFault("entry zone %1 has %2 cells of land or outside the map", {num(n), num(blocked)}, z.X0,
+                                z.Y0, "zone " + num(n) + " X0 Y0"));
   }
   const int last = 4 + gs->NO_ZONA;
-  if (last < 5) faults.push_back({"the map has no zones for the computer opponent (AUTO ZONES places them)", 0, 0});
+  if (last < 5)
+    faults.push_back(
+        mapFault("the map has no zones for the computer opponent (AUTO ZONES places them)", {}, 0, 0, "map zones"));
   for (int n = 1; n <= last && n <= game::kZoneCount; ++n) {
     const game::Zone& z = gs->zones[static_cast<std::size_t>(n)];
     int links = 0;
@@ -67,17 +97,16 @@ std::vector<MapFault> liveMapCheck(const std::string& mapText) {
       if (l == 0) continue;
       ++links;
       if (l < 5 || l > last)
-        faults.push_back(
-            {"zone " + std::to_string(n) + " links to zone " + std::to_string(l) + ", which is not a map zone", z.X0,
-             z.Y0});
+        faults.push_back(mapFault("zone %1 links to zone %2, which is not a map zone", {num(n), num(l)}, z.X0, z.Y0,
+                                  "zone " + num(n) + " links"));
     }
-    if (links == 0) faults.push_back({"zone " + std::to_string(n) + " has no links", z.X0, z.Y0});
+    if (links == 0)
+      faults.push_back(mapFault("zone %1 has no links", {num(n)}, z.X0, z.Y0, "zone " + num(n) + " links"));
     if (n >= 5 && z.Size == 6 && (z.LUKA_ZONE < 1 || z.LUKA_ZONE > gs->portCount()))
-      faults.push_back({"port zone " + std::to_string(n) + " names port " + std::to_string(z.LUKA_ZONE) +
-                            ", which is not on the map",
-                        z.X0, z.Y0});
+      faults.push_back(mapFault("port zone %1 names port %2, which is not on the map", {num(n), num(z.LUKA_ZONE)}, z.X0,
+                                z.Y0, "zone " + num(n) + " port index"));
     if (n >= 5 && (z.X0 < 1 || z.Y0 < 1 || z.X0 + z.Size - 1 > gs->MapW || z.Y0 + z.Size - 1 > gs->MapH))
-      faults.push_back({"zone " + std::to_string(n) + " reaches beyond the map", z.X0, z.Y0});
+      faults.push_back(mapFault("zone %1 reaches beyond the map", {num(n)}, z.X0, z.Y0, "zone " + num(n) + " X0 Y0"));
   }
   return faults;
 }
@@ -98,10 +127,10 @@ std::vector<MapFault> zoneReachFaults(const std::string& mapText) {
   auto gs = loaded(mapText, faults);
   if (!faults.empty()) return faults;
   for (const ZoneReachProblem& p : unreachableZoneCentres(*gs))
-    faults.push_back({"zone " + std::to_string(p.zone) + ": its centre " + at(p.targetX, p.targetY) +
-                          " is not reached from zone " + std::to_string(p.fromZone) + " (" +
-                          game::ClassOf(p.cls).Name.str() + " held up at " + at(p.stuckX, p.stuckY) + ")",
-                      p.stuckX, p.stuckY});
+    faults.push_back(mapFault("zone %1: its centre %2 is not reached from zone %3 (%4 held up at %5)",
+                              {num(p.zone), at(p.targetX, p.targetY), num(p.fromZone), game::ClassOf(p.cls).Name.str(),
+                               at(p.stuckX, p.stuckY)},
+                              p.stuckX, p.stuckY, "zone " + num(p.zone) + " X0 Y0"));
   return faults;
 }
 

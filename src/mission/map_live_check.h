@@ -9,9 +9,19 @@
 namespace mission {
 
 struct MapFault {
-  std::string text;
-  int x = 0, y = 0;  // the place to show; 0 when none
+  std::string text;   // in English, for the tools and logs
+  int x = 0, y = 0;   // the place to show; 0 when none
+  std::string field;  // the item or zone line it is about ("port 3", "zone 5 links")
+  // The text as a format with %1, %2, ... and what fills them in, so the
+  // window can show it in its own language.
+  std::string format;
+  std::vector<std::string> args;
 };
+
+// A fault from its format and arguments: text is the format filled in.
+MapFault mapFault(const std::string& format, std::vector<std::string> args, int x, int y, std::string field);
+// The format filled in with args (%1 the first).
+std::string fillIn(const std::string& format, const std::vector<std::string>& args);
 
 // The map file's text as it would load. Fast enough to run after every edit.
 std::vector<MapFault> liveMapCheck(const std::string& mapText);

@@ -97,6 +97,8 @@ json entryJson(const ReplayEntry& e) {
   switch (e.kind) {
     case K::Order: {
       json j{{"order", engine::kindName(e.order.kind)}, {"kind", static_cast<int>(e.order.kind)}};
+      // Side 1's lines stay as one player's games have them.
+      if (e.order.side != game::kSide1) j["side"] = e.order.side;
       if (e.order.unit != 0) j["unit"] = e.order.unit;
       if (e.order.x != 0 || e.order.y != 0) j["x"] = e.order.x, j["y"] = e.order.y;
       if (e.order.kind == game::OrderKind::SelectArea) {
@@ -143,6 +145,7 @@ ReplayEntry parseEntry(const json& j) {
     if (kind < static_cast<int>(game::OrderKind::Select) || kind > static_cast<int>(game::kLastOrderKind))
       throw std::invalid_argument("unknown order kind " + std::to_string(kind));
     e.order.kind = static_cast<game::OrderKind>(kind);
+    e.order.side = static_cast<std::uint8_t>(integerOr(j, "side", game::kSide1, game::kSide1, game::kSide2));
     e.order.unit = integerOr(j, "unit", 0, 0, 65535);
     e.order.x = integerOr(j, "x", 0, -1000, 1000);
     e.order.y = integerOr(j, "y", 0, -1000, 1000);
@@ -185,7 +188,9 @@ ReplayEntry parseEntry(const json& j) {
 // The screen of a replay: it never waits.
 class ReplayFrontend : public game::NullFrontend {
  public:
-  void showEndOfMissionScreen() override { endScreen = true; }
+  void on(const game::Event& e) override {
+    if (e.kind == game::EventKind::EndOfMission) endScreen = true;
+  }
   bool endScreen = false;
 };
 
@@ -262,8 +267,9 @@ void Recorder::turnMark(const GameState& gs) {
 }
 
 void Recorder::applied(const GameState& gs, const game::Order& order) {
-  // The computer's orders are not kept: a replay plays them again from its decisions.
-  if (order.side != game::kSide1) return;
+  // The computer's orders are not kept: a replay plays them again from its
+  // decisions. A person's side 2 is kept, as side 1 is.
+  if (order.side != game::kSide1 && !replay_.start.twoPlayers) return;
   turnMark(gs);
   ReplayEntry e;
   e.order = order;
@@ -342,6 +348,7 @@ std::string headerText(const Replay& r) {
               {"seed", start.seed},
               {"title", start.title},
               {"campaignPP", start.campaignPP}};
+  if (start.twoPlayers) header["twoPlayers"] = true;
   if (!r.pack.empty()) {
     header["pack"] = r.pack;
     header["packFingerprint"] = r.packFingerprint;
@@ -408,6 +415,7 @@ std::optional<Replay> parseReplay(const std::string& text, std::string* problem)
         if (r.start.title.size() > kMaxTitleBytes)
           throw std::invalid_argument("the title is longer than the format allows");
         r.start.campaignPP = integerOr(j, "campaignPP", 0, 0, 65535);
+        r.start.twoPlayers = j.contains("twoPlayers") && j.at("twoPlayers").is_boolean() && j.at("twoPlayers").get<bool>();
         if (j.contains("pack")) {
           r.pack = j.at("pack").get<std::string>();
           r.packFingerprint = j.at("packFingerprint").get<std::string>();
@@ -476,6 +484,9 @@ std::optional<ReplayEntry> parseReplayEntry(const std::string& line, std::string
 // --- Playing.
 
 Outcome startReplayed(GameState& gs, const ReplayStart& start) {
+  // A person's side 2: its orders come from the file and the turn loop waits for them.
+  gs.side2 = start.twoPlayers ? GameState::Controller::Person : GameState::Controller::Computer;
+  gs.side2Waiting = gs.side2PhaseOver = false;
   if (start.savedGame.empty()) return newMission(gs, {start.record, start.difficulty, start.seed, start.campaignPP});
   Outcome out = loadBytes(gs, start.savedGame);
   if (out.ok) {

@@ -50,6 +50,10 @@ struct ReplayStart {
   // A loaded game: the saved game it started from; the generator was seeded
   // with `seed` after the load.
   std::string savedGame;
+  // Side 2 was played by a person (at this screen or over the network): its
+  // orders are in the file (side 2's lines say so) and the computer decides
+  // nothing on playback.
+  bool twoPlayers = false;
 };
 
 struct ReplayEntry {

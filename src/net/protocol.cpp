@@ -33,6 +33,15 @@ long long whole(const json& j, const char* key, long long lo, long long hi) {
   if (n < lo || n > hi) throw Refused(std::string(key) + " is out of range");
   return n;
 }
+// Element i of an array, in range.
+long long wholeAt(const json& a, std::size_t i, long long lo, long long hi) {
+  const json& v = a.at(i);
+  if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)))
+    throw Refused("a view number is out of range");
+  const long long n = v.get<long long>();
+  if (n < lo || n > hi) throw Refused("a view number is out of range");
+  return n;
+}
 
 std::string shortText(const json& j, const char* key, std::size_t most) {
   if (!j.contains(key) || !j.at(key).is_string()) throw Refused(std::string("no ") + key);
@@ -121,6 +130,7 @@ std::string messageLine(const Message& m) {
       break;
     case Message::Type::Entry:
       j = {{"type", "entry"}, {"entry", json::parse(mission::replayEntryText(m.entry))}, {"sent", m.sent}};
+      if (m.hasView) j["view"] = {m.viewX, m.viewY, m.viewCells, m.viewKind};
       break;
     case Message::Type::Order:
       j = {{"type", "order"},
@@ -140,9 +150,24 @@ std::string messageLine(const Message& m) {
 }
 
 bool orderInRange(const game::Order& o) {
-  return o.kind == game::OrderKind::Act && o.unit > game::kComputerBase &&
-         o.unit <= game::kComputerBase + game::kMaxComputerUnits && o.x >= 0 && o.y >= 0 && o.x <= game::kMaxMapSide &&
-         o.y <= game::kMaxMapSide;
+  using K = game::OrderKind;
+  const bool side2Unit = o.unit > game::kComputerBase && o.unit <= game::kComputerBase + game::kMaxComputerUnits;
+  const bool cell = o.x >= 0 && o.y >= 0 && o.x <= game::kMaxMapSide && o.y <= game::kMaxMapSide;
+  const bool none = o.unit == 0 && o.x == 0 && o.y == 0;
+  switch (o.kind) {
+    case K::Act:
+      return side2Unit && cell;
+    // A person playing side 2 aims, holds fire, repairs and ends its phase.
+    case K::Fire:
+      return o.unit == 0 && cell && o.x >= 1 && o.y >= 1;
+    case K::Repair:
+      return side2Unit && o.x == 0 && o.y == 0;
+    case K::HoldFire:
+    case K::EndTurn:
+      return none;
+    default:
+      return false;
+  }
 }
 
 std::optional<Message> parseMessage(std::string_view line, std::string* problem) {
@@ -187,6 +212,15 @@ std::optional<Message> parseMessage(std::string_view line, std::string* problem)
         return refuse("an order of the other side");
       m.entry = *e;
       m.sent = whole(j, "sent", 0, 1LL << 62);
+      if (j.contains("view")) {
+        const json& v = j.at("view");
+        if (!v.is_array() || v.size() != 4) return refuse("a view is not four numbers");
+        m.hasView = true;
+        m.viewX = static_cast<int>(wholeAt(v, 0, 0, game::kGridSide));
+        m.viewY = static_cast<int>(wholeAt(v, 1, 0, game::kGridSide));
+        m.viewCells = static_cast<int>(wholeAt(v, 2, 1, game::kGridSide));
+        m.viewKind = static_cast<int>(wholeAt(v, 3, 0, 1));
+      }
     } else if (type == "order") {
       m.type = Message::Type::Order;
       m.order.kind = static_cast<game::OrderKind>(whole(j, "kind", 0, 255));
@@ -268,6 +302,40 @@ std::uint64_t dataDigest(const std::filesystem::path& dataRoot) {
     for (int i = 0; i < 8; ++i) mix(static_cast<unsigned char>(size >> (8 * i)));
   }
   return h;
+}
+
+bool parseHostPort(std::string_view text, std::string* host, int* port) {
+  std::string_view h = text, p;
+  if (!text.empty() && text.front() == '[') {
+    const std::size_t close = text.find(']');
+    if (close == std::string_view::npos) return false;
+    h = text.substr(1, close - 1);
+    const std::string_view rest = text.substr(close + 1);
+    if (!rest.empty()) {
+      if (rest.front() != ':') return false;
+      p = rest.substr(1);
+      if (p.empty()) return false;
+    }
+  } else if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
+    // One colon parts host and port; more are an IPv6 address without a port.
+    if (text.find(':', colon + 1) == std::string_view::npos) {
+      h = text.substr(0, colon);
+      p = text.substr(colon + 1);
+      if (p.empty()) return false;
+    }
+  }
+  if (h.empty() || h.size() > 253) return false;
+  for (char c : h)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != ':' && c != '_') return false;
+  int n = kDefaultPort;
+  if (!p.empty()) {
+    if (p.size() > 5 || p.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    n = std::stoi(std::string(p));
+    if (n < 1 || n > 65535) return false;
+  }
+  if (host) *host = std::string(h);
+  if (port) *port = n;
+  return true;
 }
 
 }  // namespace net

@@ -41,6 +41,10 @@ struct Message {
   Start start;                 // Start: what the host chose
   mission::ReplayEntry entry;  // Entry: side 1's orders, purchases, turn digests and mission steps
   std::int64_t sent = 0;       // Entry: the sender's monotonic clock in microseconds
+  // Entry, in the window: the host's view when it gave the order (the rules
+  // choose the next unit by it, so both games must have it).
+  bool hasView = false;
+  int viewX = 0, viewY = 0, viewCells = 14, viewKind = 0;
   game::Order order;           // Order: side 2's order (its side is set by the receiver)
   int turn = 0;                // Phase, Bye
   std::uint64_t digest = 0;    // Phase: the state digest at the end of side 2's phase
@@ -61,7 +65,9 @@ std::string messageLine(const Message& m);
 std::optional<Message> parseMessage(std::string_view line, std::string* problem);
 
 // Side 2's orders the peer may give: an Act for one of side 2's unit numbers
-// at a cell of the largest map (or 0, 0). The rules check the rest.
+// at a cell of the largest map (or 0, 0); and, for a person playing side 2, a
+// Fire at a cell, a Repair of one of its units, HoldFire and EndTurn. The
+// rules check the rest.
 bool orderInRange(const game::Order& o);
 
 // Empty when both games may play together, else what differs, for the player.
@@ -73,5 +79,9 @@ std::string helloProblem(const Hello& mine, const Hello& peer);
 std::uint64_t dataDigest(const std::filesystem::path& dataRoot);
 
 std::string_view byeName(Bye why);
+
+// "HOST", "HOST:PORT" or "[IPv6]:PORT" as a player types it: false for an
+// empty host, a port out of 1..65535 or other characters than a host name's.
+bool parseHostPort(std::string_view text, std::string* host, int* port);
 
 }  // namespace net

@@ -180,7 +180,7 @@ TEST(EnemyPhaseDriver, PhaseOrderAndBookkeeping) {
   EXPECT_EQ(w.grp(2).T, 1);
   ASSERT_FALSE(fe.messages.empty());
   EXPECT_EQ(fe.messages.front(), "--------------------------End of 5. turn");
-  EXPECT_EQ(fe.count("setEnemyPhaseRunning"), 2);
+  EXPECT_EQ(fe.count(game::EventKind::EnemyPhaseRunning), 2);
   EXPECT_TRUE(w.problems().empty());
 }
 
@@ -291,6 +291,6 @@ TEST(EnemyPhaseDriver, AShipSentToAPlayerPortTakesItAndGuardsIt) {
   EXPECT_EQ(w.unit(60201).POZADINA, kComputerMajorPort);
   EXPECT_EQ(w.unit(60201).STANJE, Hold);
   EXPECT_EQ(w.unit(60202).STANJE, SeekSector);
-  ASSERT_EQ(fe.count("showTurnReport"), 1);
-  EXPECT_EQ(fe.named("showTurnReport")[0].args[0], 131);
+  ASSERT_EQ(fe.count(game::EventKind::Report), 1);
+  EXPECT_EQ(fe.named(game::EventKind::Report)[0].value, 131);
 }

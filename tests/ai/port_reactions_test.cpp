@@ -23,7 +23,7 @@ struct PortWorld : World {
   }
   std::vector<int> reports() const {
     std::vector<int> codes;
-    for (const auto& c : fe.named("showTurnReport")) codes.push_back(c.args[0]);
+    for (const auto& c : fe.named(game::EventKind::Report)) codes.push_back(c.value);
     return codes;
   }
 };
@@ -223,15 +223,15 @@ TEST(AirBaseTest, FreeLandWithinThreeCellsOfAnOwnPort) {
   EXPECT_FALSE(engine::AirBaseTest(w.gs, 13, 13, ComputerSide));
   w.put(60002, 80, 12, 11, 6);
   EXPECT_FALSE(engine::AirBaseTest(w.gs, 12, 11, PlayerSide));  // taken
-  EXPECT_EQ(w.fe.count("showMessageBox"), 0);
+  EXPECT_EQ(w.fe.count(game::EventKind::MessageBox), 0);
   // A plane that took off from (13, 13) this turn keeps the cell as its base.
   w.put(60001, 80, 5, 5, 6);
   w.unit(60001).ACTED = 1;
   w.unit(60001).X3 = 13;
   w.unit(60001).Y3 = 13;
   EXPECT_FALSE(engine::AirBaseTest(w.gs, 13, 13, PlayerSide));
-  ASSERT_EQ(w.fe.count("showMessageBox"), 1);
-  EXPECT_EQ(w.fe.named("showMessageBox")[0].text, "You have already placed air unit here.");
+  ASSERT_EQ(w.fe.count(game::EventKind::MessageBox), 1);
+  EXPECT_EQ(w.fe.named(game::EventKind::MessageBox)[0].text, "You have already placed air unit here.");
 }
 
 TEST(ConvoyArrival, OnlyTheObjectivesClassArrives) {

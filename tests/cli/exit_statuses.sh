@@ -3,9 +3,12 @@
 # pages and README list the same table):
 #   0 success, 1 any other failure (a replay that parts from its recording),
 #   2 a usage error, 3 a data file or the data folder cannot be read,
+#   4 a stalled autoplay (no progress for --stall-seconds),
 #   5 a refused file: a damaged saved game, replay or score table, a replay of
 #   a scenario the catalogue lacks or names otherwise.
-# (4, a stalled autoplay, needs a game stuck inside one action.)
+# (5 for a broken invariant under `replay --check` needs a rules fault: the
+# mission tests break one by hand and the tool's word-to-status table is
+# tested in test_cli.)
 # usage: exit_statuses.sh GAME TOOL DATA DAMAGED_SAV DAMAGED_SCORES
 set -u
 game="$1" tool="$2" data="$3" damaged_sav="$4" damaged_scores="$5"
@@ -56,5 +59,24 @@ expect 5 "keelhaven-tool scores of a damaged table" "$tool" scores --data "$dama
 expect 5 "keelhaven-tool replay of a damaged file" "$tool" replay --data "$data" "$work/damaged.replay"
 expect 5 "keelhaven-tool replay of a record the catalogue lacks" "$tool" replay --data "$data" --quiet "$work/lacking.replay"
 expect 5 "keelhaven-tool replay of another title" "$tool" replay --data "$data" --quiet "$work/othertitle.replay"
+# A stall: autoplay writing its turns into a pipe that is full and never read
+# is stuck inside one action; the watchdog ends it with 4. The campaign's
+# turns are more than one stdio buffer, so the game blocks before it ends.
+XDG_CONFIG_HOME="$work/c" XDG_DATA_HOME="$work/d" XDG_STATE_HOME="$work/s" \
+  "$tool" autoplay --data "$data" --record 47 --seed 3 >"$work/campaign.out"
+[ "$(wc -c <"$work/campaign.out")" -gt 8192 ] || { echo "FAILED: the campaign prints too little to block" >&2; exit 1; }
+mkfifo "$work/full"
+exec 3<>"$work/full"
+timeout 1 cat /dev/zero >&3
+XDG_CONFIG_HOME="$work/c" XDG_DATA_HOME="$work/d" XDG_STATE_HOME="$work/s" \
+  timeout 120 "$tool" autoplay --data "$data" --record 47 --seed 3 --stall-seconds 1 >&3 2>"$work/out"
+code=$?
+exec 3>&-
+if [ "$code" != 4 ] || ! grep -q "made no progress for 1 s" "$work/out"; then
+  echo "FAILED: keelhaven-tool autoplay into a full pipe exits $code, not 4: $(tail -c 400 "$work/out")" >&2
+  failed=1
+fi
+
+
 [ "$failed" = 0 ] && echo "every status as the table says"
 exit $failed

@@ -73,14 +73,14 @@ TEST(UnitAction, ArrivedConvoyShipDoesNotScanAndLeavesTheMap) {
   w.put(P1, 3, 5, 5);
   w.put(P2, 43, 10, 10);
   w.act(P1, 6, 5);
-  EXPECT_EQ(w.fe.count("drawRangeCircle"), 0);
+  EXPECT_EQ(w.fe.count(game::EventKind::RangeCircle), 0);
   EXPECT_EQ(w.gs.unit(P1).ALIVE, 0);
   EXPECT_EQ(w.gs.unit(P1).X, 0);
   EXPECT_EQ(w.gs.scenario.Objective1.Escorted, 1);
   EXPECT_EQ(w.gs.cell(6, 5), game::kPlayerPort);
   w.fe.clear();
   w.act(P2, 11, 10);
-  EXPECT_EQ(w.fe.count("drawRangeCircle"), 2) << "an escort is no convoy ship: it scans";
+  EXPECT_EQ(w.fe.count(game::EventKind::RangeCircle), 2) << "an escort is no convoy ship: it scans";
   EXPECT_EQ(w.gs.scenario.Objective1.Escorted, 1);
 }
 
@@ -92,9 +92,9 @@ TEST(UnitAction, TransportersAndAuxiliariesNeverScan) {
   w.act(P1, 5, 5);
   w.act(P2, 11, 10);
   EXPECT_EQ(w.gs.unit(E1).VID, 0);
-  EXPECT_EQ(w.fe.count("drawRangeCircle"), 0);
+  EXPECT_EQ(w.fe.count(game::EventKind::RangeCircle), 0);
   EXPECT_EQ(w.gs.cell(6, 6), 0) << "no radar range shaded";
-  EXPECT_THAT(w.fe.named("setRangeDisplay").size(), 2u);
+  EXPECT_THAT(w.fe.named(game::EventKind::RangeDisplay).size(), 2u);
 }
 
 TEST(UnitAction, PortArtilleryAndHeldUnitsStayButScan) {
@@ -120,12 +120,12 @@ TEST(UnitAction, StandClearsTheShadingAndScans) {
   EXPECT_EQ(w.gs.cell(13, 13), 0);
   EXPECT_EQ(w.gs.cell(11, 11), 20) << "the sonar range of the destroyer";
   EXPECT_EQ(w.gs.unit(P1).X, 10);
-  EXPECT_EQ(w.fe.count("playSound"), 0) << "no move, no sound";
-  EXPECT_EQ(w.fe.count("drawRangeCircle"), 2);
-  const auto display = w.fe.named("setRangeDisplay");
+  EXPECT_EQ(w.fe.count(game::EventKind::Sound), 0) << "no move, no sound";
+  EXPECT_EQ(w.fe.count(game::EventKind::RangeCircle), 2);
+  const auto display = w.fe.named(game::EventKind::RangeDisplay);
   ASSERT_EQ(display.size(), 2u);
-  EXPECT_EQ(display[0].args[0], 1);
-  EXPECT_EQ(display[1].args[0], 0);
+  EXPECT_EQ(display[0].value, 1);
+  EXPECT_EQ(display[1].value, 0);
 }
 
 TEST(UnitAction, GroupMoveKeepsOtherUnitsShading) {
@@ -169,8 +169,8 @@ TEST(UnitAction, EnemyActionLeavesTheSelectionAlone) {
   w.gs.GMARKobj = P1;
   w.act(E1, 14, 14);
   EXPECT_EQ(w.gs.GMARKobj, P1);
-  EXPECT_EQ(w.fe.count("clearHoveredUnit"), 1);
-  EXPECT_EQ(w.fe.count("repaintUnitsToActStrip"), 0);
+  EXPECT_EQ(w.fe.count(game::EventKind::HoveredUnitCleared), 1);
+  EXPECT_EQ(w.fe.count(game::EventKind::UnitsToActStrip), 0);
 }
 
 TEST(UnitAction, DiagonalCruiserMoveKeepsHullHalvesConsistent) {

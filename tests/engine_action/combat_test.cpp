@@ -19,9 +19,10 @@ bool fireAt(game::GameState& gs, int x, int y) {
 
 using testing_world::P1, testing_world::P2, testing_world::P3, testing_world::E1, testing_world::E2;
 
-std::vector<int> args(const World& w, const std::string& name, std::size_t i = 0) {
+// One field of every event of a kind, in order.
+std::vector<int> values(const World& w, game::EventKind kind, int game::Event::*field = &game::Event::value) {
   std::vector<int> out;
-  for (const auto& c : w.fe.named(name)) out.push_back(c.args.at(i));
+  for (const auto& e : w.fe.named(kind)) out.push_back(e.*field);
   return out;
 }
 
@@ -38,9 +39,9 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_EQ(w.gs.unit(E1).HITBY, 20);
   EXPECT_EQ(w.gs.unit(E1).AICOUNT, 100);
   EXPECT_EQ(w.gs.unit(P1).PALJBA, 0);
-  EXPECT_THAT(args(w, "playSound"), ElementsAre(143, 143));
-  EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(0, 1, 2, 3, 4, 0, 1, 2, 3, 4));
-  EXPECT_EQ(w.fe.count("awaitingFire"), 2);
+  EXPECT_THAT(values(w, game::EventKind::Sound), ElementsAre(143, 143));
+  EXPECT_THAT(values(w, game::EventKind::ShotFrame), ElementsAre(0, 1, 2, 3, 4, 0, 1, 2, 3, 4));
+  EXPECT_EQ(w.fe.firePrompts.size(), 2u);
   // The player's hits are reported as the enemy's are, newest on top.
   EXPECT_THAT(w.fe.messages, ElementsAre("TL TL201", "          -under artillery attack", "TL TL201",
                                          "          -under artillery attack", "New contact: TL TL201"));
@@ -50,10 +51,10 @@ TEST(Combat, ThreeShotsFromTwoShootersSinkArmourThree) {
   EXPECT_EQ(w.gs.unit(E1).ALIVE, 0);
   EXPECT_EQ(w.gs.unit(E1).X, 0);
   EXPECT_EQ(w.at(11, 10), 20) << "the sea comes back with the sonar range on it";
-  EXPECT_THAT(args(w, "playSound"), ElementsAre(250));
-  EXPECT_THAT(args(w, "drawExplosionFrame", 2), ElementsAre(4, 5, 6, 7, 8));
+  EXPECT_THAT(values(w, game::EventKind::Sound), ElementsAre(250));
+  EXPECT_THAT(values(w, game::EventKind::ShotFrame), ElementsAre(4, 5, 6, 7, 8));
   EXPECT_EQ(w.gs.unit(P2).PALJBA, 1) << "no contact left, the last fire point is kept";
-  EXPECT_EQ(w.fe.count("awaitingFire"), 1);
+  EXPECT_EQ(w.fe.firePrompts.size(), 1u);
   ASSERT_EQ(w.gs.Losses.count, 1);
   EXPECT_EQ(w.gs.Losses.entries[1].cls, 2);
   EXPECT_EQ(w.gs.Losses.entries[1].side, 2);
@@ -112,7 +113,7 @@ TEST(Combat, EnemyWithFourFirePointsSinksTwoArmourTwoContacts) {
   ASSERT_EQ(w.gs.Losses.count, 2);
   EXPECT_EQ(w.gs.Losses.entries[1].side, 1);
   // A cruiser's pause after a hit, 1560 after each sinking.
-  EXPECT_THAT(args(w, "wait"), testing::IsSupersetOf({416, 1560}));
+  EXPECT_THAT(values(w, game::EventKind::Pause), testing::IsSupersetOf({416, 1560}));
 }
 
 TEST(Combat, EnemyWithFourFirePointsLeavesArmourSixOnTwoAndHuntsIt) {
@@ -231,7 +232,7 @@ TEST(Combat, TorpedoAttackReportLines) {
   EXPECT_EQ(w.gs.unit(P1).OKLOP, 2);
   EXPECT_EQ(w.gs.unit(P1).HITBY, 3);
   EXPECT_THAT(w.fe.messages, ElementsAre("DE Swift", "          -under torpedo attack"));
-  EXPECT_THAT(args(w, "wait"),
+  EXPECT_THAT(values(w, game::EventKind::Pause),
               ElementsAre(60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080, 60, 60, 60, 60, 60, 1080));
 }
 
@@ -261,7 +262,7 @@ TEST(Combat, AnEnemyShooterInSightIsNamedWhenEnhanced) {
     const bool seen = w.gs.unit(E1).VID == 1;
     if (seen != (c.shooterSeen == 1)) continue;  // the move itself may reveal it; only the named case matters
     EXPECT_EQ(w.fe.messages, c.lines) << c.enhanced << " " << c.shooterSeen;
-    EXPECT_EQ(w.fe.count("showShooter"), c.lines.size() == 3 ? 1 : 0);
+    EXPECT_EQ(w.fe.count(game::EventKind::ShooterShown), c.lines.size() == 3 ? 1 : 0);
     ++checked;
   }
   EXPECT_EQ(checked, 3) << "every case kept its shooter's visibility";
@@ -301,14 +302,14 @@ TEST(Combat, TheViewGoesToAnEnemyShooterInSightWhenEnhanced) {
     EXPECT_TRUE(engine::inVisibleView(v, 11, 10)) << c.name << ": the target is in view for its explosion";
     EXPECT_EQ(engine::inVisibleView(v, c.sx, c.sy), c.bothInView) << c.name;
     int framedAway = 0;
-    for (const auto& call : w.fe.named("showShooter")) {
+    for (const auto& [originX, originY] : w.fe.shooterViews) {
       game::ViewState then = v;
-      then.ViewOriginX = call.args.at(1), then.ViewOriginY = call.args.at(2);
+      then.ViewOriginX = originX, then.ViewOriginY = originY;
       if (engine::inVisibleView(then, c.sx, c.sy) && !engine::inVisibleView(then, 11, 10)) ++framedAway;
     }
     EXPECT_EQ(framedAway, c.framedAwayFromTarget) << c.name;
     if (!c.seen) {
-      EXPECT_EQ(w.fe.count("showShooter"), 0) << c.name;
+      EXPECT_EQ(w.fe.count(game::EventKind::ShooterShown), 0) << c.name;
       EXPECT_EQ(v.ViewOriginX, 0) << c.name << ": the view stays where the rules put it";
     }
   }
@@ -323,7 +324,7 @@ TEST(Combat, FirstShotSinksThePlayerUnit) {
   w.act(E1, 10, 10);
   EXPECT_THAT(w.fe.messages, ElementsAre("DE Swift", "          -under torpedo attack", "DE Swift     sank at 11-10"));
   EXPECT_EQ(w.gs.unit(E1).PALJBA, 2) << "no contact left";
-  EXPECT_EQ(w.fe.count("repaintUnitsToActStrip"), 1);
+  EXPECT_EQ(w.fe.count(game::EventKind::UnitsToActStrip), 1);
 }
 
 TEST(Combat, PortArtilleryReportsItsOwnWord) {
@@ -338,7 +339,7 @@ TEST(Combat, PortArtilleryReportsItsOwnWord) {
   EXPECT_EQ(w.gs.unit(P2).HITBY, 0);
   EXPECT_EQ(w.gs.unit(P2).OKLOP, 2);
   EXPECT_EQ(w.gs.unit(P1).OKLOP, 5);
-  EXPECT_THAT(args(w, "wait"), testing::Contains(420));
+  EXPECT_THAT(values(w, game::EventKind::Pause), testing::Contains(420));
 }
 
 TEST(Combat, EnemyAirStrikeDestroysAPlaneWithoutMoving) {
@@ -356,7 +357,7 @@ TEST(Combat, EnemyAirStrikeDestroysAPlaneWithoutMoving) {
   EXPECT_EQ(w.gs.unit(E1).VID, 1);
   EXPECT_EQ(w.gs.unit(P1).ALIVE, 0);
   EXPECT_THAT(w.fe.messages, ElementsAre("FT Hawk", "          -under air attack", "FT Hawk     destroyed at 5-5"));
-  const auto waits = args(w, "wait");
+  const auto waits = values(w, game::EventKind::Pause);
   ASSERT_GE(waits.size(), 2u);
   EXPECT_EQ(waits[0], 200);
   EXPECT_EQ(waits[1], 900);
@@ -428,7 +429,8 @@ TEST(Combat, ShotAtTheSecondCellHitsTheShipAndTheSinkingClearsItsHalves) {
   EXPECT_EQ(w.gs.groups[3].TIP_SEKTORA_GRUPE, 'H');
   EXPECT_EQ(w.gs.groups[3].ZONA_GRUPE, 0);
   EXPECT_EQ(w.gs.groups[3].BRODOVI[0], 0);
-  EXPECT_THAT(args(w, "drawExplosionFrame", 0), ElementsAre(13, 12, 13, 12, 13, 12, 13, 12, 13, 12));
+  EXPECT_THAT(values(w, game::EventKind::ShotFrame, &game::Event::x),
+              ElementsAre(13, 12, 13, 12, 13, 12, 13, 12, 13, 12));
   EXPECT_THAT(game::checkInvariants(w.gs), testing::IsEmpty());
 }
 
@@ -438,10 +440,10 @@ TEST(Combat, FirePhaseEndsWhenNoShotCanCome) {
   w.put(E1, 43, 11, 10);
   w.fe.autoFire = false;
   w.act(P1, 10, 10);
-  EXPECT_EQ(w.fe.count("awaitingFire"), 1);
+  EXPECT_EQ(w.fe.firePrompts.size(), 1u);
   EXPECT_EQ(w.gs.G_MOD_IGRE, 1);
   EXPECT_EQ(w.gs.unit(E1).OKLOP, 5);
-  EXPECT_THAT(args(w, "setHQEnabled"), ElementsAre(0, 1));
+  EXPECT_THAT(values(w, game::EventKind::HQEnabled), ElementsAre(0, 1));
 }
 
 TEST(Combat, ScriptedClicksChooseTheTargets) {
@@ -455,7 +457,7 @@ TEST(Combat, ScriptedClicksChooseTheTargets) {
   // fourth shot, without clicks left, goes to the first contact listed.
   EXPECT_EQ(w.gs.unit(E2).OKLOP, 2);
   EXPECT_EQ(w.gs.unit(E1).OKLOP, 4);
-  EXPECT_EQ(w.fe.count("awaitingFire"), 4);
+  EXPECT_EQ(w.fe.firePrompts.size(), 4u);
 }
 
 }  // namespace

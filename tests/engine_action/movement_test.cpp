@@ -44,9 +44,9 @@ TEST(UnitAction, FarOrderMovesToTheClampedTarget) {
   EXPECT_EQ(w.gs.unit(P1).X2, 0);
   EXPECT_EQ(w.gs.unit(P1).ACTED, 1);
   // The move sound is the class number; 18 ms between the three steps.
-  EXPECT_EQ(w.fe.named("playSound").at(0).args.at(0), 43);
+  EXPECT_EQ(w.fe.named(game::EventKind::Sound).at(0).value, 43);
   int shortWaits = 0;
-  for (const auto& c : w.fe.named("wait")) shortWaits += c.args.at(0) == 18;
+  for (const auto& c : w.fe.named(game::EventKind::Pause)) shortWaits += c.value == 18;
   EXPECT_EQ(shortWaits, 2);
 }
 
@@ -116,7 +116,7 @@ TEST(UnitAction, TwoCellShipStraightMove) {
   EXPECT_EQ(w.at(4, 10), 0);
   EXPECT_EQ(w.at(5, 10), 0);
   // Both cells' steps move a minimap dot: three each.
-  EXPECT_EQ(w.fe.count("moveMinimapDot"), 6);
+  EXPECT_EQ(w.fe.count(game::EventKind::UnitMoved), 6);
 }
 
 TEST(Reachable, ShipCannotBackIntoItsStern) {
@@ -203,7 +203,7 @@ TEST(UnitAction, DetourAroundADiagonalShip) {
   EXPECT_EQ(w.gs.unit(P1).X, 10);
   EXPECT_EQ(w.gs.unit(P1).Y, 11);
   int steps = 0;
-  for (const auto& c : w.fe.named("moveMinimapDot")) steps += c.args.at(0) == P1;
+  for (const auto& c : w.fe.named(game::EventKind::UnitMoved)) steps += c.unit == P1;
   EXPECT_EQ(steps, 3) << "the direct diagonal step is refused, the way round takes three";
 }
 

@@ -111,7 +111,7 @@ TEST(Orders, AHandWrittenOrderListWithItsRefusals) {
   EXPECT_EQ(w.gs.unit(P2).X, 5);
   EXPECT_EQ(w.gs.unit(P2).ACTED, 1);
   EXPECT_EQ(w.gs.MissionResult, game::Aborted);
-  EXPECT_EQ(w.fe.named("showTurnReport").front().args[0], 54) << "the refused base shows message 54";
+  EXPECT_EQ(w.fe.named(game::EventKind::Report).front().value, 54) << "the refused base shows message 54";
   // The watcher saw every order in turn, the two shots of the move's fire
   // phase right after the move that stopped for them.
   ASSERT_EQ(recorder.log.size(), steps.size());
@@ -228,9 +228,9 @@ struct FormationFrontend : engine::ScriptedFrontend {
   using ScriptedFrontend::ScriptedFrontend;
   game::GameState* gs = nullptr;
   std::vector<std::array<int, 3>> shown;
-  void showGroupOrder(int x, int y) override {
-    ScriptedFrontend::showGroupOrder(x, y);
-    if (!shown.empty()) return;
+  void on(const game::Event& e) override {
+    ScriptedFrontend::on(e);
+    if (e.kind != game::EventKind::GroupOrder || !shown.empty()) return;
     for (int n : gs->GroupList) shown.push_back({n, gs->unit(n).X2, gs->unit(n).Y2});
   }
 };
@@ -257,7 +257,7 @@ TEST(Orders, AGroupKeepsItsFormationOnTheMap) {
   ASSERT_EQ(apply(w, {.kind = OrderKind::GroupMove, .x = 3, .y = 10}), Refusal::None);
   using D = std::array<int, 3>;
   EXPECT_THAT(fe.shown, ElementsAre(D{P2, 3, 10}, D{P1, 3, 10}, D{P3, 3, 10}, D{60004, 7, 10}));
-  EXPECT_EQ(fe.count("showGroupOrder"), 2) << "drawn, then erased";
+  EXPECT_EQ(fe.count(game::EventKind::GroupOrder), 2) << "drawn, then erased";
   EXPECT_TRUE(w.gs.GroupList.empty());
   EXPECT_EQ(w.gs.G_MOD_GRUPNI, game::NoGroupPicked);
   EXPECT_EQ(w.gs.unit(60004).X, 7);
@@ -297,6 +297,66 @@ TEST(Orders, AGroupOffsetOnTheMapsLastColumnOrRowIsKept) {
   }
 }
 
+// AddToGroup, one unit at a time, picks what a drag would pick: the first
+// drops the selected unit, and a unit that acted, a plane, an enemy, a sunk
+// ship or one already in the group is refused, as is any pick while a unit
+// waits for its target. The group then moves as a dragged one does.
+TEST(Orders, AddToGroupPicksUnitByUnitWhatADragWould) {
+  World w;
+  w.put(P1, 43, 2, 10);
+  w.put(P2, 43, 15, 18);  // far apart: no view bounds a pick by unit
+  w.put(P3, 43, 6, 10);
+  w.put(60004, 83, 4, 4);  // a plane
+  w.put(60005, 43, 5, 5);
+  w.gs.unit(60005).ACTED = 1;
+  w.put(60006, 43, 7, 7);
+  w.gs.cell(7, 7) = 0;  // sunk
+  w.gs.unit(60006) = game::UnitRecord{};
+  w.put(E1, 43, 12, 12);
+  w.gs.BrBROD = 6;
+  ASSERT_EQ(apply(w, {.kind = OrderKind::Select, .unit = P3}), Refusal::None);
+  ASSERT_EQ(w.gs.unit(P3).SELECTED, 1);
+  EXPECT_EQ(engine::fleetToAct(w.gs), (std::vector<int>{P1, P2, P3}));
+  EXPECT_EQ(engine::groupInArea(w.gs, 1, 1, 20, 20), (std::vector<int>{P1, P3, P2})) << "row by row";
+  ASSERT_EQ(apply(w, {.kind = OrderKind::AddToGroup, .unit = P2}), Refusal::None);
+  EXPECT_EQ(w.gs.unit(P3).SELECTED, 0) << "the single selection is dropped";
+  EXPECT_EQ(w.gs.G_MOD_GRUPNI, game::GroupPicked);
+  struct Case {
+    int unit;
+    Refusal why;
+  };
+  for (const Case c : {Case{60004, Refusal::NoUnit}, Case{60005, Refusal::NoUnit}, Case{60006, Refusal::NoUnit},
+                       Case{E1, Refusal::NoUnit}, Case{P2, Refusal::NoUnit}, Case{0, Refusal::NoUnit},
+                       Case{P1, Refusal::None}, Case{P3, Refusal::None}})
+    EXPECT_EQ(apply(w, {.kind = OrderKind::AddToGroup, .unit = c.unit}), c.why) << c.unit;
+  EXPECT_THAT(w.gs.GroupList, ElementsAre(P2, P1, P3));
+  for (int n : {P1, P2, P3}) EXPECT_EQ(w.gs.unit(n).SELECTED, 1) << n;
+  w.gs.cell(12, 12) = 0;  // no contact for the move
+  w.gs.unit(E1) = game::UnitRecord{};
+  ASSERT_EQ(apply(w, {.kind = OrderKind::GroupMove, .x = 10, .y = 14}), Refusal::None);
+  for (int n : {P1, P2, P3}) EXPECT_EQ(w.gs.unit(n).ACTED, 1) << n;
+  EXPECT_EQ(w.gs.G_MOD_GRUPNI, game::NoGroupPicked);
+  EXPECT_EQ(apply(w, {.kind = OrderKind::AddToGroup, .unit = P1}), Refusal::NoUnit) << "it has acted";
+  w.gs.unit(P1).ACTED = 0;
+  w.gs.G_MOD_IGRE = game::AwaitingFireTarget;
+  EXPECT_EQ(apply(w, {.kind = OrderKind::AddToGroup, .unit = P1}), Refusal::WrongMode);
+  w.gs.G_MOD_IGRE = game::MovementOrders;
+}
+
+// The rules' drag and groupInArea pick the same units in the same order, 50 at most.
+TEST(Orders, ADragPicksWhatGroupInAreaNames) {
+  World w(40, 40);
+  int n = game::kFirstUnit;
+  for (int y = 1; y <= 8; ++y)
+    for (int x = 1; x <= 8; ++x) w.put(n++, 43, x, y);
+  w.gs.BrBROD = static_cast<std::uint16_t>(n - game::kFirstUnit);
+  const std::vector<int> named = engine::groupInArea(w.gs, 8, 8, 1, 1);
+  ASSERT_EQ(named.size(), 50u);
+  ASSERT_EQ(apply(w, {.kind = OrderKind::SelectArea, .x = 1, .y = 1, .x2 = 8, .y2 = 8}), Refusal::None);
+  EXPECT_EQ(std::vector<int>(w.gs.GroupList.begin(), w.gs.GroupList.end()), named);
+  EXPECT_EQ(engine::fleetToAct(w.gs).size(), 50u);
+}
+
 TEST(Orders, ADragOverNoUnitDropsEveryMark) {
   World w;
   w.put(P1, 43, 5, 5);
@@ -327,12 +387,12 @@ TEST_P(PlaneBase, OnlyFreeLandNearAnOwnPort) {
   if (c.want == Refusal::None) {
     EXPECT_EQ(w.gs.unit(P1).X, c.x);
     EXPECT_EQ(w.gs.unit(P1).POZADINA, game::kPlainLand);
-    EXPECT_EQ(w.fe.count("showTurnReport"), 0);
+    EXPECT_EQ(w.fe.count(game::EventKind::Report), 0);
   } else {
     EXPECT_EQ(w.gs.unit(P1).X, 0);
     EXPECT_EQ(w.gs.cell(c.x, c.y) == P1, false);
-    ASSERT_EQ(w.fe.count("showTurnReport"), 1);
-    EXPECT_EQ(w.fe.named("showTurnReport")[0].args[0], 54);
+    ASSERT_EQ(w.fe.count(game::EventKind::Report), 1);
+    EXPECT_EQ(w.fe.named(game::EventKind::Report)[0].value, 54);
   }
 }
 
@@ -366,10 +426,10 @@ TEST(Orders, ABaseTakenByAPlaneThatHasNotActedIsRefusedWithoutTheNotice) {
     EXPECT_EQ(apply(w, {.kind = OrderKind::PlacePlane, .unit = P1, .x = 12, .y = 12}), Refusal::NoAirBase) << acted;
     EXPECT_EQ(w.gs.unit(P1).X, 0);
     if (acted) {
-      ASSERT_EQ(w.fe.count("showMessageBox"), 1);
-      EXPECT_EQ(w.fe.named("showMessageBox")[0].text, "You have already placed air unit here.");
+      ASSERT_EQ(w.fe.count(game::EventKind::MessageBox), 1);
+      EXPECT_EQ(w.fe.named(game::EventKind::MessageBox)[0].text, "You have already placed air unit here.");
     } else {
-      EXPECT_EQ(w.fe.count("showMessageBox"), 0);
+      EXPECT_EQ(w.fe.count(game::EventKind::MessageBox), 0);
     }
   }
 }

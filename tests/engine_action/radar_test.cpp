@@ -68,7 +68,7 @@ TEST(Scan, TwoCellEnemyIsListedOnceUnderItsOwnNumber) {
   ASSERT_EQ(w.gs.AODSTREL.count, 1);
   EXPECT_EQ(w.gs.AODSTREL.units[1], E1);
   EXPECT_EQ(w.gs.unit(E1 + 100).VID, 1);
-  EXPECT_EQ(w.fe.count("insertMessage"), 1);
+  EXPECT_EQ(w.fe.count(game::EventKind::MessageLine), 1);
   // Seen through the stern only.
   w.gs.unit(E1).VID = 0;
   w.gs.unit(E1 + 100).VID = 0;
@@ -116,7 +116,7 @@ TEST(Scan, StandWithPatternFiveShadesThirtySevenCellsAndTheEndOfPhaseClearsThem)
     for (int y = 1; y <= 30; ++y) shaded += game::decodeValue(w.terrain(x, y)).T % 5 != 0;
   EXPECT_EQ(shaded, 37);
   EXPECT_EQ(w.terrain(14, 15), 10) << "under the stern too";
-  EXPECT_EQ(w.fe.count("drawRangeCircle"), 2) << "drawn by the scan, taken off after it";
+  EXPECT_EQ(w.fe.count(game::EventKind::RangeCircle), 2) << "drawn by the scan, taken off after it";
   engine::Scan(w.gs, P1, 0);
   for (int x = 1; x <= 30; ++x)
     for (int y = 1; y <= 30; ++y) ASSERT_EQ(w.terrain(x, y), 0) << x << "," << y;
@@ -210,7 +210,7 @@ TEST(Visibility, RevealGivesOneMessageAndLiftsTheSelectedCircleAroundIt) {
   engine::RevealContact(w.gs, E1);
   engine::RevealContact(w.gs, E1);
   EXPECT_EQ(w.fe.messages, std::vector<std::string>{"New contact: DE DE201"});
-  EXPECT_EQ(w.fe.count("drawRangeCircle"), 2);
+  EXPECT_EQ(w.fe.count(game::EventKind::RangeCircle), 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/radar.h"
 #include "game/state_digest.h"
 #include "game/terrain.h"
+#include "game/unit_class.h"
 #include "world.h"
 
 using engine::Order;
@@ -178,6 +179,109 @@ TEST(Sides, SideTwosScanDetectsByTheSameRules) {
             Refusal::None);
   EXPECT_EQ(w.gs.side2View.sees(P1), engine::canDetect(20, 13));
   EXPECT_EQ(w.gs.side2View.radarAt(11, 10), game::HasSonar(20) ? 2 : 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A person plays side 2: its phase runs on its orders.
+void personsPhase(World& w) {
+  w.gs.side2 = game::GameState::Controller::Person;
+  w.gs.side2Waiting = true;
+}
+
+TEST(Sides, APersonOnSideTwoAimsItsUnitsFire) {
+  World w;
+  w.put(P1, 43, 11, 10);
+  w.put(P2, 43, 3, 3);
+  w.put(E1, 43, 10, 10);
+  w.put(E2, 43, 15, 15);
+  personsPhase(w);
+  w.gs.unit(E1).PALJBA = 2;
+  const int armour = w.gs.unit(P1).OKLOP;
+  ASSERT_GE(armour, 3);
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal,
+            Refusal::None);
+  ASSERT_TRUE(engine::awaitingFire(w.gs)) << "the scan found side 1's ship: side 2's person aims";
+  EXPECT_EQ(w.gs.action.unit, E1);
+  EXPECT_EQ(w.gs.unit(P1).OKLOP, armour) << "no shot of the computer's choosing";
+  EXPECT_TRUE(w.gs.side2View.sees(P1));
+
+  const std::vector<WrongSide> whileAiming = {
+      {"another unit acts", {.kind = OrderKind::Act, .unit = E2, .x = 15, .y = 15, .side = S2}, Refusal::WrongMode},
+      {"side 2's END TURN", {.kind = OrderKind::EndTurn, .side = S2}, Refusal::WrongMode},
+      {"a shot at an empty cell", {.kind = OrderKind::Fire, .x = 12, .y = 12, .side = S2}, Refusal::NoTarget},
+      {"a shot at its own ship", {.kind = OrderKind::Fire, .x = 15, .y = 15, .side = S2}, Refusal::NoTarget},
+      {"a shot at a ship the scan did not find",
+       {.kind = OrderKind::Fire, .x = 3, .y = 3, .side = S2},
+       Refusal::NoTarget},
+      {"a shot off the map", {.kind = OrderKind::Fire, .x = 0, .y = 10, .side = S2}, Refusal::OffMap},
+      {"a repair", {.kind = OrderKind::Repair, .unit = E2, .side = S2}, Refusal::WrongMode},
+      {"side 1 fires", {.kind = OrderKind::Fire, .x = 10, .y = 10}, Refusal::WrongMode},
+      {"side 1 holds fire", {.kind = OrderKind::HoldFire}, Refusal::WrongMode},
+  };
+  const std::uint64_t before = game::StateDigest(w.gs);
+  for (const WrongSide& c : whileAiming) {
+    EXPECT_EQ(engine::apply(w.gs, c.order).refusal, c.want) << c.what;
+    EXPECT_EQ(game::StateDigest(w.gs), before) << c.what;
+  }
+
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Fire, .x = 11, .y = 10, .side = S2}).refusal, Refusal::None);
+  EXPECT_EQ(w.gs.unit(P1).OKLOP, armour - 1);
+  EXPECT_TRUE(engine::awaitingFire(w.gs)) << "one fire point left";
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Fire, .x = 11, .y = 10, .side = S2}).refusal, Refusal::None);
+  EXPECT_EQ(w.gs.unit(P1).OKLOP, armour - 2);
+  EXPECT_FALSE(engine::awaitingFire(w.gs)) << "out of fire points: the action is over";
+  EXPECT_FALSE(w.gs.side2Aims);
+  EXPECT_EQ(w.gs.action.unit, 0);
+  EXPECT_EQ(w.gs.AGONIC.count, 1) << "the target goes on the hunt list, as the computer's do";
+  // The next unit's orders come again.
+  EXPECT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E2, .x = 15, .y = 15, .side = S2}).refusal,
+            Refusal::None);
+}
+
+TEST(Sides, APersonOnSideTwoMayHoldFireAndEndsItsPhaseByTheComputersFire) {
+  World w;
+  w.put(P1, 43, 11, 10);
+  w.put(E1, 43, 10, 10);
+  w.put(E2, 43, 12, 10);
+  personsPhase(w);
+  const int armour = w.gs.unit(P1).OKLOP;
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Act, .unit = E1, .x = 10, .y = 10, .side = S2}).refusal,
+            Refusal::None);
+  ASSERT_TRUE(engine::awaitingFire(w.gs));
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::HoldFire, .side = S2}).refusal, Refusal::None);
+  EXPECT_FALSE(engine::awaitingFire(w.gs));
+  EXPECT_EQ(w.gs.unit(P1).OKLOP, armour);
+  EXPECT_EQ(engine::apply(w.gs, {.kind = OrderKind::HoldFire, .side = S2}).refusal, Refusal::WrongMode);
+  // END TURN: the units still to act stand, scan and fire as the computer's do.
+  w.gs.unit(E2).PALJBA = 1;
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::EndTurn, .side = S2}).refusal, Refusal::None);
+  EXPECT_FALSE(engine::awaitingFire(w.gs));
+  EXPECT_EQ(w.gs.unit(P1).OKLOP, armour - 1);
+  EXPECT_TRUE(w.gs.side2PhaseOver);
+}
+
+TEST(Sides, APersonOnSideTwoRepairsBesideItsOwnAuxiliary) {
+  World w;
+  w.put(P1, 43, 2, 2);
+  w.put(P2, 90, 9, 9);  // side 1's auxiliary serves side 1 only
+  w.put(E1, 43, 10, 10);
+  personsPhase(w);
+  w.gs.unit(E1).OKLOP = 1;
+  EXPECT_EQ(engine::apply(w.gs, {.kind = OrderKind::Repair, .unit = E1, .side = S2}).refusal, Refusal::NotAvailable);
+  w.put(E2, 90, 11, 10);
+  EXPECT_EQ(engine::apply(w.gs, {.kind = OrderKind::Repair, .unit = P1, .side = S2}).refusal, Refusal::WrongSide);
+  ASSERT_EQ(engine::apply(w.gs, {.kind = OrderKind::Repair, .unit = E1, .side = S2}).refusal, Refusal::None);
+  EXPECT_EQ(w.gs.unit(E1).OKLOP, std::min<int>(3, game::ClassOf(43).Armor));
+  EXPECT_EQ(w.gs.unit(E1).ACTED, 1);
+  EXPECT_EQ(engine::apply(w.gs, {.kind = OrderKind::Repair, .unit = E1, .side = S2}).refusal, Refusal::NotAvailable)
+      << "once a phase";
+  // The computer's side 2 gives no such order.
+  w.gs.side2 = game::GameState::Controller::Computer;
+  w.gs.unit(E1).ACTED = 0;
+  EXPECT_EQ(engine::apply(w.gs, {.kind = OrderKind::Repair, .unit = E1, .side = S2}).refusal, Refusal::WrongSide);
 }
 
 }  // namespace

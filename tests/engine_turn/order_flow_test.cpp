@@ -17,9 +17,11 @@ namespace {
 // banners, the computer's phase and the turn report.
 class FlowFrontend : public turn_test::RecordingFrontend {
  public:
-  void setHQEnabled(bool on) override { calls.push_back(std::string("hq ") + (on ? "on" : "off")); }
-  void drawExplosionFrame(int x, int y, int frame) override {
-    if (frame == 0) calls.push_back("shot " + std::to_string(x) + "," + std::to_string(y));
+  void on(const game::Event& e) override {
+    if (e.kind == game::EventKind::HQEnabled) calls.push_back(std::string("hq ") + (e.value ? "on" : "off"));
+    if (e.kind == game::EventKind::ShotFrame && e.value == 0)
+      calls.push_back("shot " + std::to_string(e.x) + "," + std::to_string(e.y));
+    RecordingFrontend::on(e);
   }
   std::vector<std::string> coarse() const {
     std::vector<std::string> out;

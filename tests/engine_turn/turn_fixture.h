@@ -1,5 +1,5 @@
 // A small sea map with hand-placed units and a frontend that writes down what
-// the rules showed, for the turn engine's tests.
+// the rules showed (each event as a short line), for the turn engine's tests.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,38 +14,80 @@ class RecordingFrontend : public game::Frontend {
  public:
   std::vector<std::string> calls;
 
-  void showMessageBox(const std::string& t) override { calls.push_back("box " + t); }
-  void drawUnitCell(int n) override { calls.push_back("drawUnit " + std::to_string(n)); }
-  void putCell(int x, int y) override { calls.push_back("put " + std::to_string(x) + "," + std::to_string(y)); }
-  void repaintView() override { calls.push_back("repaintView"); }
-  void repaintMinimap() override { calls.push_back("repaintMinimap"); }
-  void drawViewFrame() override { calls.push_back("viewFrame"); }
-  void moveMinimapDot(int n, int fx, int fy, int tx, int ty) override {
-    calls.push_back("dot " + std::to_string(n) + " " + std::to_string(fx) + "," + std::to_string(fy) + "->" +
-                    std::to_string(tx) + "," + std::to_string(ty));
+  void on(const game::Event& e) override {
+    using K = game::EventKind;
+    const auto onOff = [&](const char* what) { return std::string(what) + (e.value ? " on" : " off"); };
+    switch (e.kind) {
+      case K::MessageBox:
+        calls.push_back("box " + e.text);
+        break;
+      case K::CellShown:
+        if (e.unit != 0) calls.push_back("drawUnit " + std::to_string(e.unit));
+        calls.push_back("put " + std::to_string(e.x) + "," + std::to_string(e.y));
+        break;
+      case K::ViewRepainted:
+        calls.push_back("repaintView");
+        break;
+      case K::MinimapRepainted:
+        calls.push_back("repaintMinimap");
+        break;
+      case K::ViewFrame:
+        calls.push_back("viewFrame");
+        break;
+      case K::UnitMoved:
+        calls.push_back("dot " + std::to_string(e.unit) + " " + std::to_string(e.x) + "," + std::to_string(e.y) + "->" +
+                        std::to_string(e.x2) + "," + std::to_string(e.y2));
+        break;
+      case K::UnitData:
+        calls.push_back("panel " + std::to_string(e.unit) + (e.value ? " on" : " off"));
+        break;
+      case K::UnitsToActStrip:
+        calls.push_back("strip");
+        break;
+      case K::ReadyForOrders:
+        calls.push_back(onOff("ready"));
+        break;
+      case K::EnemyPhaseRunning:
+        calls.push_back(onOff("enemyPhase"));
+        break;
+      case K::ProductionPoints:
+        calls.push_back("pp " + e.text);
+        break;
+      case K::MessageLine:
+        messages.insert(messages.begin(), e.text);
+        calls.push_back("message " + e.text);
+        break;
+      case K::MessagesCleared:
+        calls.push_back("clearMessages");
+        break;
+      case K::BannerShown:
+        calls.push_back("banner " + e.text + " " + colour(e.background) + " " + colour(e.colour));
+        break;
+      case K::BannerHidden:
+        calls.push_back("hideBanner");
+        break;
+      case K::BannerRepainted:
+        calls.push_back("repaintBanner");
+        break;
+      case K::RepairEnabled:
+        calls.push_back(onOff("repair"));
+        break;
+      case K::Pause:
+        calls.push_back("wait " + std::to_string(e.value));
+        break;
+      case K::ReportCaption:
+        calls.push_back("caption " + e.text);
+        break;
+      case K::Report:
+        calls.push_back("report " + std::to_string(e.value));
+        break;
+      case K::EndOfMission:
+        calls.push_back("endScreen");
+        break;
+      default:  // what the turn's tests do not look at
+        break;
+    }
   }
-  void showUnitData(int n, bool show) override {
-    calls.push_back("panel " + std::to_string(n) + (show ? " on" : " off"));
-  }
-  void repaintUnitsToActStrip() override { calls.push_back("strip"); }
-  void setReadyForOrders(bool on) override { calls.push_back(std::string("ready ") + (on ? "on" : "off")); }
-  void setEnemyPhaseRunning(bool on) override { calls.push_back(std::string("enemyPhase ") + (on ? "on" : "off")); }
-  void setProductionPointsText(const std::string& t) override { calls.push_back("pp " + t); }
-  void insertMessage(const std::string& l) override {
-    messages.insert(messages.begin(), l);
-    calls.push_back("message " + l);
-  }
-  void clearMessages() override { calls.push_back("clearMessages"); }
-  void showPhaseBanner(const std::string& text, game::Colour bg, game::Colour fg) override {
-    calls.push_back("banner " + text + " " + colour(bg) + " " + colour(fg));
-  }
-  void hidePhaseBanner() override { calls.push_back("hideBanner"); }
-  void repaintPhaseBanner() override { calls.push_back("repaintBanner"); }
-  void setRepairEnabled(bool on) override { calls.push_back(std::string("repair ") + (on ? "on" : "off")); }
-  void wait(int ms) override { calls.push_back("wait " + std::to_string(ms)); }
-  void setTurnReportCaption(const std::string& c) override { calls.push_back("caption " + c); }
-  void showTurnReport(int code) override { calls.push_back("report " + std::to_string(code)); }
-  void showEndOfMissionScreen() override { calls.push_back("endScreen"); }
 
   // The message list as the player sees it, newest line on top.
   std::vector<std::string> messages;

@@ -38,9 +38,9 @@ TEST(WholeTurn, StandFireEndOfTurnAndSinkNextTurn) {
   EXPECT_EQ(m.gs.unit(60201).VID, 0) << "contacts go dark at the end of the player phase";
   EXPECT_EQ(m.gs.unit(60001).PALJBA, 2);
   EXPECT_EQ(m.gs.unit(60001).ACTED, 0);
-  EXPECT_EQ(fe.count("showTurnReport"), 1);
-  EXPECT_EQ(fe.named("showTurnReport").front().args, std::vector<int>{1});
-  EXPECT_EQ(fe.count("showPhaseBanner"), 5);
+  EXPECT_EQ(fe.count(game::EventKind::Report), 1);
+  EXPECT_EQ(fe.named(game::EventKind::Report).front().value, 1);
+  EXPECT_EQ(fe.count(game::EventKind::BannerShown), 5);
 
   fe.clear();
   stand();

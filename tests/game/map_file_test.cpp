@@ -13,7 +13,9 @@ namespace {
 
 class RecordingFrontend : public NullFrontend {
  public:
-  void showMessageBox(const std::string& text) override { shown.push_back(text); }
+  void on(const Event& e) override {
+    if (e.kind == EventKind::MessageBox) shown.push_back(e.text);
+  }
   std::vector<std::string> shown;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rank.h"
 #include "game/game_state.h"
 #include "game/text_catalogue.h"
 #include "game/unit_class.h"
@@ -35,6 +36,10 @@ TEST(RulesTextCatalogue, MatchesExactTextsAndPatterns) {
       {"MISSION SCORE: 40", "MISSION SCORE: %1", {"40"}},
       {"ENEMY MAJOR PORTS TAKEN: 1 OF 3", "%1: %2 OF %3", {"ENEMY MAJOR PORTS TAKEN", "1", "3"}},
       {"5 TURNS", "%1 TURNS", {"5"}},
+      {"Light Destroyer", "Light Destroyer", {}},
+      {"Eliminate 3 enemy Heavy Cruisers", "Eliminate %1 enemy %2", {"3", "Heavy Cruisers"}},
+      {"RANK: Kapitaen zur See", "RANK: %1", {"Kapitaen zur See"}},
+      {"ENEMY LIGHT DESTROYERS SUNK", "ENEMY %1 SUNK", {"LIGHT DESTROYERS"}},
       {"Hood", "", {}},
       {"TURN", "", {}},
       {"", "", {}},
@@ -50,6 +55,50 @@ TEST(RulesTextCatalogue, MatchesExactTextsAndPatterns) {
     EXPECT_EQ(m->pattern, c.pattern);
     EXPECT_EQ(m->args, c.args);
   }
+}
+
+// A class name in capitals, as the objective's progress line forms it, is the
+// catalogue's text in capitals; a text already in capitals is itself.
+TEST(RulesTextCatalogue, TextsInCapitalsAreTheCatalogueTextsInCapitals) {
+  const auto m = game::matchRulesText("LIGHT DESTROYERS");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(std::string(m->pattern), "Light Destroyers");
+  EXPECT_TRUE(m->capitals);
+  const auto exact = game::matchRulesText("CAPTAIN");
+  ASSERT_TRUE(exact);
+  EXPECT_EQ(std::string(exact->pattern), "CAPTAIN");
+  EXPECT_FALSE(exact->capitals);
+  EXPECT_FALSE(game::matchRulesText("HOOD"));
+  EXPECT_FALSE(game::matchRulesText("light destroyers")) << "only capitals";
+}
+
+// Every class's name, one and several as the rules form them, and every rank
+// title of the shipped navies is a catalogue text, so that the window can
+// show it in the player's language.
+TEST(RulesTextCatalogue, HoldsEveryClassNameAndRankTitle) {
+  game::FillCatalogue();
+  int classes = 0;
+  for (int c = 1; c <= game::kMaxClass; ++c) {
+    const std::string name = game::ClassOf(c).Name.str();
+    if (name.empty()) continue;
+    ++classes;
+    for (const std::string& t : {name, name + "s"}) {
+      const auto m = game::matchRulesText(t);
+      EXPECT_TRUE(m && m->args.empty() && t == m->pattern) << "class " << c << ": " << t;
+    }
+  }
+  EXPECT_EQ(classes, 47);
+  const std::filesystem::path root = KEELHAVEN_DATA_DIR;
+  if (!std::filesystem::exists(root / "BAZE" / "RANK")) GTEST_SKIP() << "no built data folder in " << root;
+  game::GameState gs;
+  gs.paths.setRoot(root);
+  for (int nation = 1; nation <= 4; ++nation)
+    for (int rank = 1; rank <= 28; ++rank) {
+      const std::string title = engine::RankTitle(gs, nation, rank);
+      ASSERT_FALSE(title.empty()) << nation << " " << rank;
+      const auto m = game::matchRulesText(title);
+      EXPECT_TRUE(m && m->args.empty() && title == m->pattern) << "nation " << nation << " rank " << rank << ": " << title;
+    }
 }
 
 TEST(RulesTextCatalogue, HoldsEachTextOnce) {

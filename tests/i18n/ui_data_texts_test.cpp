@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -76,6 +79,41 @@ TEST(DataTexts, IntroductionsAndHelpBesideTheEnglishFiles) {
   }
   ui::setLanguage("en");
   EXPECT_EQ(ui::localizedFile(kSource / "data" / "help" / "help.htm"), kSource / "data" / "help" / "help.htm");
+}
+
+// The help page in each language is the whole English page translated: the
+// same sections in the same order, as many paragraphs, list items, table rows
+// and cells, and none of its paragraphs or cells left in English.
+TEST(DataTexts, EachHelpPageIsTheWholeEnglishPageTranslated) {
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto all = [](const std::string& page, const std::string& pattern) {
+    std::vector<std::string> out;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), re); it != std::sregex_iterator(); ++it)
+      out.push_back((*it)[1].str());
+    return out;
+  };
+  const std::string english = read(kSource / "data" / "help" / "help.htm");
+  ASSERT_GT(english.size(), 20000u);
+  const auto englishTexts = all(english, R"(<(?:p|li|td)[^>]*>([^<]{40,}))");
+  const std::set<std::string> englishSet(englishTexts.begin(), englishTexts.end());
+  ASSERT_GT(englishSet.size(), 100u);
+  for (const char* language : {"de", "fr"}) {
+    SCOPED_TRACE(language);
+    const std::string page = read(kSource / "data" / "help" / (std::string("help.") + language + ".htm"));
+    EXPECT_NE(page.find(std::string("<html lang=\"") + language + "\">"), std::string::npos);
+    const std::string ids = R"re(id="([^"]+)")re";
+    EXPECT_EQ(all(page, ids), all(english, ids));
+    for (const char* tag : {"h2", "h3", "p", "li", "tr", "td", "th", "table", "code"}) {
+      const std::string open = std::string("<") + tag + "[ >]()";
+      EXPECT_EQ(all(page, open).size(), all(english, open).size()) << "<" << tag << ">";
+    }
+    for (const std::string& t : all(page, R"(<(?:p|li|td)[^>]*>([^<]{40,}))"))
+      EXPECT_FALSE(englishSet.count(t)) << "left in English: " << t;
+  }
 }
 
 }  // namespace

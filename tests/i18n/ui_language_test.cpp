@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -175,6 +179,8 @@ TEST(Language, RulesTextsAreTranslatedPartByPart) {
       {"fr", "BB Iowa     sank at 12-30", "BB Iowa     coulé en 12-30"},
       {"de", "ENEMY MAJOR PORTS TAKEN: 1 OF 3", "EROBERTE FEINDLICHE GROSSHÄFEN: 1 VON 3"},
       {"de", "Hood", "Hood"},
+      {"de", "last reported near 8-4, 32-22", "zuletzt gemeldet bei 8-4, 32-22"},
+      {"fr", "last reported near 32-22", "dernier signalement près de 32-22"},
       {"en", "MAJOR VICTORY: 3 TURNS", "MAJOR VICTORY: 3 TURNS"},
   };
   for (const RulesCase& c : cases) {
@@ -182,6 +188,22 @@ TEST(Language, RulesTextsAreTranslatedPartByPart) {
     EXPECT_EQ(ui::rulesText(c.english), c.shown) << c.language << ": " << c.english;
   }
   ui::setLanguage("en");
+}
+
+// The standard dialogs' own buttons (the save dialog's Cancel) speak the
+// language too, from Qt's translations.
+TEST(Language, QtsOwnButtonsSpeakTheLanguage) {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFile::exists(folder + "/qtbase_fr.qm")) GTEST_SKIP() << "Qt's translations are not installed in " << folder.toStdString();
+  for (const char* language : {"fr", "de", "en"}) {
+    ui::setLanguage(language);
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    const QString cancel = box.button(QDialogButtonBox::Cancel)->text().remove('&');
+    if (std::string(language) == "en")
+      EXPECT_EQ(cancel, "Cancel");
+    else
+      EXPECT_NE(cancel, "Cancel") << language;
+  }
 }
 
 TEST(Language, FollowsTheDesktopUnlessChosen) {

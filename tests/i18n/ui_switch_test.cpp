@@ -1,11 +1,13 @@
 // Choosing the language on the options screen takes effect at once: OK leads
 // back to the menu in the new language, and AUTO gives the desktop's back.
+#include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "flow_world.h"
 #include "ui/app/language.h"
 #include "ui/app/settings.h"
+#include "ui/app/tr.h"
 #include "ui/menu/options_screen.h"
 
 namespace {
@@ -57,6 +59,26 @@ TEST(LanguageChoice, TakesEffectAtOnceOnTheMenu) {
   EXPECT_TRUE(ui::storedSettings().language.isEmpty());
   ui::applySettings(before);
   ui::setLanguage("en");
+}
+
+// Switching back and forth sets every shown text again: a translated one in
+// the new language, one without a translation (a language's own name, a
+// number) exactly as it stood, however often the language changes.
+TEST(LanguageChoice, SwitchingAgainKeepsTextsWithoutATranslation) {
+  QWidget screen;
+  auto* own = new QRadioButton("ENGLISH", &screen);
+  auto* number = new QLabel("100 %", &screen);
+  auto* caption = new QLabel(ui::Text::tr("NEW MISSION"), &screen);
+  screen.show();
+  for (int round = 0; round < 20; ++round) {
+    for (const char* language : {"de", "fr", "en"}) {
+      ui::setLanguage(language);
+      ASSERT_EQ(own->text(), "ENGLISH") << language << " round " << round;
+      ASSERT_EQ(number->text(), "100 %") << language << " round " << round;
+      ASSERT_EQ(caption->text(), ui::Text::tr("NEW MISSION")) << language << " round " << round;
+    }
+  }
+  EXPECT_EQ(caption->text(), "NEW MISSION");
 }
 
 }  // namespace

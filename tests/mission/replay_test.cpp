@@ -300,6 +300,41 @@ TEST(Replay, AStateThatPartsFromTheRecordedOneStopsAtTheFirstTurnThatDiffers) {
   EXPECT_EQ(again.failure.rfind("turn 3: the game parts from the recorded one", 0), 0u) << again.failure;
 }
 
+
+// A state that breaks one of the rules' invariants stops a checked replay at
+// the next order with the words the tool maps to its "refused" status; an
+// unchecked replay does not look for it.
+TEST(Replay, ABrokenInvariantStopsACheckedReplayAtTheNextOrder) {
+  const Recorded r = record(1, 2, 3);
+  std::size_t firstOrder = 0;
+  while (firstOrder < r.replay.entries.size() &&
+         r.replay.entries[firstOrder].kind != mission::ReplayEntry::Kind::Order)
+    ++firstOrder;
+  ASSERT_LT(firstOrder, r.replay.entries.size());
+  for (const bool checked : {true, false}) {
+    SCOPED_TRACE(checked ? "checked" : "unchecked");
+    auto gs = fresh();
+    mission::ReplayOptions o;
+    o.checkInvariants = checked;
+    o.onEntry = [&](std::size_t entry, const game::GameState&) {
+      if (entry != firstOrder) return;
+      // A heading no ship can have, set behind the rules' back.
+      for (int n = game::kPlayerBase + 1; n <= game::kPlayerBase + gs->BrBROD; ++n)
+        if (gs->unit(n).ALIVE && gs->unit(n).X != 0) {
+          gs->unit(n).HEADING = 9;
+          break;
+        }
+    };
+    const mission::AutoplayResult again = mission::playReplay(*gs, r.replay, o);
+    if (checked) {
+      EXPECT_FALSE(again.ok);
+      EXPECT_EQ(again.failure.rfind("invariant violated after ", 0), 0u) << again.failure;
+      EXPECT_NE(again.failure.find("has heading 9, which is none of 0..7"), std::string::npos) << again.failure;
+    } else {
+      EXPECT_EQ(again.failure.find("invariant"), std::string::npos) << again.failure;
+    }
+  }
+}
 // A loaded game's replay starts from its saved game and the seed drawn at the load.
 TEST(Replay, ALoadedGameReplaysFromItsSavedGame) {
   const fs::path folder = fs::temp_directory_path() / "replay_test_loaded";

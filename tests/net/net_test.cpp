@@ -56,6 +56,58 @@ TEST(Protocol, EveryMessageReadsBackAsWritten) {
   EXPECT_EQ(order->order.side, game::kSide2) << "the receiver sets the side: side 2's peer gives side 2's orders";
 }
 
+// A person playing side 2 aims, holds fire, repairs and ends its phase over the wire.
+TEST(Protocol, APersonsSideTwoOrdersComeThrough) {
+  const std::vector<game::Order> orders = {
+      {.kind = game::OrderKind::Fire, .x = 96, .y = 1, .side = game::kSide2},
+      {.kind = game::OrderKind::HoldFire, .side = game::kSide2},
+      {.kind = game::OrderKind::Repair, .unit = 60300, .side = game::kSide2},
+      {.kind = game::OrderKind::EndTurn, .side = game::kSide2},
+  };
+  for (const game::Order& o : orders) {
+    const std::string line = net::messageLine(net::orderMessage(o));
+    std::string why;
+    const auto back = net::parseMessage(line.substr(0, line.size() - 1), &why);
+    ASSERT_TRUE(back) << line << ": " << why;
+    EXPECT_EQ(back->order, o) << line;
+  }
+}
+
+TEST(Protocol, AnAddressIsHostAndPort) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* host;
+    int port;
+  };
+  const std::vector<Case> table = {
+      {"localhost", true, "localhost", net::kDefaultPort},
+      {"192.168.1.20:5000", true, "192.168.1.20", 5000},
+      {"[::1]:47474", true, "::1", 47474},
+      {"[::1]", true, "::1", net::kDefaultPort},
+      {"fe80::1", true, "fe80::1", net::kDefaultPort},
+      {"host.example:65535", true, "host.example", 65535},
+      {"", false, "", 0},
+      {":47473", false, "", 0},
+      {"host:", false, "", 0},
+      {"host:0", false, "", 0},
+      {"host:65536", false, "", 0},
+      {"host:12a", false, "", 0},
+      {"a host", false, "", 0},
+      {"host;rm -rf", false, "", 0},
+      {"[::1", false, "", 0},
+      {"[::1]x", false, "", 0},
+  };
+  for (const Case& c : table) {
+    std::string host;
+    int port = 0;
+    EXPECT_EQ(net::parseHostPort(c.text, &host, &port), c.ok) << c.text;
+    if (!c.ok) continue;
+    EXPECT_EQ(host, c.host) << c.text;
+    EXPECT_EQ(port, c.port) << c.text;
+  }
+}
+
 struct Forged {
   const char* what;
   std::string line;
@@ -86,6 +138,12 @@ TEST(Protocol, ForgedAndDamagedLinesAreRefused) {
       {"a fraction", R"({"type":"order","kind":14,"unit":60201,"x":3.5,"y":3})"},
       {"a huge number", R"({"type":"order","kind":14,"unit":60201,"x":3,"y":18446744073709551615})"},
       {"no unit", R"({"type":"order","kind":14,"x":3,"y":3})"},
+      {"a shot at no cell", R"({"type":"order","kind":7,"unit":0,"x":0,"y":0})"},
+      {"a shot naming a unit", R"({"type":"order","kind":7,"unit":60201,"x":3,"y":3})"},
+      {"a repair of side 1's unit", R"({"type":"order","kind":9,"unit":60001,"x":0,"y":0})"},
+      {"an END TURN with a cell", R"({"type":"order","kind":15,"unit":0,"x":3,"y":3})"},
+      {"a STAND of side 1's kind", R"({"type":"order","kind":8,"unit":60201,"x":0,"y":0})"},
+      {"a purchase", R"({"type":"order","kind":17,"unit":3,"x":1,"y":0})"},
       {"an entry of side 2's order", R"({"type":"entry","entry":{"order":"act","kind":14,"unit":60201},"sent":1})"},
       {"an entry of nothing", R"({"type":"entry","entry":{"what":1},"sent":1})"},
       {"an entry without its time", R"({"type":"entry","entry":{"begin":true}})"},

@@ -109,6 +109,7 @@ TEST_F(PackFolder, FingerprintFollowsEveryByte) {
 }
 
 TEST_F(PackFolder, LinksFoldersAndOversizeFilesAreRefusedUnread) {
+  fs::remove(pack_ / "help.htm");  // the example's own page gives way to a link
   fs::create_symlink("/etc/passwd", pack_ / "help.htm");
   fs::create_directory(pack_ / "more");
   writeText(pack_ / "F902_OST.TXT", std::string(game::PackLimits::kText + 1, '0'));

@@ -102,16 +102,15 @@ TEST_F(Editor, MadePackChecksCleanAndPlays) {
   ASSERT_TRUE(w_->autoZonesClicked());
   EXPECT_GE(w_->document().zones().size(), 6u);
   // The mission: its title, the sides, an objective with its thresholds.
-  auto* title = w_->findChild<QLineEdit*>();
+  auto* title = w_->findChild<QLineEdit*>("ed_title");
   title->setText("HOLD THE ISLANDS");
   Q_EMIT title->editingFinished();
   w_->findChild<QComboBox*>("ed_objective")->setCurrentIndex(1);  // 2 defend your major ports
-  auto spins = w_->findChildren<QSpinBox*>();
-  // pp, major, victory, minor, class, count, turns, group count
-  spins[1]->setValue(1);
-  spins[2]->setValue(1);
-  spins[3]->setValue(1);
-  spins[6]->setValue(10);
+  auto spin = [&](const char* name) { return w_->findChild<QSpinBox*>(QString("ed_") + name); };
+  spin("major")->setValue(1);
+  spin("victory")->setValue(1);
+  spin("minor")->setValue(1);
+  spin("turns")->setValue(10);
   EXPECT_EQ(w_->document().record.Objective1.Type, 2);
   EXPECT_EQ(w_->document().record.Title.str(), "HOLD THE ISLANDS");
   // A fixed start for the heavy cruiser, clicked on the map; the entry zones
@@ -129,8 +128,11 @@ TEST_F(Editor, MadePackChecksCleanAndPlays) {
   EXPECT_TRUE(w_->unreachable().empty()) << "AUTO ZONES leaves no link the ships fail";
   click("SAVE");
   ASSERT_TRUE(fs::exists(pack_ / "pack.json"));
-  for (const auto& e : fs::recursive_directory_iterator(dir_))
-    if (e.path() != pack_) EXPECT_EQ(e.path().parent_path(), pack_) << "written outside the pack: " << e.path();
+  for (const auto& e : fs::recursive_directory_iterator(dir_)) {
+    if (e.path() != pack_) {
+      EXPECT_EQ(e.path().parent_path(), pack_) << "written outside the pack: " << e.path();
+    }
+  }
 
   const std::string data = "--data '" + std::string(KEELHAVEN_DATA_DIR) + "' --pack '" + pack_.string() + "'";
   ToolRun r = tool("check " + data);

@@ -24,9 +24,11 @@
 #include <chrono>
 
 #include "engine/orders.h"
+#include "engine/view.h"
 #include "game/autosave.h"
 #include "mission/mission.h"
 #include "game/saved_game.h"
+#include "game/terrain.h"
 #include "game/unit_class.h"
 #include "game/state_digest.h"
 #include "mission/replay.h"
@@ -92,14 +94,16 @@ TEST(Settings, RoundTripThroughTheFile) {
   // Values out of range in the file give the built-in ones.
   QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("sound/volume", 180);
   EXPECT_EQ(ui::loadSettings().volume, 100);
-  // A pause speed outside the options screen's 1 to 4 is ignored (and logged):
-  // near 0 every pause would last hours.
-  for (const char* speed : {"0.0001", "0.5", "4.5", "1000", "fast"}) {
+  // A pause speed outside the options screen's 1 to 4 and INSTANT is ignored
+  // (and logged): near 0 every pause would last hours.
+  for (const char* speed : {"0.0001", "0.5", "4.5", "999", "1001", "fast"}) {
     QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", speed);
     EXPECT_DOUBLE_EQ(ui::loadSettings().speed, 1.0) << speed;
   }
   QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", "4");
   EXPECT_DOUBLE_EQ(ui::loadSettings().speed, 4.0);
+  QSettings(QSettings::IniFormat, QSettings::UserScope, "keelhaven", "keelhaven").setValue("game/speed", "1000");
+  EXPECT_DOUBLE_EQ(ui::loadSettings().speed, ui::kInstantSpeed) << "INSTANT";
 }
 
 // Qt reads the settings file whole: one that is no regular file, or larger
@@ -866,6 +870,241 @@ TEST(Autosave, FiveTurnsAreKeptEachLabelledAndAResumeWritesNone) {
   ASSERT_EQ(w.gs->GVREME, 8);
   EXPECT_EQ(storedTurn(w.root / "SAVE" / game::autosaveName(0)), 7);
   EXPECT_EQ(game::readWholeFile(w.root / "SAVE" / game::autosaveName(1)).value_or(""), before[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// The pixel in the map view at the middle of cell (x, y), at the view's cell size.
+QPoint cellPixel(ui::GameWindow& g, const game::GameState& gs, int x, int y) {
+  const int c = g.viewCellSize();
+  return QPoint((x - gs.view.ViewOriginX - 1) * c + c / 2, (y - gs.view.ViewOriginY - 1) * c + c / 2);
+}
+
+void leftClick(ui::GameWindow& g, QPoint at) {
+  g.EKRMouseDown(at, Qt::LeftButton);
+  g.EKRMouseUp(at, Qt::LeftButton);
+}
+
+std::vector<int> picked(const game::GameState& gs) { return {gs.GroupList.begin(), gs.GroupList.end()}; }
+
+// ENHANCED: Shift+G picks the whole fleet still to act, wherever it is, and
+// the group stays the group: END TURN lets it stand, the next turn picks it
+// again, until the player picks a unit of his own. CLASSIC has no such key
+// and keeps no group.
+TEST(FleetHandling, ShiftGPicksTheWholeFleetAndTheGroupIsPickedAgainEachTurn) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  intoMission(w);
+  ui::GameWindow& g = *w.game;
+  game::GameState& gs = *w.gs;
+  QTest::keyClick(&g, Qt::Key_G, Qt::ShiftModifier);
+  EXPECT_TRUE(gs.GroupList.empty()) << "CLASSIC";
+  EXPECT_TRUE(g.keptGroup().empty());
+
+  ui::ScopedLook look(true);
+  const std::vector<int> fleet = engine::fleetToAct(gs);
+  ASSERT_GE(fleet.size(), 2u);
+  QTest::keyClick(&g, Qt::Key_G, Qt::ShiftModifier);
+  EXPECT_EQ(picked(gs), fleet);
+  EXPECT_EQ(gs.G_MOD_GRUPNI, game::GroupPicked);
+  EXPECT_EQ(g.keptGroup(), fleet);
+  for (int n : fleet) EXPECT_EQ(gs.unit(n).SELECTED, 1) << n;
+
+  // END TURN with the group picked: every unit stands, and turn 2 picks the group again.
+  w.answer = true;
+  g.endTurnForAll();
+  passFirePhase(gs);
+  ASSERT_EQ(gs.GVREME, 2);
+  ASSERT_TRUE(flowtest::waitFor([&] { return gs.G_MOD_GRUPNI == game::GroupPicked; }, 3000)) << "picked again";
+  std::vector<int> afloat;
+  for (int n : fleet)
+    if (gs.unit(n).ALIVE) afloat.push_back(n);
+  EXPECT_EQ(picked(gs), afloat);
+  EXPECT_EQ(g.keptGroup(), afloat);
+
+  // A left click on one of its ships breaks it: that ship alone is selected, now and next turn.
+  const int one = afloat.front();
+  engine::CentreViewOnUnit(gs, one);
+  leftClick(g, cellPixel(g, gs, gs.unit(one).X, gs.unit(one).Y));
+  EXPECT_EQ(gs.GMARKobj, one);
+  EXPECT_TRUE(gs.GroupList.empty());
+  EXPECT_TRUE(g.keptGroup().empty());
+  g.endTurnForAll();
+  passFirePhase(gs);
+  ASSERT_EQ(gs.GVREME, 3);
+  flowtest::waitFor([] { return false; }, 300);
+  EXPECT_EQ(gs.G_MOD_GRUPNI, game::NoGroupPicked);
+  EXPECT_TRUE(gs.GroupList.empty());
+}
+
+// An enemy ship of one cell, hidden, moved to (x, y) beside the player's fleet.
+int hiddenEnemyAt(game::GameState& gs, int x, int y) {
+  for (int e = game::kComputerBase + 1; e <= game::kComputerBase + gs.Br_PC_BROD; ++e) {
+    game::UnitRecord& u = gs.unit(e);
+    if (!u.ALIVE || u.X == 0 || game::isTwoCell(u.TIP) || game::isPlane(u.TIP) || u.TIP >= 100) continue;
+    gs.cell(u.X, u.Y) = u.POZADINA;
+    u.X = static_cast<std::uint8_t>(x);
+    u.Y = static_cast<std::uint8_t>(y);
+    u.POZADINA = gs.cell(x, y);
+    u.VID = 0;
+    gs.cell(x, y) = static_cast<std::uint16_t>(e);
+    return e;
+  }
+  return 0;
+}
+
+// ENHANCED: G picks the view's ships; a new contact stops their group move
+// and the ships still to act stay picked as the group, the kept group the
+// whole of it. CLASSIC lets the group go, as the rules do.
+TEST(FleetHandling, AGroupStoppedByANewContactStaysPickedForItsShipsStillToAct) {
+  for (const bool enhanced : {false, true}) {
+    SCOPED_TRACE(enhanced ? "ENHANCED" : "CLASSIC");
+    FlowWorld w;
+    ASSERT_TRUE(w.start());
+    intoMission(w);
+    ui::GameWindow& g = *w.game;
+    game::GameState& gs = *w.gs;
+    ui::ScopedLook look(enhanced);
+    g.pickViewGroup();
+    ASSERT_EQ(gs.G_MOD_GRUPNI, game::GroupPicked);
+    const std::vector<int> group = picked(gs);
+    ASSERT_GE(group.size(), 2u);
+    EXPECT_EQ(g.keptGroup(), enhanced ? group : std::vector<int>{});
+    // The group goes to its first ship's cell, so that ship acts first; a
+    // hidden enemy beside it is its contact.
+    const game::UnitRecord& first = gs.unit(group.front());
+    int ex = 0, ey = 0;
+    for (int dy = -1; dy <= 1 && ex == 0; ++dy)
+      for (int dx = -1; dx <= 1 && ex == 0; ++dx) {
+        const int x = first.X + dx, y = first.Y + dy;
+        const game::CellCode code = gs.onMap(x, y) ? game::DecodeCell(gs, x, y) : game::CellCode{};
+        if (gs.onMap(x, y) && !game::GameState::isUnitNumber(gs.cell(x, y)) && !code.land && code.K == 0)
+          ex = x, ey = y;
+      }
+    ASSERT_NE(ex, 0);
+    ASSERT_NE(hiddenEnemyAt(gs, ex, ey), 0);
+    g.EKRMouseDown(cellPixel(g, gs, first.X, first.Y), Qt::RightButton);
+    g.EKRMouseUp(cellPixel(g, gs, first.X, first.Y), Qt::RightButton);
+    passFirePhase(gs);
+    flowtest::waitFor([] { return false; }, 300);
+    std::vector<int> left;
+    for (int n : group)
+      if (gs.unit(n).ALIVE && !gs.unit(n).ACTED) left.push_back(n);
+    ASSERT_FALSE(left.empty()) << "the contact stopped the group";
+    EXPECT_LT(left.size(), group.size());
+    if (enhanced) {
+      EXPECT_EQ(picked(gs), left) << "the ships still to act are the group again";
+      EXPECT_EQ(g.keptGroup(), group) << "the whole group is kept for the next turn";
+    } else {
+      EXPECT_TRUE(gs.GroupList.empty());
+      EXPECT_EQ(gs.G_MOD_GRUPNI, game::NoGroupPicked);
+    }
+  }
+}
+
+// ENHANCED takes orders in the strategic view: a left click picks a unit, a
+// drag over more than the tactical view's 14 cells picks every unit in it, a
+// right click moves the unit, and STAND stays enabled. CLASSIC ignores every
+// click there, as the rules say.
+TEST(FleetHandling, OrdersInTheStrategicViewWhenEnhanced) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  intoMission(w);
+  ui::GameWindow& g = *w.game;
+  game::GameState& gs = *w.gs;
+  if (!g.strEnabled()) GTEST_SKIP() << "the test map has no strategic view";
+  const std::vector<int> fleet = engine::fleetToAct(gs);
+  ASSERT_GE(fleet.size(), 2u);
+  auto inView = [&](int n) {
+    const game::UnitRecord& u = gs.unit(n);
+    return u.X > gs.view.ViewOriginX && u.X <= gs.view.ViewOriginX + gs.view.ViewCells &&
+           u.Y > gs.view.ViewOriginY && u.Y <= gs.view.ViewOriginY + gs.view.ViewCells;
+  };
+  for (const bool enhanced : {false, true}) {
+    SCOPED_TRACE(enhanced ? "ENHANCED" : "CLASSIC");
+    ui::ScopedLook look(enhanced);
+    g.sbtSTRClick();
+    ASSERT_EQ(g.viewCaption(), "TAC");
+    EXPECT_EQ(g.standEnabled(), enhanced);
+    int target = 0;
+    for (int n : fleet)
+      if (inView(n) && n != gs.GMARKobj && !gs.unit(n).ACTED) target = n;
+    ASSERT_NE(target, 0);
+    leftClick(g, cellPixel(g, gs, gs.unit(target).X, gs.unit(target).Y));
+    EXPECT_EQ(gs.GMARKobj == target, enhanced);
+    if (enhanced) {
+      // A drag over the whole strategic view.
+      const int far = gs.view.ViewCells * g.viewCellSize() - 2;
+      g.EKRMouseDown(QPoint(2, 2), Qt::LeftButton);
+      g.EKRMouseMove(QPoint(far, far));
+      g.EKRMouseUp(QPoint(far, far), Qt::LeftButton);
+      const std::vector<int> want =
+          engine::groupInArea(gs, gs.view.ViewOriginX + 1, gs.view.ViewOriginY + 1,
+                              gs.view.ViewOriginX + gs.view.ViewCells, gs.view.ViewOriginY + gs.view.ViewCells);
+      ASSERT_FALSE(want.empty());
+      EXPECT_EQ(picked(gs), want);
+      EXPECT_EQ(g.keptGroup(), want);
+      // A click on the unit again, then a move to a reachable cell of its range.
+      leftClick(g, cellPixel(g, gs, gs.unit(target).X, gs.unit(target).Y));
+      ASSERT_EQ(gs.GMARKobj, target);
+      EXPECT_TRUE(gs.GroupList.empty());
+      int tx = 0, ty = 0;
+      for (int dy = -3; dy <= 3 && tx == 0; ++dy)
+        for (int dx = -3; dx <= 3 && tx == 0; ++dx) {
+          const int x = gs.unit(target).X + dx, y = gs.unit(target).Y + dy;
+          if ((dx != 0 || dy != 0) && engine::isMoveTarget(gs, x, y) && !game::GameState::isUnitNumber(gs.cell(x, y))) tx = x, ty = y;
+        }
+      ASSERT_NE(tx, 0) << "no reachable cell beside the unit";
+      g.EKRMouseDown(cellPixel(g, gs, tx, ty), Qt::RightButton);
+      g.EKRMouseUp(cellPixel(g, gs, tx, ty), Qt::RightButton);
+      passFirePhase(gs);
+      EXPECT_TRUE(gs.unit(target).ACTED);
+      EXPECT_EQ(g.viewCaption(), "TAC") << "still the strategic view";
+    }
+    g.sbtSTRClick();
+    ASSERT_EQ(g.viewCaption(), "STR");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ENHANCED: a group sent to its own centre keeps its shape on the cells it
+// holds: no ship says it stopped short (the rules clear a unit's order when
+// its action ends, so the place is the one the move gave it).
+TEST(FleetHandling, AGroupThatReachesItsPlacesReportsNoShipStoppedShort) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  intoMission(w);
+  ui::GameWindow& g = *w.game;
+  game::GameState& gs = *w.gs;
+  ui::ScopedLook look(true);
+  g.pickViewGroup();
+  const std::vector<int> group = picked(gs);
+  ASSERT_GE(group.size(), 2u);
+  int minX = 1000, maxX = 0, minY = 1000, maxY = 0;
+  for (int n : group) {
+    minX = std::min<int>(minX, gs.unit(n).X), maxX = std::max<int>(maxX, gs.unit(n).X);
+    minY = std::min<int>(minY, gs.unit(n).Y), maxY = std::max<int>(maxY, gs.unit(n).Y);
+  }
+  const int cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+  for (const engine::GroupPlace& p : engine::groupPlaces(gs, cx, cy)) {
+    EXPECT_EQ(p.x, gs.unit(p.unit).X) << p.unit;
+    EXPECT_EQ(p.y, gs.unit(p.unit).Y) << p.unit;
+  }
+  engine::CentreViewOnUnit(gs, group.front());
+  if (!engine::inVisibleView(gs.view, cx, cy)) GTEST_SKIP() << "the group's centre is out of the view";
+  g.EKRMouseDown(cellPixel(g, gs, cx, cy), Qt::RightButton);
+  g.EKRMouseUp(cellPixel(g, gs, cx, cy), Qt::RightButton);
+  passFirePhase(gs);
+  flowtest::waitFor([] { return false; }, 200);
+  int moved = 0;
+  for (int n : group) moved += gs.unit(n).ACTED;
+  EXPECT_GT(moved, 0);
+  EXPECT_TRUE(g.messages().filter(" stopped at ").isEmpty()) << g.messages().join("\n").toStdString();
 }
 
 }  // namespace

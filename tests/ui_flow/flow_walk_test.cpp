@@ -212,7 +212,9 @@ TEST(FlowWalk, DeathMatchFreeHuntToTheMenu) {
   EXPECT_EQ(end.text("lbTEXT"), "DEFEAT");
   EXPECT_EQ(end.colour("lbRANK"), ui::kNavy);  // navy after any defeat
   // Navy over the dark sea of the defeat picture gets a light halo.
-  EXPECT_NE(end.findChild<QLabel*>("lbRANK")->graphicsEffect(), nullptr);
+  const QColor halo = ui::haloOn(end.findChild<QLabel*>("lbRANK"));
+  ASSERT_TRUE(halo.isValid());
+  EXPECT_GE(halo.lightness(), 128);
   end.SBtOKClick();  // no name asked after a defeat
   ASSERT_TRUE(w.on("menu"));
   EXPECT_TRUE(game::LoadScoreTable(w.gs->paths, 1)[0].empty());

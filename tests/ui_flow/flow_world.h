@@ -81,6 +81,8 @@ struct FlowWorld {
     host->show();
   }
   ~FlowWorld() {
+    // A network game still set up lets go of this world's window and state.
+    ui::endNetworkGame();
     ui::messageHook() = nullptr;
     ui::questionHook() = nullptr;
     ui::loadChooserHook() = nullptr;

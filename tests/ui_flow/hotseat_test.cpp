@@ -19,6 +19,16 @@
 #include "ui/menu/hall_of_fame.h"
 #include "game/score_table.h"
 #include "engine/view.h"
+#include "game/saved_game.h"
+#include "game/second_player.h"
+#include "game/state_digest.h"
+#include "ui/menu/load_dialog.h"
+#include "mission/replay.h"
+#include "ui/app/recording.h"
+#include "engine/orders.h"
+#include "engine/radar.h"
+#include "game/terrain.h"
+#include "game/unit_class.h"
 #include "ui/menu/flow_screens.h"
 
 namespace {
@@ -203,7 +213,8 @@ TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
     ASSERT_TRUE(waitFor([&] { return !w.gs->side2Waiting && w.gs->GVREME == turn + 1; }));
     EXPECT_EQ(w.game->view().painter().viewer(), game::kSide1);
     EXPECT_FALSE(w.game->handOverShown());
-    EXPECT_TRUE(w.game->turnReport().findChild<QPushButton*>("btSAVE")->isHidden()) << "no save of a two players' game";
+    EXPECT_FALSE(w.game->turnReport().findChild<QPushButton*>("btSAVE")->isHidden())
+        << "a two players' game saves, its second player in a note beside the file";
   }
 
   // The end: no name asked, the hall of fame stays empty.
@@ -216,6 +227,155 @@ TEST(Hotseat, ADeathMatchPlayedByBothSidesAtThisScreen) {
   w.screens->endOfMission->SBtOKClick();
   ASSERT_TRUE(w.on("menu"));
   EXPECT_TRUE(game::LoadScoreTable(w.gs->paths, game::DeathMatch)[0].empty());
+}
+
+// Side 2's person aims its unit's fire, holds it with STAND, and STAND sends
+// a unit to scan where it stands: the orders come from side 2's clicks.
+TEST(Hotseat, SideTwoAimsItsFireAndStands) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ASSERT_NO_FATAL_FAILURE(intoDeathMatch(w, true));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }));
+  click(handOver(w));
+  game::GameState& gs = *w.gs;
+  // A one-cell ship of side 1 put beside side 2's first ship, on open sea.
+  int mine = 0, target = 0, tx = 0, ty = 0;
+  for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs.Br_PC_BROD && target == 0; ++n) {
+    const game::UnitRecord& u = gs.unit(n);
+    if (!u.ALIVE || u.ACTED || u.X == 0 || game::isPlane(u.TIP) || gs.unit(n).PALJBA == 0) continue;
+    for (int dx = -1; dx <= 1 && target == 0; ++dx)
+      for (int dy = -1; dy <= 1 && target == 0; ++dy) {
+        const int x = u.X + dx, y = u.Y + dy;
+        if (!gs.onMap(x, y) || game::isUnitValue(gs.cell(x, y)) || !engine::inVisibleView(gs.view, x, y)) continue;
+        if (!engine::isMoveTarget(gs, x, y) && game::DecodeCell(gs, x, y).land) continue;
+        for (int p = game::kFirstUnit; p <= game::kPlayerBase + gs.BrBROD; ++p) {
+          const game::UnitRecord& q = gs.unit(p);
+          if (q.ALIVE && q.X != 0 && !game::isTwoCell(q.TIP) && !game::isPlane(q.TIP) && engine::canDetect(u.TIP, q.TIP) &&
+              game::DecodeCell(gs, x, y).land == false) {
+            mine = n, target = p, tx = x, ty = y;
+            break;
+          }
+        }
+      }
+  }
+  ASSERT_NE(target, 0) << "no side 2 ship with open sea beside it";
+  game::UnitRecord& t = gs.unit(target);
+  gs.cell(t.X, t.Y) = t.POZADINA;
+  t.POZADINA = gs.cell(tx, ty);
+  t.X = static_cast<std::uint8_t>(tx), t.Y = static_cast<std::uint8_t>(ty);
+  gs.cell(tx, ty) = static_cast<std::uint16_t>(target);
+  const int armour = t.OKLOP;
+  w.game->repaintAll();
+
+  const game::UnitRecord& u = gs.unit(mine);
+  click(&w.game->view(), Qt::LeftButton, cellPixel(w, u.X, u.Y));
+  ASSERT_EQ(w.game->side2Selected(), mine);
+  click(w.game->findChild<QPushButton*>("btSTAND"));
+  ASSERT_EQ(u.ACTED, 1) << "STAND became its Act on its own cell";
+  if (!w.game->side2Aiming()) GTEST_SKIP() << "the scan found nothing it may fire at";
+  EXPECT_EQ(t.OKLOP, armour) << "the person aims, not the computer";
+  EXPECT_TRUE(w.game->view().painter().shows(target));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  EXPECT_FALSE(w.game->handOverShown()) << "no END TURN while a unit aims";
+  click(&w.game->view(), Qt::RightButton, cellPixel(w, gs.unit(target).X, gs.unit(target).Y));
+  EXPECT_LT(gs.unit(target).OKLOP, armour) << "the right click was side 2's shot";
+  if (w.game->side2Aiming()) click(w.game->findChild<QPushButton*>("btSTAND"));
+  EXPECT_FALSE(w.game->side2Aiming()) << "STAND while aiming holds its fire";
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  EXPECT_TRUE(w.game->handOverShown());
+}
+
+// The replay of a game of two players holds side 2's orders too and plays
+// back headless to the same state, the computer deciding nothing.
+TEST(Hotseat, TheReplayHoldsBothSidesOrdersAndPlaysBack) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ASSERT_NO_FATAL_FAILURE(intoDeathMatch(w, true));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }));
+  click(handOver(w));
+  const int mine = firstSide2Unit(*w.gs);
+  ASSERT_NE(mine, 0);
+  const game::UnitRecord& u = w.gs->unit(mine);
+  click(&w.game->view(), Qt::LeftButton, cellPixel(w, u.X, u.Y));
+  click(w.game->findChild<QPushButton*>("btSTAND"));
+  if (w.game->side2Aiming()) click(w.game->findChild<QPushButton*>("btSTAND"));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  click(handOver(w));
+  ASSERT_TRUE(waitFor([&] { return w.gs->GVREME == 2 && !w.gs->side2Waiting; }));
+
+  const mission::Replay* recorded = ui::recordingReplay();
+  ASSERT_NE(recorded, nullptr);
+  EXPECT_TRUE(recorded->start.twoPlayers);
+  int side2Orders = 0;
+  for (const mission::ReplayEntry& e : recorded->entries)
+    if (e.kind == mission::ReplayEntry::Kind::Order && e.order.side == game::kSide2) ++side2Orders;
+  EXPECT_GE(side2Orders, 2) << "its STAND and its END TURN";
+  // Through its text, as the file holds it.
+  std::string why;
+  const auto back = mission::parseReplay(mission::replayText(*recorded), &why);
+  ASSERT_TRUE(back) << why;
+  EXPECT_TRUE(back->start.twoPlayers);
+
+  auto again = std::make_unique<game::GameState>();
+  again->paths.setRoot(w.root);
+  again->paths.setUserRoot(w.root / "again");
+  game::ResetMission(*again);
+  game::ResetGame(*again);
+  const mission::AutoplayResult r = mission::playReplay(*again, *back);
+  ASSERT_TRUE(r.ok) << r.failure;
+  EXPECT_EQ(r.digest, game::StateDigest(*w.gs));
+  EXPECT_EQ(again->side2, game::GameState::Controller::Person);
+}
+
+// A game of two players saved and loaded is one of two players again: side 2's
+// view comes back from the note beside the file and its phase waits for its person.
+TEST(Hotseat, ASavedGameOfTwoPlayersLoadsAsOne) {
+  ui::ScopedLook look(true);
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  ASSERT_NO_FATAL_FAILURE(intoDeathMatch(w, true));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }));
+  click(handOver(w));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  click(handOver(w));
+  ASSERT_TRUE(waitFor([&] { return w.gs->GVREME == 2 && !w.gs->side2Waiting; }));
+  w.gs->side2View.markers = {{5, 5, 43, game::kFirstUnit}};
+  w.gs->side2View.radar[game::GameState::cellIndex(5, 6)] = 2;
+  const game::SideView view = w.gs->side2View;
+  std::filesystem::create_directories(w.root / "SAVE");
+  const auto file = w.root / "SAVE" / "two.sav";
+  ASSERT_TRUE(game::writeSavedGameFile(*w.gs, file).ok);
+  ASSERT_TRUE(std::filesystem::exists(game::secondPlayerFile(file)));
+  w.endMission(game::Aborted);
+  w.screens->endOfMission->SBtOKClick();
+  ASSERT_TRUE(w.on("menu"));
+
+  ui::loadChooserHook() = [file] { return std::optional<std::filesystem::path>(file); };
+  w.screens->menu->SBtLOADClick();
+  ASSERT_TRUE(w.on("briefing"));
+  EXPECT_EQ(w.gs->side2, game::GameState::Controller::Person);
+  EXPECT_EQ(w.gs->side2View.markers, view.markers);
+  EXPECT_EQ(w.gs->side2View.radar, view.radar);
+  w.screens->briefing->SBTokClick();
+  ASSERT_TRUE(w.on("game"));
+  click(w.game->findChild<QPushButton*>("btENDTURN"));
+  ASSERT_TRUE(waitFor([&] { return w.gs->side2Waiting && w.game->handOverShown(); }))
+      << "side 2's phase waits for its person";
+
+  // The same file without its note is a one-player game.
+  w.endMission(game::Aborted);
+  w.screens->endOfMission->SBtOKClick();
+  ASSERT_TRUE(w.on("menu"));
+  std::filesystem::remove(game::secondPlayerFile(file));
+  w.screens->menu->SBtLOADClick();
+  ASSERT_TRUE(w.on("briefing"));
+  EXPECT_EQ(w.gs->side2, game::GameState::Controller::Computer);
+  ui::loadChooserHook() = nullptr;
 }
 
 }  // namespace

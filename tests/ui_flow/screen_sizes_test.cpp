@@ -6,15 +6,26 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
+#include "engine/turn_report.h"
 #include "game/game_state.h"
 #include "setup/scenario_selection.h"
+#include "ui/app/rules_runner.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/settings.h"
+#include "ui/app/waits.h"
+#include "ui/game/qt_frontend.h"
+#include "ui/game/turn_report_window.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/auxiliary/end_of_mission.h"
 #include "ui/auxiliary/help_window.h"
 #include "ui/forces/forces_screens.h"
+#include "ui/forces/hq_screen.h"
 #include "ui/game/game_window.h"
 #include "ui/menu/flow_screens.h"
 #include "ui/menu/hall_of_fame.h"
@@ -198,6 +209,272 @@ TEST(ScreenSizes, TheHelpWindowIsDrawnOnTheStageAtEverySize) {
   const QStringList bad = textOutsideItsFrame(help);
   EXPECT_TRUE(bad.isEmpty()) << bad.join("; ").toStdString();
   help->close();
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the label's own text colour inside its frame, as the player sees the stage.
+int textPixels(FlowWorld& w, QWidget* screen, QLabel* l) {
+  if (l == nullptr || !l->isVisible()) return -1;
+  const QImage img = shown(w);
+  const double s = w.host->stageScale();
+  const QRect frame(l->mapTo(screen, QPoint(0, 0)), l->size());
+  const QRect at(QPoint(static_cast<int>(frame.left() * s), static_cast<int>(frame.top() * s)),
+                 QPoint(static_cast<int>(frame.right() * s), static_cast<int>(frame.bottom() * s)));
+  const QColor want = l->palette().color(QPalette::WindowText);
+  int n = 0;
+  for (int y = at.top(); y <= at.bottom() && y < img.height(); ++y)
+    for (int x = at.left(); x <= at.right() && x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) + std::abs(c.blue() - want.blue()) < 60)
+        ++n;
+    }
+  return n;
+}
+
+QLabel* labelCalled(QWidget* screen, const QString& nameOrText) {
+  for (QLabel* l : screen->findChildren<QLabel*>())
+    if (l->objectName() == nameOrText || l->text() == nameOrText) return l;
+  return nullptr;
+}
+
+// The words drawn with a halo over a picture are there at every size: the
+// end of the mission's "MISSION ABORTED" and a victory's words, the hall of
+// fame's title and the briefing's levels were missing above a scale of 1
+// (1280 x 1024, 1920 x 1080).
+TEST(ScreenSizes, WordsWithAHaloAreDrawnAtEverySize) {
+  FlowWorld w;
+  ASSERT_TRUE(w.start());
+  auto expectWords = [&](const char* screenName, const QString& label, const std::string& what) {
+    QWidget* screen = w.named(screenName);
+    ASSERT_NE(screen, nullptr);
+    QLabel* l = labelCalled(screen, label);
+    ASSERT_NE(l, nullptr) << what;
+    ASSERT_FALSE(l->text().isEmpty()) << what;
+    for (const Size& s : kSizes) {
+      w.host->resize(s.w, s.h);
+      QApplication::processEvents();
+      const double scale = w.host->stageScale();
+      // The words' strokes cover well over a hundred pixels of the frame at scale 1.
+      EXPECT_GT(textPixels(w, screen, l), static_cast<int>(100 * scale * scale)) << what << " at " << s.w << "x" << s.h;
+    }
+  };
+  w.screens->hallOfFame->open(1, [] {});
+  ui::screenFlow().show("halloffame");
+  expectWords("halloffame", "HALL OF FAME", "the hall of fame's title");
+  setup::startMission(*w.gs, 1, 1);
+  ui::installForcesScreens(*w.gs, *w.game);
+  w.gs->GVREME = 1;  // the briefing of the first turn fills all its texts
+  ui::screenFlow().show("menu");
+  ui::screenFlow().show("briefing");
+  expectWords("briefing", "lbT1", "the briefing's first level");
+  w.gs->GVREME = 0;
+  ui::enterGame(*w.gs);
+  ASSERT_TRUE(w.on("game"));
+  for (int result : {int(game::Aborted), int(game::Victory)}) {
+    w.endMission(result);
+    ASSERT_TRUE(w.on("endmission"));
+    expectWords("endmission", "lbTEXT", "the end of the mission's result " + std::to_string(result));
+    ui::screenFlow().show("game");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ENHANCED lays the rules' turn report and message boxes on the stage,
+// scaled with the screens: each takes its own click or key (the rest of the
+// window's input is swallowed while the rules wait), and its closing lets the
+// rules go on. CLASSIC keeps them desktop boxes.
+struct PanelWorld {
+  PanelWorld() {
+    EXPECT_TRUE(w.start());
+    setup::startMission(*w.gs, 1, 1);
+    ui::installForcesScreens(*w.gs, *w.game);
+    ui::enterGame(*w.gs);
+    EXPECT_TRUE(w.on("game"));
+    EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }));
+    ui::TurnReport::autoClose() = false;
+    w.host->resize(1920, 1080);
+    QApplication::processEvents();
+  }
+  ~PanelWorld() {
+    ui::TurnReport::autoClose() = true;
+    ui::rulesRunner().abandon();
+  }
+  ui::StageQuestion* panel() const { return w.host->stage()->findChild<ui::StageQuestion*>(); }
+  FlowWorld w;
+};
+
+TEST(StagePanels, TheRulesReportIsOnTheStageWhenEnhancedAndClosesByClickOrKey) {
+  for (const bool enhanced : {false, true}) {
+    for (const bool byKey : {false, true}) {
+      SCOPED_TRACE(std::string(enhanced ? "ENHANCED" : "CLASSIC") + (byKey ? ", key" : ", click"));
+      PanelWorld p;
+      ui::ScopedLook look(enhanced);
+      ui::TurnReport& report = p.w.game->turnReport();
+      ui::rulesRunner().run(*p.w.gs, [&] { p.w.game->frontend().showTurnReport(engine::kReportTurnStart); });
+      ASSERT_TRUE(ui::rulesRunner().busy()) << "the rules wait for the report";
+      ASSERT_TRUE(report.isVisible());
+      EXPECT_EQ(report.isWindow(), !enhanced);
+      if (enhanced) {
+        EXPECT_EQ(report.parentWidget(), p.w.host->stage());
+        EXPECT_EQ(report.geometry(), QRect(227, 180, 346, 240)) << "in the middle of the stage";
+      }
+      if (enhanced) {
+        // As the window system gives them: to the window that shows the stage.
+        // A click on the map beside the report is not the report's, nor the map's;
+        // the report still takes the keys after it.
+        const int selected = p.w.gs->GMARKobj;
+        const int swallowed = ui::InputSwallower::instance().swallowed();
+        QTest::mouseClick(p.w.host->windowHandle(), Qt::LeftButton, {}, p.w.host->toWindow(QPoint(100, 100)));
+        QApplication::processEvents();
+        EXPECT_TRUE(report.isVisible()) << "a click beside it";
+        EXPECT_EQ(p.w.gs->GMARKobj, selected);
+        EXPECT_GT(ui::InputSwallower::instance().swallowed(), swallowed);
+        if (byKey)
+          QTest::keyClick(p.w.host->windowHandle(), Qt::Key_Escape);
+        else
+          QTest::mouseClick(p.w.host->windowHandle(), Qt::LeftButton, {}, p.w.host->toWindow(QPoint(227 + 60, 180 + 120)));
+      } else if (byKey) {
+        QTest::keyClick(&report, Qt::Key_Escape);
+      } else {
+        QTest::mouseClick(&report, Qt::LeftButton, {}, QPoint(60, 120));
+      }
+      EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }, 3000)) << "the rules went on";
+      EXPECT_FALSE(report.isVisible());
+    }
+  }
+}
+
+TEST(StagePanels, TheRulesMessageBoxIsAStagePanelWhenEnhanced) {
+  PanelWorld p;
+  ui::ScopedLook look(true);
+  ui::rulesRunner().run(*p.w.gs,
+                        [&] { p.w.game->frontend().showMessageBox("You have already placed air unit here."); });
+  ASSERT_TRUE(ui::rulesRunner().busy());
+  ui::StageQuestion* box = p.panel();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isWindow());
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->textLabel()->text(), "You have already placed air unit here.");
+  EXPECT_EQ(box->noButton(), nullptr) << "a message: OK alone";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no desktop box";
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }, 3000)) << "the rules went on";
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(p.panel(), nullptr);
+}
+
+// The screens' own messages and questions (flowMessage, flowQuestion) too: a
+// message stays over a change of screen until its OK; a question is answered
+// before it returns, Enter YES and Esc NO.
+TEST(StagePanels, TheScreensMessagesAndQuestionsAreStagePanelsWhenEnhanced) {
+  PanelWorld p;
+  ui::ScopedLook look(true);
+  const auto message = ui::messageHook();
+  const auto question = ui::questionHook();
+  ui::messageHook() = nullptr;
+  ui::questionHook() = nullptr;
+  ui::flowMessage(p.w.game, "THE SCORE TABLE COULD NOT BE WRITTEN");
+  ui::StageQuestion* box = p.panel();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->textLabel()->text(), "THE SCORE TABLE COULD NOT BE WRITTEN");
+  ui::screenFlow().show("menu");
+  EXPECT_TRUE(box->isVisible()) << "still there over the menu";
+  QTest::mouseClick(box->yesButton(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(p.panel(), nullptr);
+
+  for (const auto& [key, answer] : {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
+    QTimer::singleShot(50, [&p, key = key] {
+      if (ui::StageQuestion* q = p.panel()) QTest::keyClick(q, key);
+    });
+    EXPECT_EQ(ui::flowQuestion(p.w.named("menu"), "DELETE THE SAVED GAME?"), answer);
+  }
+  ui::messageHook() = message;
+  ui::questionHook() = question;
+}
+
+}  // namespace
+
+namespace {
+
+// ENHANCED: the headquarters ask "Are you sure you want to quit the mission?"
+// on the stage; NO leaves the game as it was, YES ends the mission.
+TEST(StagePanels, TheHeadquartersQuestionIsAStagePanelWhenEnhanced) {
+  PanelWorld p;
+  ui::ScopedLook look(true);
+  ui::screenFlow().show("hq");
+  ASSERT_TRUE(p.w.on("hq"));
+  auto* hq = qobject_cast<ui::F95_HQ*>(p.w.named("hq"));
+  ASSERT_NE(hq, nullptr);
+  for (const auto& [key, yes] : {std::pair{Qt::Key_Escape, false}, std::pair{Qt::Key_Return, true}}) {
+    QString asked;
+    QTimer::singleShot(50, [&p, &asked, key = key] {
+      if (ui::StageQuestion* q = p.panel()) {
+        asked = q->textLabel()->text();
+        QTest::keyClick(q, key);
+      }
+    });
+    EXPECT_EQ(hq->confirm("Are you sure you want to quit the mission?"), yes);
+    EXPECT_EQ(asked, "Are you sure you want to quit the mission?") << "asked on the stage";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ENHANCED: SAVE GAME of the report on the stage asks the name on the stage
+// too; the name typed there saves the game and the report closes.
+TEST(StagePanels, TheSaveGameNameIsAskedOnTheStageWhenEnhanced) {
+  PanelWorld p;
+  ui::ScopedLook look(true);
+  ui::TurnReport& report = p.w.game->turnReport();
+  ui::rulesRunner().run(*p.w.gs, [&] { p.w.game->frontend().showTurnReport(engine::kReportTurnStart); });
+  ASSERT_TRUE(report.isVisible());
+  ASSERT_FALSE(report.isWindow());
+  auto* save = report.findChild<QPushButton*>("btSAVE");
+  ASSERT_NE(save, nullptr);
+  ASSERT_TRUE(save->isVisible());
+  bool onStage = false;
+  QTimer::singleShot(50, [&] {
+    ui::StageQuestion* q = p.panel();
+    if (q == nullptr || q->field() == nullptr) return;
+    onStage = !q->isWindow() && QApplication::activeModalWidget() == nullptr;
+    q->field()->setText("");
+    QTest::keyClicks(q->field(), "harbour watch");
+    QTest::keyClick(q->field(), Qt::Key_Return);
+  });
+  QTest::mouseClick(save, Qt::LeftButton);
+  EXPECT_TRUE(onStage) << "the name was asked on the stage";
+  EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }, 3000)) << "the report closed";
+  EXPECT_TRUE(p.w.game->messages().contains("SAVED: harbour watch")) << p.w.game->messages().join("\n").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The look changed during a game (OPTIONS): the next report follows it, on
+// the stage for ENHANCED and a desktop box again for CLASSIC.
+TEST(StagePanels, TheReportFollowsTheLookChosenDuringTheGame) {
+  PanelWorld p;
+  ui::TurnReport& report = p.w.game->turnReport();
+  for (const bool enhanced : {true, false, true}) {
+    SCOPED_TRACE(enhanced ? "ENHANCED" : "CLASSIC");
+    ui::ScopedLook look(enhanced);
+    ui::rulesRunner().run(*p.w.gs, [&] { p.w.game->frontend().showTurnReport(engine::kReportTurnStart); });
+    ASSERT_TRUE(report.isVisible());
+    EXPECT_EQ(report.isWindow(), !enhanced);
+    QTest::mouseClick(&report, Qt::LeftButton, {}, QPoint(60, 120));
+    EXPECT_TRUE(flowtest::waitFor([] { return !ui::rulesRunner().busy(); }, 3000));
+    EXPECT_FALSE(report.isVisible());
+  }
 }
 
 }  // namespace

@@ -17,11 +17,13 @@
 
 #include "engine/orders.h"
 #include "engine/turn_report.h"
+#include "game/exit_status.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "mission/autoplayer.h"
 #include "mission/mission.h"
 #include "game/state_digest.h"
+#include "../ui_common/rules_idle.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/waiting_for_player.h"
 #include "ui/app/watch_driver.h"
@@ -61,6 +63,7 @@ struct MissionWindow {
     }
     ui::TurnReport::autoClose() = true;
     window->activateForMission();
+    rulestest::settle();
     ui::TurnReport::autoClose() = false;
   }
   ~MissionWindow() { window->frontend().setEnemyPhaseRunning(false); }
@@ -113,8 +116,9 @@ void give(QWidget* w, Input i, QPoint at = QPoint(60, 120)) {
   }
 }
 
-// Runs `open` (which shows a modal window and returns when it closes); once
-// the window is up, `answer` gives it the player's input. True when that
+// Runs `open` as the rules run (a report or box stops them until it is
+// closed) and returns once they are through; once the window is up,
+// `answer` gives it the player's input. True when that
 // input closed it; a window still open 400 ms later is closed by force.
 bool closesByInput(const std::function<void()>& open, const std::function<QWidget*()>& modal,
                    const std::function<void(QWidget*)>& answer) {
@@ -140,7 +144,8 @@ bool closesByInput(const std::function<void()>& open, const std::function<QWidge
     answer(w);
   });
   poll.start();
-  open();
+  static game::GameState rulesState;
+  EXPECT_TRUE(rulestest::runRules(rulesState, open, 5000));
   poll.stop();
   // A forced close leaves the outer windows for the next poll: close them too.
   for (int i = 0; i < 3 && forced; ++i)
@@ -323,9 +328,10 @@ TEST(AwaitingAnswer, ThePortTakenInTheEnemyPhaseReportClosesByAClick) {
   // A unit that finds contacts on its STAND holds its fire.
   for (int step = 0; step < 400 && m.gs->GVREME <= 12 && portReports == 0 && !m.gs->MissionOver; ++step) {
     if (engine::awaitingFire(*m.gs))
-      mission::give(*m.gs, {.kind = engine::OrderKind::HoldFire});
+      ui::rulesRunner().give(*m.gs, {.kind = engine::OrderKind::HoldFire});
     else
       m.window->endTurnForAll();
+    ASSERT_TRUE(rulestest::settle());
   }
   poll.stop();
   ui::setWaitSpeed(1.0);
@@ -359,15 +365,21 @@ TEST(WaitingForPlayer, SaysWhatTheWindowWaitsFor) {
       {ui::Waiting::MessageBox, [&] { m.window->frontend().showMessageBox("AIR BASE TAKEN"); }},
   };
   for (const Case& c : cases) {
+    // What the window waited for while the box was up (after its close the
+    // rules go on from the event loop, and the polls see them busy again).
     ui::Waiting seen = ui::Waiting::Busy;
+    bool up = true;
     closesByInput(
         c.open,
         [&]() -> QWidget* {
           const ui::WaitingFor w = ui::waitingForPlayer(*m.gs, *m.window);
-          seen = w.what;
+          if (up) seen = w.what;
           return w.what == c.what ? w.window : nullptr;
         },
-        [](QWidget* w) { give(w, Input::Escape); });
+        [&](QWidget* w) {
+          up = false;
+          give(w, Input::Escape);
+        });
     EXPECT_EQ(seen, c.what) << ui::waitingName(c.what);
   }
   m.window->frontend().setEnemyPhaseRunning(false);
@@ -379,7 +391,8 @@ TEST(WaitingForPlayer, SaysWhatTheWindowWaitsFor) {
 namespace {
 
 // A window nobody answers (here a dialog the driver does not know) while the
-// watched game waits: after the stall time the program leaves with status 3,
+// watched game waits: after the stall time the program leaves with status 4
+// (no progress, as the exit-status table has it),
 // naming the window.
 void watchUntilStalled() {
   game::FillCatalogue();
@@ -399,10 +412,10 @@ void watchUntilStalled() {
   QCoreApplication::exec();
 }
 
-TEST(WatchDriverDeathTest, LeavesWithStatus3WhenAWaitingWindowTakesNoInput) {
+TEST(WatchDriverDeathTest, LeavesWithTheNoProgressStatusWhenAWaitingWindowTakesNoInput) {
   if (!haveData()) GTEST_SKIP() << "no built data folder in " << kRoot;
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(watchUntilStalled(), ::testing::ExitedWithCode(3), "no input for 1 s while a dialog waits");
+  EXPECT_EXIT(watchUntilStalled(), ::testing::ExitedWithCode(game::kExitStalled), "no input for 1 s while a dialog waits");
 }
 
 }  // namespace

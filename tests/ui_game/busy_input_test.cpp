@@ -18,6 +18,7 @@
 #include "ui/game/game_window.h"
 #include "ui/game/map_view.h"
 #include "ui/game/turn_report_window.h"
+#include "../ui_common/rules_idle.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ TEST(BusyInput, ClicksAndKeysDuringTheEnemyPhaseReachNothing) {
   });
   closer.start();
   window.activateForMission();
+  ASSERT_TRUE(rulestest::settle());
   ASSERT_EQ(reports, 1);
   ASSERT_EQ(gs->GVREME, 1);
 
@@ -114,7 +116,7 @@ TEST(BusyInput, ClicksAndKeysDuringTheEnemyPhaseReachNothing) {
   pest.start();
   pestering = true;
   QTest::mouseClick(stand, Qt::LeftButton);
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(rulestest::settle());
   pest.stop();
   closer.stop();
   ui::setWaitSpeed(1.0);

@@ -93,3 +93,44 @@ TEST(ChartWindow, TheEndOfMissionScreenOffersTheChartWithEnhancedOnly) {
 }
 
 }  // namespace
+
+#include <QItemSelectionModel>
+#include <QTest>
+
+namespace {
+
+// Only the player's choice of a line moves the viewer: the list made current
+// when it takes the focus (the first line, unselected) does not; a click
+// does, and a click on the line already chosen does again.
+TEST(ChartWindow, OnlyALineThePlayerChoosesMovesTheViewer) {
+  mission::MissionChart c;
+  for (int t = 1; t <= 3; ++t) {
+    mission::ChartEvent e;
+    e.turn = t;
+    e.text = "event " + std::to_string(t);
+    e.entry = static_cast<std::size_t>(10 * t);
+    c.events.push_back(e);
+  }
+  ui::ChartWindow w;
+  w.setChart(c);
+  w.show();
+  std::vector<std::size_t> chosen;
+  w.onEvent = [&](const mission::ChartEvent& e) { chosen.push_back(e.entry); };
+  QListWidget& list = w.events();
+  // What the list does on taking the focus.
+  list.selectionModel()->setCurrentIndex(list.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+  EXPECT_TRUE(chosen.empty());
+  struct Case {
+    int row;
+    std::size_t entry;
+  };
+  for (const Case k : {Case{1, 20}, Case{1, 20}, Case{2, 30}, Case{0, 10}}) {
+    SCOPED_TRACE(k.row);
+    chosen.clear();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(k.row)).center());
+    ASSERT_FALSE(chosen.empty());
+    EXPECT_EQ(chosen.back(), k.entry);
+  }
+}
+
+}  // namespace

@@ -148,6 +148,20 @@ TEST(ReplayBrowser, AReplayFileGivenAloneIsPlayed) {
   EXPECT_EQ(ui::parseOptions({"--replay", "a.replay"}).replay, std::optional<std::string>("a.replay"));
   EXPECT_FALSE(ui::parseOptions({"notes.txt"}).error.empty());
   EXPECT_FALSE(ui::parseOptions({"a.replay", "b.replay"}).error.empty());
+  // Two players over the network: --host with its port or none, --join with an address.
+  EXPECT_EQ(ui::parseOptions({"--host"}).hostPort, std::optional<int>(47473));
+  EXPECT_EQ(ui::parseOptions({"--host", "5000", "--record", "3"}).hostPort, std::optional<int>(5000));
+  EXPECT_EQ(ui::parseOptions({"--host", "--record", "3"}).record, std::optional<int>(3));
+  EXPECT_EQ(ui::parseOptions({"--host=0"}).hostPort, std::optional<int>(0));
+  EXPECT_TRUE(ui::parseOptions({"--host-local"}).hostLocal);
+  EXPECT_EQ(ui::parseOptions({"--join", "10.0.0.2:5000"}).join, std::optional<std::string>("10.0.0.2:5000"));
+  EXPECT_FALSE(ui::parseOptions({"--host=70000"}).error.empty());
+  EXPECT_FALSE(ui::parseOptions({"--host", "--join", "x"}).error.empty());
+  EXPECT_FALSE(ui::parseOptions({"--join"}).error.empty());
+  EXPECT_FALSE(ui::parseOptions({"--host", "--watch", "--record", "1"}).error.empty());
+  EXPECT_EQ(ui::parseOptions({"--join", "h", "--load", "two.sav"}).load, std::optional<std::string>("two.sav"));
+  EXPECT_TRUE(ui::parseOptions({"--host", "--load", "two.sav"}).error.empty());
+  EXPECT_FALSE(ui::parseOptions({"--load", "two.sav"}).error.empty()) << "a one-player game loads from the menu";
 }
 
 }  // namespace

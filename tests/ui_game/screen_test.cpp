@@ -125,14 +125,12 @@ TEST_F(Screen, AMoveOrderOutOfReachIsMarkedOnTheCell) {
 TEST_F(Screen, AShipOfAGroupThatStopsShortSaysWhere) {
   game::UnitRecord& u = unit(60002);  // at 5-8
   const std::string line = engine::unitLine(*w.gs, 60002);
-  u.X2 = 5, u.Y2 = 8;
-  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002), "") << "it got there";
-  u.X2 = 6, u.Y2 = 9;  // where 60003 lies
-  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002), line + " stopped at 5-8 short of 6-9: its place is taken");
-  u.X2 = 8, u.Y2 = 8;
-  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002), line + " stopped at 5-8 short of 8-8");
+  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002, 5, 8), "") << "it got there";
+  // Where 60003 lies.
+  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002, 6, 9), line + " stopped at 5-8 short of 6-9: its place is taken");
+  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002, 8, 8), line + " stopped at 5-8 short of 8-8");
   u.ALIVE = 0;
-  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002), "") << "gone down";
+  EXPECT_EQ(ui::groupStopReason(*w.gs, 60002, 8, 8), "") << "gone down";
   u.ALIVE = 1;
 }
 
@@ -566,7 +564,7 @@ TEST_F(Screen, TheTurnReportShowsHowFarTheObjectiveIsWhenEnhanced) {
 
 // ENHANCED flashes a player unit hit in the enemy phase; CLASSIC never does.
 TEST_F(Screen, APlayerUnitHitInTheEnemyPhaseFlashesBeforeItsExplosion) {
-  ui::QtFrontend& fe = window->frontend();
+  game::Frontend& fe = window->frontend();
   window->setEnemyPhaseRunning(true);
   fe.drawExplosionFrame(5, 5, 0);
   fe.drawExplosionFrame(5, 5, 4);

@@ -19,9 +19,18 @@
 #include "ui/app/screen_flow.h"
 #include "ui/app/sound_player.h"
 #include "ui/app/settings.h"
+#include "game/game_state.h"
+#include "mission/runner.h"
 #include "ui/app/waits.h"
+#include "../ui_common/rules_idle.h"
 
 namespace {
+
+// A pause as the rules give it, on the rules' own stack; back once it is over.
+void rulesPause(int ms) {
+  static game::GameState gs;
+  ASSERT_TRUE(rulestest::runRules(gs, [ms] { ui::rulesPause(ms); }));
+}
 
 class Counter : public QWidget {
  public:
@@ -48,7 +57,9 @@ TEST(Waits, PauseLengthKeepsTheFifteenMillisecondGrain) {
   struct Case {
     double speed;
     int request, waits;
-  } cases[] = {{1.0, 500, 485}, {1.0, 16, 1}, {1.0, 15, 0}, {1.0, 10, 0}, {1.0, 0, 0}, {2.0, 500, 235}, {4.0, 60, 0}};
+  } cases[] = {{1.0, 500, 485}, {1.0, 16, 1},    {1.0, 15, 0},
+               {1.0, 10, 0},    {1.0, 0, 0},     {2.0, 500, 235},
+               {4.0, 60, 0},    {ui::kInstantSpeed, 12000, 0}};
   for (const Case& c : cases) {
     ui::setWaitSpeed(c.speed);
     EXPECT_EQ(std::max(0, ui::pauseLength(c.request)), c.waits) << c.request << " ms at speed " << c.speed;
@@ -62,7 +73,7 @@ TEST(Waits, InputDuringAPauseIsDiscardedNotReplayed) {
   QTimer::singleShot(20, &w, [&] { postClickAndKey(&w); });
   QElapsedTimer t;
   t.start();
-  ui::blockingWait(120);
+  rulesPause(120);
   EXPECT_GE(t.elapsed(), 95);  // 120 less the 15 ms allowance, less timer grain
   QCoreApplication::processEvents();
   EXPECT_EQ(w.presses, 0);
@@ -93,10 +104,10 @@ TEST(Waits, SpaceFinishesTheComputersPhaseOnlyInEnhanced) {
     });
     QElapsedTimer t;
     t.start();
-    ui::blockingWait(600);
+    rulesPause(600);
     const qint64 first = t.elapsed();
     t.restart();
-    ui::blockingWait(300);
+    rulesPause(300);
     const qint64 second = t.elapsed();
     EXPECT_EQ(ui::hurrying(), c.finishes);
     if (c.finishes) {
@@ -109,7 +120,7 @@ TEST(Waits, SpaceFinishesTheComputersPhaseOnlyInEnhanced) {
     ui::setComputerPhase(false);
     EXPECT_FALSE(ui::hurrying());
     t.restart();
-    ui::blockingWait(120);
+    rulesPause(120);
     EXPECT_GE(t.elapsed(), 95) << "the next phase pauses again";
     QCoreApplication::processEvents();
     EXPECT_EQ(w.keys, 0) << "the key reaches nothing else";
@@ -129,7 +140,7 @@ TEST(Waits, InputQueuedWhileBusyIsThrownAwayWhenTheBusySpellEnds) {
   // Queued just as a pause ends: thrown away with the pause.
   QTimer::singleShot(30, &w, [&] { postClickAndKey(&w); });
   QTimer::singleShot(31, &w, [] {});
-  ui::blockingWait(46);
+  rulesPause(46);
   QCoreApplication::processEvents();
   EXPECT_EQ(w.presses, 0);
   postClickAndKey(&w);
@@ -137,14 +148,57 @@ TEST(Waits, InputQueuedWhileBusyIsThrownAwayWhenTheBusySpellEnds) {
   EXPECT_EQ(w.presses, 1);
 }
 
+// INSTANT: the rules never stop for a pause, so a phase of pauses runs
+// through within the order that started it.
+TEST(Waits, AtInstantTheRulesNeverStopForAPause) {
+  static game::GameState gs;
+  ui::setWaitSpeed(ui::kInstantSpeed);
+  int ran = 0;
+  ui::rulesRunner().run(gs, [&] {
+    for (int i = 0; i < 20; ++i, ++ran) ui::rulesPause(3000);
+  });
+  EXPECT_FALSE(ui::rulesRunner().busy());
+  EXPECT_EQ(ran, 20);
+  ui::setWaitSpeed(1.0);
+}
+
+// Quitting while the rules pause or wait for a report: they are unwound
+// where they stopped and nothing after that point runs.
+TEST(Waits, QuittingUnwindsTheRulesWhereTheyStopped) {
+  static game::GameState gs;
+  for (bool atReport : {false, true}) {
+    SCOPED_TRACE(atReport ? "at a report" : "in a pause");
+    bool ranOn = false, unwound = false;
+    struct Mark {
+      bool& gone;
+      ~Mark() { gone = true; }
+    };
+    ui::rulesRunner().run(gs, [&] {
+      Mark m{unwound};
+      if (atReport)
+        mission::Runner::stopHere(mission::Stop::Acknowledge);
+      else
+        ui::rulesPause(5000);
+      ranOn = true;
+    });
+    ASSERT_TRUE(ui::rulesRunner().busy());
+    ui::setQuitting(true);
+    EXPECT_FALSE(ui::rulesRunner().busy());
+    EXPECT_TRUE(unwound);
+    EXPECT_FALSE(ranOn);
+    EXPECT_FALSE(ui::InputSwallower::instance().active()) << "the window takes input again";
+    ui::setQuitting(false);
+  }
+}
+
 TEST(Waits, ShortRequestsReturnAtOnceAndSpeedShortensPauses) {
   QElapsedTimer t;
   t.start();
-  ui::blockingWait(15);
+  rulesPause(15);
   EXPECT_LT(t.elapsed(), 10);
   ui::setWaitSpeed(10.0);
   t.restart();
-  ui::blockingWait(500);
+  rulesPause(500);
   EXPECT_LT(t.elapsed(), 200);
   ui::setWaitSpeed(1.0);
 }
@@ -296,7 +350,7 @@ TEST(Options, CommandLine) {
                                                         {"--speed", "0.0001"},
                                                         {"--speed", "0.99"},
                                                         {"--speed", "4.01"},
-                                                        {"--speed", "1000"},
+                                                        {"--speed", "999"},
                                                         {"--difficulty", "4"},
                                                         {"--frob"},
                                                         {"--record", "0"}})
@@ -304,6 +358,7 @@ TEST(Options, CommandLine) {
   // The range the options screen offers, both ends included.
   EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "1"}).speed.value_or(0), 1.0);
   EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "4"}).speed.value_or(0), 4.0);
+  EXPECT_DOUBLE_EQ(ui::parseOptions({"--speed", "1000"}).speed.value_or(0), ui::kInstantSpeed) << "INSTANT";
   EXPECT_EQ(ui::parseOptions({"--speed", "5"}).error, "--speed takes 1 to 4, the speeds of the options screen");
   EXPECT_TRUE(ui::parseOptions({"--help"}).help);
   EXPECT_TRUE(ui::parseOptions({"--version"}).version);

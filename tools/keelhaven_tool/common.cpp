@@ -10,7 +10,9 @@
 
 namespace tool {
 
-void ToolFrontend::showMessageBox(const std::string& text) { std::cerr << text << "\n"; }
+void ToolFrontend::on(const game::Event& e) {
+  if (e.kind == game::EventKind::MessageBox) std::cerr << e.text << "\n";
+}
 
 std::uint64_t seedOption(const Args& args) {
   if (args.value("--seed")) return static_cast<std::uint64_t>(args.number("--seed", 0));

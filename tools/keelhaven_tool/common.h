@@ -20,7 +20,7 @@ std::uint64_t seedOption(const Args& args);
 // A Frontend for tools: message boxes go to stderr.
 class ToolFrontend : public game::NullFrontend {
  public:
-  void showMessageBox(const std::string& text) override;
+  void on(const game::Event& e) override;
 };
 ToolFrontend& toolFrontend();
 

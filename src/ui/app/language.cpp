@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/text_catalogue.h"
+#include "game/unit_class.h"
 
 namespace ui {
 namespace {
@@ -50,6 +52,20 @@ RecordingTranslator*& translator() {
   return t;
 }
 
+// Qt's own texts (the standard dialogs' Cancel, Yes, No) in the language,
+// from Qt's translations where they are installed.
+void useQtTranslation(const QString& code) {
+  static QTranslator* qt = nullptr;
+  if (qt == nullptr) {
+    qt = new QTranslator;
+    qt->setParent(QCoreApplication::instance());
+  } else {
+    QCoreApplication::removeTranslator(qt);
+  }
+  if (code != "en" && qt->load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+}
+
 QString& current() {
   static QString c = "en";
   return c;
@@ -64,7 +80,10 @@ QString again(const QString& shown) {
   auto it = translator()->origin().constFind(shown);
   // A text set before any translation was installed is its own source.
   if (it == translator()->origin().constEnd()) return QCoreApplication::translate("Text", shown.toUtf8().constData());
-  return QCoreApplication::translate(it->first.constData(), it->second.constData());
+  // A copy: translating records the text again, which replaces the entry the
+  // iterator points at, and with it the bytes the source would be read from.
+  const QPair<QByteArray, QByteArray> origin = *it;
+  return QCoreApplication::translate(origin.first.constData(), origin.second.constData());
 }
 
 void retranslateWidgets() {
@@ -120,6 +139,7 @@ void setLanguage(const QString& code, const std::filesystem::path& dataRoot) {
   } else {
     QCoreApplication::removeTranslator(translator());
   }
+  useQtTranslation(c);
   translator()->loadFor(c, dataRoot);
   QCoreApplication::installTranslator(translator());
   const bool changed = c != current();
@@ -137,6 +157,7 @@ QString rulesText(const std::string& english) {
   const auto m = game::matchRulesText(english);
   if (!m) return QString::fromStdString(english);
   const QString pattern = QCoreApplication::translate("game", m->pattern);
+  if (m->capitals) return pattern.toUpper();
   if (m->args.empty()) return pattern;
   // One pass, so that a part holding "%2" is not taken for a placeholder.
   QString out;
@@ -153,6 +174,8 @@ QString rulesText(const std::string& english) {
   }
   return out;
 }
+
+QString unitClassName(int cls) { return rulesText(game::ClassOf(cls).Name.str()).trimmed(); }
 
 QString scenarioTitle(const std::filesystem::path& dataRoot, const std::string& english) {
   const QString title = QString::fromStdString(english);

@@ -29,6 +29,9 @@ void onLanguageChanged(std::function<void()> f);
 // parts that vary translated in their turn), anything else as it stands.
 QString rulesText(const std::string& english);
 
+// A unit class's name (game::ClassOf(cls).Name) in the current language.
+QString unitClassName(int cls);
+
 // A scenario's title in the current language: the data folder's
 // BAZE/TITLES.<code>.TXT ("ENGLISH=translation" lines) when it names it,
 // else the title as it stands (a pack's scenarios, a new one).

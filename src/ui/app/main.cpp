@@ -22,6 +22,7 @@
 #include "ui/app/app_info.h"
 #include "ui/app/fonts.h"
 #include "ui/app/language.h"
+#include "ui/app/tr.h"
 #include "ui/app/logging.h"
 #include "ui/app/options.h"
 #include "ui/editor/editor_flow.h"
@@ -42,8 +43,11 @@
 #include "ui/forces/forces_screens.h"
 #if __has_include("ui/menu/flow_screens.h")
 #include "ui/menu/flow_screens.h"
+#include "ui/menu/network_screen.h"
 #define KEELHAVEN_FLOW_SCREENS 1
 #endif
+
+using ui::Text;
 
 namespace {
 
@@ -90,7 +94,7 @@ int main(int argc, char** argv) {
   }
   if (opt.noSound) settings.sound = false;
   // A mission started or replayed from the command line shows the rules' screens (CLASSIC).
-  const bool scripted = opt.record || opt.replay;
+  const bool scripted = (opt.record && !opt.hostPort) || opt.replay;
   if (scripted) settings.enhanced = false;
   // A watched game writes none of the player's autosaves.
   if (opt.watch) settings.autosave = false;
@@ -112,7 +116,7 @@ int main(int argc, char** argv) {
   ui::languageHook() = [root = gs->paths.root()](const QString& code) { ui::setLanguage(code, root); };
   if (!std::filesystem::is_directory(gs->paths.root())) {
     ui::reportStartupError(
-        QString("The data folder %1 is missing.").arg(QString::fromStdString(gs->paths.root().string())));
+        Text::tr("The data folder %1 is missing.").arg(QString::fromStdString(gs->paths.root().string())));
     return game::kExitDataFile;
   }
 
@@ -146,7 +150,7 @@ int main(int argc, char** argv) {
     ui::pictureStrips().LoadStrips(gs->paths);
   } catch (const ui::PictureError& e) {
     qCCritical(ui::lcData).noquote() << e.what();
-    ui::reportStartupError(QString("Cannot load the picture file\n%1").arg(QString::fromStdString(e.path())));
+    ui::reportStartupError(Text::tr("Cannot load the picture file\n%1").arg(QString::fromStdString(e.path())));
     return game::kExitDataFile;
   }
 
@@ -177,7 +181,7 @@ int main(int argc, char** argv) {
     // a replay's window just closes: the game shown is not the player's.
     if (!gameOverShown && !mission::playingBack() && host.currentScreen() == gameWindow && gs->GVREME > 0 &&
         !gs->MissionOver) {
-      QMessageBox::information(&host, "Keelhaven", "GAME OVER. NEXT TIME USE EXIT BUTTON");
+      QMessageBox::information(&host, "Keelhaven", ui::rulesText("GAME OVER. NEXT TIME USE EXIT BUTTON"));
       gs->MissionOver = 1;
       gameOverShown = true;
     }
@@ -200,7 +204,7 @@ int main(int argc, char** argv) {
               << QString("cannot start scenario %1: %2").arg(record).arg(QString::fromStdString(started.problem));
           // Shown when there is a screen to show it on; the log has it in any case.
           ui::reportStartupError(
-              QString("Cannot start scenario %1:\n%2").arg(record).arg(QString::fromStdString(started.problem)));
+              Text::tr("Cannot start scenario %1:\n%2").arg(record).arg(QString::fromStdString(started.problem)));
           QApplication::exit(game::kExitDataFile);
           return;
         }
@@ -241,16 +245,16 @@ int main(int argc, char** argv) {
           // (no live game is left at that point); the command line's run fails.
           std::cerr << "keelhaven: the replay " << file << " stops: " << reason.toStdString() << "\n";
           if (replayBack == "menu" && opt.replay) {
-            ui::reportStartupError(QString("The replay stops.\n%1").arg(reason));
+            ui::reportStartupError(Text::tr("The replay stops.\n%1").arg(reason));
             QApplication::exit(game::kExitFailure);
             return;
           }
-          QMessageBox::warning(&host, "Keelhaven", QString("The replay stops.\n%1").arg(reason));
+          QMessageBox::warning(&host, "Keelhaven", Text::tr("The replay stops.\n%1").arg(reason));
           leaveReplay();
         } else if (!replay->reachedMissionEnd()) {
           QMessageBox::information(&host, "Keelhaven",
-                                   early ? QString("The replay ends here: the game was stopped before its end.")
-                                         : QString("The replay ends here: the player left the mission."));
+                                   early ? Text::tr("The replay ends here: the game was stopped before its end.")
+                                         : Text::tr("The replay ends here: the player left the mission."));
           leaveReplay();
         }
         // At the mission's end the end-of-mission screen is shown; leaving it leaves the replay.
@@ -268,12 +272,12 @@ int main(int argc, char** argv) {
       // From the browser: said, and back to it.
       QMessageBox::warning(
           &host, "Keelhaven",
-          QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
+          Text::tr("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
       ui::screenFlow().show(replayBack);
       return;
     }
     ui::reportStartupError(
-        QString("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
+        Text::tr("Cannot play the replay %1:\n%2").arg(QString::fromStdString(mission::excerpt(file, 200)), why));
     QApplication::exit(status);
   };
 
@@ -330,12 +334,32 @@ int main(int argc, char** argv) {
       if (r.ok)
         QMessageBox::information(
             &host, "Keelhaven",
-            QString("The scenario pack is installed in %1.").arg(QString::fromStdString(r.dir.string())));
+            Text::tr("The scenario pack is installed in %1.").arg(QString::fromStdString(r.dir.string())));
       else
         QMessageBox::warning(&host, "Keelhaven",
-                             QString("The scenario pack is refused:\n%1").arg(QString::fromStdString(r.error)));
+                             Text::tr("The scenario pack is refused:\n%1").arg(QString::fromStdString(r.error)));
     }
-    if (opt.watch) {
+#ifdef KEELHAVEN_FLOW_SCREENS
+    if (opt.hostPort || opt.join) {
+      // The menu is behind the network screen, so a game that ends goes back to it.
+      ui::flowScreens().splashShown = true;
+      ui::screenFlow().show("menu");
+      const std::filesystem::path saved = opt.load ? std::filesystem::path(*opt.load) : std::filesystem::path();
+      if (opt.join) {
+        ui::joinNetworkGame(*gs, *opt.join, saved);
+      } else if (opt.record || opt.load) {
+        ui::hostNetworkGame(*gs, opt.record.value_or(1), opt.difficulty.value_or(game::CAPTAIN), *opt.hostPort,
+                            opt.hostLocal, saved);
+      } else {
+        ui::openNetworkScreen();
+        if (ui::flowScreens().network) {
+          ui::flowScreens().network->setPort(*opt.hostPort);
+          ui::flowScreens().network->setLocal(opt.hostLocal);
+        }
+      }
+    } else
+#endif
+        if (opt.watch) {
       startWatch(*opt.record, opt.difficulty.value_or(game::CAPTAIN));
     } else if (opt.editor) {
       ui::editor::openEditor(*gs,

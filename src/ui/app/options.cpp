@@ -58,15 +58,36 @@ QStringList withoutQtOptions(const std::vector<std::string>& args) {
 
 Options parseOptions(const std::vector<std::string>& args) {
   Options o;
+  // --host takes its port or none, which the parser cannot say: it is read first.
+  std::vector<std::string> unread;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--host" || a == "-host" || a.rfind("--host=", 0) == 0) {
+      int port = 47473;
+      std::string value;
+      if (a.rfind("--host=", 0) == 0)
+        value = a.substr(7);
+      else if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].find_first_not_of("0123456789") == std::string::npos)
+        value = args[++i];
+      if (!value.empty() && (!parseNumber(value, port) || port < 0 || port > 65535)) {
+        o.error = "--host takes a port number 0..65535";
+        return o;
+      }
+      o.hostPort = port;
+      continue;
+    }
+    unread.push_back(a);
+  }
   QCommandLineParser p;
   p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help(QStringList{"h", "help"}), version(QStringList{"v", "version"}),
       data("data", "", "DIR"), seed("seed", "", "N"), speed("speed", "", "N"), windowed("windowed"),
       fullscreen("fullscreen"), noSound("no-sound"), verbose("verbose"), record("record", "", "N"),
-      difficulty("difficulty", "", "D"), replay("replay", "", "FILE"), editor("editor"), watch("watch");
+      difficulty("difficulty", "", "D"), replay("replay", "", "FILE"), editor("editor"), watch("watch"),
+      join("join", "", "HOST[:PORT]"), hostLocal("host-local"), load("load", "", "FILE");
   p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty, replay,
-                editor, watch});
-  if (!p.parse(QStringList{"keelhaven"} + withoutQtOptions(args))) {
+                editor, watch, join, hostLocal, load});
+  if (!p.parse(QStringList{"keelhaven"} + withoutQtOptions(unread))) {
     o.error = p.errorText().toStdString();
     return o;
   }
@@ -121,6 +142,14 @@ Options parseOptions(const std::vector<std::string>& args) {
   }
   if (p.isSet(replay)) o.replay = p.value(replay).toStdString();
   o.watch = p.isSet(watch);
+  if (p.isSet(join)) o.join = p.value(join).toStdString();
+  o.hostLocal = p.isSet(hostLocal);
+  if (p.isSet(load)) o.load = p.value(load).toStdString();
+  if (o.hostLocal && !o.hostPort) o.hostPort = 47473;
+  if (o.hostPort && o.join && o.error.empty()) o.error = "--host and --join: a game either hosts or joins";
+  if (o.load && !o.hostPort && !o.join && o.error.empty()) o.error = "--load goes with --host or --join";
+  if ((o.hostPort || o.join) && (o.watch || o.replay || o.editor) && o.error.empty())
+    o.error = "--host and --join play in the window: not with --watch, --replay or --editor";
   if (o.watch && !o.record && o.error.empty()) o.error = "--watch needs --record N";
   if (p.isSet(difficulty)) {
     int d = 0;
@@ -140,7 +169,8 @@ std::string helpText() {
          "  --seed N          seed the random generator (repeatable games)\n"
          "  --windowed        play in a window, this time only\n"
          "  --fullscreen      play full screen, this time only\n"
-         "  --speed N         speed factor for pauses this time, 1 to 4 (2 = pauses half as long; more with --watch)\n"
+         "  --speed N         speed factor for pauses this time, 1 to 4 (2 = pauses half as long), 1000 for\n"
+         "                    no pauses at all (INSTANT); any factor from 1 with --watch\n"
          "  --no-sound        play no sounds this time\n"
          "  --verbose         copy the log to stderr\n"
          "  --record N        start scenario record N at once\n"
@@ -149,6 +179,13 @@ std::string helpText() {
          "                    a FILE.replay given alone is played so too\n"
          "  --watch           with --record: the scripted player plays it in the window, through its clicks;\n"
          "                    prints the final line of keelhaven-tool autoplay\n"
+         "  --host [PORT]     two players over the network: this game hosts on PORT (default 47473, every\n"
+         "                    interface; --host-local: this machine only) and plays side 1; the network\n"
+         "                    screen opens for the mission, or with --record N that mission is hosted at once\n"
+         "  --join HOST[:PORT] two players over the network: joins the host and plays side 2\n"
+         "  --load FILE       with --host or --join: both games resume this saved game of two players\n"
+         "                    (each its own copy of the same game)\n"
+         "                    (each game holds the whole game: the other admiral is trusted not to peek)\n"
          "  -v, --version     print the version\n"
          "  -h, --help        print this text\n"
          "Options take their value as --data DIR or --data=DIR. Qt's own options (-platform, -style ...) pass "

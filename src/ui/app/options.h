@@ -27,6 +27,14 @@ struct Options {
   std::optional<std::string> editorPack;
   // `keelhaven FILE.zip`: a scenario pack to check and install first.
   std::optional<std::string> packZip;
+  // Two players over the network: host on this port (the screen opens; with
+  // --record the mission is hosted at once), on the loopback address only
+  // with --host-local; or join the host at this address ("HOST[:PORT]").
+  std::optional<int> hostPort;
+  bool hostLocal = false;
+  std::optional<std::string> join;
+  // With --host or --join: the saved game of two players both games resume.
+  std::optional<std::string> load;
   std::string error;  // non-empty: the line is bad
 };
 

@@ -37,8 +37,10 @@ void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& 
     return;
   }
   Recording& r = recording();
-  r.recorder = std::make_unique<mission::Recorder>(mission::ReplayStart{
-      record, gs.DifficultyLevel, seed, game::latin1ToUtf8(title), campaign ? gs.campaign.CampaignPP : 0, savedGame});
+  r.recorder = std::make_unique<mission::Recorder>(
+      mission::ReplayStart{record, gs.DifficultyLevel, seed, game::latin1ToUtf8(title),
+                           campaign ? gs.campaign.CampaignPP : 0, savedGame,
+                           gs.side2 == game::GameState::Controller::Person});
   const std::string when = QDateTime::currentDateTime().toString("yyyy-MM-dd HH-mm-ss").toStdString();
   r.recorder->notePack(gs);
   r.file = mission::replayFolder() / mission::replayFileName(title, when);
@@ -55,9 +57,18 @@ void startRecording(game::GameState& gs, std::uint64_t seed, const std::string& 
   gs.orderSink = r.recorder.get();
 }
 
+namespace {
+// The recorder takes the game's orders, itself or behind a sink that passes them on.
+bool records(const game::GameState& gs, const mission::Recorder* recorder) {
+  for (const game::OrderSink* s = gs.orderSink; s != nullptr; s = s->passesTo())
+    if (s == recorder) return recorder != nullptr;
+  return false;
+}
+}  // namespace
+
 void stopRecording(game::GameState& gs) {
   Recording& r = recording();
-  if (r.recorder && !r.recorder->finished() && gs.orderSink == r.recorder.get()) saveRecording(gs, true);
+  if (r.recorder && !r.recorder->finished() && records(gs, r.recorder.get())) saveRecording(gs, true);
   if (gs.orderSink == r.recorder.get()) gs.orderSink = nullptr;
   r.recorder.reset();
   r.file.clear();
@@ -65,7 +76,7 @@ void stopRecording(game::GameState& gs) {
 
 std::optional<std::filesystem::path> saveRecording(game::GameState& gs, bool left) {
   Recording& r = recording();
-  if (!r.recorder || gs.orderSink != r.recorder.get()) return std::nullopt;
+  if (!r.recorder || !records(gs, r.recorder.get())) return std::nullopt;
   if (r.recorder->finished()) return r.file;
   const bool journaled = !r.recorder->journalFile().empty();
   r.recorder->finish(gs, left);

@@ -2,6 +2,7 @@
 #include "ui/app/tr.h"
 #include "ui/app/screen_flow.h"
 
+#include <vector>
 #include <cmath>
 #include <vector>
 
@@ -225,8 +226,16 @@ QPoint ScreenHost::toWindow(QPoint stagePoint) const {
 void ScreenHost::setScreen(QWidget* screen) {
   if (screen == nullptr) return;
   if (screen->parentWidget() != stage_) screen->setParent(stage_);
+  std::vector<QWidget*> kept;
   for (QObject* o : stage_->children()) {
-    if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && w != screen && !w->isWindow()) w->hide();
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w == nullptr || w == screen || w->isWindow()) continue;
+    // A message or question still waiting for its answer stays over the new screen.
+    if (w->property("keelhavenKeep").toBool() && w->isVisible()) {
+      kept.push_back(w);
+      continue;
+    }
+    w->hide();
   }
   // Opened by a click just now: the rest of a double click stays off the new screen.
   if (sinceRelease_.isValid() && sinceRelease_.elapsed() < 150 && lastRelease_.time != 0) {
@@ -240,6 +249,10 @@ void ScreenHost::setScreen(QWidget* screen) {
   makeButtonsReachable(screen);
   screen->setFocus();
   current_ = screen;
+  for (QWidget* w : kept) {
+    w->raise();
+    w->setFocus();
+  }
 }
 
 void ScreenHost::presentParts(QWidget* screen) {

@@ -27,13 +27,17 @@ struct AppSettings {
   bool operator==(const AppSettings&) const = default;
 };
 
-// The pause speeds the options screen offers.
-inline constexpr double kSpeedChoices[] = {1.0, 1.5, 2.0, 3.0, 4.0};
-// A speed the player may set (settings file, --speed): within the choices'
-// range. Near 0 every pause would last hours.
-inline constexpr double kSlowestSpeed = kSpeedChoices[0];
-inline constexpr double kFastestSpeed = kSpeedChoices[sizeof kSpeedChoices / sizeof kSpeedChoices[0] - 1];
-inline bool speedInRange(double s) { return s >= kSlowestSpeed && s <= kFastestSpeed; }
+// INSTANT: no pause is long enough to stop the rules at this factor, so the
+// computer's phase ends at once; what it did stays in the message list and
+// on the map. Stored in the settings file as this number.
+inline constexpr double kInstantSpeed = 1000.0;
+// The pause speeds the options screen offers, INSTANT last.
+inline constexpr double kSpeedChoices[] = {1.0, 1.5, 2.0, 3.0, 4.0, kInstantSpeed};
+// A speed the player may set (settings file, --speed): 1 to 4, or INSTANT.
+// Near 0 every pause would last hours.
+inline constexpr double kSlowestSpeed = 1.0;
+inline constexpr double kFastestSpeed = 4.0;
+inline bool speedInRange(double s) { return (s >= kSlowestSpeed && s <= kFastestSpeed) || s == kInstantSpeed; }
 
 // True while ENHANCED is in force: every visible addition asks this before
 // it draws or writes anything (set from the settings in force).

@@ -7,12 +7,18 @@
 #include <QWidget>
 #include <QWindow>
 #include <QElapsedTimer>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "mission/runner.h"
+#include "ui/app/rules_runner.h"
 
 namespace ui {
 namespace {
@@ -20,7 +26,6 @@ double gSpeed = 1.0;
 bool gQuitting = false;
 bool gComputerPhase = false;
 bool gHurry = false;
-std::vector<QEventLoop*> gLoops;
 }  // namespace
 
 InputSwallower::InputSwallower() {
@@ -38,9 +43,36 @@ QWidget* InputSwallower::awaited() const {
   return nullptr;
 }
 
+namespace {
+// The views showing a widget laid on the stage (a graphics scene), empty for a window's widget.
+QList<QGraphicsView*> stageViews(const QWidget* w) {
+  const QGraphicsProxyWidget* proxy = w->window()->graphicsProxyWidget();
+  return proxy != nullptr && proxy->scene() != nullptr ? proxy->scene()->views() : QList<QGraphicsView*>{};
+}
+}  // namespace
+
 bool InputSwallower::aimedAtAwaited(QObject* watched) const {
   QWidget* w = awaited();
   if (w == nullptr || !w->isVisible()) return false;
+  // A panel laid on the stage (ENHANCED's report and boxes): its own widgets,
+  // and the way there: the window showing the stage and its view.
+  if (!w->isWindow()) {
+    const QList<QGraphicsView*> views = stageViews(w);
+    if (auto* widget = qobject_cast<QWidget*>(watched)) {
+      if (widget == w || w->isAncestorOf(widget)) return true;
+      for (QGraphicsView* v : views)
+        if (widget == v || widget == v->viewport() || widget == v->window()) return true;
+      return false;
+    }
+    // A key reaches the panel through the stage's scene and the item that carries the stage.
+    if (QGraphicsProxyWidget* proxy = w->window()->graphicsProxyWidget())
+      if (watched == proxy || watched == proxy->scene()) return true;
+    if (auto* window = qobject_cast<QWindow*>(watched)) {
+      for (QGraphicsView* v : views)
+        if (window == v->window()->windowHandle()) return true;
+    }
+    return false;
+  }
   if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() == w->window();
   // The window system's event reaches the window before its widgets.
   if (auto* window = qobject_cast<QWindow*>(watched)) return window == w->window()->windowHandle();
@@ -52,7 +84,7 @@ bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
   if (gComputerPhase && !gHurry && event->type() == QEvent::KeyPress && enhanced() &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
     gHurry = true;
-    for (QEventLoop* loop : gLoops) loop->exit(0);
+    rulesRunner().hurry();
     ++swallowed_;
     return true;
   }
@@ -65,6 +97,17 @@ bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Wheel:
       case QEvent::TouchBegin:
         if (event == passing_ || aimedAtAwaited(watched)) break;
+        // A panel laid on the stage takes its key wherever the stage's focus
+        // went (a click beside it moves the focus, and the key would be lost).
+        if (event->type() == QEvent::KeyPress)
+          if (QWidget* panel = awaited(); panel != nullptr && !panel->isWindow() && panel->isVisible())
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr && widget->window() == panel->window()) {
+              const auto* k = static_cast<QKeyEvent*>(event);
+              QKeyEvent copy(QEvent::KeyPress, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(),
+                             static_cast<ushort>(k->count()));
+              QCoreApplication::sendEvent(panel, &copy);
+              return true;
+            }
         ++swallowed_;
         return true;
       default:
@@ -74,23 +117,19 @@ bool InputSwallower::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-AwaitingAnswer::AwaitingAnswer(QWidget* window) { InputSwallower::instance().awaited_.emplace_back(window); }
-
-AwaitingAnswer::~AwaitingAnswer() {
-  auto& stack = InputSwallower::instance().awaited_;
-  if (!stack.empty()) stack.pop_back();
+AwaitingAnswer::AwaitingAnswer(QWidget* window) : window_(window) {
+  InputSwallower::instance().awaited_.emplace_back(window);
 }
 
-bool pumpUntil(const std::function<bool()>& ready, int milliseconds) {
-  QElapsedTimer t;
-  t.start();
-  while (!ready()) {
-    if (t.elapsed() > milliseconds || gQuitting || QCoreApplication::instance() == nullptr) return false;
-    QEventLoop loop;
-    QTimer::singleShot(5, &loop, &QEventLoop::quit);
-    loop.exec();
+AwaitingAnswer::~AwaitingAnswer() {
+  // A box the rules wait for may close after one opened above it.
+  auto& stack = InputSwallower::instance().awaited_;
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    if (it->data() == window_ || it->isNull()) {
+      stack.erase(std::next(it).base());
+      return;
+    }
   }
-  return true;
 }
 
 int execAwaitingAnswer(QDialog& dialog) {
@@ -100,7 +139,11 @@ int execAwaitingAnswer(QDialog& dialog) {
 
 void setWaitSpeed(double speed) { gSpeed = speed > 0.0 ? speed : 1.0; }
 double waitSpeed() { return gSpeed; }
-void setQuitting(bool on) { gQuitting = on; }
+void setQuitting(bool on) {
+  gQuitting = on;
+  // No more rules run: where they stopped they are unwound.
+  if (on) rulesRunner().abandon();
+}
 
 void setComputerPhase(bool running) {
   gComputerPhase = running;
@@ -114,32 +157,16 @@ int pauseLength(int milliseconds) {
   return static_cast<int>(std::lround(milliseconds / gSpeed)) - 15;
 }
 
-void blockingWait(int milliseconds) {
-  if (gQuitting || gHurry || QCoreApplication::instance() == nullptr) return;
-  const int remaining = pauseLength(milliseconds);
-  if (remaining <= 0) return;
-  InputSwallower& sw = InputSwallower::instance();
-  sw.push();
-  QEventLoop loop;
-  gLoops.push_back(&loop);
-  QTimer::singleShot(remaining, Qt::PreciseTimer, &loop, [&loop] { loop.exit(0); });
-  loop.exec();
-  gLoops.pop_back();
-  discardQueuedInput();
-  sw.pop();
+void dropQueuedInput() {
+  if (QCoreApplication::instance() == nullptr) return;
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::KeyPress,
+                         QEvent::ShortcutOverride, QEvent::Wheel, QEvent::TouchBegin})
+    QCoreApplication::removePostedEvents(nullptr, t);
 }
 
-void discardQueuedInput() {
-  if (QCoreApplication::instance() == nullptr) return;
-  InputSwallower& sw = InputSwallower::instance();
-  sw.push();
-  // The window system's queue, then what was posted meanwhile; last the
-  // posted events alone, which runs no timer that could post more.
-  for (int i = 0; i < 2; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-  }
-  sw.pop();
+void rulesPause(int milliseconds) {
+  if (gQuitting || gHurry) return;
+  if (const int ms = pauseLength(milliseconds); ms > 0) mission::Runner::stopHere(mission::Stop::Pause, ms);
 }
 
 }  // namespace ui

@@ -1,4 +1,6 @@
-// Blocking pauses that keep the window painted but take no player input.
+// The game's pauses and the input the player may give meanwhile. A pause
+// never blocks: it stops the rules (rules_runner.h) and the event loop runs
+// on, painting and playing, while the player's input is swallowed.
 #pragma once
 #include <QObject>
 #include <QPointer>
@@ -6,7 +8,6 @@
 #include <vector>
 
 class QDialog;
-class QEventLoop;
 class QWidget;
 
 namespace ui {
@@ -51,6 +52,9 @@ class AwaitingAnswer {
   ~AwaitingAnswer();
   AwaitingAnswer(const AwaitingAnswer&) = delete;
   AwaitingAnswer& operator=(const AwaitingAnswer&) = delete;
+
+ private:
+  QWidget* window_;
 };
 
 // Runs a dialog modally as a window awaiting the player's answer.
@@ -70,39 +74,29 @@ bool quitting();
 void setComputerPhase(bool running);
 bool hurrying();
 
-// The game's pause: returns once the elapsed time plus 15 ms reaches the
-// request, so requests of 15 ms or less return at once. Input queued by the
-// window system while it ran is thrown away before it returns.
-void blockingWait(int milliseconds);
+// The game's pause, given by the rules: they stop for the request less the
+// 15 ms allowance (so requests of 15 ms or less do not stop at all), at the
+// pause factor, and a timer goes on with them. Outside the rules' run it
+// does nothing.
+void rulesPause(int milliseconds);
 // How long such a pause really waits at the current speed (0 or less: not at all).
 int pauseLength(int milliseconds);
 
-// Delivers every event already queued, swallowing the player's input among
-// them: clicks and keys given while the game was busy never reach what
-// comes next.
-void discardQueuedInput();
+// Throws away the clicks, keys and wheel turns posted but not yet delivered:
+// input given while the game was busy never reaches what comes next.
+void dropQueuedInput();
 
-// Keeps the window going (painting, timers, reports answered) until `ready`
-// holds or `milliseconds` passed; false on the timeout or when quitting. For
-// a driver of the window (watch mode), never for the rules.
-bool pumpUntil(const std::function<bool()>& ready, int milliseconds);
-
-// Swallows input for as long as it lives (a banner, the enemy phase); on
-// leaving, what was queued meanwhile is thrown away too.
+// Swallows input for as long as it lives (a banner, the enemy phase); what
+// was queued meanwhile goes with it.
 class BusyInput {
  public:
   BusyInput() { InputSwallower::instance().push(); }
   ~BusyInput() {
-    if (!quiet_) discardQueuedInput();
+    dropQueuedInput();
     InputSwallower::instance().pop();
   }
-  // For a window going away: no events are delivered on the way out.
-  void leaveQuietly() { quiet_ = true; }
   BusyInput(const BusyInput&) = delete;
   BusyInput& operator=(const BusyInput&) = delete;
-
- private:
-  bool quiet_ = false;
 };
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #include "ui/app/tr.h"
 #include "ui/app/watch_driver.h"
 
+#include "game/exit_status.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
+#include <memory>
 
 #include "engine/orders.h"
 #include "engine/purchase.h"
@@ -21,6 +25,7 @@
 #include "mission/autoplayer.h"
 #include "mission/mission.h"
 #include "mission/play_json.h"
+#include "mission/runner.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/waiting_for_player.h"
 #include "ui/app/waits.h"
@@ -88,10 +93,18 @@ bool WatchDriver::eventFilter(QObject* watched, QEvent* event) {
 void WatchDriver::start(const WatchOptions& o, std::function<void(const WatchOutcome&)> onEnd) {
   o_ = o;
   onEnd_ = std::move(onEnd);
-  QTimer::singleShot(0, this, &WatchDriver::run);
+  QTimer::singleShot(0, this, [this] {
+    auto outcome = std::make_shared<WatchOutcome>();
+    runner_.run(
+        gs_, [this, outcome] { *outcome = run(); },
+        [this, outcome] {
+          // Off the player's stack: the owner may end the program or drop the driver.
+          if (onEnd_) onEnd_(*outcome);
+        });
+  });
 }
 
-void WatchDriver::run() {
+WatchOutcome WatchDriver::run() {
   // Every mission goes on with the game's generator, as the scripted
   // player's headless game does.
   screenFlow().missionSeed = [](game::GameState&) { return std::optional<std::uint64_t>(); };
@@ -144,12 +157,23 @@ void WatchDriver::run() {
         "record " + std::to_string(r.failedRecord) + ", turn " + std::to_string(r.failedTurn) + ": " + r.failure;
   }
   finished_ = true;
-  if (onEnd_) onEnd_(out);
+  return out;
 }
 
-void WatchDriver::pause() { blockingWait(kClickPause); }
+void WatchDriver::pause() {
+  if (const int ms = pauseLength(kClickPause); ms > 0) mission::Runner::stopHere(mission::Stop::Pause, ms);
+}
 
-bool WatchDriver::waitFor(const std::function<bool()>& ready, int ms) { return pumpUntil(ready, ms); }
+bool WatchDriver::waitFor(const std::function<bool()>& ready, int ms) {
+  QElapsedTimer t;
+  t.start();
+  // The player's stack stops a little at a time; the window goes on meanwhile.
+  while (!ready()) {
+    if (t.elapsed() > ms || quitting()) return false;
+    mission::Runner::stopHere(mission::Stop::Pause, 5);
+  }
+  return true;
+}
 
 void WatchDriver::click(QWidget* w, QPoint at, Qt::MouseButton button) {
   sinceInput_.restart();
@@ -202,7 +226,7 @@ void WatchDriver::checkStall() {
             << " waits\n";
   std::cout.flush();
   std::cerr.flush();
-  std::_Exit(3);
+  std::_Exit(game::kExitStalled);
 }
 
 void WatchDriver::applied(const game::GameState&, const game::Order& order) {
@@ -325,6 +349,9 @@ engine::OrderResult WatchDriver::deliver(const game::Order& o) {
     default:
       break;
   }
+  // The rules go on with the order (a move's steps, the computer's phase)
+  // while the reports they show are answered.
+  waitFor([] { return !rulesRunner().busy(); }, std::numeric_limits<int>::max());
   if (rulesView_) {
     gs_.view.ViewOriginX = rulesView_->x();
     gs_.view.ViewOriginY = rulesView_->y();

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "game/order.h"
+#include "ui/app/rules_runner.h"
 
 class QWidget;
 
@@ -74,7 +75,7 @@ class WatchDriver : public QObject, public game::OrderSink {
 
  private:
   void updateBanner();
-  void run();
+  WatchOutcome run();
   engine::OrderResult deliver(const game::Order& o);
   void answerWaitingWindow();
   void checkStall();
@@ -106,6 +107,9 @@ class WatchDriver : public QObject, public game::OrderSink {
   bool finished_ = false;
   bool sendingKey_ = false;
   class QLabel* banner_ = nullptr;
+  // The scripted player's own stack: its pauses and waits stop it there
+  // while the event loop (and the rules) run on.
+  StackRunner runner_{false};
 };
 
 }  // namespace ui

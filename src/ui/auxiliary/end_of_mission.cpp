@@ -78,7 +78,7 @@ EndOfMissionScreen::EndOfMissionScreen(game::GameState& gs, QWidget* parent) : Q
   chart_->setObjectName("btCHART");
   connect(chart_, &QPushButton::clicked, this, [this] {
     clickSound();
-    showChart(this, chartOfRecording(gs_));
+    showMissionChart(this, gs_);
   });
   chart_->hide();
 
@@ -135,10 +135,10 @@ void EndOfMissionScreen::open() {
   // ENHANCED says when: "MINOR VICTORY IN TURN 18".
   if (enhanced() && contents_.showResult && !result.isEmpty() && gs_.GVREME > 0)
     result = Text::tr("%1 IN TURN %2").arg(result).arg(gs_.GVREME);
-  text->setText(result);
+  setFittedText(text, result);
   text->setVisible(true);
   const QString both = bothAdmiralsResult(gs_);
-  label("lbBOTH")->setText(both);
+  setFittedText(label("lbBOTH"), both);
   label("lbBOTH")->setVisible(!both.isEmpty());
   const QColor c = toQColor(contents_.scoreColour);
   if (contents_.showResult) {
@@ -160,7 +160,8 @@ void EndOfMissionScreen::open() {
   SBtOK_->show();
   SBttOK2_->hide();
   SHenter_->hide();
-  chart_->setVisible(enhanced() && !mission::playingBack() && recordingReplay() != nullptr);
+  // A replay's own chart after the viewer reached the end: its lines take the viewer back there.
+  chart_->setVisible(enhanced() && missionChartAvailable());
   update();
 }
 

@@ -8,7 +8,11 @@
 #include <QPainter>
 #include <map>
 
+#include "game/data_paths.h"
 #include "game/game_state.h"
+#include "game/pack.h"
+#include "game/scenario.h"
+#include "ui/app/picture_strips.h"
 #include "ui/app/keyboard.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/game/colours.h"
@@ -77,7 +81,16 @@ QString F_JPG::title() const { return Label1_->text(); }
 void F_JPG::open() {
   Label1_->setText(rulesText(
       missionPictureTitle(gs_.TIP_IGRE, scenarioTitle(gs_.paths.root(), gs_.scenario.Title.str()).toStdString())));
-  picture_ = tryPicture(gs_.paths, missionPicturePath(gs_.IDX_SCEN));
+  picture_ = {};
+  // A pack mission shows its pack's briefing picture when the pack has one, fitted to the window.
+  if (auto own =
+          game::packFileInUse(gs_.paths, game::PackFileKind::Picture, game::FindScenarioByKey(gs_, gs_.IDX_SCEN)))
+    if (auto bytes = game::readWholeFile(*own)) {
+      picture_ = decodePicture(QByteArray::fromStdString(*bytes));
+      if (picture_.width() > 800 || picture_.height() > 595)
+        picture_ = picture_.scaled(800, 595, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+  if (picture_.isNull()) picture_ = tryPicture(gs_.paths, missionPicturePath(gs_.IDX_SCEN));
   Label1_->raise();
   update();
 }

@@ -1,19 +1,23 @@
 #include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QGraphicsEffect>
+#include <QStyle>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "game/data_paths.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/sound_player.h"
+#include "ui/app/settings.h"
 #include "ui/auxiliary/help_window.h"
+#include "ui/auxiliary/stage_question.h"
 
 namespace ui {
 
@@ -37,49 +41,59 @@ QColor haloColour(const QColor& text) {
 }
 
 namespace {
-// A one-pixel outline around the drawn text in the halo colour.
-class HaloEffect : public QGraphicsEffect {
+// A one-pixel outline around a label's text in the halo colour, painted just
+// before the label paints itself. Not a QGraphicsEffect: a widget effect on
+// the scaled stage (a graphics scene) draws nothing above a scale of 1, and
+// the results of the end of the mission, the hall of fame and the briefing's
+// levels were blank at 1280 x 1024 and 1920 x 1080.
+class Halo : public QObject {
  public:
-  explicit HaloEffect(QObject* parent) : QGraphicsEffect(parent) {}
+  explicit Halo(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
   void setColour(const QColor& c) {
     colour_ = c;
-    update();
+    label_->update();
   }
+  QColor colour() const { return colour_; }
 
  protected:
-  QRectF boundingRectFor(const QRectF& rect) const override { return rect.adjusted(-1, -1, 1, 1); }
-  void draw(QPainter* p) override {
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-    if (source.isNull()) return;
-    QImage tint = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-      QPainter t(&tint);
-      t.setCompositionMode(QPainter::CompositionMode_SourceIn);
-      t.fillRect(tint.rect(), colour_);
-    }
-    const QTransform was = p->worldTransform();
-    p->setWorldTransform(QTransform());
-    const qreal d = source.devicePixelRatio();
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != label_ || event->type() != QEvent::Paint) return false;
+    const QString text = label_->text();
+    if (text.isEmpty() || label_->textFormat() == Qt::RichText ||
+        (label_->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+      return false;
+    // Where and how QLabel draws plain text: its contents less the margin, its alignment.
+    const int m = label_->margin();
+    const QRect r = label_->contentsRect().adjusted(m, m, -m, -m);
+    int flags = QStyle::visualAlignment(label_->layoutDirection(), label_->alignment());
+    if (label_->wordWrap()) flags |= Qt::TextWordWrap;
+    QPalette pal = label_->palette();
+    pal.setColor(QPalette::WindowText, colour_);
+    QPainter p(label_);
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy)
-        if (dx || dy) p->drawImage(offset + QPointF(dx * d, dy * d), tint);
-    p->drawPixmap(offset, source);
-    p->setWorldTransform(was);
+        if (dx || dy)
+          label_->style()->drawItemText(&p, r.translated(dx, dy), flags, pal, true, text, QPalette::WindowText);
+    return false;
   }
 
  private:
+  QLabel* label_;
   QColor colour_;
 };
 }  // namespace
 
 void setHalo(QWidget* widget, const QColor& textColour) {
-  auto* halo = dynamic_cast<HaloEffect*>(widget->graphicsEffect());
-  if (!halo) {
-    halo = new HaloEffect(widget);
-    widget->setGraphicsEffect(halo);
-  }
+  auto* label = qobject_cast<QLabel*>(widget);
+  if (label == nullptr) return;
+  auto* halo = label->findChild<Halo*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!halo) halo = new Halo(label);
   halo->setColour(haloColour(textColour));
+}
+
+QColor haloOn(const QWidget* widget) {
+  const auto* halo = widget ? widget->findChild<Halo*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  return halo ? halo->colour() : QColor();
 }
 
 QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, const QFont& font, const QColor& colour, int w,
@@ -103,6 +117,32 @@ QLabel* addLabel(QWidget* parent, const QString& text, int x, int y, const QFont
 void setLabelText(QLabel* label, const QString& text) {
   label->setText(text);
   if (label->property("autoSized").toBool()) label->adjustSize();
+}
+
+QFont shrunkFont(QFont font, const QString& text, int width, double least) {
+  const double full = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+  auto widest = [&text](const QFont& f) {
+    const QFontMetrics fm(f);
+    int w = 0;
+    for (const QString& line : text.split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+  };
+  for (double size = full; widest(font) > width;) {
+    size -= full / 24;
+    if (size < full * least - 1e-6) break;
+    if (font.pointSizeF() > 0)
+      font.setPointSizeF(size);
+    else
+      font.setPixelSize(static_cast<int>(size));
+  }
+  return font;
+}
+
+void setFittedText(QLabel* label, const QString& text) {
+  if (!label->property("fittedFont").isValid()) label->setProperty("fittedFont", label->font());
+  const QFont font = label->property("fittedFont").value<QFont>();
+  label->setFont(shrunkFont(font, text, label->contentsRect().width() - 2 * label->margin()));
+  label->setText(text);
 }
 
 void setButtonLook(QPushButton* b, const QFont& font, const QColor& colour) {
@@ -182,6 +222,10 @@ void flowMessage(QWidget* parent, const QString& text, const QString& title) {
     messageHook()(text);
     return;
   }
+  if (QWidget* stage = panelStage(parent)) {
+    tellOnStage(stage, text);
+    return;
+  }
   QMessageBox::information(parent, title, text);
 }
 
@@ -201,6 +245,7 @@ std::function<bool(const QString&)>& questionHook() {
 
 bool flowQuestion(QWidget* parent, const QString& text) {
   if (questionHook()) return questionHook()(text);
+  if (QWidget* stage = panelStage(parent)) return askOnStageNow(stage, text);
   return QMessageBox::question(parent, Text::tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }

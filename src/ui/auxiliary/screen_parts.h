@@ -32,8 +32,17 @@ void setLabelColour(QLabel* label, const QColor& colour);
 // brightness, so yellow reads on a pale sky and navy on a dark sea.
 QColor haloColour(const QColor& text);
 void setHalo(QWidget* widget, const QColor& textColour);
+// The halo a label got (an invalid colour when none).
+QColor haloOn(const QWidget* widget);
 // Sets the text and sizes the label to it again (when it was sized by its text).
 void setLabelText(QLabel* label, const QString& text);
+// `font`, or the same made smaller in steps (down to `least` of its size)
+// until the widest line of `text` is no wider than `width`.
+QFont shrunkFont(QFont font, const QString& text, int width, double least = 0.75);
+// Sets the text in the label's own font, or in a smaller one (down to
+// three quarters) when its widest line would be wider than the label: a
+// longer text of another language, or a line that varies, keeps its frame.
+void setFittedText(QLabel* label, const QString& text);
 
 // A flat button: the caption in its colour on the screen's picture.
 QPushButton* addFlatButton(QWidget* parent, const QString& caption, int x, int y, int w, int h, const QFont& font,

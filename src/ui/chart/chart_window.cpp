@@ -10,6 +10,7 @@
 #include "chart/chart_painter.h"
 #include "game/game_state.h"
 #include "game/unit_class.h"
+#include "mission/mission.h"
 #include "mission/replay.h"
 #include "ui/app/recording.h"
 #include "ui/app/tr.h"
@@ -82,7 +83,15 @@ ChartWindow::ChartWindow(QWidget* parent) : QDialog(parent) {
     if (r < 0 || r >= static_cast<int>(list.size())) return;
     const mission::ChartEvent& e = list[static_cast<std::size_t>(r)];
     view_->markTurn(e.mission, e.turn);
-    if (onEvent) onEvent(e);
+    // The list made current on taking the focus, unselected, is no choice of the player's.
+    if (onEvent && events_->item(r)->isSelected()) onEvent(e);
+  });
+  // A click on the line already chosen moves the viewer there again.
+  connect(events_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const auto& list = view_->chart().events;
+    const int r = events_->row(item);
+    if (r != events_->currentRow() || r < 0 || r >= static_cast<int>(list.size()) || !onEvent) return;
+    onEvent(list[static_cast<std::size_t>(r)]);
   });
 }
 
@@ -92,6 +101,34 @@ void ChartWindow::setChart(mission::MissionChart c) {
     events_->addItem(QString("%1 %2: %3").arg(Text::tr("Turn")).arg(e.turn).arg(QString::fromStdString(e.text)));
   if (!c.ok && !c.failure.empty()) events_->addItem(QString::fromStdString(mission::excerpt(c.failure, 120)));
   view_->setChart(std::move(c));
+}
+
+ReplayChartHook& replayChartHook() {
+  static ReplayChartHook hook;
+  return hook;
+}
+
+bool missionChartAvailable() {
+  if (replayChartHook().chart) return true;
+  return !mission::playingBack() && recordingReplay() != nullptr;
+}
+
+void showMissionChart(QWidget* parent, const game::GameState& gs) {
+  const ReplayChartHook& hook = replayChartHook();
+  if (!hook.chart) {
+    showChart(parent, chartOfRecording(gs));
+    return;
+  }
+  auto* w = new ChartWindow(parent);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setChart(hook.chart());
+  // A line chosen: the chart closes and the viewer shows that moment.
+  w->onEvent = [w](const mission::ChartEvent& e) {
+    if (!w->isVisible()) return;
+    w->close();
+    if (replayChartHook().jump) replayChartHook().jump(e);
+  };
+  w->open();
 }
 
 void showChart(QWidget* parent, mission::MissionChart c) {

@@ -60,4 +60,16 @@ class ChartWindow : public QDialog {
 // Opens the chart over parent, window-modal; it deletes itself when closed.
 void showChart(QWidget* parent, mission::MissionChart c);
 
+// While a replay is watched in the window: its chart, and the viewer's move
+// to an after-action line's moment. Set by the viewer for as long as it lives.
+struct ReplayChartHook {
+  std::function<mission::MissionChart()> chart;
+  std::function<void(const mission::ChartEvent&)> jump;
+};
+ReplayChartHook& replayChartHook();
+// The mission's chart over parent (the end-of-mission screen, the HQ): the
+// watched replay's, whose lines move the viewer there, else the recording's.
+bool missionChartAvailable();
+void showMissionChart(QWidget* parent, const game::GameState& gs);
+
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/editor/editor_flow.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include "game/game_state.h"
@@ -9,6 +10,8 @@
 #include "mission/mission.h"
 #include "ui/app/recording.h"
 #include "ui/app/screen_flow.h"
+#include "ui/app/tr.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/editor/editor_window.h"
 
 namespace ui::editor {
@@ -23,30 +26,47 @@ std::filesystem::path defaultPackDir(const game::GameState& gs) {
   }
 }
 
+bool usePackFolder(game::GameState& gs, const std::filesystem::path& dir, QWidget* parent) {
+  const game::Pack pack = game::readPack(dir, KEELHAVEN_VERSION);
+  if (!pack.usable) {
+    flowMessage(parent, Text::tr("The pack cannot be played: %1").arg(QString::fromStdString(pack.firstProblem())));
+    return false;
+  }
+  game::usePack(gs.paths, pack);
+  return true;
+}
+
 void openEditor(game::GameState& gs, const std::filesystem::path& packDir) {
   ScreenFlow& flow = screenFlow();
-  if (QWidget* old = flow.screen("editor")) old->deleteLater();
+  // The editor open before, if it still is (its host window may have gone with it).
+  static QPointer<EditorWindow> open;
+  if (open) open->deleteLater();
   auto* w = new EditorWindow(gs, packDir);
+  open = w;
   w->setObjectName("editor");
   flow.addScreen("editor", w);
   w->onClose = [&gs] {
     gs.paths.setOverlay(nullptr);
     QTimer::singleShot(0, [] { screenFlow().show("menu"); });
   };
-  w->onPlay = [&gs, w](const std::filesystem::path& dir) {
-    const game::Pack pack = game::readPack(dir, KEELHAVEN_VERSION);
-    if (!pack.usable) {
-      QMessageBox::warning(w, "Keelhaven", QString::fromStdString("The pack cannot be played: " + pack.firstProblem()));
+  w->onWatch = [&gs, w](const std::filesystem::path& dir, int record) {
+    if (!usePackFolder(gs, dir, w)) return;
+    if (!screenFlow().watchMission) {
+      flowMessage(w, Text::tr("WATCH needs the game's window"));
       return;
     }
-    game::usePack(gs.paths, pack);
+    // The scripted player plays it in the game's window; then back to the editor.
+    screenFlow().watchMission(record, game::CAPTAIN, [] { screenFlow().show("editor"); });
+  };
+  w->onPlay = [&gs, w](const std::filesystem::path& dir, int record) {
+    if (!usePackFolder(gs, dir, w)) return;
     mission::NewMission m;
-    m.record = 1;
+    m.record = record;
     m.difficulty = game::CAPTAIN;
     m.seed = mission::drawSeed(gs.rng);
     const mission::Outcome started = mission::newMission(gs, m);
     if (!started.ok) {
-      QMessageBox::warning(w, "Keelhaven", QString::fromStdString("The mission cannot start: " + started.problem));
+      flowMessage(w, Text::tr("The mission cannot start: %1").arg(QString::fromStdString(started.problem)));
       return;
     }
     startRecording(gs, started.seed);

@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
+#include "ui/app/language.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/picture_strips.h"
 #include "ui/app/screen_flow.h"
@@ -151,7 +152,7 @@ QStringList OrderOfBattleScreen::legendLines() {
     const QString code = QString::fromStdString(k.ClassCode.str()).trimmed();
     if (code.isEmpty() || seen.contains(code) || game::isPortArtillery(c)) continue;
     seen << code;
-    out << code + " " + QString::fromStdString(k.Name.str()).trimmed();
+    out << code + " " + unitClassName(c);
   }
   return out;
 }

@@ -1,3 +1,4 @@
+#include "ui/auxiliary/stage_question.h"
 #include "ui/app/tr.h"
 #include "ui/app/language.h"
 #include "ui/forces/purchase_screen.h"
@@ -92,7 +93,7 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   setPalette(pal);
   setAutoFillBackground(true);
 
-  label(this, "Keelhaven Purchase", 80, 15, 19, kBlack, {});
+  label(this, Text::tr("Keelhaven Purchase"), 80, 15, 19, kBlack, {});
   IMzastava_ = new QLabel(this);
   IMzastava_->setGeometry(7, 6, 52, 33);
 
@@ -110,13 +111,12 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   DG1_->horizontalHeader()->setHighlightSections(false);
   DG1_->setShowGrid(true);
   DG1_->setFocusPolicy(Qt::NoFocus);
-  QStringList heads;
-  for (int c = 0; c < 28; ++c) heads << (c < 8 ? Text::tr(kHeadings[c]) : QString());
-  DG1_->setHorizontalHeaderLabels(heads);
-  for (int c = 0; c < 28; ++c) DG1_->setColumnWidth(c, c < 8 ? kColumnWidths[static_cast<std::size_t>(c)] : 42);
+  // The headings' font is the header's own, so that what measures it sees it.
+  DG1_->horizontalHeader()->setFont(pixelFont("Arial", 12, false));
+  setHeadings();
   DG1_->setStyleSheet(
       "QTableWidget { background: rgb(128,128,128); gridline-color: rgb(192,192,192); }"
-      "QHeaderView::section { background: rgb(192,192,192); color: yellow; font: 12px 'Arial';"
+      "QHeaderView::section { background: rgb(192,192,192); color: yellow;"
       " border: 1px solid rgb(128,128,128); padding: 0px 2px; }");
   DG1_->setItemDelegate(new PurchaseDelegate(*this, DG1_));
   connect(DG1_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
@@ -152,7 +152,14 @@ PurchaseScreen::PurchaseScreen(game::GameState& gs, const PictureStrips& strips,
   connect(BTfinish_, &QPushButton::clicked, this, &PurchaseScreen::BTfinishClick);
   setEscapeButton(this, BTfinish_);
 
-  showMessage = [this](const QString& text) { QMessageBox::information(this, "Keelhaven", text); };
+  showMessage = [this](const QString& text) {
+    // ENHANCED tells on the stage in the screens' look.
+    if (QWidget* stage = panelStage(this)) {
+      tellOnStage(stage, text);
+      return;
+    }
+    QMessageBox::information(this, "Keelhaven", text);
+  };
 }
 
 void PurchaseScreen::showEvent(QShowEvent* e) {
@@ -163,8 +170,22 @@ void PurchaseScreen::showEvent(QShowEvent* e) {
   open(before != nullptr && before == screenFlow().screen("briefing"));
 }
 
+void PurchaseScreen::setHeadings() {
+  // In the language in force when the screen opens; a heading wider than its
+  // column (another language's) widens the column to it.
+  QStringList heads;
+  for (int c = 0; c < 28; ++c) heads << (c < 8 ? Text::tr(kHeadings[c]) : QString());
+  DG1_->setHorizontalHeaderLabels(heads);
+  const QFontMetrics fm(DG1_->horizontalHeader()->font());
+  for (int c = 0; c < 28; ++c) {
+    const int standard = c < 8 ? kColumnWidths[static_cast<std::size_t>(c)] : 42;
+    DG1_->setColumnWidth(c, std::max(standard, fm.horizontalAdvance(heads[c]) + 6));
+  }
+}
+
 void PurchaseScreen::open(bool fromBriefing) {
   fromBriefing_ = fromBriefing;
+  setHeadings();
   gs_.purchase.clear();
   background_ = pictureOr(gs_, "\\BMP\\MENI\\KRATKITIRP.BMP", 1, 1, kSilver);
   const int nation = gs_.PlayerNation >= 1 && gs_.PlayerNation <= 4 ? gs_.PlayerNation : 1;
@@ -259,7 +280,7 @@ void PurchaseScreen::paintCell(QPainter& p, const QRect& r, int row, int col) co
       p.drawImage(r.x(), r.y() + (r.height() - 33) / 2, strips_.Strip(StripId::ClassPictures, game::ClassIcon(cls)));
       return;
     case 1:
-      p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(c.Name.str()));
+      p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, unitClassName(cls));
       return;
     case 2:
     case 3:
@@ -304,7 +325,7 @@ void PurchaseScreen::drawInfo(int cls) {
   const QFont plain = gameFont("ARIAL", scaledSize(9), false);
   p.setFont(bold);
   drawShadowed(p, 3, 2, QString::fromStdString(c.ClassCode.str()), kBlack, kYellow);
-  drawShadowed(p, 31, 2, QString::fromStdString(c.Name.str()), kBlack, kYellow);
+  drawShadowed(p, 31, 2, unitClassName(cls), kBlack, kYellow);
 
   p.fillRect(spanRect(3, 34, 143, 67), kSilver);
   p.setPen(kNavy);

@@ -54,6 +54,7 @@ class PurchaseScreen : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void setHeadings();
   void purchase(bool buy);
   void drawInfo(int cls);
   void refresh();

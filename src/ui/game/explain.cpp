@@ -43,23 +43,23 @@ std::string fireRefusalReason(const game::GameState& gs, int shooter, int x, int
   return engine::unitLine(gs, t) + " at " + at(x, y) + " is out of reach of " + who;
 }
 
-std::string groupStopReason(const game::GameState& gs, int unit) {
+std::string groupStopReason(const game::GameState& gs, int unit, int x, int y) {
   if (!game::GameState::isUnitNumber(unit)) return {};
   const game::UnitRecord& u = gs.unit(unit);
-  if (!u.ALIVE || u.X == 0 || (u.X == u.X2 && u.Y == u.Y2)) return {};
+  if (!u.ALIVE || u.X == 0 || (u.X == x && u.Y == y)) return {};
   // Only what the map shows is named; a stop for another reason (a new
   // contact, a hull in the way) gets the bare line.
   std::string why;
-  if (!gs.onMap(u.X2, u.Y2)) {
+  if (!gs.onMap(x, y)) {
     why = ": its place is off the map";
   } else {
-    const int v = gs.cell(u.X2, u.Y2);
+    const int v = gs.cell(x, y);
     if (game::GameState::isUnitNumber(v) && engine::shipOf(v) != unit && gs.unit(v).VID == 1)
       why = ": its place is taken";
-    else if (!game::isPlane(u.TIP) && game::DecodeCell(gs, u.X2, u.Y2).land)
+    else if (!game::isPlane(u.TIP) && game::DecodeCell(gs, x, y).land)
       why = ": its place is land";
   }
-  return engine::unitLine(gs, unit) + " stopped at " + at(u.X, u.Y) + " short of " + at(u.X2, u.Y2) + why;
+  return engine::unitLine(gs, unit) + " stopped at " + at(u.X, u.Y) + " short of " + at(x, y) + why;
 }
 
 bool objectiveHasLevels(const game::Objective& o) {

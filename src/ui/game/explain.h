@@ -18,9 +18,11 @@ std::string moveRefusalReason(const game::GameState& gs, int unit, int x, int y)
 // that kind of unit, only the other half of a two-cell ship is in reach, or
 // the target is out of reach.
 std::string fireRefusalReason(const game::GameState& gs, int shooter, int x, int y);
-// A ship of a group move that did not reach its place in the formation:
-// where it stopped and why ("" when it got there or went down).
-std::string groupStopReason(const game::GameState& gs, int unit);
+// A ship of a group move that did not reach its place (x, y) in the
+// formation: where it stopped and why ("" when it got there or went down).
+// The place is the one the move gave it (engine::groupPlaces): the unit's own
+// order is cleared when its action ends.
+std::string groupStopReason(const game::GameState& gs, int unit, int x, int y);
 // Every victory level of an objective in one short line for the scenario
 // list: "10 / 15 / 20 TURNS" (major, victory, minor), "5 / 4 / 3 PORTS, 22
 // TURNS", "5 / 4 / 3 SHIPS, 22 TURNS", "22 TURNS, NO LEVELS".

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/combat.h"
 #include "engine/orders.h"
+#include "engine/combat.h"
 #include "engine/purchase.h"
 #include "mission/mission.h"
 #include "engine/view.h"
@@ -27,7 +29,9 @@
 #include "ui/game/minimap.h"
 #include "ui/game/qt_frontend.h"
 #include "ui/game/side_panels.h"
+#include "ui/game/turn_report_window.h"
 #include "ui/game/view_rules.h"
+#include "ui/app/rules_runner.h"
 
 namespace ui {
 
@@ -40,16 +44,22 @@ bool showsUnit(const game::GameState& gs, int x, int y) {
 }
 }  // namespace
 
+void GameWindow::give(const game::Order& order, std::function<void(engine::OrderResult)> then) {
+  rulesRunner().give(gs_, order, std::move(then));
+}
+
 void GameWindow::placePlane(int col, int row) {
   const int plane = pickedPlane_;
-  // A refused base shows its message; the plane stays picked.
-  if (!mission::give(gs_, {.kind = OrderKind::PlacePlane, .unit = plane, .x = col, .y = row})) return;
-  pickedPlane_ = 0;
-  PBAVION_->markPlaced(plane);
-  // Once no free land is left near an own port the planes still in the panel
-  // can never be based: the deployment ends and they stand nowhere this turn,
-  // or the window would wait for a click that cannot come.
-  if (--planesToPlace_ <= 0 || !engine::freeLandNearPlayerPort(gs_)) endAirDeployment();
+  give({.kind = OrderKind::PlacePlane, .unit = plane, .x = col, .y = row}, [this, plane](engine::OrderResult r) {
+    // A refused base shows its message; the plane stays picked.
+    if (!r) return;
+    pickedPlane_ = 0;
+    PBAVION_->markPlaced(plane);
+    // Once no free land is left near an own port the planes still in the panel
+    // can never be based: the deployment ends and they stand nowhere this turn,
+    // or the window would wait for a click that cannot come.
+    if (--planesToPlace_ <= 0 || !engine::freeLandNearPlayerPort(gs_)) endAirDeployment();
+  });
 }
 
 void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
@@ -57,9 +67,11 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   // that was under the pointer when the button went down.
   buttonHeld_ = true;
   T1SKROL_.stop();
-  if (!tactical(gs_)) return;
-  const int col = pointerCell(pos.x(), 42) + gs_.view.ViewOriginX;
-  const int row = pointerCell(pos.y(), 42) + gs_.view.ViewOriginY;
+  // ENHANCED takes the orders in the strategic view too, at its cell size.
+  if (!ordersInView()) return;
+  const int c = viewCellSize();
+  const int col = pointerCell(pos.x(), c) + gs_.view.ViewOriginX;
+  const int row = pointerCell(pos.y(), c) + gs_.view.ViewOriginY;
   if (hotseat() && (gs_.side2Waiting || handOverShown())) {
     if (gs_.side2Waiting && !handOverShown()) side2MouseDown(col, row, button);
     return;
@@ -70,11 +82,13 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
       if (pickedPlane_ != 0 && gs_.onMap(col, row)) placePlane(col, row);
       return;
     }
+    // A click on a unit or on the sea is the player's own pick: a kept group is broken.
+    keptGroup_.clear();
     if (const int u = engine::playerUnitAt(gs_, col, row)) {
-      mission::give(gs_, {.kind = OrderKind::Select, .unit = u});
+      give({.kind = OrderKind::Select, .unit = u});
       return;
     }
-    mission::give(gs_, {.kind = OrderKind::Deselect});
+    give({.kind = OrderKind::Deselect});
     dragActive_ = true;
     dragStart_ = dragEnd_ = QPoint(std::max(1, pos.x()), std::max(1, pos.y()));
     return;
@@ -82,41 +96,43 @@ void GameWindow::EKRMouseDown(QPoint pos, Qt::MouseButton button) {
   if (button != Qt::RightButton || airDeployMode_) return;
   if (!gs_.onMap(col, row)) return;
   if (gs_.G_MOD_GRUPNI == game::GroupPicked) {
-    const std::vector<std::uint16_t> group = gs_.GroupList;
-    mission::give(gs_, {.kind = OrderKind::GroupMove, .x = col, .y = row});
-    discardQueuedInput();
-    // ENHANCED: a ship of the group that stopped short says where and why.
-    if (enhanced())
-      for (int n : group) explain(groupStopReason(gs_, n));
+    // Each ship's place in the formation, as the move will give it.
+    const std::vector<engine::GroupPlace> places = engine::groupPlaces(gs_, col, row);
+    give({.kind = OrderKind::GroupMove, .x = col, .y = row}, [this, places](engine::OrderResult) {
+      // ENHANCED: the group stays picked for the ships a new contact stopped.
+      scheduleRegroup();
+      // ENHANCED: a ship of the group that moved and stopped short says where
+      // and why; one a new contact held back keeps its order for later.
+      if (enhanced())
+        for (const engine::GroupPlace& p : places)
+          if (gs_.unit(p.unit).ACTED) explain(groupStopReason(gs_, p.unit, p.x, p.y));
+    });
     return;
   }
   // A right click is a move order in the movement mode and a fire order while
   // a unit waits for its target; the rules refuse the one that does not fit.
   // A move whose unit finds contacts returns waiting for its target: this
   // click was the move's, the next right click is the first shot.
-  const engine::OrderResult move =
-      mission::give(gs_, {.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row});
-  if (move) {
-    discardQueuedInput();
-    return;
-  }
-  // Out of reach: say so on the cell (and, ENHANCED, why), or the click seems lost.
-  if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders) {
-    if (!showsUnit(gs_, col, row) || gs_.cell(col, row) < game::kComputerBase) {
-      if (!showsUnit(gs_, col, row)) EKR_->flashRefused(col, row);
-      explain(moveRefusalReason(gs_, gs_.GMARKobj, col, row));
-    }
-  }
-  if (quitting()) return;
-  const bool waiting = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
-  if (mission::give(gs_, {.kind = OrderKind::Fire, .x = col, .y = row})) {
-    discardQueuedInput();
-  } else if (waiting && showsUnit(gs_, col, row) && gs_.cell(col, row) > game::kComputerBase) {
-    // A visible enemy the unit cannot hit from here (for a two-cell ship this
-    // cell may be out of reach while the other is not): say so on the cell.
-    EKR_->flashRefused(col, row);
-    explain(fireRefusalReason(gs_, gs_.GMARKobj, col, row));
-  }
+  give({.kind = OrderKind::Move, .unit = gs_.GMARKobj, .x = col, .y = row},
+       [this, col, row](engine::OrderResult move) {
+         if (move) return;
+         // Out of reach: say so on the cell (and, ENHANCED, why), or the click seems lost.
+         if (move.refusal == game::Refusal::NotReachable && gs_.G_MOD_IGRE == game::MovementOrders) {
+           if (!showsUnit(gs_, col, row) || gs_.cell(col, row) < game::kComputerBase) {
+             if (!showsUnit(gs_, col, row)) EKR_->flashRefused(col, row);
+             explain(moveRefusalReason(gs_, gs_.GMARKobj, col, row));
+           }
+         }
+         if (quitting()) return;
+         const bool waiting = gs_.G_MOD_IGRE == game::AwaitingFireTarget;
+         give({.kind = OrderKind::Fire, .x = col, .y = row}, [this, col, row, waiting](engine::OrderResult fire) {
+           if (fire || !waiting || !showsUnit(gs_, col, row) || gs_.cell(col, row) <= game::kComputerBase) return;
+           // A visible enemy the unit cannot hit from here (for a two-cell ship this
+           // cell may be out of reach while the other is not): say so on the cell.
+           EKR_->flashRefused(col, row);
+           explain(fireRefusalReason(gs_, gs_.GMARKobj, col, row));
+         });
+       });
 }
 
 void GameWindow::EKRMouseMove(QPoint pos) {
@@ -159,19 +175,97 @@ void GameWindow::endDrag(QPoint pos) {
   dragActive_ = false;
   EKR_->xorRect(dragStart_, dragEnd_, kBlack);
   const QPoint end(std::max(1, pos.x()), std::max(1, pos.y()));
-  const int c1 = pointerCell(dragStart_.x(), 42) + gs_.view.ViewOriginX;
-  const int r1 = pointerCell(dragStart_.y(), 42) + gs_.view.ViewOriginY;
-  const int c2 = pointerCell(end.x(), 42) + gs_.view.ViewOriginX;
-  const int r2 = pointerCell(end.y(), 42) + gs_.view.ViewOriginY;
-  mission::give(gs_, {.kind = OrderKind::SelectArea, .x = c1, .y = r1, .x2 = c2, .y2 = r2});
+  const int c = viewCellSize();
+  const int c1 = pointerCell(dragStart_.x(), c) + gs_.view.ViewOriginX;
+  const int r1 = pointerCell(dragStart_.y(), c) + gs_.view.ViewOriginY;
+  const int c2 = pointerCell(end.x(), c) + gs_.view.ViewOriginX;
+  const int r2 = pointerCell(end.y(), c) + gs_.view.ViewOriginY;
+  if (tactical(gs_)) {
+    mission::give(gs_, {.kind = OrderKind::SelectArea, .x = c1, .y = r1, .x2 = c2, .y2 = r2});
+  } else {
+    // The rules' drag is bounded by the tactical view's 14 cells: the
+    // strategic view's wider rectangle picks its units one by one.
+    const int right = gs_.view.ViewOriginX + gs_.view.ViewCells, bottom = gs_.view.ViewOriginY + gs_.view.ViewCells;
+    const std::vector<int> units =
+        engine::groupInArea(gs_, std::min(c1, c2), std::min(r1, r2), std::min(std::max(c1, c2), right),
+                            std::min(std::max(r1, r2), bottom));
+    if (units.empty())
+      mission::give(gs_, {.kind = OrderKind::SelectArea, .x = c1, .y = r1, .x2 = c1, .y2 = r1});
+    else
+      pickUnits(units);
+  }
+  keepPickedGroup();
+}
+
+int GameWindow::viewCellSize() const { return tactical(gs_) ? kCell : strategicCellSize(gs_.MapW, gs_.MapH); }
+
+bool GameWindow::ordersInView() const { return tactical(gs_) || enhanced(); }
+
+void GameWindow::pickUnits(const std::vector<int>& units) {
+  if (!gs_.GroupList.empty() || gs_.G_MOD_GRUPNI != game::NoGroupPicked)
+    mission::give(gs_, {.kind = OrderKind::Deselect});
+  for (int n : units) mission::give(gs_, {.kind = OrderKind::AddToGroup, .unit = n});
+}
+
+void GameWindow::keepPickedGroup() {
+  keptGroup_.clear();
+  if (enhanced() && gs_.G_MOD_GRUPNI == game::GroupPicked) keptGroup_.assign(gs_.GroupList.begin(), gs_.GroupList.end());
+}
+
+void GameWindow::pickViewGroup() {
+  if (!ordersInView() || dragActive_) return;
+  const int x1 = gs_.view.ViewOriginX + 1, y1 = gs_.view.ViewOriginY + 1;
+  const int x2 = gs_.view.ViewOriginX + gs_.view.ViewCells, y2 = gs_.view.ViewOriginY + gs_.view.ViewCells;
+  if (tactical(gs_))
+    mission::give(gs_, {.kind = OrderKind::SelectArea, .x = x1, .y = y1, .x2 = x2, .y2 = y2});
+  else if (const std::vector<int> units = engine::groupInArea(gs_, x1, y1, x2, y2); !units.empty())
+    pickUnits(units);
+  keepPickedGroup();
+}
+
+void GameWindow::pickFleet() {
+  if (!ordersInView() || dragActive_ || gs_.G_MOD_IGRE != game::MovementOrders || airDeployMode_) return;
+  const std::vector<int> units = engine::fleetToAct(gs_);
+  if (units.empty()) return;
+  pickUnits(units);
+  keepPickedGroup();
+}
+
+void GameWindow::scheduleRegroup(int ms) {
+  if (!enhanced() || keptGroup_.empty()) return;
+  regroup_.start(ms);
+}
+
+void GameWindow::regroup() {
+  if (!enhanced() || keptGroup_.empty()) return;
+  // Sunk ships leave the group for good.
+  std::erase_if(keptGroup_, [this](int n) { return !gs_.unit(n).ALIVE; });
+  if (keptGroup_.empty() || gs_.MissionOver || airDeployMode_ || gs_.G_MOD_GRUPNI != game::NoGroupPicked ||
+      mission::playingBack())
+    return;
+  std::vector<int> ready;
+  for (int n : keptGroup_)
+    if (engine::canJoinGroup(gs_, n)) ready.push_back(n);
+  if (ready.empty()) return;
+  // The fire phase ends by choosing the next unit, which looks here again.
+  if (gs_.G_MOD_IGRE != game::MovementOrders) return;
+  const bool side2 = hotseat() && (gs_.side2Waiting || handOverShown());
+  // A report, a box, a pause, the computer's phase or another screen: look again soon.
+  if (!isVisible() || !isGameWindowActive() || report_->running() || InputSwallower::instance().active() ||
+      InputSwallower::instance().awaited() != nullptr || enemyPhaseRunning_ || side2 || dragActive_ || buttonHeld_) {
+    regroup_.start(250);
+    return;
+  }
+  pickUnits(ready);
 }
 
 void GameWindow::showGroupOrder(int dx0, int dy0) {
   // The destination's 7 x 7 square and a line per unit, in XOR.
   const int ox = gs_.view.ViewOriginX;
   const int oy = gs_.view.ViewOriginY;
-  auto centre = [&](int x, int y) { return QPoint((x - ox - 1) * 42 + 21, (y - oy - 1) * 42 + 21); };
-  EKR_->xorRect(QPoint((dx0 - ox - 4) * 42, (dy0 - oy - 4) * 42), QPoint((dx0 - ox + 3) * 42, (dy0 - oy + 3) * 42),
+  const int c = viewCellSize();
+  auto centre = [&](int x, int y) { return QPoint((x - ox - 1) * c + c / 2, (y - oy - 1) * c + c / 2); };
+  EKR_->xorRect(QPoint((dx0 - ox - 4) * c, (dy0 - oy - 4) * c), QPoint((dx0 - ox + 3) * c, (dy0 - oy + 3) * c),
                 kRed);
   for (int n : gs_.GroupList) {
     const game::UnitRecord& u = gs_.unit(n);
@@ -268,7 +362,8 @@ void GameWindow::sbtSTRClick() {
   if (tactical(gs_)) {
     switchToStrategic(gs_.view, gs_.MapW, gs_.MapH);
     sbtSTR_->setText(Text::tr("TAC"));
-    setStandEnabled(false);
+    // ENHANCED gives orders in the strategic view, STAND among them.
+    setStandEnabled(enhanced());
   } else {
     switchToTactical(gs_.view, gs_.MapW, gs_.MapH);
     sbtSTR_->setText("STR");
@@ -284,13 +379,14 @@ void GameWindow::btSTANDClick() {
 }
 
 void GameWindow::standSelected() {
-  if (airDeployMode_) return;
-  if (mission::give(gs_, {.kind = OrderKind::Stand, .unit = gs_.GMARKobj})) discardQueuedInput();
+  if (airDeployMode_ || side2Command(OrderKind::Stand)) return;
+  give({.kind = OrderKind::Stand, .unit = gs_.GMARKobj});
 }
 
 void GameWindow::BtREPAIRClick() {
   soundPlayer().play(253);
-  if (mission::give(gs_, {.kind = OrderKind::Repair, .unit = gs_.GMARKobj})) discardQueuedInput();
+  if (side2Command(OrderKind::Repair)) return;
+  give({.kind = OrderKind::Repair, .unit = gs_.GMARKobj});
 }
 
 // --- End of turn and the keys.
@@ -310,8 +406,12 @@ void GameWindow::btENDTURNClick() {
     side2EndTurn();
     return;
   }
-  if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders ||
-      gs_.G_MOD_GRUPNI != 0 || gs_.MissionOver || firstToAct() == 0)
+  // ENHANCED: a picked group waits for its destination; END TURN lets it stand
+  // with the rest, and the group is picked again next turn.
+  const bool groupWaits = enhanced() && gs_.G_MOD_GRUPNI == game::GroupPicked && !gs_.GroupList.empty();
+  if ((!readyForOrders_ && !groupWaits) || enemyPhaseRunning_ || airDeployMode_ ||
+      gs_.G_MOD_IGRE != game::MovementOrders || (gs_.G_MOD_GRUPNI != 0 && !groupWaits) || gs_.MissionOver ||
+      firstToAct() == 0)
     return;
   // ENHANCED asks on the stage in the screens' look; CLASSIC keeps the desktop box.
   const QString question = Text::tr("END THE TURN FOR ALL UNITS STILL TO ACT?");
@@ -321,21 +421,26 @@ void GameWindow::btENDTURNClick() {
   }
   askOnStage(this, question, [this] {
     // The answer comes later: the turn must still wait for the player's orders.
-    if (!readyForOrders_ || enemyPhaseRunning_ || airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders ||
-        gs_.G_MOD_GRUPNI != 0 || gs_.MissionOver || firstToAct() == 0)
+    const bool groupWaits = gs_.G_MOD_GRUPNI == game::GroupPicked && !gs_.GroupList.empty();
+    if ((!readyForOrders_ && !groupWaits) || enemyPhaseRunning_ || airDeployMode_ ||
+        gs_.G_MOD_IGRE != game::MovementOrders || (gs_.G_MOD_GRUPNI != 0 && !groupWaits) || gs_.MissionOver ||
+        firstToAct() == 0)
       return;
     endTurnForAll();
   });
 }
 
 void GameWindow::endTurnForAll() {
+  // A picked group (ENHANCED) is let go first: the rules end no turn while one
+  // waits. The kept group stays kept.
+  if (gs_.G_MOD_GRUPNI == game::GroupPicked) mission::give(gs_, {.kind = OrderKind::Deselect});
   // The rules give each unit still to act its STAND; a unit that finds
   // contacts stops the rest until its last shot.
-  if (mission::give(gs_, {.kind = OrderKind::EndTurn})) discardQueuedInput();
+  give({.kind = OrderKind::EndTurn});
 }
 
 void GameWindow::selectNextToAct() {
-  if (airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || !tactical(gs_) || !readyForOrders_ ||
+  if (airDeployMode_ || gs_.G_MOD_IGRE != game::MovementOrders || !ordersInView() || !readyForOrders_ ||
       enemyPhaseRunning_)
     return;
   // Number order, going round from the selected unit.
@@ -349,6 +454,7 @@ void GameWindow::selectNextToAct() {
     if (u.ALIVE && !u.ACTED && u.X != 0) chosen = n;
   }
   if (chosen == 0 || !mission::give(gs_, {.kind = OrderKind::Select, .unit = chosen})) return;
+  keptGroup_.clear();
   // Only the view moves: no order in that.
   engine::CentreViewOnUnit(gs_, chosen);
 }
@@ -427,7 +533,10 @@ void GameWindow::clickKeyCursor(Qt::MouseButton button) {
   const int col = keyCursor_.x(), row = keyCursor_.y();
   if (button == Qt::LeftButton) {
     // Space picks the unit under the cursor, as a left click on it does.
-    if (const int u = engine::playerUnitAt(gs_, col, row)) mission::give(gs_, {.kind = OrderKind::Select, .unit = u});
+    if (const int u = engine::playerUnitAt(gs_, col, row)) {
+      keptGroup_.clear();
+      mission::give(gs_, {.kind = OrderKind::Select, .unit = u});
+    }
     return;
   }
   const QPoint pos((col - gs_.view.ViewOriginX - 1) * kCell + kCell / 2,
@@ -480,6 +589,11 @@ bool GameWindow::aimKey(QKeyEvent* e) {
 
 bool GameWindow::commandKey(QKeyEvent* e) {
   if (enhanced() && aimKey(e)) return true;
+  // ENHANCED: Shift+G picks the whole fleet still to act as one group.
+  if (e->key() == Qt::Key_G && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier && enhanced()) {
+    pickFleet();
+    return true;
+  }
   if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   auto press = [](QAbstractButton* b) {
     if (b->isVisible() && b->isEnabled()) b->click();
@@ -503,12 +617,7 @@ bool GameWindow::commandKey(QKeyEvent* e) {
       // ENHANCED: every ship still to act in the view becomes one group, as a
       // drag over the whole view picks it.
       if (!enhanced()) return false;
-      if (tactical(gs_) && !dragActive_)
-        mission::give(gs_, {.kind = OrderKind::SelectArea,
-                            .x = gs_.view.ViewOriginX + 1,
-                            .y = gs_.view.ViewOriginY + 1,
-                            .x2 = gs_.view.ViewOriginX + gs_.view.ViewCells,
-                            .y2 = gs_.view.ViewOriginY + gs_.view.ViewCells});
+      pickViewGroup();
       return true;
     case Qt::Key_F1:
       if (openHelp) openHelp();

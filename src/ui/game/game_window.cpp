@@ -23,6 +23,7 @@
 #include "ui/app/picture_strips.h"
 #include "ui/app/settings.h"
 #include "ui/app/sound_player.h"
+#include "ui/app/rules_runner.h"
 #include "ui/app/waits.h"
 #include "ui/game/colours.h"
 #include "ui/game/explain.h"
@@ -146,11 +147,13 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   lbENDTURNPORUKA_->hide();
 
   btSTAND_ = new QPushButton(Text::tr("STAND"), this);
+  btSTAND_->setObjectName("btSTAND");
   btSTAND_->setGeometry(592, 470, 44, 17);
   btSTAND_->setToolTip(Text::tr("Unit stands and turns on radar"));
   btSTAND_->setFont(gameFont("Arial", 7, true));
   connect(btSTAND_, &QPushButton::clicked, this, &GameWindow::btSTANDClick);
   BtREPAIR_ = new QPushButton(Text::tr("REPAIR"), this);
+  BtREPAIR_->setObjectName("BtREPAIR");
   BtREPAIR_->setGeometry(639, 470, 50, 17);
   BtREPAIR_->setToolTip(Text::tr("Repair unit"));
   BtREPAIR_->setFont(gameFont("Arial", 7, true));
@@ -184,7 +187,10 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   // Whatever changes what blinks repaints the map, or moves the focus when a
   // report or box closes: the blink timer is looked at then.
   EKR_->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, [this] { updateBlink(); });
+  connect(qApp, &QApplication::focusChanged, this, [this] {
+    updateBlink();
+    scheduleRegroup();
+  });
 
   report_ = new TurnReport(gs_, strips_, this);
   frontend_ = new QtFrontend(gs_, *this);
@@ -195,18 +201,23 @@ GameWindow::GameWindow(game::GameState& gs, const PictureStrips& strips, GameAct
   // planes wait to be deployed: a window at rest wakes only for the blink.
   Tblink_.setInterval(300);
   connect(&Tblink_, &QTimer::timeout, this, &GameWindow::TblinkTimer);
+  regroup_.setSingleShot(true);
+  connect(&regroup_, &QTimer::timeout, this, &GameWindow::regroup);
   TMavion_.setInterval(10);
   connect(&TMavion_, &QTimer::timeout, this, &GameWindow::TMavionTimer);
 }
 
 GameWindow::~GameWindow() {
+  // Rules stopped inside this window's frontend never come back to it.
+  if (rulesRunner().busy()) rulesRunner().abandon();
   // The children go after this body: a focus leaving one of them must not
   // reach the blink, whose timers are gone by then.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-  if (busy_) busy_->leaveQuietly();
   if (gs_.frontend == frontend_) gs_.frontend = &game::nullFrontend();
   delete frontend_;
 }
+
+game::Frontend& GameWindow::frontend() { return *frontend_; }
 
 bool GameWindow::isGameWindowActive() const {
   if (!isVisible() || quitting()) return false;
@@ -231,6 +242,8 @@ void GameWindow::activateForMission() {
   // A new game starts in side 1's view, whatever the last game of two players left.
   resetHandOver();
   gs_.GroupList.clear();
+  // The units of another game: no group is kept.
+  keptGroup_.clear();
   enemyPhaseRunning_ = false;
   setHQEnabled(true);
   readyForOrders_ = true;
@@ -244,17 +257,30 @@ void GameWindow::activateForMission() {
   // something (an autosave that cannot be written).
   clearMessages();
   // The picture is drawn before the first turn's report comes up.
-  mission::begin(
+  // The first turn's report waits for its click like any other: the rest
+  // of the opening comes once the rules have started the turn.
+  rulesRunner().run(
       gs_,
       [this] {
-        update();
-        repaintAll();
+        mission::begin(
+            gs_,
+            [this] {
+              update();
+              repaintAll();
+            },
+            [this](const game::GameState& g) {
+              if (playerTurnHook) playerTurnHook(g);
+              // The kept group is picked again once the turn's report is answered.
+              scheduleRegroup();
+            });
       },
-      playerTurnHook);
-  sbtSTR_->setText("STR");
-  sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
-  setStandEnabled(true);
-  repaintAll();
+      [this] {
+        sbtSTR_->setText("STR");
+        sbtSTR_->setEnabled(hasStrategicView(gs_.MapW, gs_.MapH));
+        setStandEnabled(true);
+        repaintAll();
+        updateBlink();
+      });
 }
 
 void GameWindow::repaintAll() {
@@ -294,7 +320,7 @@ void GameWindow::repaintAll() {
   updateTurnLabel();
 }
 
-void GameWindow::updateTurnLabel() { lbT_->setText(QString::number(gs_.GVREME) + ". turn"); }
+void GameWindow::updateTurnLabel() { lbT_->setText(Text::tr("%1. turn").arg(gs_.GVREME)); }
 
 void GameWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -324,7 +350,11 @@ void GameWindow::paintEvent(QPaintEvent*) {
 
 void GameWindow::repaintUnitsStrip() { update(QRect(0, 590, 600, 10)); }
 
-void GameWindow::insertMessage(const QString& line) { LBinfo_->insertItem(0, line); }
+void GameWindow::insertMessage(const QString& line) {
+  // A network game's side 2 reads the lines of its own phase only.
+  if (netSide_ == game::kSide2 && !gs_.side2Waiting) return;
+  LBinfo_->insertItem(0, line);
+}
 
 void GameWindow::explain(const std::string& why) {
   if (enhanced() && !why.empty()) insertMessage(rulesText(why));
@@ -366,15 +396,19 @@ void GameWindow::setEnemyPhaseRunning(bool on) {
   // Two players at this screen: side 2's phase waits for its person once the
   // order that ended side 1's phase has returned.
   if (on && hotseat()) QTimer::singleShot(0, this, &GameWindow::checkHandOver);
+  // Over the network the line of whose phase it is follows at either end of side 2's.
+  if (!on && netSide_ != 0) QTimer::singleShot(0, this, &GameWindow::updateNetWaiting);
   setComputerPhase(on);
   updateBusy();
   updateBlink();
 }
 
 void GameWindow::updateBusy() {
-  // Side 2's phase played by a person at this screen takes clicks.
-  const bool side2Plays = hotseat() && gs_.side2Waiting;
-  const bool busy = (enemyPhaseRunning_ && !side2Plays) || lbENDTURNPORUKA_->isVisibleTo(this);
+  // Side 2's phase played by a person at this screen takes clicks; a network
+  // game's window takes none while the other side plays.
+  const bool side2Plays = hotseat() && gs_.side2Waiting && netSide_ != game::kSide1;
+  const bool watching = netSide_ != 0 && !netMyPhase() && !gs_.MissionOver;
+  const bool busy = watching || (enemyPhaseRunning_ && !side2Plays) || lbENDTURNPORUKA_->isVisibleTo(this);
   if (busy && !busy_)
     busy_ = std::make_unique<BusyInput>();
   else if (!busy)
@@ -428,6 +462,7 @@ void GameWindow::showEvent(QShowEvent* e) {
 void GameWindow::setReadyForOrders(bool on) {
   readyForOrders_ = on;
   updateBlink();
+  if (on) scheduleRegroup();
 }
 
 bool GameWindow::shouldBlink() const {
@@ -472,7 +507,7 @@ void GameWindow::mouseMoveEvent(QMouseEvent* e) {
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::AltModifier) {
-    frontend_->showMessageBox("GAME OVER. NEXT TIME USE EXIT BUTTON");
+    frontend().showMessageBox("GAME OVER. NEXT TIME USE EXIT BUTTON");
     gs_.MissionOver = 1;
     Q_EMIT gameOverByClose();
     return;
@@ -513,10 +548,12 @@ void GameWindow::TMavionTimer() {
   }
   if (!isGameWindowActive() || report_->running()) return;
   TMavion_.stop();
-  frontend_->showTurnReport(52);
+  frontend().showTurnReport(52);
 }
 
 void GameWindow::startAirDeployment() {
+  // Side 1's deployment in a network game is the host's: its orders come over the connection.
+  if (netSide_ == game::kSide2) return;
   airDeployMode_ = true;
   pickedPlane_ = 0;
   TMavion_.start();
@@ -536,8 +573,11 @@ void GameWindow::endAirDeployment() {
   setHQEnabled(true);
   PBAVION_->hide();
   ISPIS_->show();
-  frontend_->showTurnReport(51);
-  mission::give(gs_, {.kind = engine::OrderKind::EndAirDeployment});
+  // The deployment's closing report, then the turn goes on with the rules.
+  rulesRunner().run(gs_, [this] {
+    frontend().showTurnReport(51);
+    mission::give(gs_, {.kind = engine::OrderKind::EndAirDeployment});
+  });
 }
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 // air deployment panel, Panel1 with its buttons, labels and message list, the
 // units-to-act strip, the four timers, the mouse orders and the commands.
 #pragma once
-#include <functional>
 #include <string>
 #include <QImage>
 #include <QPoint>
@@ -12,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/orders.h"
+#include "game/order.h"
 #include "ui/game/game_actions.h"
 
 class QLabel;
@@ -21,6 +22,7 @@ class QToolButton;
 
 namespace game {
 struct GameState;
+class Frontend;
 }
 
 namespace ui {
@@ -46,7 +48,8 @@ class GameWindow : public QWidget {
   UnitPanel& unitPanel() { return *ISPIS_; }
   AirPanel& airPanel() { return *PBAVION_; }
   TurnReport& turnReport() { return *report_; }
-  QtFrontend& frontend() { return *frontend_; }
+  // The window's sink for the rules' events.
+  game::Frontend& frontend();
   const GameActions& actions() const { return actions_; }
   GameActions& actions() { return actions_; }
 
@@ -97,10 +100,24 @@ class GameWindow : public QWidget {
   // Side 2's own click orders: a left click picks one of its units still to
   // act, a right click sends it towards the cell (an Act order).
   bool side2MouseDown(int col, int row, Qt::MouseButton button);
+  // Side 2's STAND (HoldFire while its unit aims) and REPAIR; false when side 2 is not playing here.
+  bool side2Command(game::OrderKind kind);
+  // A unit of side 2 waits for its aimed shots.
+  bool side2Aiming() const;
   int side2Selected() const { return side2Selected_; }
   void side2EndTurn();
-  // Side 1's view with no hand-over screen, as every one-player game has it.
+  void side2Order(const game::Order& o, int col, int row);
+  // Side 1's view with no hand-over screen, as every one-player game has it
+  // (a network game's side 2 keeps its own view).
   void resetHandOver();
+  // A network game: the side this window plays (1 host, 2 join; 0 none). No
+  // hand-over screens; while the other side plays, a line says so and the
+  // window takes no input.
+  void setNetSide(int side);
+  int netSide() const { return netSide_; }
+  // Whether this window's side plays now (always, outside a network game).
+  bool netMyPhase() const;
+  void updateNetWaiting();
 
   // Told at every player turn's start of the missions this window opens (the autosave).
   std::function<void(const game::GameState&)> playerTurnHook;
@@ -134,6 +151,20 @@ class GameWindow : public QWidget {
   void showGroupOrder(int dx0, int dy0);
   std::vector<int> groupList() const;
   int hoveredUnit() const { return hoveredUnit_; }
+
+  // --- ENHANCED fleet handling.
+  // G: every ship still to act in the view as one group; Shift+G: the whole
+  // fleet still to act (the first 50). Either view.
+  void pickViewGroup();
+  void pickFleet();
+  // A group the player picked stays the group: after its move the ships a new
+  // contact stopped, and at every new turn its ships still afloat, are picked
+  // again, until the player picks anything else (a unit, a drag, a key).
+  const std::vector<int>& keptGroup() const { return keptGroup_; }
+  // Looks whether the kept group can be picked again (after `ms`).
+  void scheduleRegroup(int ms = 0);
+  // Pixels per cell of the view shown: 42, or the strategic view's.
+  int viewCellSize() const;
 
   // --- Commands.
   void btHQClick();
@@ -180,6 +211,9 @@ class GameWindow : public QWidget {
   bool eventFilter(QObject* watched, class QEvent* event) override;
 
  private:
+  // One order through the rules' runner; `then` once the rules carried it
+  // out (the computer's phase and the next turn's report included).
+  void give(const game::Order& order, std::function<void(engine::OrderResult)> then = {});
   // The blink timer runs only while the selected unit can blink: the window at
   // rest with nothing to blink wakes for nothing.
   bool shouldBlink() const;
@@ -191,6 +225,15 @@ class GameWindow : public QWidget {
   void scrollStep(int direction);
   void standSelected();
   int firstToAct() const;
+  // Orders are taken in the tactical view, and in ENHANCED in the strategic one too.
+  bool ordersInView() const;
+  // Deselect, then each unit joins the group (the window's group keys and strategic drag).
+  void pickUnits(const std::vector<int>& units);
+  // The group just picked becomes the kept group (ENHANCED), else none is kept.
+  void keepPickedGroup();
+  void regroup();
+  std::vector<int> keptGroup_;
+  QTimer regroup_;
   // Input is swallowed while a phase banner shows or the enemy phase runs.
   void updateBusy();
 
@@ -231,6 +274,8 @@ class GameWindow : public QWidget {
   int viewer_ = 1;        // whose view the map shows
   int side2Selected_ = 0;
   QStringList side1Messages_;  // side 1's message list, kept out of side 2's sight
+  int netSide_ = 0;
+  QLabel* netWaiting_ = nullptr;
 
   QTimer T1SKROL_;
   QTimer Tblink_;

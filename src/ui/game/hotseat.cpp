@@ -1,12 +1,15 @@
 // Two players at one screen: side 2 is played by a person. Between the
 // sides' phases a hand-over screen hides the map, so neither player sees the
 // other's fog; side 2's turn shows its own view and its clicks become Act
-// orders, its END TURN side 2's EndTurn.
+// orders, its right clicks on a target while a unit aims its Fire orders,
+// its STAND and REPAIR its own; its END TURN side 2's EndTurn.
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 
 #include "game/game_state.h"
+#include "engine/orders.h"
+#include "engine/turn_cycle.h"
 #include "engine/view.h"
 #include "game/order.h"
 #include "mission/mission.h"
@@ -77,6 +80,9 @@ bool GameWindow::hotseat() const { return gs_.side2 == game::GameState::Controll
 bool GameWindow::handOverShown() const { return handOver_ != nullptr && handOver_->isVisibleTo(this); }
 
 void GameWindow::checkHandOver() {
+  if (netSide_ != 0) return updateNetWaiting();
+  // A replay of two players' game shows side 1's view and hands nothing over.
+  if (mission::playingBack()) return;
   if (!hotseat() || gs_.MissionOver || !isVisible()) return;
   // Side 1's phase is over and side 2's waits for its person.
   if (gs_.side2Waiting && viewer_ != game::kSide2 && !handOverShown()) {
@@ -147,53 +153,147 @@ void GameWindow::handOverClick() {
   }
   // Side 2's END TURN: its units still to act stand and scan, then side 1's
   // next turn begins with its report.
-  mission::give(gs_, {.kind = game::OrderKind::EndTurn, .side = game::kSide2});
-  discardQueuedInput();
-  updateBusy();
-  repaintAll();
+  give({.kind = game::OrderKind::EndTurn, .side = game::kSide2}, [this](engine::OrderResult) {
+    updateBusy();
+    repaintAll();
+  });
 }
 
 bool GameWindow::side2MouseDown(int col, int row, Qt::MouseButton button) {
-  if (!gs_.onMap(col, row)) return true;
+  // The host's side 2 is played over the connection.
+  if (!gs_.onMap(col, row) || netSide_ == game::kSide1) return true;
   if (button == Qt::LeftButton) {
     const int v = gs_.cell(col, row);
     side2Selected_ = 0;
-    if (game::GameState::isUnitNumber(v) && game::isComputerSide(v)) {
+    // Not while one of its units waits for its target: the fire phase owns it.
+    if (game::GameState::isUnitNumber(v) && game::isComputerSide(v) && !side2Aiming()) {
       const int head = game::isSecondCell(v) ? v - game::kSecondCellOffset : v;
       const game::UnitRecord& u = gs_.unit(head);
       if (u.ALIVE && !u.ACTED) side2Selected_ = head;
     }
     EKR_->painter().setSide2Selected(side2Selected_);
     if (side2Selected_ != 0) ISPIS_->showUnitData(side2Selected_, true);
+    setRepairEnabled(side2Selected_ != 0 && engine::RepairEnabled(gs_, side2Selected_));
     EKR_->paintView();
     return true;
   }
-  if (button != Qt::RightButton || side2Selected_ == 0) return true;
-  const engine::OrderResult r = mission::give(
-      gs_, {.kind = game::OrderKind::Act, .unit = side2Selected_, .x = col, .y = row, .side = game::kSide2});
-  if (r) {
-    discardQueuedInput();
-    side2Selected_ = 0;
-    EKR_->painter().setSide2Selected(0);
-  } else {
-    EKR_->flashRefused(col, row);
+  if (button != Qt::RightButton) return true;
+  // A unit whose scan found side 1's units waits for side 2's aimed shots.
+  if (side2Aiming()) {
+    give({.kind = game::OrderKind::Fire, .x = col, .y = row, .side = game::kSide2},
+         [this, col, row](engine::OrderResult r) {
+           if (!r) EKR_->flashRefused(col, row);
+           repaintAll();
+         });
+    return true;
   }
-  repaintAll();
+  if (side2Selected_ == 0) return true;
+  side2Order({.kind = game::OrderKind::Act, .unit = side2Selected_, .x = col, .y = row, .side = game::kSide2}, col,
+             row);
+  return true;
+}
+
+bool GameWindow::side2Aiming() const {
+  return gs_.side2Waiting && engine::awaitingFire(gs_) && game::isComputerSide(gs_.action.unit);
+}
+
+void GameWindow::side2Order(const game::Order& o, int col, int row) {
+  give(o, [this, col, row](engine::OrderResult r) {
+    if (r) {
+      setRepairEnabled(false);
+      // A unit waiting for its aimed shots stays marked until its fire phase is over.
+      if (!side2Aiming()) {
+        side2Selected_ = 0;
+        EKR_->painter().setSide2Selected(0);
+      }
+    } else if (col != 0) {
+      EKR_->flashRefused(col, row);
+    }
+    repaintAll();
+  });
+}
+
+bool GameWindow::side2Command(game::OrderKind kind) {
+  if (!hotseat() || !gs_.side2Waiting || handOverShown()) return false;
+  if (netSide_ == game::kSide1) return true;
+  if (kind == game::OrderKind::Stand && side2Aiming()) {
+    // STAND while aiming: the unit fires no more this phase.
+    side2Order({.kind = game::OrderKind::HoldFire, .side = game::kSide2}, 0, 0);
+  } else if (side2Selected_ != 0 && !side2Aiming()) {
+    const game::UnitRecord& u = gs_.unit(side2Selected_);
+    // STAND is side 2's Act on its own cell: it stays, scans and may fire.
+    if (kind == game::OrderKind::Stand)
+      side2Order({.kind = game::OrderKind::Act, .unit = side2Selected_, .x = u.X, .y = u.Y, .side = game::kSide2}, 0,
+                 0);
+    else
+      side2Order({.kind = game::OrderKind::Repair, .unit = side2Selected_, .side = game::kSide2}, 0, 0);
+  }
   return true;
 }
 
 void GameWindow::resetHandOver() {
   if (handOver_ != nullptr) handOver_->hide();
   handOverSide_ = 0;
-  setViewer(game::kSide1);
+  setViewer(netSide_ == game::kSide2 ? game::kSide2 : game::kSide1);
   side1Messages_.clear();
   // A game that ended in side 2's phase left its phase running: input is taken again.
   if (enemyPhaseRunning_) setEnemyPhaseRunning(false);
 }
 
 void GameWindow::side2EndTurn() {
-  if (!gs_.side2Waiting || handOverShown()) return;
+  if (!gs_.side2Waiting || handOverShown() || side2Aiming()) return;
+  if (netSide_ != 0) {
+    // Over the network nobody else looks at this screen: the phase ends at once.
+    if (netSide_ == game::kSide2)
+      give({.kind = game::OrderKind::EndTurn, .side = game::kSide2}, [this](engine::OrderResult) {
+        updateNetWaiting();
+        repaintAll();
+      });
+    return;
+  }
   showHandOver(game::kSide1);
+}
+
+void GameWindow::setNetSide(int side) {
+  netSide_ = side;
+  if (side == 0 && netWaiting_ != nullptr) netWaiting_->hide();
+  updateBusy();
+}
+
+bool GameWindow::netMyPhase() const {
+  if (netSide_ == 0) return true;
+  return (netSide_ == game::kSide2) == gs_.side2Waiting;
+}
+
+void GameWindow::updateNetWaiting() {
+  if (netSide_ == 0) return;
+  if (netWaiting_ == nullptr) {
+    netWaiting_ = addLabel(this, QString(), 4, 4, heightFont("Arial", 13, true), kYellow, 588, 22,
+                           Qt::AlignHCenter | Qt::AlignVCenter);
+    netWaiting_->setObjectName("lbNETWAITING");
+    netWaiting_->setAutoFillBackground(true);
+    QPalette pal = netWaiting_->palette();
+    pal.setColor(QPalette::Window, kNavy);
+    netWaiting_->setPalette(pal);
+    netWaiting_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  const bool waiting = !netMyPhase() && !gs_.MissionOver;
+  // Side 2's phase begins here: its fleet in view, as at the hand-over at one screen.
+  if (netSide_ == game::kSide2 && !waiting && netWaiting_->isVisible()) {
+    for (int n = game::kComputerBase + 1; n <= game::kComputerBase + gs_.Br_PC_BROD; ++n) {
+      const game::UnitRecord& u = gs_.unit(n);
+      if (u.ALIVE && !u.ACTED && u.X != 0) {
+        engine::CentreViewOnUnit(gs_, n);
+        break;
+      }
+    }
+    repaintAll();
+  }
+  const int other = netSide_ == game::kSide1 ? gs_.EnemyNation : gs_.PlayerNation;
+  netWaiting_->setText(Text::tr("%1 PLAYS: PLEASE WAIT").arg(admiralOf(other)));
+  netWaiting_->setVisible(waiting);
+  if (waiting) netWaiting_->raise();
+  updateBusy();
 }
 
 }  // namespace ui

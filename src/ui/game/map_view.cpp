@@ -148,6 +148,8 @@ void MapView::scrollByOne(int dx, int dy) {
 
 bool MapView::circleShown() const {
   const int n = gs_.GMARKobj;
+  // Side 1's selected unit and its range are not side 2's to see.
+  if (painter_.viewer() == game::kSide2 && !painter_.revealAll()) return false;
   if (!rangeDisplay_ || n < game::kFirstUnit || n > game::kPlayerBase + game::kMaxPlayerUnits ||
       gs_.view.kind != game::ViewKind::Tactical)
     return false;

@@ -62,6 +62,8 @@ class MapView : public QWidget {
   // The picture as the player sees it: with the range circle laid over it.
   QImage shownImage() const;
   QImage& image() { return ekr_; }
+  // The range circle of side 1's selected unit is laid over the map (never in side 2's view).
+  bool circleShown() const;
 
  Q_SIGNALS:
   void pressed(QPoint pos, Qt::MouseButton button);
@@ -75,7 +77,6 @@ class MapView : public QWidget {
   void mouseReleaseEvent(class QMouseEvent* e) override;
 
  private:
-  bool circleShown() const;
   void repaintAll();
   void drawCircle(QPainter& p) const;
   // The picture under what is laid over it: 1:1, or from the kept scaled copy.

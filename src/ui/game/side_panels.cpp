@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/fonts.h"
+#include "ui/app/language.h"
 #include "ui/app/picture_strips.h"
 #include "ui/game/colours.h"
 
@@ -79,7 +80,7 @@ void UnitPanel::composeUnit(int n) {
   };
   const QFont f9 = gameFont("ARIAL", scaledSize(9), true);
   shadowed(2, 1, QString::fromStdString(c.ClassCode.str()), f9);
-  shadowed(30, 1, QString::fromStdString(c.Name.str()), f9);
+  shadowed(30, 1, unitClassName(u.TIP), f9);
   shadowed(2, 17, QString::fromStdString(u.IME.str()), gameFont("ARIAL", scaledSize(10), true));
   const char* captions[4] = {QT_TRANSLATE_NOOP("Text", "FIRE"), QT_TRANSLATE_NOOP("Text", "Armor"),
                              QT_TRANSLATE_NOOP("Text", "SPEED"), QT_TRANSLATE_NOOP("Text", "SONAR")};

@@ -2,6 +2,7 @@
 #include "ui/app/language.h"
 #include "ui/game/turn_report_window.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -13,14 +14,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "game/game_state.h"
 #include "game/saved_game.h"
 #include "engine/victory.h"
 #include "ui/app/fonts.h"
 #include "ui/app/picture_strips.h"
+#include "ui/auxiliary/screen_parts.h"
 #include "ui/app/settings.h"
 #include "ui/app/waits.h"
+#include "ui/auxiliary/stage_question.h"
 #include "ui/game/colours.h"
 
 namespace ui {
@@ -32,7 +36,7 @@ constexpr int kFlagX = 346 - 52 - 10;
 }  // namespace
 
 TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gs_(gs), strips_(strips) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gs_(gs), strips_(strips), home_(parent) {
   setFixedSize(346, 240);
   setModal(true);
   setToolTip(Text::tr("CLICK TO CONTINUE"));
@@ -49,40 +53,92 @@ TurnReport::TurnReport(game::GameState& gs, const PictureStrips& strips, QWidget
   connect(save_, &QPushButton::clicked, this, &TurnReport::save);
 }
 
+TurnReport::~TurnReport() = default;
+
 bool& TurnReport::autoClose() {
   static bool on = false;
   return on;
 }
 
-void TurnReport::showReport(int code) {
+bool TurnReport::prepare(int code) {
   lastCode_ = code;
   contents_ = engine::turnReportContents(gs_, code, caption_, web_);
-  if (!contents_.show) return;
+  if (!contents_.show) return false;
   try {
     background_ = loadPicture(gs_.paths, contents_.background);
   } catch (const PictureError&) {
     background_ = QImage(346, 240, QImage::Format_RGB32);
     background_.fill(kSilver);
   }
-  // A saved game holds no second player: two players' games offer no save.
-  save_->setVisible(contents_.saveButton && gs_.side2 == game::GameState::Controller::Computer);
-  if (parentWidget() != nullptr) {
+  // Two players' games save too: the second player goes in a note beside the file.
+  save_->setVisible(contents_.saveButton);
+  if (parentWidget() != nullptr && !onStage_) {
     QWidget* top = parentWidget()->window();
     QPoint centre = top->mapToGlobal(top->rect().center());
     move(centre - QPoint(width() / 2, height() / 2));
   }
-  // Clicks and keys given while the game was busy must not close the report unseen.
-  discardQueuedInput();
+  return true;
+}
+
+void TurnReport::placeForLook(bool onStage) {
+  if (onStage == onStage_) return;
+  onStage_ = onStage;
+  if (onStage) {
+    setParent(stageForPanels(), Qt::Widget);
+    setProperty("keelhavenOverlay", true);
+  } else {
+    setParent(home_, Qt::Dialog | Qt::FramelessWindowHint);
+    setProperty("keelhavenOverlay", false);
+    setModal(true);
+  }
+}
+
+void TurnReport::showReport(int code) {
+  placeForLook(false);
+  if (!prepare(code)) return;
   if (autoClose()) QTimer::singleShot(0, this, &QDialog::accept);
   running_ = true;
-  // Opened by the computer's phase or under a banner too: it takes its own click or key.
   execAwaitingAnswer(*this);
   running_ = false;
+}
+
+bool TurnReport::openReport(int code, std::function<void()> closed) {
+  placeForLook(enhanced() && stageForPanels() != nullptr && QApplication::activeModalWidget() == nullptr);
+  if (!prepare(code) || autoClose()) return false;
+  if (onStage_) move((800 - width()) / 2, (600 - height()) / 2);
+  running_ = true;
+  closed_ = std::move(closed);
+  // Opened by the computer's phase or under a banner too: it takes its own click or key.
+  awaiting_ = std::make_unique<AwaitingAnswer>(this);
+  open();
+  if (onStage_) {
+    raise();
+    setFocus(Qt::OtherFocusReason);
+  }
+  return true;
+}
+
+void TurnReport::done(int r) {
+  QDialog::done(r);
+  // Back on the stage the keys go to the game again.
+  if (onStage_ && home_ != nullptr && home_->isVisible()) home_->setFocus(Qt::OtherFocusReason);
+  if (!awaiting_) return;
+  awaiting_.reset();
+  running_ = false;
+  if (std::function<void()> f = std::exchange(closed_, nullptr)) f();
 }
 
 void TurnReport::save() {
   QString typed;
   auto ask = [this, &typed](const std::string& proposed) -> std::optional<std::string> {
+    // ENHANCED: the report is on the stage, and so is the question of the name.
+    if (onStage_) {
+      const std::optional<QString> name =
+          askTextOnStage(parentWidget(), Text::tr("Save the game as:"), QString::fromStdString(proposed));
+      if (!name) return std::nullopt;
+      typed = *name;
+      return typed.toStdString();
+    }
     QInputDialog dialog(this);
     dialog.setWindowTitle(Text::tr("SAVE GAME"));
     dialog.setLabelText(Text::tr("Save the game as:"));
@@ -132,9 +188,10 @@ void TurnReport::paintEvent(QPaintEvent*) {
   // the time left fills it.
   if (const QString progress = progressLine(); !progress.isEmpty()) {
     const bool free = contents_.lines[1].text.empty();
-    p.setFont(gameFont("Arial", free ? 11 : 9, true));
     p.setPen(toQColor(game::Colour::Maroon));
     const QRect where = free ? QRect(10, kLineY[1], 326, 30) : QRect(10, 44, 326, 18);
+    // A long class name, or another language's words, is set smaller rather than cut.
+    p.setFont(shrunkFont(gameFont("Arial", free ? 11 : 9, true), progress, where.width(), 0.6));
     p.drawText(where, Qt::AlignHCenter | Qt::AlignVCenter, progress);
   }
 }

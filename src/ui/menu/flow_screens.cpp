@@ -2,11 +2,13 @@
 #include "ui/menu/flow_screens.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <algorithm>
 
 #include "game/autosave.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
+#include "game/second_player.h"
 #include "game/settings_file.h"
 #include "game/unit_class.h"
 #include "mission/mission.h"
@@ -25,6 +27,9 @@
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/menu/main_menu.h"
+#include "ui/menu/network_game.h"
+#include "ui/menu/network_screen.h"
+#include "net/protocol.h"
 #include "ui/menu/options_screen.h"
 #include "ui/menu/replay_browser.h"
 #include "ui/setup/briefing.h"
@@ -51,10 +56,20 @@ T* make(game::GameState& gs, const char* name) {
 // A saved game into the briefing, as LOAD GAME does; false when the file was refused (told).
 bool loadFile(game::GameState& gs, const std::filesystem::path& file) {
   FlowScreens& f = flow();
-  // A saved game is a one-player game.
+  // A saved game is a one-player game, unless its note holds a second player.
+  bool damaged = false;
+  std::string why;
+  const auto second = game::readSecondPlayer(file, &damaged, &why);
+  if (damaged) {
+    qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file.string()) + ":"
+                                << QString::fromStdString(why);
+    flowMessage(f.menu, QString::fromStdString(why));
+    return false;
+  }
   gs.side2 = game::GameState::Controller::Computer;
   gs.side2Waiting = gs.side2PhaseOver = false;
   const mission::Outcome r = mission::load(gs, file);
+  if (r.ok && second) game::applySecondPlayer(gs, *second);
   if (!r.ok) {
     qCWarning(lcSave).noquote() << "cannot load" << QString::fromStdString(file.string()) + ":"
                                 << QString::fromStdString(r.problem);
@@ -131,6 +146,91 @@ void showMenu(game::GameState&) {
 
 FlowScreens& flowScreens() { return flow(); }
 
+void openNetworkScreen() {
+  FlowScreens& f = flow();
+  if (!f.network) return;
+  endNetworkGame();
+  f.network->open();
+  screenFlow().show("network");
+}
+
+void endNetworkGame() {
+  FlowScreens& f = flow();
+  if (!f.netGame) return;
+  f.netGame->leave();
+  // Not from inside the link's own call: it goes once the event loop has it back.
+  std::shared_ptr<NetworkGame> gone = std::move(f.netGame);
+  QTimer::singleShot(0, [gone] {});
+}
+
+namespace {
+// The link's status on the network screen; when it ends before the mission
+// began the screen says why, otherwise the player was told and the menu comes.
+NetworkGame& newNetworkGame(game::GameState& gs) {
+  FlowScreens& f = flow();
+  endNetworkGame();
+  f.netGame = std::make_shared<NetworkGame>(gs, *f.game);
+  f.netGame->onStatus = [](const QString& text) {
+    if (flow().network) flow().network->setStatus(text);
+  };
+  f.netGame->onOver = [&gs](const QString& why) {
+    FlowScreens& f = flow();
+    const bool started = screenFlow().host() && screenFlow().host()->currentScreen() != f.network;
+    endNetworkGame();
+    if (!started && f.network) {
+      f.network->setWaiting(false);
+      f.network->setStatus(why);
+      return;
+    }
+    game::ResetMission(gs);
+    game::ResetGame(gs);
+    screenFlow().show("menu");
+  };
+  return *f.netGame;
+}
+}  // namespace
+
+void hostNetworkGame(game::GameState& gs, int record, int difficulty, int port, bool local,
+                     const std::filesystem::path& savedGame) {
+  FlowScreens& f = flow();
+  if (!f.game) return;
+  if (f.network) screenFlow().show("network");
+  NetworkGame& n = newNetworkGame(gs);
+  std::string why;
+  if (f.network) f.network->setWaiting(true);
+  if (!n.host(record, difficulty, mission::drawSeed(gs.rng), port, local, &why, savedGame)) {
+    endNetworkGame();
+    if (f.network) {
+      f.network->setWaiting(false);
+      f.network->setStatus(QString::fromStdString(why));
+    } else {
+      flowMessage(f.game, QString::fromStdString(why));
+    }
+  }
+}
+
+void joinNetworkGame(game::GameState& gs, const std::string& address, const std::filesystem::path& savedGame) {
+  FlowScreens& f = flow();
+  if (!f.game) return;
+  std::string host;
+  int port = net::kDefaultPort;
+  if (f.network) screenFlow().show("network");
+  if (!net::parseHostPort(address, &host, &port)) {
+    if (f.network) f.network->setStatus(QString("THAT IS NOT AN ADDRESS: %1").arg(QString::fromStdString(address)));
+    return;
+  }
+  NetworkGame& n = newNetworkGame(gs);
+  if (f.network) f.network->setWaiting(true);
+  std::string why;
+  if (!n.join(host, port, &why, savedGame)) {
+    endNetworkGame();
+    if (f.network) {
+      f.network->setWaiting(false);
+      f.network->setStatus(QString::fromStdString(why));
+    }
+  }
+}
+
 void enterGame(game::GameState& gs) {
   if (screenFlow().enterGame) {
     screenFlow().enterGame(gs);
@@ -162,6 +262,22 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
   };
   f.menu->replays = [] { screenFlow().show("replays"); };
   f.lookChoice = make<LookChoiceScreen>(gs, "look");
+  f.network = make<NetworkScreen>(gs, "network");
+  f.network->back = [] {
+    endNetworkGame();
+    screenFlow().show("menu");
+  };
+  f.network->host = [&gs](int record, int difficulty, int port, bool local) {
+    hostNetworkGame(gs, record, difficulty, port, local, flow().network->savedGame());
+  };
+  f.network->join = [&gs](const std::string& address) {
+    joinNetworkGame(gs, address, flow().network->savedGame());
+  };
+  f.network->chooseSavedGame = [&gs] {
+    game::FillCatalogue();
+    return chooseSavedGame(flow().network, gs);
+  };
+  f.menu->network = [] { openNetworkScreen(); };
   screenFlow().openOptions = [](const std::string& backTo) {
     flow().options->open([backTo] { screenFlow().show(backTo); });
     screenFlow().show("options");
@@ -173,6 +289,8 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     f.selection->prepareForMode(mode);
     g->MissionOver = 0;
     f.loadedTurnPending = false;
+    // The link lets go of the recorder behind it first.
+    endNetworkGame();
     stopRecording(*g);
     // A game of two players may have ended in side 2's phase.
     g->side2 = game::GameState::Controller::Computer;
@@ -293,7 +411,10 @@ FlowScreens& registerFlowScreens(game::GameState& gs, GameWindow* gameWindow, F0
     });
     screenFlow().show("halloffame");
   };
-  f.endOfMission->onContinue = [](bool briefing) { screenFlow().show(briefing ? "briefing" : "menu"); };
+  f.endOfMission->onContinue = [](bool briefing) {
+    endNetworkGame();
+    screenFlow().show(briefing ? "briefing" : "menu");
+  };
 
   screenFlow().onStart = [](game::GameState& gs) { showMenu(gs); };
   screenFlow().onMissionOver = [](game::GameState& gs) {

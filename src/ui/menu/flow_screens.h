@@ -4,6 +4,8 @@
 // mission's briefing or the menu; LOAD GAME -> briefing -> game.
 #pragma once
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -24,6 +26,8 @@ class F88_SKOR;
 class OptionsScreen;
 class ReplayBrowser;
 class LookChoiceScreen;
+class NetworkScreen;
+class NetworkGame;
 
 struct FlowScreens {
   F0_KARA* splash = nullptr;
@@ -37,6 +41,9 @@ struct FlowScreens {
   OptionsScreen* options = nullptr;
   ReplayBrowser* replays = nullptr;
   LookChoiceScreen* lookChoice = nullptr;
+  NetworkScreen* network = nullptr;
+  // The game of two players over the network being set up or played.
+  std::shared_ptr<NetworkGame> netGame;
   GameWindow* game = nullptr;
   bool splashShown = false;
   // The first start asks CLASSIC or ENHANCED after the splash (the program
@@ -62,5 +69,15 @@ FlowScreens& flowScreens();
 // The flow's own steps, for the screens and tests.
 void showMenu(game::GameState& gs);
 void enterGame(game::GameState& gs);
+// ENHANCED: a game of two players over the network, from the menu's NETWORK
+// screen or the command line: the host listens (port 0: any free one) and
+// plays side 1 of the mission; the joining game plays side 2.
+void openNetworkScreen();
+// A saved game given: both resume it, each from its own copy of the same game.
+void hostNetworkGame(game::GameState& gs, int record, int difficulty, int port, bool local,
+                     const std::filesystem::path& savedGame = {});
+void joinNetworkGame(game::GameState& gs, const std::string& address, const std::filesystem::path& savedGame = {});
+// The network game is over: the link goes (the peer told), the window plays one player again.
+void endNetworkGame();
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 
 #include "engine/rank.h"
 #include "game/game_state.h"
+#include "game/text_encoding.h"
 #include "ui/app/fonts.h"
 #include "ui/app/keyboard.h"
 #include "ui/app/logging.h"
@@ -55,9 +56,13 @@ std::vector<HallOfFameLine> hallOfFameLines(const game::ScoreTable& table,
 }
 
 RankTitleLook rankTitleLook(const std::string& title, bool small) {
+  return rankTitleLook(QString::fromLatin1(title.c_str()), small);
+}
+
+RankTitleLook rankTitleLook(const QString& title, bool small) {
   RankTitleLook look;
   look.font = gameFont("Arial", static_cast<int>(std::lround((small ? 9 : 10) * fontScale())), true);
-  const int width = QFontMetrics(look.font).horizontalAdvance(QString::fromLatin1(title.c_str()));
+  const int width = QFontMetrics(look.font).horizontalAdvance(title);
   if (width > kRankTitleRoom) look.scaleX = static_cast<double>(kRankTitleRoom) / width;
   return look;
 }
@@ -182,17 +187,19 @@ void F88_SKOR::paintEvent(QPaintEvent*) {
     p.setPen(kNavy);
     text(17, y, QString::fromLatin1(l.name.c_str()));
     p.setPen(kBlack);
-    text(150, y, QString::fromLatin1(l.title.c_str()));
+    text(150, y, scenarioTitle(gs_.paths.root(), game::latin1ToUtf8(l.title)));
     p.setFont(gameFont("Arial", s10, true));
     p.setPen(kRed);
     text(635, y, QString::fromStdString(l.score));
-    const RankTitleLook look = rankTitleLook(l.rankTitle, l.smallRank);
+    // The title in the player's language, drawn smaller by the same rule when it is long.
+    const QString rank = rulesText(game::latin1ToUtf8(l.rankTitle));
+    const RankTitleLook look = rankTitleLook(rank, l.smallRank || rank.size() > 15);
     p.setFont(look.font);
     p.setPen(kBlack);
     p.save();
     p.translate(680, y);
     p.scale(look.scaleX, 1.0);
-    text(0, 0, QString::fromLatin1(l.rankTitle.c_str()));
+    text(0, 0, rank);
     p.restore();
     if (l.nation >= 1 && l.nation <= 4)
       p.drawImage(QRect(QPoint(120, y - 3), QPoint(146, y + 14)), strips.Strip(StripId::Flags, l.nation - 1));

@@ -50,6 +50,7 @@ struct RankTitleLook {
   double scaleX = 1.0;
 };
 RankTitleLook rankTitleLook(const std::string& title, bool small);
+RankTitleLook rankTitleLook(const QString& title, bool small);
 inline constexpr int kRankTitleRoom = 800 - 680 - 2;
 
 class F88_SKOR : public QWidget {

@@ -1,5 +1,8 @@
 #include "ui/app/tr.h"
 #include "ui/menu/load_dialog.h"
+#include "ui/app/language.h"
+#include "game/second_player.h"
+#include "game/text_encoding.h"
 
 #include <sys/stat.h>
 
@@ -50,10 +53,10 @@ SaveListEntry describe(const game::GameState& gs, const std::filesystem::path& f
   if (auto h = game::readSavedGameHeader(bytes)) {
     e.turn = h->turn + 1;
     e.nation = nationCode(h->playerNation);
-    e.difficulty = QString::fromStdString(game::difficultyName(h->difficulty));
+    e.difficulty = rulesText(game::difficultyName(h->difficulty));
     try {
       const std::string title = game::ScenarioTitle(gs, h->scenario);
-      if (!title.empty()) e.title = QString::fromStdString(title);
+      if (!title.empty()) e.title = scenarioTitle(gs.paths.root(), game::latin1ToUtf8(title));
     } catch (const std::exception&) {
       // A record the catalogue does not hold: the file's name stands for it.
     }
@@ -193,6 +196,8 @@ void SaveListDialog::DELETEClick() {
                           .arg(QString::fromStdString(e.file.string()), QString::fromStdString(ec.message())));
     return;
   }
+  // A two players' game's note goes with it.
+  std::filesystem::remove(game::secondPlayerFile(e.file), ec);
   fill();
   setCurrentRow(std::min(row, static_cast<int>(entries_.size()) - 1));
 }

@@ -61,6 +61,7 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
       // ENHANCED: two players at this screen.
       {"SBtTWO", 600, 376, QT_TRANSLATE_NOOP("Text", "TWO PLAYERS"), false, &F2_MENI::SBtTWOClick},
       {"SBtTHIS", 410, 376, QT_TRANSLATE_NOOP("Text", "THIS SCREEN"), false, &F2_MENI::SBtTHISClick},
+      {"SBtNET", 410, 431, QT_TRANSLATE_NOOP("Text", "NETWORK"), false, &F2_MENI::SBtNETClick},
       {"SBtTWODEATH", 410, 321, QT_TRANSLATE_NOOP("Text", "DEATH MATCH"), false, nullptr},
       {"SBtTWOSCEN", 410, 266, QT_TRANSLATE_NOOP("Text", "NEW MISSION"), false, nullptr},
       // ENHANCED: the replays folder.
@@ -75,7 +76,7 @@ F2_MENI::F2_MENI(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
   }
   connect(button("SBtTWODEATH"), &QPushButton::clicked, this, [this] { twoPlayers(game::DeathMatch); });
   connect(button("SBtTWOSCEN"), &QPushButton::clicked, this, [this] { twoPlayers(game::SingleMission); });
-  for (const char* n : {"SBtTWO", "SBtTHIS", "SBtTWODEATH", "SBtTWOSCEN"}) button(n)->hide();
+  for (const char* n : {"SBtTWO", "SBtTHIS", "SBtNET", "SBtTWODEATH", "SBtTWOSCEN"}) button(n)->hide();
   button("SBtRESUME")->hide();
   button("SBtEDITOR")->hide();
   button("SBtREPLAYS")->hide();
@@ -106,12 +107,13 @@ void F2_MENI::activate() {
   button("SBtEDITOR")->setVisible(enhanced());
   button("SBtREPLAYS")->setVisible(enhanced() && static_cast<bool>(replays));
   button("SBtTWO")->setVisible(enhanced() && static_cast<bool>(startTwoPlayers));
-  for (const char* n : {"SBtTHIS", "SBtTWODEATH", "SBtTWOSCEN"}) button(n)->hide();
+  for (const char* n : {"SBtTHIS", "SBtNET", "SBtTWODEATH", "SBtTWOSCEN"}) button(n)->hide();
 }
 
 void F2_MENI::SBtTWOClick() {
   clickSound();
   button("SBtTHIS")->setVisible(!button("SBtTHIS")->isVisible());
+  button("SBtNET")->setVisible(button("SBtTHIS")->isVisible() && static_cast<bool>(network));
   button("SBtTWODEATH")->hide();
   button("SBtTWOSCEN")->hide();
 }
@@ -120,6 +122,11 @@ void F2_MENI::SBtTHISClick() {
   clickSound();
   button("SBtTWODEATH")->show();
   button("SBtTWOSCEN")->show();
+}
+
+void F2_MENI::SBtNETClick() {
+  clickSound();
+  if (network) network();
 }
 
 void F2_MENI::twoPlayers(int gameMode) {

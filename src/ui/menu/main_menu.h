@@ -33,6 +33,8 @@ class F2_MENI : public QWidget {
   std::function<void()> exitGame;
   // ENHANCED: two players at this screen, a death match (1) or a single mission (2).
   std::function<void(int gameMode)> startTwoPlayers;
+  // ENHANCED: two players over the network (the host/join screen).
+  std::function<void()> network;
   // ENHANCED: the replay browser.
   std::function<void()> replays;
   // RESUME LAST GAME: the autosave of a game that was not left by EXIT GAME.
@@ -53,6 +55,7 @@ class F2_MENI : public QWidget {
   // TWO PLAYERS opens its choices: THIS SCREEN, then DEATH MATCH or NEW MISSION.
   void SBtTWOClick();
   void SBtTHISClick();
+  void SBtNETClick();
   void twoPlayers(int gameMode);
   void setResumeOffered(bool on);
   void sbtTUTORClick();

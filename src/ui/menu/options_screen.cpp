@@ -25,7 +25,7 @@ constexpr int kPanelRight = 670;
 // The rows shown besides the usual ones (see showExtraRows).
 constexpr int kExtraY = 452;
 
-QString speedCaption(double s) { return QString::number(s) + "x"; }
+QString speedCaption(double s) { return s == kInstantSpeed ? Text::tr("INSTANT") : QString::number(s) + "x"; }
 
 void styleChoice(QWidget* w, const QFont& f) {
   w->setFont(f);
@@ -53,9 +53,9 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
     y += 44;
     return at;
   };
-  auto group = [&](QButtonGroup*& g, const QStringList& captions, int at, int step) {
+  auto group = [&](QButtonGroup*& g, const QStringList& captions, int at, int step, int x0 = kControlX) {
     g = new QButtonGroup(this);
-    int x = kControlX;
+    int x = x0;
     for (int i = 0; i < captions.size(); ++i) {
       auto* r = new QRadioButton(captions[i], this);
       styleChoice(r, cf);
@@ -86,7 +86,8 @@ OptionsScreen::OptionsScreen(game::GameState& gs, QWidget* parent) : QWidget(par
   at = row(Text::tr("PAUSE SPEED"));
   QStringList speeds;
   for (double s : kSpeedChoices) speeds << speedCaption(s);
-  group(speed_, speeds, at, 56);
+  // Six choices: the row starts left of the others so INSTANT has its room.
+  group(speed_, speeds, at, 55, 276);
 
   at = row(Text::tr("DISPLAY"));
   group(display_, {Text::tr("FULL SCREEN"), Text::tr("WINDOW")}, at, 130);

@@ -1,4 +1,5 @@
 #include "ui/menu/replay_browser.h"
+#include "ui/app/language.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,7 +19,9 @@
 #include "game/text_encoding.h"
 #include "mission/autoplayer.h"
 #include "mission/replay.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/fonts.h"
+#include "ui/app/keyboard.h"
 #include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/chart/chart_window.h"
@@ -48,8 +51,9 @@ ReplayListing describeReplay(const game::GameState& gs, const std::filesystem::p
     l.result = Text::tr("DAMAGED");
     return l;
   }
-  if (!r->start.title.empty()) l.title = QString::fromStdString(mission::excerpt(r->start.title));
-  l.difficulty = QString::fromStdString(game::difficultyName(r->start.difficulty));
+  // The title, level and result in the player's language (the file keeps them in English).
+  if (!r->start.title.empty()) l.title = scenarioTitle(gs.paths.root(), mission::excerpt(r->start.title));
+  l.difficulty = rulesText(game::difficultyName(r->start.difficulty));
   try {
     l.nation = nationOf(game::readScenarioRecord(gs.paths, r->start.record).PlayerNation);
   } catch (const std::exception&) {
@@ -63,7 +67,7 @@ ReplayListing describeReplay(const game::GameState& gs, const std::filesystem::p
   }
   if (missionTurns >= 0) l.turns = missionTurns;
   if (result >= 0)
-    l.result = QString::fromStdString(mission::resultName(result));
+    l.result = rulesText(mission::resultName(result));
   else if (r->endedEarly)
     l.result = Text::tr("ENDED EARLY");
   else
@@ -187,7 +191,18 @@ void ReplayBrowser::chartClick() {
     say(QString::fromStdString(problem));
     return;
   }
-  showChart(this, chartOfReplay(gs_, *r));
+  auto* w = new ChartWindow(this);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setChart(chartOfReplay(gs_, *r));
+  // A line of the after-action list: the replay plays from that moment, paused there.
+  const std::filesystem::path file = l->file;
+  w->onEvent = [this, w, file](const mission::ChartEvent& e) {
+    if (!w->isVisible()) return;
+    w->close();
+    if (play) play(file);
+    if (replayChartHook().jump) replayChartHook().jump(e);
+  };
+  w->open();
 }
 
 void ReplayBrowser::renameClick() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "game/game_state.h"
+#include "game/pack.h"
 #include "game/scenario.h"
 #include "mission/mission.h"
 #include "setup/mission_setup.h"
@@ -169,6 +170,14 @@ F08_UVOD::F08_UVOD(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   SBTproduct_ = addFlatButton(this, Text::tr("PURCHASE"), 680, 436, 105, 39, bf, kRed);
   SBTproduct_->setToolTip(Text::tr("PURCHASE NEW UNITS"));
   sbtTUTOR_ = addFlatButton(this, Text::tr("TUTORIAL"), 680, 492, 105, 38, bf, kRed);
+  // ENHANCED: a pack's own help page, for a mission of a pack that has one.
+  packHelp_ = addFlatButton(this, Text::tr("PACK HELP"), 680, 380, 105, 39, bf, kRed);
+  packHelp_->setObjectName("packHelp");
+  packHelp_->hide();
+  connect(packHelp_, &QPushButton::clicked, this, [this] {
+    if (auto page = game::packFileInUse(gs_.paths, game::PackFileKind::Help))
+      openHelpPage(this, QString::fromStdString(page->string()));
+  });
   SBTok_ = addButton(this, Text::tr("OK"), 680, 546, 105, 33, bf, kRed);
   setEscapeButton(this, SBTok_);
   SBTok_->setToolTip(Text::tr("TO THE GAME WINDOW"));
@@ -255,6 +264,7 @@ void F08_UVOD::activate() {
   const bool canPurchase = screenFlow().screen("purchase") != nullptr;
   const bool canTutor = screenFlow().screen("tutorial") != nullptr;
   sbtTUTOR_->setEnabled(canTutor);
+  packHelp_->setVisible(enhanced() && game::packFileInUse(gs_.paths, game::PackFileKind::Help).has_value());
   if (loadedGame_) {
     SBTproduct_->hide();
     fillTexts();
@@ -284,9 +294,7 @@ void F08_UVOD::activate() {
       }
       // A new game's first mission starts the replay; a campaign's later
       // missions go on in the one it started.
-      // Two players' games keep no replay yet: it would hold side 1's orders only.
-      const bool twoPlayers = gs_.side2 != game::GameState::Controller::Computer;
-      if (!twoPlayers && (gs_.TIP_IGRE != game::Campaign || gs_.campaign.CampaignMission <= 1))
+      if (gs_.TIP_IGRE != game::Campaign || gs_.campaign.CampaignMission <= 1)
         startRecording(gs_, started.seed);
       fillTexts();
     } else {

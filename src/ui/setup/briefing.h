@@ -103,6 +103,7 @@ class F08_UVOD : public QWidget {
   QPushButton* sbtTUTOR_ = nullptr;
   QPushButton* SBTok_ = nullptr;
   QWidget* pnHELP_ = nullptr;
+  QPushButton* packHelp_ = nullptr;
   std::vector<QImage> medals_;
 };
 

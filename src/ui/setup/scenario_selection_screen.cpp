@@ -327,9 +327,9 @@ void F04_SIDE::selectRow(int row) {
     fillInformation();
   }
   SBtNEXT_->setEnabled(true);
-  // The scripted player plays the game's own missions and death matches.
+  // The scripted player plays any mission, a pack's with its pack in use, and a campaign to its end.
   selectedIndex_ = row - 1;
-  btWATCH_->setEnabled(pack < 0 && gs_.TIP_IGRE != game::Campaign);
+  btWATCH_->setEnabled(true);
   update();
 }
 
