@@ -299,7 +299,7 @@ Walk walkIn(const QString& language, bool enhancedLook) {
   } else {
     ADD_FAILURE() << "no tutorial screen";
   }
-  for (const char* name : {"replays", "look", "network"}) {
+  for (const char* name : {"replays", "look", "network", "submit"}) {
     ui::screenFlow().show(name);
     look(w, walk, name);
   }
