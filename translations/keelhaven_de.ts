@@ -83,11 +83,11 @@ Open this file in a web browser:
     </message>
     <message>
         <source>Keelhaven TUTORIAL</source>
-        <translation>Keelhaven EINFÜHRUNG</translation>
+        <translation>Keelhaven TUTORIAL</translation>
     </message>
     <message>
         <source>Keelhaven - Stormwake   TUTORIAL</source>
-        <translation>Keelhaven - Stormwake   EINFÜHRUNG</translation>
+        <translation>Keelhaven - Stormwake   TUTORIAL</translation>
     </message>
     <message>
         <source>BACK</source>
@@ -627,7 +627,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>WELCOME TO THE STORMWAKE TUTORIAL</source>
-        <translation>WILLKOMMEN ZUR EINFÜHRUNG IN STORMWAKE</translation>
+        <translation>WILLKOMMEN ZUM TUTORIAL VON STORMWAKE</translation>
     </message>
     <message>
         <source>WE&apos;LL EXPLAIN BASIC GAME CONCEPTS</source>
@@ -1947,7 +1947,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>SAVED GAME</source>
-        <translation>GESPEICHERTES SPIEL</translation>
+        <translation>SPIELSTAND</translation>
     </message>
     <message>
         <source>A NEW MISSION</source>

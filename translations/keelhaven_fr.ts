@@ -83,11 +83,11 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>Keelhaven TUTORIAL</source>
-        <translation>Keelhaven DIDACTICIEL</translation>
+        <translation>Keelhaven TUTORIEL</translation>
     </message>
     <message>
         <source>Keelhaven - Stormwake   TUTORIAL</source>
-        <translation>Keelhaven - Stormwake   DIDACTICIEL</translation>
+        <translation>Keelhaven - Stormwake   TUTORIEL</translation>
     </message>
     <message>
         <source>BACK</source>
@@ -497,7 +497,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>TUTORIAL</source>
-        <translation>DIDACTICIEL</translation>
+        <translation>TUTORIEL</translation>
     </message>
     <message>
         <source>TO THE GAME WINDOW</source>
@@ -627,7 +627,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>WELCOME TO THE STORMWAKE TUTORIAL</source>
-        <translation>BIENVENUE DANS LE DIDACTICIEL DE STORMWAKE</translation>
+        <translation>BIENVENUE DANS LE TUTORIEL DE STORMWAKE</translation>
     </message>
     <message>
         <source>WE&apos;LL EXPLAIN BASIC GAME CONCEPTS</source>
@@ -1947,7 +1947,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>SAVED GAME</source>
-        <translation>PARTIE SAUVEGARDÉE</translation>
+        <translation>SAUVEGARDE</translation>
     </message>
     <message>
         <source>A NEW MISSION</source>

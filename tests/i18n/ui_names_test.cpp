@@ -14,6 +14,8 @@
 #include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/forces/forces_common.h"
+#include "ui/forces/hq_rules.h"
+#include "ui/forces/hq_screen.h"
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/menu/replay_browser.h"
@@ -157,6 +159,23 @@ TEST(Names, TheUnitValueCaptionsLeaveRoomForTheirValues) {
       EXPECT_LE(plain.horizontalAdvance(ui::Text::tr(caption)), 57 - 3 - 1) << language << " " << caption;
     for (const char* caption : {"FIRE", "Armor", "SPEED", "SONAR"})
       EXPECT_LE(bold.horizontalAdvance(ui::Text::tr(caption)), 57 - 2 - 1) << language << " " << caption;
+  }
+  ui::setLanguage("en");
+}
+
+// The HQ's fleet list headings fit their columns in every language, narrowed
+// where a word is longer than the English one.
+TEST(Names, TheHqHeadingsFitTheirColumns) {
+  const QFont f9 = ui::gameFont("Arial", ui::scaledSize(9), true);
+  for (const char* language : {"en", "de", "fr"}) {
+    ui::setLanguage(language);
+    for (int i = 0; i < 3; ++i) {
+      const QString heading = ui::hqHeading(i);
+      EXPECT_LE(QFontMetrics(ui::fittedFont(f9, heading, ui::hqHeadingRoom(i))).horizontalAdvance(heading),
+                ui::hqHeadingRoom(i))
+          << language << ": " << heading.toStdString();
+      if (std::string(language) == "en") EXPECT_LE(QFontMetrics(f9).horizontalAdvance(heading), ui::hqHeadingRoom(i));
+    }
   }
   ui::setLanguage("en");
 }

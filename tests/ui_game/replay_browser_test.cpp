@@ -159,6 +159,9 @@ TEST(ReplayBrowser, AReplayFileGivenAloneIsPlayed) {
   EXPECT_FALSE(ui::parseOptions({"--host", "--join", "x"}).error.empty());
   EXPECT_FALSE(ui::parseOptions({"--join"}).error.empty());
   EXPECT_FALSE(ui::parseOptions({"--host", "--watch", "--record", "1"}).error.empty());
+  EXPECT_EQ(ui::parseOptions({"--join", "h", "--load", "two.sav"}).load, std::optional<std::string>("two.sav"));
+  EXPECT_TRUE(ui::parseOptions({"--host", "--load", "two.sav"}).error.empty());
+  EXPECT_FALSE(ui::parseOptions({"--load", "two.sav"}).error.empty()) << "a one-player game loads from the menu";
 }
 
 }  // namespace

@@ -190,6 +190,35 @@ TEST_F(ReplayViewer, TheTurnSliderSeeksToATurnWithTheRecordedDigest) {
   playToTheEnd();
 }
 
+// Right after the start, before anything played, the slider already spans
+// the mission's turns and a seek goes there (the mission opened first).
+TEST_F(ReplayViewer, ASeekRightAfterTheStartOpensTheMissionThenGoesThere) {
+  player_.reset();
+  player_ = std::make_unique<ui::WindowReplay>(*gs_, *window_, recorded());
+  player_->onStopped = [this](const QString& why) {
+    stopped_ = true;
+    why_ = why;
+  };
+  ASSERT_TRUE(player_->start(nullptr));
+  ASSERT_EQ(player_->nextEntry(), 0u);
+  int last = 0;
+  std::uint64_t atTurn3 = 0;
+  for (const auto& e : recorded().entries)
+    if (e.kind == mission::ReplayEntry::Kind::Turn) {
+      last = e.turn;
+      if (e.turn == 3) atTurn3 = e.digest;
+    }
+  EXPECT_EQ(player_->firstTurn(), 1);
+  EXPECT_EQ(player_->lastTurn(), last);
+  EXPECT_EQ(player_->turnSlider()->maximum(), last);
+  player_->seekTurn(3);
+  for (int i = 0; i < 20000 && player_->seeking(); ++i) QTest::qWait(2);
+  EXPECT_EQ(gs_->GVREME, 3);
+  EXPECT_TRUE(player_->paused());
+  EXPECT_EQ(game::StateDigestText(*gs_), game::digestText(atTurn3));
+  playToTheEnd();
+}
+
 // The bar's buttons take clicks while the game takes none: PLAY goes on,
 // PAUSE holds, a step plays one order.
 TEST_F(ReplayViewer, TheBarTakesClicksThatTheGameDoesNot) {

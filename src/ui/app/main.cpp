@@ -344,10 +344,12 @@ int main(int argc, char** argv) {
       // The menu is behind the network screen, so a game that ends goes back to it.
       ui::flowScreens().splashShown = true;
       ui::screenFlow().show("menu");
+      const std::filesystem::path saved = opt.load ? std::filesystem::path(*opt.load) : std::filesystem::path();
       if (opt.join) {
-        ui::joinNetworkGame(*gs, *opt.join);
-      } else if (opt.record) {
-        ui::hostNetworkGame(*gs, *opt.record, opt.difficulty.value_or(game::CAPTAIN), *opt.hostPort, opt.hostLocal);
+        ui::joinNetworkGame(*gs, *opt.join, saved);
+      } else if (opt.record || opt.load) {
+        ui::hostNetworkGame(*gs, opt.record.value_or(1), opt.difficulty.value_or(game::CAPTAIN), *opt.hostPort,
+                            opt.hostLocal, saved);
       } else {
         ui::openNetworkScreen();
         if (ui::flowScreens().network) {

@@ -84,9 +84,9 @@ Options parseOptions(const std::vector<std::string>& args) {
       data("data", "", "DIR"), seed("seed", "", "N"), speed("speed", "", "N"), windowed("windowed"),
       fullscreen("fullscreen"), noSound("no-sound"), verbose("verbose"), record("record", "", "N"),
       difficulty("difficulty", "", "D"), replay("replay", "", "FILE"), editor("editor"), watch("watch"),
-      join("join", "", "HOST[:PORT]"), hostLocal("host-local");
+      join("join", "", "HOST[:PORT]"), hostLocal("host-local"), load("load", "", "FILE");
   p.addOptions({help, version, data, seed, speed, windowed, fullscreen, noSound, verbose, record, difficulty, replay,
-                editor, watch, join, hostLocal});
+                editor, watch, join, hostLocal, load});
   if (!p.parse(QStringList{"keelhaven"} + withoutQtOptions(unread))) {
     o.error = p.errorText().toStdString();
     return o;
@@ -144,8 +144,10 @@ Options parseOptions(const std::vector<std::string>& args) {
   o.watch = p.isSet(watch);
   if (p.isSet(join)) o.join = p.value(join).toStdString();
   o.hostLocal = p.isSet(hostLocal);
+  if (p.isSet(load)) o.load = p.value(load).toStdString();
   if (o.hostLocal && !o.hostPort) o.hostPort = 47473;
   if (o.hostPort && o.join && o.error.empty()) o.error = "--host and --join: a game either hosts or joins";
+  if (o.load && !o.hostPort && !o.join && o.error.empty()) o.error = "--load goes with --host or --join";
   if ((o.hostPort || o.join) && (o.watch || o.replay || o.editor) && o.error.empty())
     o.error = "--host and --join play in the window: not with --watch, --replay or --editor";
   if (o.watch && !o.record && o.error.empty()) o.error = "--watch needs --record N";
@@ -181,6 +183,8 @@ std::string helpText() {
          "                    interface; --host-local: this machine only) and plays side 1; the network\n"
          "                    screen opens for the mission, or with --record N that mission is hosted at once\n"
          "  --join HOST[:PORT] two players over the network: joins the host and plays side 2\n"
+         "  --load FILE       with --host or --join: both games resume this saved game of two players\n"
+         "                    (each its own copy of the same game)\n"
          "                    (each game holds the whole game: the other admiral is trusted not to peek)\n"
          "  -v, --version     print the version\n"
          "  -h, --help        print this text\n"

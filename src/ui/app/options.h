@@ -33,6 +33,8 @@ struct Options {
   std::optional<int> hostPort;
   bool hostLocal = false;
   std::optional<std::string> join;
+  // With --host or --join: the saved game of two players both games resume.
+  std::optional<std::string> load;
   std::string error;  // non-empty: the line is bad
 };
 

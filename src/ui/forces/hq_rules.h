@@ -30,6 +30,8 @@ bool hqTwoColumns(const game::GameState& gs);
 // speed (7) any class has stay in their columns, and the second column's
 // speed dots end left of the buttons at x 573.
 constexpr int kHqValueColumn[3] = {174, 198, 240};
+// The room of the three columns' headings: up to the next column, the last up to the other half's names.
+constexpr int hqHeadingRoom(int i) { return i < 2 ? kHqValueColumn[i + 1] - kHqValueColumn[i] - 2 : 56; }
 constexpr int kHqDotPitch = 4;
 constexpr int kHqButtonsX = 573;
 

@@ -31,6 +31,13 @@
 #include "ui/game/colours.h"
 
 namespace ui {
+
+QString hqHeading(int column) {
+  static const char* const headings[3] = {QT_TRANSLATE_NOOP("Text", "Fire"), QT_TRANSLATE_NOOP("Text", "Armor"),
+                                          QT_TRANSLATE_NOOP("Text", "Speed")};
+  return Text::tr(headings[column]);
+}
+
 namespace {
 
 struct ButtonSpec {
@@ -265,17 +272,19 @@ void F95_HQ::paintEvent(QPaintEvent*) {
   }
 
   const QFont f9 = gameFont("Arial", scaledSize(9), true);
-  p.setFont(f9);
   const bool two = hqTwoColumns(gs_);
   for (int half = 0; half < (two ? 2 : 1); ++half) {
     const int dx = 300 * half;
-    p.setPen(kRed);
-    drawTextAt(p, kHqValueColumn[0] + dx, 56, Text::tr("Fire"));
-    p.setPen(kBlack);
-    drawTextAt(p, kHqValueColumn[1] + dx, 56, Text::tr("Armor"));
-    p.setPen(kNavy);
-    drawTextAt(p, kHqValueColumn[2] + dx, 56, Text::tr("Speed"));
+    const QColor ink[3] = {kRed, kBlack, kNavy};
+    for (int i = 0; i < 3; ++i) {
+      // A longer word of another language is narrowed to its column.
+      const QString heading = hqHeading(i);
+      p.setFont(fittedFont(f9, heading, hqHeadingRoom(i)));
+      p.setPen(ink[i]);
+      drawTextAt(p, kHqValueColumn[i] + dx, 56, heading);
+    }
   }
+  p.setFont(f9);
   if (two) {
     p.setPen(kBlack);
     p.drawLine(305, 49, 305, 595);

@@ -18,6 +18,9 @@ namespace ui {
 
 class PictureStrips;
 
+// The headings of the fleet list's value columns (Fire, Armor, Speed) in the language in force.
+QString hqHeading(int column);
+
 class F95_HQ : public QWidget {
   Q_OBJECT
  public:

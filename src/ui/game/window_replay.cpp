@@ -164,9 +164,6 @@ void WindowReplay::jumpTo(std::size_t entry) {
     reopenAt(entry);
     return;
   }
-  // Right after the start the mission's opening entry plays first, as it
-  // would: the window takes the mission, then the seek goes past it.
-  if (next_ == 0 && !replay_.entries.empty() && replay_.entries[0].kind == mission::ReplayEntry::Kind::Begin) step();
   seekAfterEntry(entry);
 }
 
@@ -427,9 +424,11 @@ std::size_t WindowReplay::missionBegin() const {
 
 std::size_t WindowReplay::missionEnd() const {
   using K = mission::ReplayEntry::Kind;
-  for (std::size_t i = missionBegin(); i < replay_.entries.size(); ++i) {
+  const std::size_t begin = missionBegin();
+  for (std::size_t i = begin; i < replay_.entries.size(); ++i) {
     const K k = replay_.entries[i].kind;
-    if (k == K::MissionEnd || k == K::Continue || k == K::SetUp || k == K::Final || (k == K::Begin && i >= next_))
+    // The shown mission's own opening, not yet played at the very start, is not the next mission's.
+    if (k == K::MissionEnd || k == K::Continue || k == K::SetUp || k == K::Final || (k == K::Begin && i > begin))
       return i;
   }
   return replay_.entries.size();
@@ -492,6 +491,11 @@ void WindowReplay::retrySeek() {
 
 void WindowReplay::seekTo(std::size_t index) {
   if (finished_) return;
+  // Right after the start the mission's opening plays first, as it would:
+  // the window takes the mission, then the seek goes past it.
+  if (next_ == 0 && !busy_ && !replay_.entries.empty() &&
+      replay_.entries[0].kind == mission::ReplayEntry::Kind::Begin)
+    step();
   // The state is not taken from under the rules while they stand at a pause or a report.
   if (busy_ || rulesRunner().busy()) {
     const bool waiting = pendingSeek_.has_value();
