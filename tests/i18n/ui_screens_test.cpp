@@ -299,7 +299,7 @@ Walk walkIn(const QString& language, bool enhancedLook) {
   } else {
     ADD_FAILURE() << "no tutorial screen";
   }
-  for (const char* name : {"replays", "look", "network"}) {
+  for (const char* name : {"replays", "look", "network", "submit"}) {
     ui::screenFlow().show(name);
     look(w, walk, name);
   }
@@ -315,6 +315,8 @@ Walk walkIn(const QString& language, bool enhancedLook) {
       look(w, walk, "editor mission");
       editor->showPage(ui::editor::Page::Pack);
       look(w, walk, "editor pack");
+      editor->showPage(ui::editor::Page::More);
+      look(w, walk, "editor more");
     } else {
       ADD_FAILURE() << "the editor did not open";
     }
