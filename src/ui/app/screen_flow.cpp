@@ -130,7 +130,14 @@ class StagePart : public QGraphicsItem {
     // Drawn by the proxy with the rest when the scene is rendered another way.
     if (w != view_->viewport() || view_->exposed() == nullptr) return;
     const QRegion source = view_->exposedOnStage() & area();
-    if (!source.isEmpty()) stage_->render(p, source.boundingRect().topLeft(), source);
+    if (source.isEmpty()) return;
+    // From the screen it is on, which covers the stage: rendering the whole
+    // stage would first walk every other screen's widgets too.
+    QWidget* screen = part_;
+    while (screen->parentWidget() != nullptr && screen->parentWidget() != stage_) screen = screen->parentWidget();
+    const QPoint at = screen->mapTo(stage_, QPoint(0, 0));
+    const QRegion inScreen = source.translated(-at);
+    screen->render(p, source.boundingRect().topLeft(), inScreen, QWidget::DrawChildren);
   }
 
  private:
