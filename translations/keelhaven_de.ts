@@ -1961,6 +1961,10 @@ Open this file in a web browser:
         <source>GAME SCALE</source>
         <translation>SPIELGRÖSSE</translation>
     </message>
+    <message>
+        <source>SAVE THE GAME?</source>
+        <translation>DAS SPIEL SPEICHERN?</translation>
+    </message>
 </context>
 <context>
     <name>game</name>

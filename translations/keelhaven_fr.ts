@@ -1961,6 +1961,10 @@ Ouvrez ce fichier dans un navigateur web :
         <source>GAME SCALE</source>
         <translation>TAILLE JEU</translation>
     </message>
+    <message>
+        <source>SAVE THE GAME?</source>
+        <translation>SAUVEGARDER LA PARTIE ?</translation>
+    </message>
 </context>
 <context>
     <name>game</name>
