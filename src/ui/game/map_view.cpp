@@ -277,9 +277,20 @@ void MapView::rescale(const QRect& logical) {
   const auto bpl = shown_.bytesPerLine();
   uchar* bits = shown_.bits();
   const int w = shown_.width(), h = shown_.height();
+  // Where the wrap point splits the columns x0..x1 of a row: [a0, a1) and [0, b1).
+  const int a0 = x0 + shownX_ < w ? x0 + shownX_ : x0 + shownX_ - w;
+  const int a1 = std::min(w, a0 + (x1 - x0));
+  const int b1 = (x1 - x0) - (a1 - a0);
   for (int y = y0; y < y1; ++y) {
-    const auto* src = reinterpret_cast<const QRgb*>(ekr_.constScanLine(column[y]));
     auto* dst = reinterpret_cast<QRgb*>(bits + ((y + shownY_) % h) * bpl);
+    if (y > y0 && column[y] == column[y - 1]) {
+      // The same picture row as the screen row above: a copy of it.
+      const auto* above = reinterpret_cast<const QRgb*>(bits + ((y - 1 + shownY_) % h) * bpl);
+      std::memcpy(dst + a0, above + a0, static_cast<std::size_t>(a1 - a0) * sizeof(QRgb));
+      if (b1 > 0) std::memcpy(dst, above, static_cast<std::size_t>(b1) * sizeof(QRgb));
+      continue;
+    }
+    const auto* src = reinterpret_cast<const QRgb*>(ekr_.constScanLine(column[y]));
     for (int x = x0; x < x1; ++x) {
       const int bx = x + shownX_;
       dst[bx < w ? bx : bx - w] = src[column[x]];
