@@ -1,7 +1,7 @@
 // How fast the map view composes and puts its cells: the whole tactical view
 // (196 cells), the whole strategic view (784 cells) and one edge-scroll step;
-// one edge-scroll step in the real game window on the program's host, which
-// scales its stage 1.6 times into a 1280 x 1024 window; and how long
+// one edge-scroll step and one view switch in the real game window on the
+// program's host, which scales its stage 1.6 times into a 1280 x 1024 window; and how long
 // cutting every picture strip at start takes.
 // Runs on the built pictures when they are there, else on the synthetic folder.
 #include <QApplication>
@@ -156,6 +156,31 @@ void ScrollStepInTheWindow(benchmark::State& state) {
   window.stopEdgeScroll();
 }
 BENCHMARK(ScrollStepInTheWindow)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
+
+// One switch between the tactical and the strategic view in the window on
+// the program's host (each iteration switches and repaints once; the host's
+// 1280 x 1024 as above).
+void ViewSwitchInTheWindow(benchmark::State& state) {
+  World& w = world();
+  ui::ScreenHost host;
+  ui::GameWindow window(*w.gs, w.strips, ui::engineActions(), host.stage());
+  host.setScreen(&window);
+  const double factor =
+      qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+  host.resize(static_cast<int>(1280 / factor), static_cast<int>(1024 / factor));
+  host.show();
+  w.gs->view.kind = game::ViewKind::Tactical;
+  w.gs->view.ViewOriginX = w.gs->view.ViewOriginY = 20;
+  window.view().paintView();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    window.sbtSTRClick();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  if (w.gs->view.kind != game::ViewKind::Tactical) window.sbtSTRClick();
+}
+BENCHMARK(ViewSwitchInTheWindow)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 // The whole minimap of a 96 x 96 map, done at every turn start.
 void MinimapRepaint(benchmark::State& state) {

@@ -12,14 +12,16 @@
 #     right edge after the view stopped;
 #   - the game's and the X server's CPU per edge-scroll step, the pointer
 #     going back and forth between the map's left and right edge strips (one
-#     step every 30 ms while the view scrolls);
+#     step every 30 ms while the view scrolls), and per switch between the
+#     tactical and the strategic view (the T key);
 #   - picture files opened (strace -e openat) while the pointer goes over the
 #     nine menu buttons, and opens of the splash picture in a whole start.
 # usage: scripts/measure_rest.sh [label=program ...]
 #   default: before=.before/bin/keelhaven after=build/keelhaven
 # The figures of the running game are taken in ROUNDS rounds, the builds taking
 # turns within each round, and each is the median of its rounds.
-# env: RUNS (start-up runs per build, default 5), ROUNDS (default 3), DATA
+# env: RUNS (start-up runs per build, default 5; 0 leaves the start-up figures
+#      out), ROUNDS (default 3; KEEP_ROUNDS=1 prints every round), DATA
 #      (default build/data), SCREEN (default 1280x1024), RECORD (the mission,
 #      default 2 on a 96 x 96 map), DISPLAY (else an Xvfb of SCREEN is started on :99).
 set -euo pipefail
@@ -63,7 +65,7 @@ fresh() {
   chmod 700 "$s/r"
 }
 field() { awk -v k="$1" '$1 == k { print $2 }' "$2"; }
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print v[int((NR + 1) / 2)] }'; }
+median() { { grep -v '^-\?$' || true; } | sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print v[int((NR + 1) / 2)] }'; }
 # Context switches of each living thread of process $1: "tid count" lines.
 switches() {
   local t
@@ -98,6 +100,7 @@ stage_xy() {
 xserver=${xvfb:-$(pgrep -f "Xvfb ${DISPLAY}( |\$)" | head -1 || true)}
 
 empty=()
+: >"$work/startup"
 for _ in $(seq "$runs"); do
   "$sw" --until map -- "$work/empty_window" >"$work/o" 2>/dev/null || true
   empty+=("$(field map "$work/o")")
@@ -109,6 +112,7 @@ for build in "$@"; do
   label="${build%%=*}"
   prog="${build#*=}"
   [ -x "$prog" ] || { echo "measure_rest: $prog is not a program" >&2; continue; }
+  [ "$runs" -gt 0 ] || continue
   game=("$prog" --data "$data")
 
   # The settled main menu, as this build draws it.
@@ -178,46 +182,82 @@ for round in $(seq "$rounds"); do
     pid=$(field pid "$work/o")
     sleep 5
     report_wake=$(wakeups "$pid" 5)
-    # The first turn's report sits in the middle of the screen; a click there closes it.
-    centre
-    xdotool click 1
-    sleep 2
+    # The first turn's report, a window of its own, sits in the middle of the
+    # screen; a click there closes it (again while it stays, as on a loaded machine).
+    closed=""
+    for _ in $(seq 10); do
+      centre
+      xdotool click 1
+      sleep 0.5
+      if [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -le 1 ]; then
+        closed=1
+        break
+      fi
+    done
+    [ -n "$closed" ] || echo "measure_rest: $label: the turn report stayed up" >&2
+    sleep 1.5
     rest_wake=$(wakeups "$pid" 5)
     # Edge scrolling back and forth: the view moves one cell every 30 ms.
     read -r lx ly < <(stage_xy 2 300)
     read -r rx ry < <(stage_xy 798 300)
     # Each way by the map's middle: a strip starts the scroll when the pointer
-    # comes to it over the map, not when it jumps there from a closed window.
+    # comes to it over the map, not when it jumps there from a closed window;
+    # the stop there is long enough for the game to see it (Qt merges the
+    # pointer's moves it has not read yet).
     read -r mx my < <(stage_xy 300 300)
-    xdotool mousemove "$mx" "$my" mousemove "$rx" "$ry"
-    sleep 0.3
-    g0=$(cpu_ms "$pid"); x0=0; [ -n "$xserver" ] && x0=$(cpu_ms "$xserver")
-    for _ in 1 2 3 4 5; do
-      xdotool mousemove "$mx" "$my" mousemove "$lx" "$ly"; sleep 0.5
-      xdotool mousemove "$mx" "$my" mousemove "$rx" "$ry"; sleep 0.5
+    via() { xdotool mousemove "$mx" "$my"; sleep 0.05; xdotool mousemove "$1" "$2"; }
+    # A round where the view did not move (the game missed the pointer's way
+    # in; less CPU than 0.2 ms a step) is taken again, at most three times.
+    for _ in 1 2 3; do
+      via "$rx" "$ry"
+      sleep 0.3
+      g0=$(cpu_ms "$pid"); x0=0; [ -n "$xserver" ] && x0=$(cpu_ms "$xserver")
+      for _ in 1 2 3 4 5; do
+        via "$lx" "$ly"; sleep 0.5
+        via "$rx" "$ry"; sleep 0.5
+      done
+      g1=$(cpu_ms "$pid"); x1=0; [ -n "$xserver" ] && x1=$(cpu_ms "$xserver")
+      steps=$(( 5000 / 30 ))
+      scroll=$(awk -v a="$g0" -v b="$g1" -v n="$steps" 'BEGIN { printf "%.2f", (b - a) / n }')
+      scroll_x=$(awk -v a="$x0" -v b="$x1" -v n="$steps" 'BEGIN { printf "%.2f", (b - a) / n }')
+      awk -v s="$scroll" 'BEGIN { exit !(s < 0.2) }' || break
+      echo "measure_rest: $label: the view did not scroll, again" >&2
+      scroll="-" scroll_x="-"
     done
-    g1=$(cpu_ms "$pid"); x1=0; [ -n "$xserver" ] && x1=$(cpu_ms "$xserver")
-    steps=$(( 5000 / 30 ))
-    scroll=$(awk -v a="$g0" -v b="$g1" -v n="$steps" 'BEGIN { printf "%.2f", (b - a) / n }')
-    scroll_x=$(awk -v a="$x0" -v b="$x1" -v n="$steps" 'BEGIN { printf "%.2f", (b - a) / n }')
     # The pointer stays on the right edge strip: the view goes to the map's edge and stops there.
     sleep 4
     edge_wake=$(wakeups "$pid" 5)
+    # View switches: T goes to the strategic view and back, one switch every 0.4 s.
+    read -r cx cy < <(stage_xy 300 300)
+    xdotool mousemove "$cx" "$cy"
+    sleep 0.5
+    switches=10
+    g0=$(cpu_ms "$pid"); x0=0; [ -n "$xserver" ] && x0=$(cpu_ms "$xserver")
+    for _ in $(seq "$switches"); do
+      xdotool key t
+      sleep 0.4
+    done
+    g1=$(cpu_ms "$pid"); x1=0; [ -n "$xserver" ] && x1=$(cpu_ms "$xserver")
+    switch=$(awk -v a="$g0" -v b="$g1" -v n="$switches" 'BEGIN { printf "%.2f", (b - a) / n }')
+    switch_x=$(awk -v a="$x0" -v b="$x1" -v n="$switches" 'BEGIN { printf "%.2f", (b - a) / n }')
     centre
     stop "$pid"
-    echo "$label $report_wake $rest_wake $edge_wake $scroll $scroll_x" >>"$work/running"
+    echo "$label $report_wake $rest_wake $edge_wake $scroll $scroll_x $switch $switch_x" >>"$work/running"
   done
 done
 
-printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s %8s | %7s %7s | %6s %6s\n' build window xempty picture menu menu+ck \
-  "wake/s" "wake/s" "wake/s" "wake/s" "ms/step" "ms/step" opens opens
-printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s %8s | %7s %7s | %6s %6s\n' "" ms "" ms ms ms menu report mission edge game X hover splash
+fmt='%-8s %7s %7s %7s %7s %7s | %8s %8s %8s %8s | %7s %7s | %7s %7s | %6s %6s\n'
+printf "$fmt" build window xempty picture menu menu+ck \
+  "wake/s" "wake/s" "wake/s" "wake/s" "ms/step" "ms/step" "ms/view" "ms/view" opens opens
+printf "$fmt" "" ms "" ms ms ms menu report mission edge game X game X hover splash
 for build in "$@"; do
   label="${build%%=*}"
-  read -r _ w ratio pic men click menu_wake hover splash < <(awk -v l="$label" '$1 == l' "$work/startup")
+  w="" ratio="" pic="" men="" click="" menu_wake="" hover="" splash=""
+  read -r _ w ratio pic men click menu_wake hover splash < <(awk -v l="$label" '$1 == l' "$work/startup") || true
   col() { awk -v l="$label" -v c="$1" '$1 == l { print $c }' "$work/running" | median; }
-  printf '%-8s %7s %7s %7s %7s %7s | %8s %8s %8s %8s | %7s %7s | %6s %6s\n' "$label" "${w:--}" "${ratio:--}" "${pic:--}" \
-    "${men:--}" "${click:--}" "${menu_wake:--}" "$(col 2)" "$(col 3)" "$(col 4)" "$(col 5)" "$(col 6)" "${hover:--}" "${splash:--}"
+  printf "$fmt" "$label" "${w:--}" "${ratio:--}" "${pic:--}" "${men:--}" "${click:--}" "${menu_wake:--}" \
+    "$(col 2)" "$(col 3)" "$(col 4)" "$(col 5)" "$(col 6)" "$(col 7)" "$(col 8)" "${hover:--}" "${splash:--}"
 done
+[ -z "${KEEP_ROUNDS:-}" ] || cat "$work/running"
 echo "running-game figures: medians of $rounds rounds on a ${screen} screen, record $record"
 echo "empty Qt 6 window: first window after $empty_ms ms (median of $runs)"

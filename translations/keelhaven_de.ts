@@ -83,11 +83,11 @@ Open this file in a web browser:
     </message>
     <message>
         <source>Keelhaven TUTORIAL</source>
-        <translation>Keelhaven EINFÜHRUNG</translation>
+        <translation>Keelhaven TUTORIAL</translation>
     </message>
     <message>
         <source>Keelhaven - Stormwake   TUTORIAL</source>
-        <translation>Keelhaven - Stormwake   EINFÜHRUNG</translation>
+        <translation>Keelhaven - Stormwake   TUTORIAL</translation>
     </message>
     <message>
         <source>BACK</source>
@@ -627,7 +627,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>WELCOME TO THE STORMWAKE TUTORIAL</source>
-        <translation>WILLKOMMEN ZUR EINFÜHRUNG IN STORMWAKE</translation>
+        <translation>WILLKOMMEN ZUM TUTORIAL VON STORMWAKE</translation>
     </message>
     <message>
         <source>WE&apos;LL EXPLAIN BASIC GAME CONCEPTS</source>
@@ -1947,7 +1947,7 @@ Open this file in a web browser:
     </message>
     <message>
         <source>SAVED GAME</source>
-        <translation>GESPEICHERTES SPIEL</translation>
+        <translation>SPIELSTAND</translation>
     </message>
     <message>
         <source>A NEW MISSION</source>
@@ -1964,6 +1964,82 @@ Open this file in a web browser:
     <message>
         <source>SAVE THE GAME?</source>
         <translation>DAS SPIEL SPEICHERN?</translation>
+    </message>
+    <message>
+        <source>MORE</source>
+        <translation>MEHR</translation>
+    </message>
+    <message>
+        <source>GARRISON</source>
+        <translation>GARNISON</translation>
+    </message>
+    <message>
+        <source>KINDS</source>
+        <translation>ARTEN</translation>
+    </message>
+    <message>
+        <source>artillery of each computer port: hundreds = batteries, the rest the percent chance of one more; drawn from that many kinds</source>
+        <translation>Artillerie jedes Computerhafens: Hunderter = Batterien, der Rest die Prozentchance auf eine weitere; aus so vielen Arten</translation>
+    </message>
+    <message>
+        <source>ATTACK PERIOD</source>
+        <translation>ANGRIFFSTAKT</translation>
+    </message>
+    <message>
+        <source>DEFEND PORTS</source>
+        <translation>HÄFEN HALTEN</translation>
+    </message>
+    <message>
+        <source>the computer attacks the player&apos;s ports every so many turns (0 never); its groups guard its ports</source>
+        <translation>der Computer greift die Häfen des Spielers alle so viele Züge an (0 nie); seine Gruppen bewachen seine Häfen</translation>
+    </message>
+    <message>
+        <source>0 none</source>
+        <translation>0 keines</translation>
+    </message>
+    <message>
+        <source>PORT 1</source>
+        <translation>HAFEN 1</translation>
+    </message>
+    <message>
+        <source>PORT 2</source>
+        <translation>HAFEN 2</translation>
+    </message>
+    <message>
+        <source>SHIP NAME 1</source>
+        <translation>SCHIFF 1</translation>
+    </message>
+    <message>
+        <source>SHIP NAME 2</source>
+        <translation>SCHIFF 2</translation>
+    </message>
+    <message>
+        <source>a name given to one ship of the class at setup; class + 100 names a computer ship</source>
+        <translation>ein Name für ein Schiff der Klasse beim Aufbau; Klasse + 100 benennt ein Computerschiff</translation>
+    </message>
+    <message>
+        <source>SCATTER</source>
+        <translation>STREUEN</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>HEADING</source>
+        <translation>KURS</translation>
+    </message>
+    <message>
+        <source>computer groups of these families start scattered (110 submarines ... 170 carriers, 210 all); the heading of the fixed starts</source>
+        <translation>Computergruppen dieser Familien starten verstreut (110 U-Boote ... 170 Träger, 210 alle); der Kurs der festen Starts</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE 2: none</source>
+        <translation>ZIEL 2: keines</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE 2: %1 (thresholds in%2)</source>
+        <translation>ZIEL 2: %1 (Grenzen in%2)</translation>
     </message>
 </context>
 <context>

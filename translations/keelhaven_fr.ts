@@ -83,11 +83,11 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>Keelhaven TUTORIAL</source>
-        <translation>Keelhaven DIDACTICIEL</translation>
+        <translation>Keelhaven TUTORIEL</translation>
     </message>
     <message>
         <source>Keelhaven - Stormwake   TUTORIAL</source>
-        <translation>Keelhaven - Stormwake   DIDACTICIEL</translation>
+        <translation>Keelhaven - Stormwake   TUTORIEL</translation>
     </message>
     <message>
         <source>BACK</source>
@@ -497,7 +497,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>TUTORIAL</source>
-        <translation>DIDACTICIEL</translation>
+        <translation>TUTORIEL</translation>
     </message>
     <message>
         <source>TO THE GAME WINDOW</source>
@@ -627,7 +627,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>WELCOME TO THE STORMWAKE TUTORIAL</source>
-        <translation>BIENVENUE DANS LE DIDACTICIEL DE STORMWAKE</translation>
+        <translation>BIENVENUE DANS LE TUTORIEL DE STORMWAKE</translation>
     </message>
     <message>
         <source>WE&apos;LL EXPLAIN BASIC GAME CONCEPTS</source>
@@ -1947,7 +1947,7 @@ Ouvrez ce fichier dans un navigateur web :
     </message>
     <message>
         <source>SAVED GAME</source>
-        <translation>PARTIE SAUVEGARDÉE</translation>
+        <translation>SAUVEGARDE</translation>
     </message>
     <message>
         <source>A NEW MISSION</source>
@@ -1964,6 +1964,82 @@ Ouvrez ce fichier dans un navigateur web :
     <message>
         <source>SAVE THE GAME?</source>
         <translation>SAUVEGARDER LA PARTIE ?</translation>
+    </message>
+    <message>
+        <source>MORE</source>
+        <translation>PLUS</translation>
+    </message>
+    <message>
+        <source>GARRISON</source>
+        <translation>GARNISON</translation>
+    </message>
+    <message>
+        <source>KINDS</source>
+        <translation>SORTES</translation>
+    </message>
+    <message>
+        <source>artillery of each computer port: hundreds = batteries, the rest the percent chance of one more; drawn from that many kinds</source>
+        <translation>artillerie de chaque port ordinateur : centaines = batteries, le reste la chance en pour cent d&apos;une de plus ; tirée d&apos;autant de sortes</translation>
+    </message>
+    <message>
+        <source>ATTACK PERIOD</source>
+        <translation>PÉRIODE ATTAQUE</translation>
+    </message>
+    <message>
+        <source>DEFEND PORTS</source>
+        <translation>GARDER PORTS</translation>
+    </message>
+    <message>
+        <source>the computer attacks the player&apos;s ports every so many turns (0 never); its groups guard its ports</source>
+        <translation>l&apos;ordinateur attaque les ports du joueur tous les tant de tours (0 jamais) ; ses groupes gardent ses ports</translation>
+    </message>
+    <message>
+        <source>0 none</source>
+        <translation>0 aucun</translation>
+    </message>
+    <message>
+        <source>PORT 1</source>
+        <translation>PORT 1</translation>
+    </message>
+    <message>
+        <source>PORT 2</source>
+        <translation>PORT 2</translation>
+    </message>
+    <message>
+        <source>SHIP NAME 1</source>
+        <translation>NAVIRE 1</translation>
+    </message>
+    <message>
+        <source>SHIP NAME 2</source>
+        <translation>NAVIRE 2</translation>
+    </message>
+    <message>
+        <source>a name given to one ship of the class at setup; class + 100 names a computer ship</source>
+        <translation>un nom donné à un navire de la classe au départ ; classe + 100 nomme un navire de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>SCATTER</source>
+        <translation>DISPERSER</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>ET</translation>
+    </message>
+    <message>
+        <source>HEADING</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>computer groups of these families start scattered (110 submarines ... 170 carriers, 210 all); the heading of the fixed starts</source>
+        <translation>les groupes ordinateur de ces familles partent dispersés (110 sous-marins ... 170 porte-avions, 210 tous) ; le cap des départs fixes</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE 2: none</source>
+        <translation>OBJECTIF 2 : aucun</translation>
+    </message>
+    <message>
+        <source>OBJECTIVE 2: %1 (thresholds in%2)</source>
+        <translation>OBJECTIF 2 : %1 (seuils en%2)</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,17 @@ void ResetGame(GameState& gs) {
   gs.campaign = CampaignState{};
 }
 
+void ForgetEarlierMaps(GameState& gs) {
+  gs.zones.fill(Zone{});
+  // A map read keeps each port's zone link; the zones it pointed to are gone.
+  for (Port& p : gs.ports) p.LUKA_ZONE = 0;
+  // A group's zone counters outlive a mission, not a game.
+  for (Group& g : gs.groups) {
+    g.T_U_ZONI = 0;
+    g.ZoneMoveMode = 0;
+  }
+}
+
 bool IsPlayerUnit(int n) {
   return (n > kPlayerBase && n < kReservedFirst - 1) || (n > kPlayerSecondCells && n < kComputerBase);
 }

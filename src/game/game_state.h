@@ -388,6 +388,14 @@ struct GameState {
 void ResetMission(GameState& gs);
 // Starts a new game or campaign.
 void ResetGame(GameState& gs);
+// What the maps read before and a game played before leave in the state: a
+// map read fills only the zones its file names and keeps the ports' zone
+// links, and the groups' zone counters outlive a mission. A game started
+// after others (or after the selection showed other rows' maps) would then
+// differ from the same game started fresh, and its replay would part from
+// it at the first turn. Every zone back to none, no port linked to one, the
+// groups' counters at 0.
+void ForgetEarlierMaps(GameState& gs);
 // True for 60001..60089 and 60101..60199: the player's units and their second cells.
 bool IsPlayerUnit(int n);
 // The terrain code of a cell, looking through a unit to its POZADINA.

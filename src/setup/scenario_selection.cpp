@@ -6,6 +6,8 @@
 namespace setup {
 
 void selectScenarioRow(game::GameState& gs, const game::ScenarioListRow& row) {
+  // A new game's row: it starts as in a fresh program, whatever was shown or played before.
+  game::ForgetEarlierMaps(gs);
   if (gs.TIP_IGRE == game::Campaign) {
     gs.IDX_SCEN = static_cast<std::uint8_t>(row.FirstCampaignKey);
     gs.PlayerNation = static_cast<std::uint8_t>(row.PlayerNation);

@@ -16,6 +16,10 @@
 #include "ui/forces/forces_common.h"
 #include "ui/forces/hq_rules.h"
 #include "ui/forces/hq_screen.h"
+#include "ui/forces/purchase_screen.h"
+#include "ui/app/picture_strips.h"
+#include <QHeaderView>
+#include <QTableWidget>
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/menu/replay_browser.h"
@@ -175,6 +179,34 @@ TEST(Names, TheHqHeadingsFitTheirColumns) {
                 ui::hqHeadingRoom(i))
           << language << ": " << heading.toStdString();
       if (std::string(language) == "en") EXPECT_LE(QFontMetrics(f9).horizontalAdvance(heading), ui::hqHeadingRoom(i));
+    }
+  }
+  ui::setLanguage("en");
+}
+
+// The purchase list keeps the rules' column widths in English; a heading of
+// another language that is longer widens its column just enough.
+TEST(Names, ThePurchaseColumnsKeepTheirWidthsInEnglish) {
+  if (!std::filesystem::exists(kNamesData / "BMP")) GTEST_SKIP() << "no built data folder";
+  game::FillCatalogue();
+  auto gs = std::make_unique<game::GameState>();
+  gs->paths.setRoot(kNamesData);
+  game::ResetMission(*gs);
+  game::ResetGame(*gs);
+  ui::PictureStrips strips;
+  const int english[8] = {120, 120, 35, 40, 40, 40, 40, 40};
+  for (const char* language : {"en", "de", "fr"}) {
+    ui::setLanguage(language);
+    ui::PurchaseScreen screen(*gs, strips);
+    screen.open(true);
+    auto* table = screen.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    const QFontMetrics fm(table->horizontalHeader()->font());
+    for (int c = 0; c < 8; ++c) {
+      const QString heading = table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString();
+      if (std::string(language) == "en") EXPECT_EQ(table->columnWidth(c), english[c]) << c;
+      EXPECT_GE(table->columnWidth(c), english[c]) << language << " " << c;
+      EXPECT_LE(fm.horizontalAdvance(heading) + 4, std::max(table->columnWidth(c), english[c])) << language << " " << c;
     }
   }
   ui::setLanguage("en");

@@ -32,6 +32,7 @@
 #include "ui/auxiliary/picture_window.h"
 #include "ui/auxiliary/screen_parts.h"
 #include "ui/auxiliary/text_window.h"
+#include "ui/auxiliary/tutorial_screen.h"
 #include "ui/forces/forces_screens.h"
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/options_screen.h"
@@ -267,6 +268,8 @@ Walk walkIn(const QString& language, bool enhancedLook) {
   look(w, walk, "game");
   ui::screenFlow().show("hq");
   look(w, walk, "hq");
+  ui::screenFlow().show("orderofbattle");
+  look(w, walk, "order of battle");
   ui::screenFlow().show("purchase");
   look(w, walk, "purchase");
   ui::screenFlow().show("game");
@@ -282,6 +285,25 @@ Walk walkIn(const QString& language, bool enhancedLook) {
   w.screens->menu->SBtOPTIONSClick();
   look(w, walk, "options");
   w.screens->options->CANCELClick();
+  // The screens the menu opens besides: the tutorial page by page, the
+  // replays, the CLASSIC or ENHANCED question, the network game's.
+  if (auto* tutorial = qobject_cast<ui::TutorialScreen*>(ui::screenFlow().screen("tutorial"))) {
+    ui::screenFlow().show("tutorial");
+    const int pages = tutorial->tutor().pages()->count();
+    EXPECT_GT(pages, 5);
+    for (int page = 1; page <= pages && w.current() == tutorial; ++page) {
+      look(w, walk, ("tutorial page " + std::to_string(page)).c_str());
+      tutorial->tutor().btNEXTClick();
+    }
+    ui::screenFlow().show("menu");
+  } else {
+    ADD_FAILURE() << "no tutorial screen";
+  }
+  for (const char* name : {"replays", "look", "network", "submit"}) {
+    ui::screenFlow().show(name);
+    look(w, walk, name);
+  }
+  ui::screenFlow().show("menu");
   if (enhancedLook) walkTwoPlayers(w, walk);
   if (enhancedLook) {
     // The editor (EDITOR on the menu): each of its pages.
@@ -293,6 +315,8 @@ Walk walkIn(const QString& language, bool enhancedLook) {
       look(w, walk, "editor mission");
       editor->showPage(ui::editor::Page::Pack);
       look(w, walk, "editor pack");
+      editor->showPage(ui::editor::Page::More);
+      look(w, walk, "editor more");
     } else {
       ADD_FAILURE() << "the editor did not open";
     }

@@ -4,6 +4,10 @@
 // edited; and every fault of the live checks named by its file, record and
 // field.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -314,6 +318,38 @@ TEST_F(EditorPackPage, RecordsListedEditedAndPlayedInOneClick) {
   EXPECT_EQ(w_->document().missionCount(), before - 1);
   w_->undo();
   EXPECT_EQ(w_->document().missionCount(), before);
+}
+
+TEST_F(EditorPackPage, EveryFieldOfARecordKeptAndEditedOnTheMorePage) {
+  // The example pack opened: its records read back unchanged through the form, the MORE page's fields too.
+  fs::create_directories(dir_);
+  fs::copy(fs::path(KEELHAVEN_DATA_DIR) / "packs" / "example", dir_ / "example");
+  w_ = std::make_unique<ui::editor::EditorWindow>(*gs_, dir_ / "example");
+  for (int i = 0; i < 2; ++i) {
+    w_->editRecord(i);
+    const std::string before = w_->document().scenariosText();
+    w_->editRecord(1 - i);  // the form is taken into the record on leaving it
+    EXPECT_EQ(w_->document().scenariosText(), before) << "record " << i + 1;
+  }
+  w_->editRecord(1);
+  EXPECT_EQ(w_->document().record.AttackPeriod, 3);
+  EXPECT_EQ(w_->findChild<QSpinBox*>("ed_more_attack period")->value(), 3);
+  EXPECT_TRUE(w_->findChild<QCheckBox*>("ed_more_defend")->isChecked());
+  // A garrison and a second objective set on the page go into the record, and undo takes them back.
+  const std::string before = w_->document().snapshot();
+  w_->findChild<QSpinBox*>("ed_more_garrison")->setValue(150);
+  w_->findChild<QSpinBox*>("ed_more_kinds")->setValue(2);
+  w_->findChild<QComboBox*>("ed_objective2")->setCurrentIndex(game::ObjectiveDestroyAll);
+  w_->findChild<QLineEdit*>("ed_more_ship1")->setText("HMS Keel");
+  Q_EMIT w_->findChild<QLineEdit*>("ed_more_ship1")->editingFinished();
+  const game::ScenarioRecord& r = w_->document().record;
+  EXPECT_EQ(r.GarrisonStrength, 150);
+  EXPECT_EQ(r.GarrisonKinds, 2);
+  EXPECT_EQ(r.Objective2.Type, game::ObjectiveDestroyAll);
+  EXPECT_EQ(r.ShipName1.str(), "HMS Keel");
+  EXPECT_NE(w_->document().scenariosText().find("GarrisonStrength 150"), std::string::npos);
+  for (int k = 0; k < 4; ++k) w_->undo();
+  EXPECT_EQ(w_->document().snapshot(), before);
 }
 
 }  // namespace

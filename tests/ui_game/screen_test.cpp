@@ -1,6 +1,8 @@
 // The game window clicked through as a player would: selection, a move, a fire
 // order, a group drag, the strategic switch, minimap jumps and edge scrolling,
 // on a hand-made mission over the synthetic data folder and the real rules.
+#include <map>
+
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +11,7 @@
 
 #include "fixture.h"
 #include "ui/app/fonts.h"
+#include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "engine/movement.h"
 #include "engine/view.h"
@@ -616,6 +619,64 @@ TEST_F(Screen, MessagesGoInAtTheTop) {
   window->insertMessage("first");
   window->insertMessage("second");
   EXPECT_EQ(window->messages().mid(0, 2), (QStringList{"second", "first"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the paint events of every widget it watches.
+struct PaintCounter : QObject {
+  std::map<QWidget*, int> paints;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints[static_cast<QWidget*>(o)];
+    return false;
+  }
+};
+
+// On the scaled stage a scroll step repaints the map and the minimap, and no
+// panel between or below them: the two changes reach the screen apart.
+TEST(StageRepaint, AScrollStepRepaintsOnlyTheMapAndTheMinimap) {
+  SyntheticWorld w;
+  w.place(60001, 43, 8, 8, 2);
+  ui::ScreenHost host;
+  ui::GameWindow window(*w.gs, w.strips, ui::engineActions(), host.stage());
+  host.setScreen(&window);
+  host.resize(1280, 1024);
+  host.show();
+  w.gs->view.ViewOriginX = w.gs->view.ViewOriginY = 4;
+  window.view().paintView();
+  auto* minimap = window.findChild<ui::Minimap*>();
+  ASSERT_NE(minimap, nullptr);
+  minimap->sizeForMap();
+  minimap->repaintMinimap();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  QTest::qWait(50);
+  ASSERT_NE(host.stageScale(), 1.0);
+
+  PaintCounter counter;
+  const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  for (QWidget* c : widgets) c->installEventFilter(&counter);
+  window.startEdgeScroll(2);
+  window.T1SKROLTimer();
+  window.stopEdgeScroll();
+  QTest::qWait(50);
+
+  EXPECT_EQ(w.gs->view.ViewOriginX, 5);
+  EXPECT_GE(counter.paints[&window.view()], 1);
+  EXPECT_GE(counter.paints[minimap], 1);
+  // Every widget clear of both (by a pixel, for the scaled edges) stays as it was.
+  const QRect map = QRect(window.view().mapTo(&window, QPoint()), window.view().size()).adjusted(-1, -1, 1, 1);
+  const QRect mini = QRect(minimap->mapTo(&window, QPoint()), minimap->size()).adjusted(-1, -1, 1, 1);
+  int apart = 0;
+  for (QWidget* c : widgets) {
+    const QRect r(c->mapTo(&window, QPoint()), c->size());
+    if (!c->isVisible() || r.intersects(map) || r.intersects(mini)) continue;
+    ++apart;
+    EXPECT_EQ(counter.paints[c], 0) << c->metaObject()->className() << " " << c->objectName().toStdString() << " at "
+                                    << r.x() << "," << r.y();
+  }
+  EXPECT_GT(apart, 5);
 }
 
 }  // namespace

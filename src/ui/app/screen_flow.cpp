@@ -4,12 +4,15 @@
 
 #include <vector>
 #include <cmath>
+#include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QHash>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -35,6 +38,14 @@ class StageView : public QGraphicsView {
   using QGraphicsView::QGraphicsView;
   // The part of the viewport being repainted, while a repaint runs.
   const QRegion* exposed() const { return exposed_; }
+  // The stage pixels of the repainted part (items sit at the stage's origin).
+  QRegion exposedOnStage() const {
+    QRegion source;
+    if (exposed_ == nullptr) return source;
+    const QRect inside(0, 0, 800, 600);
+    for (const QRect& r : *exposed_) source += mapToScene(r).boundingRect().toAlignedRect() & inside;
+    return source;
+  }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
@@ -61,32 +72,93 @@ class StageView : public QGraphicsView {
   const QRegion* exposed_ = nullptr;
 };
 
+class StageProxy;
+
+// The item presenting each marked widget, while its host lives.
+QHash<const QWidget*, class StagePart*>& partItems() {
+  static QHash<const QWidget*, StagePart*> items;
+  return items;
+}
+
 // The stage drawn only inside the repainted region: the proxy's own paint
 // renders the bounding box of it, so a change at the map and one at the
-// minimap would redraw every panel between them.
+// minimap would redraw every panel between them. The parts' rectangles are
+// their items' to draw.
 class StageProxy : public QGraphicsProxyWidget {
  public:
   explicit StageProxy(StageView* view) : view_(view) {}
-  void paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* w) override {
-    if (widget() == nullptr || view_->exposed() == nullptr || w != view_->viewport()) {
-      QGraphicsProxyWidget::paint(p, option, w);
-      return;
-    }
-    const QRect inside = rect().toAlignedRect();
-    QRegion source;
-    for (const QRect& r : *view_->exposed()) {
-      const QRect s = mapFromScene(view_->mapToScene(r)).boundingRect().toAlignedRect();
-      source += s & inside;
-    }
-    if (source.isEmpty()) return;
-    widget()->render(p, source.boundingRect().topLeft(), source);
-  }
+  void paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* w) override;
+  std::vector<StagePart*> parts;
 
  private:
   StageView* view_;
 };
 
+// The item of one stage part. It draws the stage itself (so whatever lies
+// over or under the part comes out as before) but only inside the part's
+// rectangle, which the stage proxy leaves to it; the part's repaints reach
+// the view through this item, apart from the proxy's.
+class StagePart : public QGraphicsItem {
+ public:
+  StagePart(StageView* view, StageProxy* proxy, QWidget* part)
+      : view_(view), proxy_(proxy), stage_(proxy->widget()), part_(part), key_(part) {
+    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptHoverEvents(false);
+    setZValue(1);
+    proxy->parts.push_back(this);
+    partItems().insert(key_, this);
+  }
+  ~StagePart() override {
+    partItems().remove(key_);
+    if (proxy_ != nullptr) std::erase(proxy_->parts, this);
+  }
+  QRectF boundingRect() const override { return QRectF(0, 0, 800, 600); }
+  // The part's place on the stage while it is shown there.
+  QRect area() const {
+    if (part_ == nullptr || stage_ == nullptr || part_->window() != stage_ || !part_->isVisible()) return {};
+    return QRect(part_->mapTo(stage_, QPoint(0, 0)), part_->size()) & QRect(0, 0, 800, 600);
+  }
+  // False when the part is not on the stage: the caller updates it as any widget.
+  bool changed(const QRect& r) {
+    const QRect a = area();
+    if (a.isEmpty() || !part_->updatesEnabled()) return false;
+    const QRect onStage = r.translated(part_->mapTo(stage_, QPoint(0, 0))) & a;
+    if (!onStage.isEmpty()) update(QRectF(onStage));
+    return true;
+  }
+  void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget* w) override {
+    // Drawn by the proxy with the rest when the scene is rendered another way.
+    if (w != view_->viewport() || view_->exposed() == nullptr) return;
+    const QRegion source = view_->exposedOnStage() & area();
+    if (!source.isEmpty()) stage_->render(p, source.boundingRect().topLeft(), source);
+  }
+
+ private:
+  StageView* view_;
+  QPointer<StageProxy> proxy_;
+  QPointer<QWidget> stage_;
+  QPointer<QWidget> part_;
+  const QWidget* key_;
+};
+
+void StageProxy::paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* w) {
+  if (widget() == nullptr || view_->exposed() == nullptr || w != view_->viewport()) {
+    QGraphicsProxyWidget::paint(p, option, w);
+    return;
+  }
+  QRegion source = view_->exposedOnStage();
+  for (const StagePart* part : parts) source -= part->area();
+  if (!source.isEmpty()) widget()->render(p, source.boundingRect().topLeft(), source);
+}
+
 }  // namespace
+
+void markStagePart(QWidget* w) { w->setProperty("keelhavenStagePart", true); }
+
+void updateStagePart(QWidget* w, const QRect& r) {
+  StagePart* item = partItems().value(w);
+  if (item == nullptr || !item->changed(r)) w->update(r);
+}
 
 ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
   QPalette p = palette();
@@ -128,6 +200,7 @@ ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
   proxy->setWidget(stage_);
   scene->addItem(proxy);
   proxy->setPos(0, 0);
+  proxy_ = proxy;
   resize(800, 600);
   qApp->installEventFilter(this);
 }
@@ -169,6 +242,7 @@ void ScreenHost::setScreen(QWidget* screen) {
     guardClick_ = true;
     guard_ = lastRelease_;
   }
+  presentParts(screen);
   screen->move(0, 0);
   screen->show();
   screen->raise();
@@ -178,6 +252,18 @@ void ScreenHost::setScreen(QWidget* screen) {
   for (QWidget* w : kept) {
     w->raise();
     w->setFocus();
+  }
+}
+
+void ScreenHost::presentParts(QWidget* screen) {
+  QList<QWidget*> widgets = screen->findChildren<QWidget*>();
+  widgets.prepend(screen);
+  for (QWidget* w : widgets) {
+    if (!w->property("keelhavenStagePart").toBool() || partItems().contains(w)) continue;
+    auto* item = new StagePart(static_cast<StageView*>(view_), static_cast<StageProxy*>(proxy_), w);
+    view_->scene()->addItem(item);
+    // The item goes with its widget, unless the host went first and took it along.
+    connect(w, &QObject::destroyed, view_, [w] { delete partItems().value(w); });
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 class QGraphicsView;
+class QGraphicsProxyWidget;
 
 namespace game {
 struct GameState;
@@ -49,8 +50,11 @@ class ScreenHost : public QWidget {
 
  private:
   void fitStage();
+  // Every stage part of the screen gets its item on the stage.
+  void presentParts(QWidget* screen);
 
   QGraphicsView* view_;
+  QGraphicsProxyWidget* proxy_ = nullptr;
   QWidget* stage_;
   QWidget* current_ = nullptr;
   bool fullscreen_ = true;
@@ -67,6 +71,15 @@ class ScreenHost : public QWidget {
   bool guardClick_ = false;
   Click guard_;
 };
+
+// A widget of a screen that changes on its own while the rest stands still
+// (the minimap beside the map) is presented by an item of its own on the
+// stage, so that its repaints and the others' are not united into one
+// rectangle over every panel between them. The widget marks itself once and
+// asks its repaints with updateStagePart (its own coordinates); without a
+// host presenting it, that is a plain QWidget::update.
+void markStagePart(QWidget* w);
+void updateStagePart(QWidget* w, const QRect& r);
 
 class ScreenFlow {
  public:

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
 #include <QPixmap>
@@ -118,7 +119,7 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   // REDO, CLOSE.
   for (auto& pg : pages_) {
     pg = new QWidget(this);
-    pg->setGeometry(rx, 30, 304, 420);
+    pg->setGeometry(rx, 30, 304, 442);
   }
   QWidget* const mapPage = pages_[0];
   QWidget* const missionPage = pages_[1];
@@ -126,6 +127,7 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
       {this, QT_TRANSLATE_NOOP("Text", "MAP"), rx, 4, 52, [this] { showPage(Page::Map); }},
       {this, QT_TRANSLATE_NOOP("Text", "MISSION"), rx + 56, 4, 84, [this] { showPage(Page::Mission); }},
       {this, QT_TRANSLATE_NOOP("Text", "PACK"), rx + 144, 4, 56, [this] { showPage(Page::Pack); }},
+      {this, QT_TRANSLATE_NOOP("Text", "MORE"), rx + 204, 4, 64, [this] { showPage(Page::More); }},
       {this, QT_TRANSLATE_NOOP("Text", "SAVE"), rx, 546, 60, [this] { saveClicked(); }},
       {this, QT_TRANSLATE_NOOP("Text", "PLAY THIS"), rx + 62, 546, 84, [this] { playClicked(false); }},
       {this, QT_TRANSLATE_NOOP("Text", "WATCH"), rx + 148, 546, 76, [this] { playClicked(true); }},
@@ -428,7 +430,125 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
   campaignOrder_ = addLabel(packPage, "", 0, 330, small, kSilver, 300, 80);
   campaignOrder_->setWordWrap(true);
 
-  status_ = addLabel(this, "", rx, 456, small, kSilver, 300, 86);
+  // The MORE page: the rest of the record's fields, each with its meaning.
+  QWidget* const morePage = pages_[3];
+  int my = 0;
+  auto number = [&](const char* caption, int x, int w, int lo, int hi,
+                    std::function<int(const game::ScenarioRecord&)> get,
+                    std::function<void(game::ScenarioRecord&, int)> set, int step = 1) {
+    QLabel* l = addLabel(morePage, Text::tr(caption), x, my + 2, small, kYellow);
+    QSpinBox* sb = spin(morePage, x + std::max(w, l->width() + 4), my, lo, hi, small);
+    sb->resize(46, 20);
+    sb->setSingleStep(step);
+    sb->setObjectName(QString("ed_more_") + QString(caption).toLower());
+    moreFields_.push_back({sb, std::move(get), std::move(set)});
+    return sb;
+  };
+  auto note = [&](const char* text, int h) {
+    QLabel* l = addLabel(morePage, Text::tr(text), 0, my, small, kGrey, 300, h);
+    l->setWordWrap(true);
+    my += h + 2;
+  };
+  number(
+      QT_TRANSLATE_NOOP("Text", "GARRISON"), 0, 86, 0, 9999, [](const auto& r) { return int(r.GarrisonStrength); },
+      [](auto& r, int v) { r.GarrisonStrength = static_cast<std::uint16_t>(v); });
+  number(
+      QT_TRANSLATE_NOOP("Text", "KINDS"), 170, 70, 0, 3, [](const auto& r) { return int(r.GarrisonKinds); },
+      [](auto& r, int v) { r.GarrisonKinds = static_cast<std::uint8_t>(v); });
+  my += 24;
+  note(QT_TRANSLATE_NOOP("Text",
+                         "artillery of each computer port: hundreds = batteries, the rest the percent chance of "
+                         "one more; drawn from that many kinds"),
+       40);
+  number(
+      QT_TRANSLATE_NOOP("Text", "ATTACK PERIOD"), 0, 120, 0, 255, [](const auto& r) { return int(r.AttackPeriod); },
+      [](auto& r, int v) { r.AttackPeriod = static_cast<std::uint8_t>(v); });
+  defendPorts_ = new QCheckBox(Text::tr("DEFEND PORTS"), morePage);
+  defendPorts_->setObjectName("ed_more_defend");
+  defendPorts_->setFont(small);
+  defendPorts_->setStyleSheet("QCheckBox { color: yellow; }");
+  defendPorts_->setGeometry(176, my, 124, 20);
+  my += 24;
+  note(QT_TRANSLATE_NOOP("Text",
+                         "the computer attacks the player's ports every so many turns (0 never); its groups "
+                         "guard its ports"),
+       40);
+  addLabel(morePage, Text::tr("OBJECTIVE 2:"), 0, my + 2, small, kYellow);
+  objective2_ = new QComboBox(morePage);
+  objective2_->setObjectName("ed_objective2");
+  objective2_->setGeometry(96, my, 204, 20);
+  objective2_->addItem(Text::tr("0 none"));
+  for (int i = 0; i < objective_->count(); ++i) objective2_->addItem(objective_->itemText(i));
+  my += 24;
+  auto objectiveNumbers = [&](game::Objective game::ScenarioRecord::*o) {
+    struct Part {
+      const char* caption;
+      std::uint8_t game::Objective::*field;
+      int x, hi;
+    };
+    const Part parts[2][3] = {{{QT_TRANSLATE_NOOP("Text", "MAJOR"), &game::Objective::Major, 0, 255},
+                               {QT_TRANSLATE_NOOP("Text", "VICT."), &game::Objective::Victory, 100, 255},
+                               {QT_TRANSLATE_NOOP("Text", "MINOR"), &game::Objective::Minor, 202, 255}},
+                              {{QT_TRANSLATE_NOOP("Text", "CLASS"), &game::Objective::Class, 0, 150},
+                               {QT_TRANSLATE_NOOP("Text", "COUNT"), &game::Objective::Count, 100, 255},
+                               {QT_TRANSLATE_NOOP("Text", "TURNS"), &game::Objective::Turns, 202, 255}}};
+    for (const auto& row : parts) {
+      for (const Part& part : row) {
+        auto f = part.field;
+        QSpinBox* sb = number(
+            part.caption, part.x, 50, 0, part.hi, [o, f](const auto& r) { return int((r.*o).*f); },
+            [o, f](auto& r, int v) { (r.*o).*f = static_cast<std::uint8_t>(v); });
+        sb->setObjectName(QString("ed_obj2_") + QString(part.caption).toLower());
+      }
+      my += 24;
+    }
+  };
+  objectiveNumbers(&game::ScenarioRecord::Objective2);
+  number(
+      QT_TRANSLATE_NOOP("Text", "PORT 1"), 0, 50, 0, 25, [](const auto& r) { return int(r.Objective1.Port); },
+      [](auto& r, int v) { r.Objective1.Port = static_cast<std::uint8_t>(v); });
+  number(
+      QT_TRANSLATE_NOOP("Text", "PORT 2"), 100, 52, 0, 25, [](const auto& r) { return int(r.Objective2.Port); },
+      [](auto& r, int v) { r.Objective2.Port = static_cast<std::uint8_t>(v); });
+  my += 24;
+  meaning2_ = addLabel(morePage, "", 0, my, small, kSilver, 300, 28);
+  meaning2_->setWordWrap(true);
+  my += 30;
+  for (auto [edit, caption, classOf] : {std::tuple{&shipName1_, QT_TRANSLATE_NOOP("Text", "SHIP NAME 1"), 1},
+                                        std::tuple{&shipName2_, QT_TRANSLATE_NOOP("Text", "SHIP NAME 2"), 2}}) {
+    addLabel(morePage, Text::tr(caption), 0, my + 2, small, kYellow);
+    *edit = new QLineEdit(morePage);
+    (*edit)->setObjectName(QString("ed_more_ship%1").arg(classOf));
+    (*edit)->setGeometry(96, my, 100, 20);
+    (*edit)->setMaxLength(15);
+    if (classOf == 1)
+      number(
+          QT_TRANSLATE_NOOP("Text", "CLASS"), 200, 50, 0, 255, [](const auto& r) { return int(r.ShipClass1); },
+          [](auto& r, int v) { r.ShipClass1 = static_cast<std::uint8_t>(v); });
+    else
+      number(
+          QT_TRANSLATE_NOOP("Text", "CLASS"), 200, 50, 0, 255, [](const auto& r) { return int(r.ShipClass2); },
+          [](auto& r, int v) { r.ShipClass2 = static_cast<std::uint8_t>(v); });
+    my += 24;
+  }
+  note(QT_TRANSLATE_NOOP("Text", "a name given to one ship of the class at setup; class + 100 names a computer ship"),
+       40);
+  number(
+      QT_TRANSLATE_NOOP("Text", "SCATTER"), 0, 64, 0, 255, [](const auto& r) { return int(r.ScatterFamily1); },
+      [](auto& r, int v) { r.ScatterFamily1 = static_cast<std::uint8_t>(v); });
+  number(
+      QT_TRANSLATE_NOOP("Text", "AND"), 114, 32, 0, 255, [](const auto& r) { return int(r.ScatterFamily2); },
+      [](auto& r, int v) { r.ScatterFamily2 = static_cast<std::uint8_t>(v); });
+  number(
+      QT_TRANSLATE_NOOP("Text", "HEADING"), 196, 58, 0, 6, [](const auto& r) { return int(r.FixedHeading); },
+      [](auto& r, int v) { r.FixedHeading = static_cast<std::uint8_t>(v); }, 2);
+  my += 24;
+  note(QT_TRANSLATE_NOOP("Text",
+                         "computer groups of these families start scattered (110 submarines ... 170 carriers, "
+                         "210 all); the heading of the fixed starts"),
+       40);
+
+  status_ = addLabel(this, "", rx, 474, small, kSilver, 300, 68);
   status_->setWordWrap(true);
 
   // The checks panel under the map; a click shows the fault's place.
@@ -449,6 +569,10 @@ EditorWindow::EditorWindow(game::GameState& gs, std::filesystem::path packDir, Q
     connect(c, &QComboBox::currentIndexChanged, this, changed);
   for (QSpinBox* s : {pp_, major_, victory_, minor_, objClass_, count_, turns_, region_})
     connect(s, &QSpinBox::valueChanged, this, changed);
+  for (const MoreField& f : moreFields_) connect(f.spin, &QSpinBox::valueChanged, this, changed);
+  connect(objective2_, &QComboBox::currentIndexChanged, this, changed);
+  connect(defendPorts_, &QCheckBox::toggled, this, changed);
+  for (QLineEdit* e : {shipName1_, shipName2_}) connect(e, &QLineEdit::editingFinished, this, changed);
 
   connect(&autosaveTimer_, &QTimer::timeout, this, [this] { autosave(); });
   reachTimer_.setSingleShot(true);
@@ -520,6 +644,13 @@ void EditorWindow::edited() {
                                 .arg(QString::fromStdString(game::regionPortName(doc_.record.Region, 1)),
                                      QString::fromStdString(game::regionPortName(doc_.record.Region, 2))));
   showZoneInfo();
+  if (meaning2_) {
+    const auto& o = doc_.record.Objective2;
+    setLabelText(meaning2_, o.Type == 0 ? Text::tr("OBJECTIVE 2: none")
+                                        : Text::tr("OBJECTIVE 2: %1 (thresholds in%2)")
+                                              .arg(rulesText(game::objectiveText(o, doc_.record.Region)),
+                                                   rulesText(game::objectiveUnitWord(o.Type))));
+  }
   if (meaning_) {
     const auto& o = doc_.record.Objective1;
     setLabelText(meaning_, Text::tr("%1 (thresholds in%2)")
@@ -535,8 +666,7 @@ void EditorWindow::refreshForces() {
     for (const auto& g : *groups) {
       if (g.empty()) continue;
       QString s = QString("%1 x %2").arg(g.count1).arg(unitClassName(g.class1));
-      if (g.class2)
-        s += QString(", %1 x %2").arg(g.count2).arg(unitClassName(g.class2));
+      if (g.class2) s += QString(", %1 x %2").arg(g.count2).arg(unitClassName(g.class2));
       list->addItem(s);
     }
   }
@@ -656,6 +786,12 @@ void EditorWindow::showMission() {
   turns_->setValue(r.Objective1.Turns);
   restriction_->setCurrentIndex(std::clamp(int(r.Restriction), 0, 4));
   region_->setValue(std::clamp(int(r.Region), 1, 17));
+  pages_[3]->setEnabled(!campaign);
+  for (const MoreField& f : moreFields_) f.spin->setValue(f.get(r));
+  objective2_->setCurrentIndex(std::clamp(int(r.Objective2.Type), 0, 6));
+  defendPorts_->setChecked(r.DefendPorts != 0);
+  shipName1_->setText(QString::fromStdString(r.ShipName1.str()));
+  shipName2_->setText(QString::fromStdString(r.ShipName2.str()));
   filling_ = false;
 }
 
@@ -675,6 +811,11 @@ void EditorWindow::takeMission() {
   r.Objective1.Turns = static_cast<std::uint8_t>(turns_->value());
   r.Restriction = static_cast<std::uint8_t>(restriction_->currentIndex());
   r.Region = static_cast<std::uint8_t>(region_->value());
+  for (const MoreField& f : moreFields_) f.set(r, f.spin->value());
+  r.Objective2.Type = static_cast<std::uint8_t>(objective2_->currentIndex());
+  r.DefendPorts = defendPorts_->isChecked() ? 1 : 0;
+  r.ShipName1.set(shipName1_->text().toStdString());
+  r.ShipName2.set(shipName2_->text().toStdString());
 }
 
 void EditorWindow::newMap(int w, int h) {

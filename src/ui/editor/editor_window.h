@@ -37,7 +37,7 @@ enum class Tool { Sea, Land, Port, NoPort, PlayerEntry, ComputerEntry, Fixed, Ma
 const std::vector<std::string>& mapCheckTexts();
 
 // The right panel's pages.
-enum class Page { Map, Mission, Pack };
+enum class Page { Map, Mission, Pack, More };
 
 class EditorWindow : public QWidget {
   Q_OBJECT
@@ -132,7 +132,18 @@ class EditorWindow : public QWidget {
   int portCode_ = 3;
   int markerCode_ = 103;
   Page page_ = Page::Map;
-  std::array<QWidget*, 3> pages_{};
+  std::array<QWidget*, 4> pages_{};
+  // The MORE page: the record's other fields, each a number bound to its field.
+  struct MoreField {
+    QSpinBox* spin;
+    std::function<int(const game::ScenarioRecord&)> get;
+    std::function<void(game::ScenarioRecord&, int)> set;
+  };
+  std::vector<MoreField> moreFields_;
+  QComboBox* objective2_ = nullptr;
+  QLineEdit *shipName1_ = nullptr, *shipName2_ = nullptr;
+  class QCheckBox* defendPorts_ = nullptr;
+  QLabel* meaning2_ = nullptr;
   std::unique_ptr<MapPicture> picture_;
   int selectedZone_ = 0;
   bool movingZone_ = false;

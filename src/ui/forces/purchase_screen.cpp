@@ -179,7 +179,8 @@ void PurchaseScreen::setHeadings() {
   const QFontMetrics fm(DG1_->horizontalHeader()->font());
   for (int c = 0; c < 28; ++c) {
     const int standard = c < 8 ? kColumnWidths[static_cast<std::size_t>(c)] : 42;
-    DG1_->setColumnWidth(c, std::max(standard, fm.horizontalAdvance(heads[c]) + 6));
+    // The header's padding takes 2 on each side.
+    DG1_->setColumnWidth(c, std::max(standard, fm.horizontalAdvance(heads[c]) + 4));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "game/unit_class.h"
 #include "ui/app/picture_strips.h"
+#include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/game/colours.h"
 #include "ui/game/view_rules.h"
@@ -31,7 +32,10 @@ MapView::MapView(game::GameState& gs, const PictureStrips& strips, QWidget* pare
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   refusedTimer_.setSingleShot(true);
-  connect(&refusedTimer_, &QTimer::timeout, this, [this] { update(); });
+  connect(&refusedTimer_, &QTimer::timeout, this, [this] { repaintAll(); });
+  // Its repaints reach the screen apart from the panels' (a view switch
+  // changes a button of the side panel too).
+  markStagePart(this);
 }
 
 void MapView::setHitFlash(bool on, int x, int y) {
@@ -40,14 +44,14 @@ void MapView::setHitFlash(bool on, int x, int y) {
     ++hitFlashes_;
   }
   hitFlash_ = on;
-  update();
+  repaintAll();
 }
 
 void MapView::flashRefused(int x, int y) {
   if (!enhanced()) return;  // the red cross is an addition
   refusedCell_ = QPoint(x, y);
   refusedTimer_.start(450);
-  update();
+  repaintAll();
 }
 
 void MapView::composeValueAt(int x, int y) {
@@ -139,7 +143,7 @@ void MapView::scrollByOne(int dx, int dy) {
                     dy != 0 ? kCell : kViewPixels);
   else
     stale_ = QRegion(ekr_.rect());
-  update();
+  repaintAll();
 }
 
 bool MapView::circleShown() const {
@@ -167,13 +171,15 @@ void MapView::drawCircle(QPainter& p) const {
 
 void MapView::setRangeDisplay(bool on) {
   rangeDisplay_ = on;
-  update();
+  repaintAll();
 }
 
 // The circle is laid over the picture while the range display is on, never
 // drawn into it: cells redrawn under it (explosions, moves) cannot leave
 // pieces behind, and scrolling or a new origin moves it along.
-void MapView::drawRangeCircle(int) { update(); }
+void MapView::drawRangeCircle(int) { repaintAll(); }
+
+void MapView::repaintAll() { updateStagePart(this, rect()); }
 
 QImage MapView::shownImage() const {
   QImage shown = ekr_.copy();
@@ -222,7 +228,7 @@ void MapView::explosionFrame(int x, int y, int frame) {
 
 void MapView::changed(const QRect& r) {
   stale_ += r;
-  update(r);
+  updateStagePart(this, r);
 }
 
 void MapView::shiftImage(QImage& img, int dx, int dy, int by) {
@@ -271,9 +277,20 @@ void MapView::rescale(const QRect& logical) {
   const auto bpl = shown_.bytesPerLine();
   uchar* bits = shown_.bits();
   const int w = shown_.width(), h = shown_.height();
+  // Where the wrap point splits the columns x0..x1 of a row: [a0, a1) and [0, b1).
+  const int a0 = x0 + shownX_ < w ? x0 + shownX_ : x0 + shownX_ - w;
+  const int a1 = std::min(w, a0 + (x1 - x0));
+  const int b1 = (x1 - x0) - (a1 - a0);
   for (int y = y0; y < y1; ++y) {
-    const auto* src = reinterpret_cast<const QRgb*>(ekr_.constScanLine(column[y]));
     auto* dst = reinterpret_cast<QRgb*>(bits + ((y + shownY_) % h) * bpl);
+    if (y > y0 && column[y] == column[y - 1]) {
+      // The same picture row as the screen row above: a copy of it.
+      const auto* above = reinterpret_cast<const QRgb*>(bits + ((y - 1 + shownY_) % h) * bpl);
+      std::memcpy(dst + a0, above + a0, static_cast<std::size_t>(a1 - a0) * sizeof(QRgb));
+      if (b1 > 0) std::memcpy(dst, above, static_cast<std::size_t>(b1) * sizeof(QRgb));
+      continue;
+    }
+    const auto* src = reinterpret_cast<const QRgb*>(ekr_.constScanLine(column[y]));
     for (int x = x0; x < x1; ++x) {
       const int bx = x + shownX_;
       dst[bx < w ? bx : bx - w] = src[column[x]];
@@ -361,7 +378,7 @@ void MapView::paintEvent(QPaintEvent* e) {
 void MapView::setKeyFrame(QPoint cell) {
   if (cell == keyFrame_) return;
   keyFrame_ = cell;
-  update();
+  repaintAll();
 }
 
 void MapView::mousePressEvent(QMouseEvent* e) { Q_EMIT pressed(e->position().toPoint(), e->button()); }

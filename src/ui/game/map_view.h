@@ -77,6 +77,7 @@ class MapView : public QWidget {
   void mouseReleaseEvent(class QMouseEvent* e) override;
 
  private:
+  void repaintAll();
   void drawCircle(QPainter& p) const;
   // The picture under what is laid over it: 1:1, or from the kept scaled copy.
   void drawPicture(QPainter& p, const QRect& exposed);

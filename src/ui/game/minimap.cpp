@@ -7,6 +7,7 @@
 #include "game/terrain.h"
 #include "ui/game/colours.h"
 #include "ui/game/explain.h"
+#include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
 #include "ui/game/view_rules.h"
 
@@ -17,6 +18,8 @@ Minimap::Minimap(game::GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs
   setAttribute(Qt::WA_OpaquePaintEvent);
   img_ = QImage(200, 200, QImage::Format_RGB32);
   img_.fill(kBlack);
+  // It changes with every scroll step of the map beside it.
+  markStagePart(this);
 }
 
 void Minimap::sizeForMap() {
@@ -79,7 +82,7 @@ void Minimap::paintCell(int x, int y, int dx, int dy) {
       fillCell(dx, dy, kRed, kRed);
     }
   }
-  if (painter_ == nullptr) update();
+  if (painter_ == nullptr) updateStagePart(this, rect());
 }
 
 void Minimap::repaintMinimap() {
@@ -114,7 +117,7 @@ void Minimap::repaintMinimap() {
   painter_ = nullptr;
   whole.end();
   viewFrame();
-  update();
+  updateStagePart(this, rect());
 }
 
 void Minimap::viewFrame() {
@@ -125,8 +128,10 @@ void Minimap::viewFrame() {
   p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
   p.setPen(QPen(kRed, 0));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(gs_.view.ViewOriginX * m_, gs_.view.ViewOriginY * m_, side - 1, side - 1);
-  update();
+  const QRect frame(gs_.view.ViewOriginX * m_, gs_.view.ViewOriginY * m_, side, side);
+  p.drawRect(frame.adjusted(0, 0, -1, -1));
+  // Only the frame changed; scaled smoothly, the screen's pixels next to it mix in its colour too.
+  updateStagePart(this, frame.adjusted(-1, -1, 1, 1));
 }
 
 void Minimap::paintEvent(QPaintEvent*) {
