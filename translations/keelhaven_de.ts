@@ -1962,6 +1962,10 @@ Open this file in a web browser:
         <translation>SPIELGRÖSSE</translation>
     </message>
     <message>
+        <source>SAVE THE GAME?</source>
+        <translation>DAS SPIEL SPEICHERN?</translation>
+    </message>
+    <message>
         <source>MORE</source>
         <translation>MEHR</translation>
     </message>

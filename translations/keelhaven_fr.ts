@@ -1962,6 +1962,10 @@ Ouvrez ce fichier dans un navigateur web :
         <translation>TAILLE JEU</translation>
     </message>
     <message>
+        <source>SAVE THE GAME?</source>
+        <translation>SAUVEGARDER LA PARTIE ?</translation>
+    </message>
+    <message>
         <source>MORE</source>
         <translation>PLUS</translation>
     </message>

@@ -20,6 +20,7 @@
 #include "keelhaven_version.h"
 #include "net/live_link.h"
 #include "game/saved_game.h"
+#include "game/second_player.h"
 #include "mission/replay.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/app/recording.h"
@@ -231,10 +232,22 @@ TEST(NetworkWindow, ADesyncIsToldAndEndsTheGameOnBothSides) {
   click(w.game->findChild<QPushButton*>("btENDTURN"));
   ASSERT_TRUE(waitFor([&] { return peer.gs.side2Waiting; }));
   ASSERT_TRUE(mission::give(peer.gs, {.kind = game::OrderKind::EndTurn, .side = 2}));
+  // The game as it stands is offered for saving before the menu.
+  std::string proposed;
+  ui::NetworkGame::saveNameHook() = [&](const std::string& p) {
+    proposed = p;
+    return std::optional<std::string>("parted");
+  };
   ASSERT_TRUE(waitFor([&] { return peer.ended.has_value() && w.on("menu"); }));
+  ui::NetworkGame::saveNameHook() = nullptr;
   EXPECT_EQ(*peer.ended, "the games differ from turn 2");
   ASSERT_EQ(w.messages.size(), 1);
   EXPECT_EQ(w.messages[0], "THE NETWORK GAME IS OVER.\nthe games differ from turn 2");
+  EXPECT_EQ(w.questions.count("SAVE THE GAME?"), 1) << w.questions.join("|").toStdString();
+  EXPECT_FALSE(proposed.empty());
+  EXPECT_TRUE(std::filesystem::exists(w.root / "SAVE" / "parted.sav"));
+  EXPECT_TRUE(std::filesystem::exists(game::secondPlayerFile(w.root / "SAVE" / "parted.sav")))
+      << "saved as a game of two players";
   EXPECT_EQ(w.gs->side2, game::GameState::Controller::Computer) << "the window plays one player again";
   EXPECT_EQ(w.game->netSide(), 0);
 }
@@ -267,8 +280,10 @@ TEST(NetworkWindow, AVanishedPeerIsToldAndTheWindowGoesBackToTheMenu) {
   const int port = hostFromTheMenu(w);
   auto peer = std::make_unique<Peer>(w, false, port);
   ASSERT_TRUE(waitFor([&] { return peer->started && w.on("game"); }));
-  peer.reset();  // its socket goes without a word
+  w.answer = false;  // no save this time
+  peer.reset();      // its socket goes without a word
   ASSERT_TRUE(waitFor([&] { return w.on("menu"); }));
+  EXPECT_EQ(w.questions, QStringList{"SAVE THE GAME?"});
   ASSERT_EQ(w.messages.size(), 1);
   EXPECT_TRUE(w.messages[0].contains("lost the connection to 127.0.0.1:")) << w.messages[0].toStdString();
 }
@@ -312,6 +327,7 @@ TEST(NetworkWindow, BothGamesResumeTheSameSavedGame) {
   ASSERT_TRUE(w.screens->netGame != nullptr);
 
   // A game that joins without it, or with another game, is refused.
+  w.answer = false;  // nothing to save of a game refused at its start
   {
     Peer without(w, false, w.screens->netGame->port());
     ASSERT_TRUE(waitFor([&] { return without.ended.has_value(); }));
@@ -321,6 +337,7 @@ TEST(NetworkWindow, BothGamesResumeTheSameSavedGame) {
   ASSERT_TRUE(waitFor([&] { return w.on("menu"); }));
   ASSERT_EQ(w.messages.size(), 1);
   EXPECT_TRUE(w.messages[0].contains("refuses to play")) << w.messages[0].toStdString();
+  w.answer = true;
   click(menu.button("SBtTWO"));
   click(menu.button("SBtNET"));
   EXPECT_EQ(screen.findChild<QLabel*>("lbSAVED")->text(), "RESUME two.sav") << "the choice is kept";

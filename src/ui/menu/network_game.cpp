@@ -1,5 +1,7 @@
 #include "ui/menu/network_game.h"
 
+#include <QInputDialog>
+
 #include "game/game_state.h"
 #include "keelhaven_version.h"
 #include "game/saved_game.h"
@@ -7,6 +9,7 @@
 #include "mission/mission.h"
 #include "mission/replay.h"
 #include "ui/app/recording.h"
+#include "ui/app/waits.h"
 #include "ui/app/rules_runner.h"
 #include "ui/app/screen_flow.h"
 #include "ui/app/settings.h"
@@ -154,8 +157,37 @@ void NetworkGame::closeWhenIdle() {
   // A report the rules stopped at is closed first.
   if (rulesRunner().busy()) return;
   idle_.stop();
+  offerSave();
   release();
   if (onOver) onOver(why_);
+}
+
+std::function<std::optional<std::string>(const std::string&)>& NetworkGame::saveNameHook() {
+  static std::function<std::optional<std::string>(const std::string&)> hook;
+  return hook;
+}
+
+// The game as it stands can be kept: it loads as a game of two players, or
+// both games resume it over the network again.
+void NetworkGame::offerSave() {
+  if (!started_ || gs_.MissionOver || gs_.GVREME == 0) return;
+  telling_ = true;
+  const bool save = flowQuestion(window_.data(), Text::tr("SAVE THE GAME?"));
+  telling_ = false;
+  if (!save) return;
+  auto ask = [this](const std::string& proposed) -> std::optional<std::string> {
+    if (saveNameHook()) return saveNameHook()(proposed);
+    QInputDialog dialog(window_.data());
+    dialog.setWindowTitle(Text::tr("SAVE GAME"));
+    dialog.setLabelText(Text::tr("Save the game as:"));
+    dialog.setTextValue(QString::fromStdString(proposed));
+    if (execAwaitingAnswer(dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+  };
+  telling_ = true;
+  const game::SaveLoadResult r = game::SaveGameFromTurnReport(gs_, ask);
+  if (!r.ok && !r.message.empty()) flowMessage(window_.data(), QString::fromStdString(r.message));
+  telling_ = false;
 }
 
 void NetworkGame::leave() {

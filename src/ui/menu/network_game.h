@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/live_link.h"
@@ -47,6 +48,10 @@ class NetworkGame : public QObject {
   // told), once the rules are between orders. The owner takes the window
   // back to the menu.
   std::function<void(const QString& why)> onOver;
+  // The name a save after an early end is kept under (the player types it; a
+  // test sets the hook instead); nullopt: not saved.
+  static std::function<std::optional<std::string>(const std::string& proposed)>& saveNameHook();
+
   // The mission's end screen was left, or the player went elsewhere: the
   // peer is told, the link closes and the window plays one player again.
   void leave();
@@ -57,6 +62,7 @@ class NetworkGame : public QObject {
   void ended(const std::string& why);
   void closeWhenIdle();
   void release();
+  void offerSave();
 
   game::GameState& gs_;
   QPointer<GameWindow> window_;

@@ -24,6 +24,7 @@
 #include "ui/app/keyboard.h"
 #include "ui/app/tr.h"
 #include "ui/auxiliary/screen_parts.h"
+#include "ui/auxiliary/stage_question.h"
 #include "ui/chart/chart_window.h"
 #include "ui/game/colours.h"
 
@@ -142,9 +143,8 @@ ReplayBrowser::ReplayBrowser(game::GameState& gs, QWidget* parent) : QWidget(par
   connect(backButton, &QPushButton::clicked, this, [this] {
     if (back) back();
   });
-  confirm = [this](const QString& q) {
-    return QMessageBox::question(this, "Keelhaven", q, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-  };
+  // On the stage in ENHANCED, as the game's other questions.
+  confirm = [this](const QString& q) { return flowQuestion(this, q); };
 }
 
 void ReplayBrowser::showEvent(QShowEvent* e) {
@@ -209,9 +209,14 @@ void ReplayBrowser::renameClick() {
   const ReplayListing* l = chosen();
   if (!l) return;
   const QString current = QString::fromStdString(l->file.stem().string());
-  const QString typed =
-      askName ? askName(current)
-              : QInputDialog::getText(this, "Keelhaven", Text::tr("New name:"), QLineEdit::Normal, current);
+  QString typed;
+  if (askName) {
+    typed = askName(current);
+  } else if (QWidget* stage = panelStage(this)) {
+    typed = askTextOnStage(stage, Text::tr("New name:"), current).value_or(QString());
+  } else {
+    typed = QInputDialog::getText(this, "Keelhaven", Text::tr("New name:"), QLineEdit::Normal, current);
+  }
   if (typed.isEmpty() || typed == current) return;
   const std::filesystem::path target = renamedReplay(l->file, typed);
   std::error_code ec;
