@@ -20,6 +20,7 @@
 #include "ui/app/picture_strips.h"
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include "ui/menu/hall_of_fame.h"
 #include "ui/menu/load_dialog.h"
 #include "ui/menu/replay_browser.h"
@@ -210,6 +211,25 @@ TEST(Names, ThePurchaseColumnsKeepTheirWidthsInEnglish) {
     }
   }
   ui::setLanguage("en");
+}
+
+// The replays screen lives through a change of language: each opening
+// heads its list in the language then in force.
+TEST(Names, TheReplaysListHeadingsFollowAChangeOfLanguage) {
+  QTemporaryDir folder;
+  game::GameState gs;
+  gs.paths.setRoot(kNamesData);
+  ui::setLanguage("en");
+  ui::ReplayBrowser browser(gs);
+  browser.setFolder(folder.path().toStdString());
+  auto* list = browser.findChild<QTreeWidget*>("replayList");
+  ASSERT_NE(list, nullptr);
+  for (const char* language : {"en", "de", "fr", "en"}) {
+    ui::setLanguage(language);
+    browser.refresh();
+    EXPECT_EQ(list->headerItem()->text(0), ui::Text::tr("TITLE")) << language;
+    if (std::string(language) != "en") EXPECT_NE(list->headerItem()->text(0), "TITLE") << language;
+  }
 }
 
 // The save list and the replays list name the mission, its level and its

@@ -110,8 +110,7 @@ ReplayBrowser::ReplayBrowser(game::GameState& gs, QWidget* parent) : QWidget(par
   list_->setObjectName("replayList");
   list_->setGeometry(20, 60, 760, 460);
   list_->setRootIsDecorated(false);
-  list_->setHeaderLabels({Text::tr("TITLE"), Text::tr("NATION"), Text::tr("DIFFICULTY"), Text::tr("RESULT"),
-                          Text::tr("TURNS"), Text::tr("DATE")});
+  setHeadings();
   list_->header()->setStretchLastSection(false);
   list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   int column = 1;
@@ -152,7 +151,14 @@ void ReplayBrowser::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) refresh();
 }
 
+void ReplayBrowser::setHeadings() {
+  list_->setHeaderLabels({Text::tr("TITLE"), Text::tr("NATION"), Text::tr("DIFFICULTY"), Text::tr("RESULT"),
+                          Text::tr("TURNS"), Text::tr("DATE")});
+}
+
 void ReplayBrowser::refresh() {
+  // The headings in the language in force now: the screen outlives a change of language.
+  setHeadings();
   const std::filesystem::path folder = folder_.empty() ? mission::replayFolder() : folder_;
   listing_ = listReplays(gs_, folder);
   list_->clear();

@@ -60,6 +60,7 @@ class ReplayBrowser : public QWidget {
   void showEvent(class QShowEvent*) override;
 
  private:
+  void setHeadings();
   const ReplayListing* chosen() const;
   void say(const QString& text);
   game::GameState& gs_;
